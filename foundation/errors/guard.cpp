@@ -1,0 +1,10 @@
+#include "foundation/errors/guard.h"
+
+#include <exception>
+
+void miThrowExceptionToHandler(void* /*data*/) { throw _miExceptionInfo(); }
+
+void miRaise(KSErrorCode code) {
+  KSRaise(code);
+  std::terminate();  // A host that returns from a raise has broken its contract.
+}

@@ -1,0 +1,5 @@
+#include "foundation/errors/guard.h"
+
+void miThrowHostError(KSErrorCode code) { miRaise(code); }
+
+void miThrowOutOfMemory() { miRaise(kErrNoMemory); }

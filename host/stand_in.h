@@ -1,0 +1,17 @@
+// The whole stand-in host.
+#pragma once
+
+#include "host/runtime/host.h"
+
+namespace host {
+
+/// The runtime with every service on offer, ready for plug-ins to be loaded.
+class StandIn {
+ public:
+  StandIn();
+
+ private:
+  Host runtime_;
+};
+
+}  // namespace host

@@ -1,0 +1,1 @@
+#include "foundation/entry/plug_in_main.h"
