@@ -1,0 +1,46 @@
+// What a reader of the RTF knows after the markup so far.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "foundation/memory/containers.h"
+
+/// Character formatting. The initial values are the document's defaults, which \plain brings back.
+struct RunFormat {
+  int32_t color = 0;  ///< An index into the colour table.
+  int32_t font = 0;   ///< An index into the font table.
+  int32_t size = 24;  ///< In half-points.
+  bool bold = false;
+  bool italic = false;
+
+  bool operator==(const RunFormat&) const = default;
+};
+inline constexpr RunFormat kDefaultRunFormat;
+
+/// Follows the groups and control words that are written, so that no element has to guess which formatting a closed
+/// group or a \plain has left in effect.
+class ReaderState {
+ public:
+  /// `markup` must hold whole control words.
+  void ReadMarkup(std::string_view markup);
+  void ReadText() { paragraphHasText_ = true; }
+
+  const RunFormat& Format() const { return format_; }
+  /// Whether text was read since the last end of a paragraph, cell or section.
+  bool ParagraphHasText() const { return paragraphHasText_; }
+  /// Whether the last markup ended in a control word that nothing has delimited yet.
+  bool EndsInControlWord() const { return endsInControlWord_; }
+  void DelimitControlWord() { endsInControlWord_ = false; }
+
+ private:
+  /// Takes the control word or symbol that follows a backslash off `markup`.
+  void ReadControl(std::string_view& markup);
+  void Apply(std::string_view word, std::optional<int32_t> parameter);
+
+  RunFormat format_;
+  miVector<RunFormat> outerFormats_;
+  bool paragraphHasText_ = false;
+  bool endsInControlWord_ = false;
+};
