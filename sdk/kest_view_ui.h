@@ -3,6 +3,7 @@
 
 #include "sdk/entry.h"
 #include "sdk/kest_view.h"
+#include "sdk/plumwick.h"
 #include "sdk/types.h"
 
 KX_DECLARE_TABLE(KestViewUserInterface, "KestViewUserInterface", 0x60000, 740);
@@ -44,3 +45,10 @@ inline constexpr Entry<KestViewUserInterfaceTable, 472, void()> KVAppDidAcquireD
 inline constexpr Entry<KestViewUserInterfaceTable, 600, void(KVWindow window, KVDoc parent)> KVDocBeginModal;
 /// `parent` may be null.
 inline constexpr Entry<KestViewUserInterfaceTable, 605, void(KVDoc parent)> KVDocEndModal;
+
+/// Gives a text to a key, for when a dictionary lacks it. False, and no change, when the key was given one before.
+inline constexpr Entry<KestViewUserInterfaceTable, 536, KSBool(const char* key, KSConstText text)> KStringAdd;
+/// False, with `result` as it was, for an unknown key.
+inline constexpr Entry<KestViewUserInterfaceTable, 537,
+                       KSBool(KStringDictionary dictionary, const char* key, KSText result)>
+    KStringLookUp;

@@ -1,8 +1,10 @@
 // The records that cross to the host have these layouts on a 32-bit target. The build compiles this file for one.
 #include <cstddef>
 
+#include "sdk/balcorn.h"
 #include "sdk/conversion.h"
 #include "sdk/handshake.h"
+#include "sdk/icons.h"
 #include "sdk/kest_support.h"
 #include "sdk/kest_view.h"
 #include "sdk/kest_view_ui.h"
@@ -147,3 +149,11 @@ AT(TectraOptions, getRoot, 2656);
 AT(TectraOptions, setAttribute, 2660);
 AT(TectraOptions, setContents, 2672);
 AT(TectraOptions, clientData, 2680);
+
+static_assert(sizeof(BlcResourceRec) == 524);
+AT(BlcResourceRec, type, 4);
+AT(BlcResourceRec, name, 259);
+AT(BlcResourceRec, size, 516);
+AT(BlcResourceRec, dataObject, 520);
+
+static_assert(sizeof(KVIconRec) == 20 && sizeof(KVIconProcsRec) == 24 && sizeof(KVIconDataRec) == 8);

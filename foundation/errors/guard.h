@@ -29,6 +29,9 @@ class _miExceptionPushPop {
 /// Fails for lack of memory in this plug-in's manner: `general_error` in Ruvelo, a raise in Reflow.
 [[noreturn]] void miThrowOutOfMemory();
 
+/// The same, as `operator new` fails: `std::bad_alloc` in Ruvelo, a raise in Reflow.
+[[noreturn]] void miThrowBadAlloc();
+
 /// Runs `work` in a guard. Returns the code that was raised in it, or 0. Other exceptions pass.
 template <typename Work>
 KSErrorCode miTry(Work&& work) {

@@ -3,3 +3,5 @@
 void miThrowHostError(KSErrorCode code) { miRaise(code); }
 
 void miThrowOutOfMemory() { miRaise(kErrNoMemory); }
+
+void miThrowBadAlloc() { miRaise(kErrNoMemory); }
