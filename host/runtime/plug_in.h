@@ -46,6 +46,8 @@ class PlugIn {
   _t_KSExtensionRec record_;
   PIHandshakeProc handshake_ = nullptr;
   PILifeCycleProc unload_ = nullptr;
+  /// Those made while it was loaded, which it need not destroy.
+  std::vector<HFTEntry> lifelongCallbacks_;
 };
 
 /// The path of the plug-in `name` that was built with the running program.

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <list>
+#include <map>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -34,6 +35,7 @@ class HostTest : public testing::Test {
   const TempFolder& folder() const { return folder_; }
 
  private:
+  std::map<std::string, long> liveBefore_;
   TempFolder folder_;
   std::optional<host::StandIn> host_;
   std::list<host::PlugIn> plugIns_;
