@@ -32,9 +32,9 @@ struct CabPointer {
 using CabValue = std::variant<bool, int32_t, KSAtom, double, std::string, OwnedText, CabPointer, OwnedCab, uint32_t>;
 
 /// The types of `CabValue`'s alternatives.
-constexpr KSCabValueType kCabValueTypes[] = {
-    KSCabValueType::kBool, KSCabValueType::kInt,     KSCabValueType::kAtom,    KSCabValueType::kDouble, KSCabValueType::kString,
-    KSCabValueType::kText, KSCabValueType::kPointer, KSCabValueType::kCabinet, KSCabValueType::kUns};
+constexpr KSCabValueType kCabValueTypes[] = {KSCabValueType::kBool,    KSCabValueType::kInt,     KSCabValueType::kAtom,
+                                             KSCabValueType::kDouble,  KSCabValueType::kString,  KSCabValueType::kText,
+                                             KSCabValueType::kPointer, KSCabValueType::kCabinet, KSCabValueType::kUns};
 
 }  // namespace host
 
@@ -119,7 +119,8 @@ struct Duplicate {
 
 void Copy(KSCab source, KSCab destination) {
   if (source == nullptr || source == destination) return;
-  for (const std::string& key : source->keys) Put(destination, key.c_str(), std::visit(Duplicate(), source->values.at(key)));
+  for (const std::string& key : source->keys)
+    Put(destination, key.c_str(), std::visit(Duplicate(), source->values.at(key)));
 }
 
 int32_t NumEntries(KSCab cab) { return cab != nullptr ? static_cast<int32_t>(cab->keys.size()) : 0; }
@@ -130,7 +131,8 @@ KSBool Equal(KSCab a, KSCab b) {
            const auto& [key, value] = entry;
            const CabValue* other = Find(b, key.c_str());
            if (other == nullptr || other->index() != value.index()) return false;
-           if (auto* text = std::get_if<OwnedText>(&value)) return Units(text->get()) == Units(std::get<OwnedText>(*other).get());
+           if (auto* text = std::get_if<OwnedText>(&value))
+             return Units(text->get()) == Units(std::get<OwnedText>(*other).get());
            if (auto* cab = std::get_if<OwnedCab>(&value)) return Equal(cab->get(), std::get<OwnedCab>(*other).get());
            return value == *other;
          });
@@ -157,7 +159,8 @@ void ServeCabinets() {
   table.Bind<KSCabCopy>(&Copy);
   table.Bind<KSCabEqual>(&Equal);
 
-  table.Bind<KSCabGetBool>([](KSCab cab, const char* key, KSBool fallback) -> KSBool { return GetInt(cab, key, fallback) != 0; });
+  table.Bind<KSCabGetBool>(
+      [](KSCab cab, const char* key, KSBool fallback) -> KSBool { return GetInt(cab, key, fallback) != 0; });
   table.Bind<KSCabGetInt>(&GetInt);
   table.Bind<KSCabGetUns>(&Get<uint32_t>);
   table.Bind<KSCabGetAtom>(&Get<KSAtom>);
@@ -172,7 +175,9 @@ void ServeCabinets() {
   table.Bind<KSCabPutUns>(&Put<uint32_t>);
   table.Bind<KSCabPutAtom>(&Put<KSAtom>);
   table.Bind<KSCabPutDouble>(&Put<double>);
-  table.Bind<KSCabPutString>([](KSCab cab, const char* key, const char* value) { Put(cab, key, std::string(TerminatedPDText(value)) + '\0'); });
+  table.Bind<KSCabPutString>([](KSCab cab, const char* key, const char* value) {
+    Put(cab, key, std::string(TerminatedPDText(value)) + '\0');
+  });
   table.Bind<KSCabPutText>([](KSCab cab, const char* key, KSText value) { Put(cab, key, OwnedText(value)); });
   table.Bind<KSCabPutCab>([](KSCab cab, const char* key, KSCab value) { Put(cab, key, OwnedCab(value)); });
   table.Bind<KSCabPutPointer>(&PutPointer);

@@ -40,7 +40,8 @@ char* ToPDFDate(const KSTimeRec* time) {
   const int halfHours = std::abs(time->gmtOffset);
   char text[80];
   std::snprintf(text, sizeof(text), "D:%04d%02d%02d%02d%02d%02d%c%02d'%02d'", time->year, time->month, time->day,
-                time->hour, time->minute, time->second, time->gmtOffset < 0 ? '-' : '+', halfHours / 2, halfHours % 2 * 30);
+                time->hour, time->minute, time->second, time->gmtOffset < 0 ? '-' : '+', halfHours / 2,
+                halfHours % 2 * 30);
   return CopyToBlock(text);
 }
 

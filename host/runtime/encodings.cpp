@@ -90,7 +90,8 @@ void ConvertPrefix(iconv_t descriptor, std::basic_string_view<In>& input, std::b
 /// Such text is the same in every encoding here.
 template <typename Char>
 bool IsPlainAscii(std::basic_string_view<Char> text) {
-  return std::ranges::all_of(text, [](Char c) { return (c >= ' ' && c <= '~') || c == '\n' || c == '\r' || c == '\t'; });
+  return std::ranges::all_of(text,
+                             [](Char c) { return (c >= ' ' && c <= '~') || c == '\n' || c == '\r' || c == '\t'; });
 }
 
 bool StartsWithSurrogatePair(std::u16string_view units) {
@@ -128,7 +129,9 @@ int32_t UnicodeToEncoded(KSEncoding encoding, const char* units, int32_t length,
   return Deliver(bytes, buffer, size);
 }
 
-KSEncoding GetBestEncoding(const char* units, int32_t length) { return BestEncoding(FromBigEndian(Bytes(units, length))); }
+KSEncoding GetBestEncoding(const char* units, int32_t length) {
+  return BestEncoding(FromBigEndian(Bytes(units, length)));
+}
 
 KSEncoding GetBestEncodingPreferring(const char* units, int32_t length, KSEncoding preferred) {
   const std::u16string text = FromBigEndian(Bytes(units, length));

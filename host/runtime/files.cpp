@@ -151,7 +151,8 @@ void ServeFiles() {
   table.Bind<KSFileSysGetItemProps>(&GetItemProps);
   table.Bind<KSFileSysRemoveFile>([](KSFileSys, KSPathName path) { return Outcome(unlink(PathString(path).c_str())); });
   table.Bind<KSFileSysCreateFolder>(&CreateFolder);
-  table.Bind<KSFileSysRemoveFolder>([](KSFileSys, KSPathName path) { return Outcome(rmdir(PathString(path).c_str())); });
+  table.Bind<KSFileSysRemoveFolder>(
+      [](KSFileSys, KSPathName path) { return Outcome(rmdir(PathString(path).c_str())); });
   table.Bind<KSFileSysGetTypeAndCreator>(&GetTypeAndCreator);
   table.Ignore<KSFileSysSetTypeAndCreator>();
 }

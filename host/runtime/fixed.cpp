@@ -24,8 +24,9 @@ KSFixed Div(KSFixed dividend, KSFixed divisor) {
 
 std::string Format(KSFixed value, int decimals) {
   std::array<char, 32> digits{};
-  std::string text(digits.data(),
-                   std::to_chars(digits.begin(), digits.end(), ToDouble(value), std::chars_format::fixed, decimals).ptr);
+  std::string text(
+      digits.data(),
+      std::to_chars(digits.begin(), digits.end(), ToDouble(value), std::chars_format::fixed, decimals).ptr);
   if (decimals > 0) text.erase(text.find_last_not_of('0') + 1);
   if (text.back() == '.') text.pop_back();
   return text == "-0" ? "0" : text;

@@ -114,17 +114,20 @@ KSErrorCode Fill(KSText text, const std::string& utf8) {
 }
 
 void ServePathTexts(Table<KestSupportTable> table) {
-  table.Bind<KSFileSysDIPathFromPath>([](KSFileSys, KSPathName path, KSPathName base) { return CopyToBlock(DIPath(path, base)); });
+  table.Bind<KSFileSysDIPathFromPath>(
+      [](KSFileSys, KSPathName path, KSPathName base) { return CopyToBlock(DIPath(path, base)); });
   table.Bind<KSFileSysDIPathFromPathAsText>(
       [](KSFileSys, KSPathName path, KSPathName base, KSText text) { return Fill(text, DIPath(path, base)); });
   table.Bind<KSFileSysDisplayStringFromPath>([](KSFileSys, KSPathName path) { return CopyToBlock(PathString(path)); });
-  table.Bind<KSFileSysDisplayTextFromPath>([](KSFileSys, KSPathName path, KSText text) { return Fill(text, PathString(path)); });
+  table.Bind<KSFileSysDisplayTextFromPath>(
+      [](KSFileSys, KSPathName path, KSText text) { return Fill(text, PathString(path)); });
   table.Bind<KSFileSysURLFromPath>([](KSFileSys, KSPathName path) { return CopyToBlock(UrlOf(path)); });
   table.Bind<KSFileSysGetNameFromPath>([](KSFileSys, KSPathName path, char* buffer, int32_t size) {
     const std::string name = NameOf(path);
     return CopyToBuffer(name, buffer, size) == name.size() ? 0 : kErrBadParameter;
   });
-  table.Bind<KSFileSysGetNameFromPathAsText>([](KSFileSys, KSPathName path, KSText text) { return Fill(text, NameOf(path)); });
+  table.Bind<KSFileSysGetNameFromPathAsText>(
+      [](KSFileSys, KSPathName path, KSText text) { return Fill(text, NameOf(path)); });
   table.Ignore<KSFileSysWillDisplayPath>();
 }
 
@@ -160,8 +163,10 @@ void ServePaths() {
   table.Bind<KSGetDefaultFileSys>(&DefaultFileSys);
   table.Bind<KSGetPreferredFileSys>([]() -> KSFileSys { return nullptr; });
   table.Bind<KSFileSysCreatePathName>(&CreatePathName);
-  table.Bind<KSFileSysGetTempPathName>([](KSFileSys, KSPathName) { return State<PrivateFolder>().NewName().release(); });
-  table.Bind<KSFileSysCopyPath>([](KSFileSys, KSPathName path) { return path != nullptr ? new _t_KSPathNameRec(*path) : nullptr; });
+  table.Bind<KSFileSysGetTempPathName>(
+      [](KSFileSys, KSPathName) { return State<PrivateFolder>().NewName().release(); });
+  table.Bind<KSFileSysCopyPath>(
+      [](KSFileSys, KSPathName path) { return path != nullptr ? new _t_KSPathNameRec(*path) : nullptr; });
   table.Bind<KSFileSysAcquireParent>(&AcquireParent);
   table.Bind<KSFileSysReleasePath>([](KSFileSys, KSPathName path) { PathDeleter()(path); });
   ServePathTexts(table);

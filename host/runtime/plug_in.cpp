@@ -111,7 +111,9 @@ void PlugIn::Unload() noexcept {
   std::erase(State<Loaded>().plugIns, &record_);
 }
 
-std::string PlugInPath(const std::string& name) { return ProgramPath().parent_path().parent_path() / "lib" / (name + ".so"); }
+std::string PlugInPath(const std::string& name) {
+  return ProgramPath().parent_path().parent_path() / "lib" / (name + ".so");
+}
 
 KSExtension PlugInAt(const void* address) {
   Dl_info info;
@@ -119,7 +121,8 @@ KSExtension PlugInAt(const void* address) {
   if (dladdr1(address, &info, &library, RTLD_DL_LINKMAP) == 0) return nullptr;
   for (KSExtension plugIn : State<Loaded>().plugIns) {
     void* own = nullptr;
-    if (plugIn->module != nullptr && dlinfo(plugIn->module, RTLD_DI_LINKMAP, &own) == 0 && own == library) return plugIn;
+    if (plugIn->module != nullptr && dlinfo(plugIn->module, RTLD_DI_LINKMAP, &own) == 0 && own == library)
+      return plugIn;
   }
   return nullptr;
 }
@@ -129,7 +132,9 @@ void AtUnload(KSExtension plugIn, std::function<void()> action) {
   plugIn->cleanUps.push_back(std::move(action));
 }
 
-void BeforeEachUnload(std::function<void(KSExtension)> action) { State<Loaded>().unloadObservers.push_back(std::move(action)); }
+void BeforeEachUnload(std::function<void(KSExtension)> action) {
+  State<Loaded>().unloadObservers.push_back(std::move(action));
+}
 
 void ServeCallbacks() {
   const auto table = Table<CoreTable>::Serve();

@@ -106,7 +106,8 @@ size_t ByteCount(int32_t itemSize, int32_t count) {
 int32_t Read(char* buffer, int32_t itemSize, int32_t count, KSStm stream) {
   const std::span<char> room(buffer, ByteCount(itemSize, count));
   size_t filled = 0;
-  for (size_t got = 1; got > 0 && filled < room.size(); filled += got) got = Checked(stream).ReadSome(room.subspan(filled));
+  for (size_t got = 1; got > 0 && filled < room.size(); filled += got)
+    got = Checked(stream).ReadSome(room.subspan(filled));
   return static_cast<int32_t>(filled) / itemSize;
 }
 
@@ -134,9 +135,12 @@ std::string ReadAll(KSStm stream) {
 
 void ServeStreams() {
   const auto table = Table<KestSupportTable>::Serve();
-  table.Bind<KSMemStmRdOpen>([](const char* bytes, size_t size) -> KSStm { return new MemoryReader(std::string_view(bytes, size)); });
-  table.Bind<KSProcStmRdOpen>([](KSStmReadProc read, void* data) -> KSStm { return new ProcedureStream(read, nullptr, nullptr, data); });
-  table.Bind<KSByteProcStmRdOpen>([](KSStmByteProc next, void* data) -> KSStm { return new ByteProcedureReader(next, data); });
+  table.Bind<KSMemStmRdOpen>(
+      [](const char* bytes, size_t size) -> KSStm { return new MemoryReader(std::string_view(bytes, size)); });
+  table.Bind<KSProcStmRdOpen>(
+      [](KSStmReadProc read, void* data) -> KSStm { return new ProcedureStream(read, nullptr, nullptr, data); });
+  table.Bind<KSByteProcStmRdOpen>(
+      [](KSStmByteProc next, void* data) -> KSStm { return new ByteProcedureReader(next, data); });
   table.Bind<KSHandlerStmRdOpen>([](const KSStmHandlerRec* handler, void* data) -> KSStm {
     return new ProcedureStream(handler->read, nullptr, handler->destroy, data);
   });

@@ -108,7 +108,8 @@ void ServeConstruction(Table<KSExtraTable> table) {
   table.Bind<KSTextFromSizedUnicode>([](const void* units, KSUnicodeFormat format, int32_t count) {
     return NewText(DecodeUnicode(Bytes(units, count), format));
   });
-  table.Bind<KSTextFromEncoded>([](const char* string, KSEncoding encoding) { return NewText(Decode(Bytes(string), encoding)); });
+  table.Bind<KSTextFromEncoded>(
+      [](const char* string, KSEncoding encoding) { return NewText(Decode(Bytes(string), encoding)); });
   table.Bind<KSTextFromSizedEncoded>([](const char* bytes, int32_t count, KSEncoding encoding) {
     return NewText(Decode(Bytes(bytes, count), encoding));
   });
@@ -118,7 +119,8 @@ void ServeConstruction(Table<KSExtraTable> table) {
     return NewText(Decode(Bytes(bytes, count), EncodingOfScript(script)));
   });
   table.Bind<KSTextFromPDText>([](const char* string) { return NewText(DecodePDText(TerminatedPDText(string))); });
-  table.Bind<KSTextFromSizedPDText>([](const char* bytes, int32_t count) { return NewText(DecodePDText(Bytes(bytes, count))); });
+  table.Bind<KSTextFromSizedPDText>(
+      [](const char* bytes, int32_t count) { return NewText(DecodePDText(Bytes(bytes, count))); });
   table.Bind<KSTextFromInt32>([](int32_t number) { return FromNumber(number); });
   table.Bind<KSTextFromUns32>([](uint32_t number) { return FromNumber(number); });
   table.Bind<KSTextDup>([](KSConstText text) { return NewText(std::u16string(Units(text))); });
@@ -126,18 +128,21 @@ void ServeConstruction(Table<KSExtraTable> table) {
 }
 
 void ServeEditing(Table<KSExtraTable> table) {
-  table.Bind<KSTextSetUnicode>(
-      [](KSText text, const void* units, KSUnicodeFormat format) { SetText(text, DecodeTerminatedUnicode(units, format)); });
+  table.Bind<KSTextSetUnicode>([](KSText text, const void* units, KSUnicodeFormat format) {
+    SetText(text, DecodeTerminatedUnicode(units, format));
+  });
   table.Bind<KSTextSetSizedUnicode>([](KSText text, const void* units, KSUnicodeFormat format, int32_t count) {
     SetText(text, DecodeUnicode(Bytes(units, count), format));
   });
   table.Bind<KSTextSetEncoded>(
       [](KSText text, const char* string, KSEncoding encoding) { SetText(text, Decode(Bytes(string), encoding)); });
-  table.Bind<KSTextSetPDText>([](KSText text, const char* string) { SetText(text, DecodePDText(TerminatedPDText(string))); });
+  table.Bind<KSTextSetPDText>(
+      [](KSText text, const char* string) { SetText(text, DecodePDText(TerminatedPDText(string))); });
   table.Bind<KSTextMakeEmpty>([](KSText text) { Editable(text).clear(); });
   table.Bind<KSTextCopy>([](KSText destination, KSConstText source) { Editable(destination) = Units(source); });
   table.Bind<KSTextCat>([](KSText text, KSConstText tail) { Editable(text) += Units(tail); });
-  table.Bind<KSTextReplace>([](KSText text, KSConstText what, KSConstText with) { Replace(text, Units(what), Units(with)); });
+  table.Bind<KSTextReplace>(
+      [](KSText text, KSConstText what, KSConstText with) { Replace(text, Units(what), Units(with)); });
   table.Bind<KSTextReplaceASCII>(
       [](KSText text, const char* what, KSConstText with) { Replace(text, FromUtf8(Bytes(what)), Units(with)); });
   // No entry reads a text's language back, and this host has no string filters.
@@ -149,14 +154,18 @@ void ServeReading(Table<KSExtraTable> table) {
   table.Bind<KSTextGetUnicodeCopy>(&UnicodeCopy);
   table.Bind<KSTextGetEncoded>(&EncodedView);
   table.Bind<KSTextGetEncodedCopy>(&EncodedCopy);
-  table.Bind<KSTextGetScriptText>([](KSConstText text, KSScript script) { return EncodedView(text, EncodingOfScript(script)); });
-  table.Bind<KSTextGetScriptTextCopy>([](KSConstText text, KSScript script) { return EncodedCopy(text, EncodingOfScript(script)); });
+  table.Bind<KSTextGetScriptText>(
+      [](KSConstText text, KSScript script) { return EncodedView(text, EncodingOfScript(script)); });
+  table.Bind<KSTextGetScriptTextCopy>(
+      [](KSConstText text, KSScript script) { return EncodedCopy(text, EncodingOfScript(script)); });
   table.Bind<KSTextGetPDTextCopy>(&PDTextCopy);
-  table.Bind<KSTextGetBestEncoding>([](KSConstText text, KSEncoding /*preferred*/) { return BestEncoding(Units(text)); });
+  table.Bind<KSTextGetBestEncoding>(
+      [](KSConstText text, KSEncoding /*preferred*/) { return BestEncoding(Units(text)); });
   table.Bind<KSTextIsEmpty>([](KSConstText text) -> KSBool { return Units(text).empty(); });
   table.Bind<KSTextCmp>([](KSConstText a, KSConstText b) { return Lowered(Units(a)).compare(Lowered(Units(b))); });
   table.Bind<KSTextCaseSensitiveCmp>([](KSConstText a, KSConstText b) { return Units(a).compare(Units(b)); });
-  table.Bind<KSHasUnicodeMark>([](const char* bytes) -> KSBool { return bytes != nullptr && std::strncmp(bytes, "\xFE\xFF", 2) == 0; });
+  table.Bind<KSHasUnicodeMark>(
+      [](const char* bytes) -> KSBool { return bytes != nullptr && std::strncmp(bytes, "\xFE\xFF", 2) == 0; });
 }
 
 }  // namespace

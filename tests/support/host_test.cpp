@@ -42,7 +42,8 @@ std::string MessageOf(const std::function<void()>& work) {
 FailingAllocator::FailingAllocator(long failAt) {
   gCallsUntilFailure = failAt;
   gSoundMalloc = ReplaceEntry<KSMalloc>([](size_t size) { return IsTimeToFail() ? nullptr : gSoundMalloc(size); });
-  gSoundRealloc = ReplaceEntry<KSRealloc>([](void* block, size_t size) { return IsTimeToFail() ? nullptr : gSoundRealloc(block, size); });
+  gSoundRealloc = ReplaceEntry<KSRealloc>(
+      [](void* block, size_t size) { return IsTimeToFail() ? nullptr : gSoundRealloc(block, size); });
 }
 
 FailingAllocator::~FailingAllocator() {

@@ -25,7 +25,8 @@ std::string StandardFonts() {
   std::string fonts;
   int number = 0;
   for (const char* name : {"Helvetica", "Helvetica-Bold", "Helvetica-Oblique", "Times-Roman"}) {
-    fonts += Joined("/F", ++number, " << /Type /Font /Subtype /Type1 /BaseFont /", name, " /Encoding /WinAnsiEncoding >> ");
+    fonts +=
+        Joined("/F", ++number, " << /Type /Font /Subtype /Type1 /BaseFont /", name, " /Encoding /WinAnsiEncoding >> ");
   }
   return fonts;
 }
@@ -51,10 +52,12 @@ PdfBuilder::Ref PdfBuilder::AddStream(std::string_view data, std::string_view en
 
 PdfBuilder::Ref PdfBuilder::AddPage(std::string_view content, std::string_view entries) {
   const Ref contents = AddStream(content);
-  return pages_.emplace_back(Add(Joined("<< /Type /Page /Parent ", kPageTree, " /Contents ", contents, " ", entries, " >>")));
+  return pages_.emplace_back(
+      Add(Joined("<< /Type /Page /Parent ", kPageTree, " /Contents ", contents, " ", entries, " >>")));
 }
 
-PdfBuilder::Ref PdfBuilder::AddElement(const Element& element, const Ref& parent, std::vector<std::vector<Ref>>& owners) {
+PdfBuilder::Ref PdfBuilder::AddElement(const Element& element, const Ref& parent,
+                                       std::vector<std::vector<Ref>>& owners) {
   Ref self = Reserve();
   std::vector<std::string> kids;
   for (const int mcid : element.mcids) {
@@ -80,7 +83,8 @@ void PdfBuilder::Tag(const std::vector<Element>& elements, std::string_view root
     numbers.push_back(Joined(page, " ", Add(ArrayOf(owners[page]))));
     bodies_[IndexOf(pages_[page])].insert(2, Joined(" /StructParents ", page));
   }
-  Set(root, Joined("<< /Type /StructTreeRoot /K ", document, " /ParentTree << /Nums ", ArrayOf(numbers), " >> ", rootEntries, " >>"));
+  Set(root, Joined("<< /Type /StructTreeRoot /K ", document, " /ParentTree << /Nums ", ArrayOf(numbers), " >> ",
+                   rootEntries, " >>"));
   AddToCatalog("/MarkInfo << /Marked true >> /StructTreeRoot " + root);
 }
 
