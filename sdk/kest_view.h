@@ -31,6 +31,7 @@ inline constexpr int32_t kWaitCursor = 1112;
 inline constexpr Entry<KestViewTable, 159, KVCursor(int32_t id)> KVSysGetStandardCursor;
 inline constexpr Entry<KestViewTable, 160, void(KVCursor cursor)> KVSysSetCursor;
 inline constexpr Entry<KestViewTable, 161, KVCursor()> KVSysGetCursor;
+inline constexpr Entry<KestViewTable, 576, void(int32_t duration)> KVSysBeep;
 
 // Idle time
 

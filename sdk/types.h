@@ -89,9 +89,11 @@ constexpr bool SameEncoding(KSEncoding a, KSEncoding b) {
 /// A host error.
 using KSErrorCode = int32_t;
 inline constexpr KSErrorCode kErrNoMemory = 2;
+inline constexpr KSErrorCode kErrBadToken = 36;
 inline constexpr KSErrorCode kErrGeneral = 0x40000001;
 inline constexpr KSErrorCode kErrBadParameter = 0x40000003;
 inline constexpr KSErrorCode kErrCancelled = 0x40030041;
+inline constexpr KSErrorCode kErrBadOperand = 0x40070020;
 
 /// A PDF object. Copying the handle copies no object; it stays valid until its document closes. A handle of zero bits
 /// is the null object. Two handles may name one object, so compare them with `MoxObjEqual`.

@@ -1,0 +1,76 @@
+#include "reflow/content/streams/page_content.h"
+
+#include <array>
+
+#include "foundation/atoms.h"
+#include "foundation/holders.h"
+#include "reflow/content/objects/mox_access.h"
+#include "reflow/content/streams/memory_istream.h"
+#include "sdk/kest_view.h"
+#include "sdk/pd_model.h"
+
+namespace {
+
+constexpr int32_t kMaxContentLength = 99'999'999;
+
+void AppendDecoded(miString& content, MoxObj stream) {
+  if (MoxObjGetType(stream) != MoxType::kStream) return;
+  // A token never continues from one stream into the next (ISO 32000-1, 7.8.2).
+  if (!content.empty()) content += '\n';
+  const ScopedStm data(MoxStreamOpenStm(stream, MoxOpenMode::kDecoded));
+  std::array<char, 4096> block;
+  while (const int32_t count = KSStmRead(block.data(), 1, block.size(), data.get())) {
+    content.append(block.data(), static_cast<size_t>(count));
+    if (content.size() > kMaxContentLength) miThrowOutOfMemory();
+  }
+}
+
+int32_t IStreamToPageContent_Proc(char* buffer, int32_t count, void* stream) {
+  return static_cast<_t_istream*>(stream)->Read({buffer, static_cast<size_t>(count)});
+}
+
+MoxObj NewContentStream(MoxDoc doc, _t_istream& stream) {
+  stream.Seek(0);
+  const int32_t length = IStream_ReadIntoVoid(stream, kMaxContentLength + 1);
+  if (length > kMaxContentLength) miThrowOutOfMemory();
+  stream.Seek(0);
+
+  const ScopedStm source(KSProcStmRdOpen(&IStreamToPageContent_Proc, &stream));
+  const MoxObj attributes = MoxNewDict(doc, false, 1);
+  MoxDictPutInt(attributes, Length_K, length);
+  const MoxObj content = MoxNewStream(doc, true, source.get(), 0, false, attributes, MoxNewNull(), length);
+  MoxObjDestroy(attributes);
+  return content;
+}
+
+void WarnViewOf(PDPage page) {
+  KVDoc active = KVAppGetActiveDoc();
+  if (active == nullptr || KVDocGetPDDoc(active) != PDPageGetDoc(page)) return;
+  KVPageView view = KVDocGetPageView(active);
+  if (view != nullptr && KVPageViewGetPageNum(view) == PDPageGetNumber(page)) KVPageViewWillChangeContent(view);
+}
+
+}  // namespace
+
+std::unique_ptr<_t_istream> PageIStreamOpen(PDPage page) {
+  const MoxObj contents = MoxDictGet(PDPageGetMoxObj(page), Contents_K);
+  miString bytes;
+  if (MoxIsArray(contents)) {
+    for (int32_t i = 0, count = MoxArrayLength(contents); i < count; ++i)
+      AppendDecoded(bytes, MoxArrayGet(contents, i));
+  } else {
+    AppendDecoded(bytes, contents);
+  }
+  return std::make_unique<MemoryIStream>(std::move(bytes));
+}
+
+void PDPage_IStreamToPageContent(PDPage page, _t_istream& stream) {
+  const MoxObj content = NewContentStream(PDDocGetMoxDoc(PDPageGetDoc(page)), stream);
+  const KSErrorCode error = miTry([&] {
+    WarnViewOf(page);
+    MoxDictPut(PDPageGetMoxObj(page), Contents_K, content);
+  });
+  if (error == 0) return;
+  MoxObjDestroy(content);
+  miRaise(error);
+}

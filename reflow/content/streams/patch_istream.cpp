@@ -1,0 +1,79 @@
+#include "reflow/content/streams/patch_istream.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+void _t_patch_istream::AddPatch(int32_t offset, int32_t replacedLength, std::string_view bytes) {
+  offset = std::max(offset, 0);
+  const size_t textStart = text_.size();
+  text_ += bytes;
+  patches_.push_back({offset, std::clamp(replacedLength, 0, INT32_MAX - offset), textStart, bytes.size()});
+  prepared_ = false;
+  pending_ = {};
+}
+
+void _t_patch_istream::DropPatchesAfter(size_t count) {
+  if (count < patches_.size()) patches_.resize(count);
+}
+
+std::unique_ptr<_t_istream> _t_patch_istream::SetSource(std::unique_ptr<_t_istream> source) {
+  if (source) source->Seek(sourcePosition_);
+  nextPatch_ = 0;
+  return std::exchange(source_, std::move(source));
+}
+
+int32_t _t_patch_istream::Read(std::span<char> buffer) {
+  if (buffer.empty()) return 0;
+  if (!prepared_) Prepare();
+  int32_t count = 0;
+  while (pending_.empty() && (count = ReadSource(buffer)) == 0 && nextPatch_ < patches_.size()) {
+    Enter(patches_[nextPatch_++]);
+  }
+  if (!pending_.empty()) {
+    count = static_cast<int32_t>(pending_.copy(buffer.data(), buffer.size()));
+    pending_.remove_prefix(static_cast<size_t>(count));
+  }
+  outputPosition_ += count;
+  return count;
+}
+
+void _t_patch_istream::Seek(int32_t position) {
+  if (position < outputPosition_) {
+    if (source_) source_->Seek(0);
+    sourcePosition_ = outputPosition_ = 0;
+    nextPatch_ = 0;
+    pending_ = {};
+  }
+  IStream_ReadIntoVoid(*this, position - outputPosition_);
+}
+
+void _t_patch_istream::Prepare() {
+  // The start of a patch's text tells when it was added.
+  std::ranges::sort(patches_, {},
+                    [](const Patch& patch) { return std::tuple(patch.offset, patch.replacedLength, patch.textStart); });
+  nextPatch_ = 0;
+  prepared_ = true;
+}
+
+/// Gives 0 at the next patch, as at the end of the source.
+int32_t _t_patch_istream::ReadSource(std::span<char> buffer) {
+  if (nextPatch_ < patches_.size()) {
+    const int32_t untilPatch = std::max(patches_[nextPatch_].offset - sourcePosition_, 0);
+    buffer = buffer.first(std::min<size_t>(buffer.size(), untilPatch));
+  }
+  const int32_t count = source_ && !buffer.empty() ? source_->Read(buffer) : 0;
+  sourcePosition_ += count;
+  return count;
+}
+
+void _t_patch_istream::Enter(const Patch& patch) {
+  if (source_) sourcePosition_ += IStream_ReadIntoVoid(*source_, patch.offset + patch.replacedLength - sourcePosition_);
+  pending_ = std::string_view(text_).substr(patch.textStart, patch.textLength);
+}
+
+std::unique_ptr<_t_patch_istream> PatchedIStreamOpen(std::unique_ptr<_t_istream> source) {
+  auto stream = std::make_unique<_t_patch_istream>();
+  stream->SetSource(std::move(source));
+  return stream;
+}
