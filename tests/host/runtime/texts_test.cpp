@@ -1,0 +1,59 @@
+#include "host/runtime/texts.h"
+
+#include "host/runtime/encodings.h"
+#include "host/runtime/owned.h"
+#include "sdk/core_tool.h"
+#include "tests/support/host_test.h"
+
+namespace {
+
+using namespace std::string_literals;
+using host::OwnedText;
+using Texts = HostTest;
+
+TEST_F(Texts, PDTextUsesUnicodeOnlyWhereItMust) {
+  const std::pair<std::u16string, std::string> cases[] = {
+      {u"plain", "plain"}, {u"•é€", "\x80\xE9\xA0"}, {u"aΩ", "\xFE\xFF\0a\x03\xA9"s}, {u"þÿ", "\xFE\xFF\0\xFE\0\xFF"s}};
+  for (const auto& [units, bytes] : cases) {
+    EXPECT_EQ(host::EncodePDText(units), bytes);
+    EXPECT_EQ(host::DecodePDText(bytes), units);
+  }
+  const OwnedText odd(KSTextFromSizedPDText("\xFE\xFF\0A\0", 5));
+  EXPECT_EQ(host::Utf8(odd.get()), "A");
+}
+
+TEST_F(Texts, WhatAnEncodingLacksBecomesOneSubstitute) {
+  const OwnedText text(host::NewText(u"é\U0001F600日"));
+  EXPECT_STREQ(KSTextGetEncoded(text.get(), kWindows1252Encoding), "\xE9??");
+  EXPECT_STREQ(KSTextGetEncoded(text.get(), kPlatformEncoding), "é\U0001F600日");
+  EXPECT_EQ(host::FromUtf8("a\xFF" "b\xE6\x97"), u"a\uFFFDb\uFFFD\uFFFD");
+}
+
+TEST_F(Texts, LackOfRoomIsNoLossAndLossBeyondTheRoomCounts) {
+  const auto isLossy = [](std::u16string_view text) {
+    const std::string units = host::ToBigEndian(text);
+    char buffer[2];
+    KSBool lossy = false;
+    EXPECT_EQ(KSUnicodeToEncoded(kPlatformEncoding, units.data(), std::ssize(units), buffer, 2, &lossy), 2);
+    return lossy != 0;
+  };
+  EXPECT_FALSE(isLossy(u"abc€"));
+  EXPECT_TRUE(isLossy(u"abcΩ"));
+}
+
+TEST_F(Texts, TheBestEncodingIsShiftJISOnlyWhereNothingElseHoldsTheText) {
+  EXPECT_EQ(host::BestEncoding(u"§ café"), kPlatformEncoding);
+  EXPECT_TRUE(SameEncoding(host::BestEncoding(u"日本語"), kShiftJISEncoding));
+  EXPECT_EQ(host::BestEncoding(u"한글"), kPlatformEncoding);
+}
+
+TEST_F(Texts, ReplacingAndComparing) {
+  const OwnedText text(host::NewText(u"É%x%x"));
+  const OwnedText with(host::NewText(u"%x."));
+  KSTextReplaceASCII(text.get(), "%x", with.get());
+  const OwnedText lower(host::NewText(u"é%x.%x."));
+  EXPECT_EQ(KSTextCmp(text.get(), lower.get()), 0);
+  EXPECT_LT(KSTextCaseSensitiveCmp(text.get(), lower.get()), 0);
+}
+
+}  // namespace
