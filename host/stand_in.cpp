@@ -1,9 +1,11 @@
 #include "host/stand_in.h"
 
 #include "host/runtime/table.h"
-#include "sdk/forms.h"
+#include "sdk/kest_view_ui.h"
+#include "sdk/mox.h"
 #include "sdk/pdf_edit.h"
 #include "sdk/pds.h"
+#include "sdk/plumwick.h"
 #include "sdk/unix.h"
 
 namespace host {
@@ -18,8 +20,24 @@ void ServeEmptyTables() {
   Table<UnixPrivateTable>::Serve();
 }
 
+/// Set-up needs these to be there, whichever of their entries the services fill.
+void ServeRequiredTables() {
+  Table<KestViewPlumwickTable>::Serve();
+  Table<KestViewTable>::Serve();
+  Table<KestViewUserInterfaceTable>::Serve();
+  Table<MoxTable>::Serve();
+  Table<PDFEditReadTable>::Serve();
+  Table<PDFEditWriteTable>::Serve();
+  Table<PDModelTable>::Serve();
+  Table<PDSReadTable>::Serve();
+  Table<UnixTable>::Serve();
+}
+
 }  // namespace
 
-StandIn::StandIn() { ServeEmptyTables(); }
+StandIn::StandIn() {
+  ServeRequiredTables();
+  ServeEmptyTables();
+}
 
 }  // namespace host

@@ -20,7 +20,8 @@ TEST_F(Loading, BothPlugInsLiveInOneProcessAndCanComeAgain) {
     // With shared state, the later plug-in's identifier would own the callbacks of both.
     for (KSExtension plugIn : {ruvelo.extension(), reflow.extension()}) {
       EXPECT_FALSE(plugIn->callbacks.empty());
-      for (const HFTEntry callback : plugIn->callbacks) EXPECT_EQ(host::PlugInAt(reinterpret_cast<void*>(callback)), plugIn);
+      for (const HFTEntry callback : plugIn->callbacks)
+        EXPECT_EQ(host::PlugInAt(reinterpret_cast<void*>(callback)), plugIn);
     }
 
     UnloadPlugIns();

@@ -58,14 +58,17 @@ TEST_F(Cabinets, SurviveAStreamAndRejectAnyPartOfOne) {
   const OwnedCab cab = OneOfEach();
   std::string stored;
   KSCabWriteToStream(cab.get(), OwnedStm(host::NewWriteStream(stored)).get());
-  const auto read = [](std::string bytes) { return OwnedCab(KSCabReadFromStream(OwnedStm(host::NewReadStream(std::move(bytes))).get())); };
+  const auto read = [](std::string bytes) {
+    return OwnedCab(KSCabReadFromStream(OwnedStm(host::NewReadStream(std::move(bytes))).get()));
+  };
 
   const OwnedCab back = read(stored);
   EXPECT_TRUE(KSCabEqual(cab.get(), back.get()));
   KSCabPutText(KSCabGetCab(back.get(), "inner"), "text", host::NewText(u"other"));
   EXPECT_FALSE(KSCabEqual(cab.get(), back.get()));
 
-  for (size_t length = 0; length < stored.size(); ++length) EXPECT_NE(RaisedBy([&] { read(stored.substr(0, length)); }), 0);
+  for (size_t length = 0; length < stored.size(); ++length)
+    EXPECT_NE(RaisedBy([&] { read(stored.substr(0, length)); }), 0);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ TEST_F(FixedPoint, WritesAsManyDecimalsAsFit) {
     double value;
     size_t size;
     const char* text;
-  } cases[] = {{100, 15, "100"}, {-0.25, 15, "-0.25"}, {1.0 / 3, 15, "0.333328"}, {-0.00002, 4, "0"}, {999.996, 6, "1000"}};
+  } cases[] = {
+      {100, 15, "100"}, {-0.25, 15, "-0.25"}, {1.0 / 3, 15, "0.333328"}, {-0.00002, 4, "0"}, {999.996, 6, "1000"}};
   for (const auto& [value, size, text] : cases) {
     char buffer[15];
     KSFixedToCString(ToFixed(value), buffer, size, 6);

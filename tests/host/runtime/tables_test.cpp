@@ -74,7 +74,10 @@ TEST(HostFixture, FailsATestThatLeaksAHandle) {
     void TestBody() override {}
   };
   KSText leaked = nullptr;
-  const auto leak = [&] { const Leaky test; leaked = KSTextNew(); };
+  const auto leak = [&] {
+    const Leaky test;
+    leaked = KSTextNew();
+  };
   EXPECT_NONFATAL_FAILURE(leak(), "leaked");
   KSTextDestroy(leaked);
 }

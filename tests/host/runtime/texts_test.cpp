@@ -26,7 +26,9 @@ TEST_F(Texts, WhatAnEncodingLacksBecomesOneSubstitute) {
   const OwnedText text(host::NewText(u"é\U0001F600日"));
   EXPECT_STREQ(KSTextGetEncoded(text.get(), kWindows1252Encoding), "\xE9??");
   EXPECT_STREQ(KSTextGetEncoded(text.get(), kPlatformEncoding), "é\U0001F600日");
-  EXPECT_EQ(host::FromUtf8("a\xFF" "b\xE6\x97"), u"a\uFFFDb\uFFFD\uFFFD");
+  EXPECT_EQ(host::FromUtf8("a\xFF"
+                           "b\xE6\x97"),
+            u"a\uFFFDb\uFFFD\uFFFD");
 }
 
 TEST_F(Texts, LackOfRoomIsNoLossAndLossBeyondTheRoomCounts) {
