@@ -1,8 +1,8 @@
 #include "host/stand_in.h"
 
+#include "host/pdf/tables/tables.h"
 #include "host/runtime/table.h"
-#include "sdk/kest_view_ui.h"
-#include "sdk/mox.h"
+#include "host/viewer/viewer.h"
 #include "sdk/pdf_edit.h"
 #include "sdk/pds.h"
 #include "sdk/plumwick.h"
@@ -23,13 +23,8 @@ void ServeEmptyTables() {
 /// Set-up needs these to be there, whichever of their entries the services fill.
 void ServeRequiredTables() {
   Table<KestViewPlumwickTable>::Serve();
-  Table<KestViewTable>::Serve();
-  Table<KestViewUserInterfaceTable>::Serve();
-  Table<MoxTable>::Serve();
   Table<PDFEditReadTable>::Serve();
   Table<PDFEditWriteTable>::Serve();
-  Table<PDModelTable>::Serve();
-  Table<PDSReadTable>::Serve();
   Table<UnixTable>::Serve();
 }
 
@@ -38,6 +33,12 @@ void ServeRequiredTables() {
 StandIn::StandIn() {
   ServeRequiredTables();
   ServeEmptyTables();
+  ServeObjects();
+  ServeDocuments();
+  ServePages();
+  ServeAnnotations();
+  ServeFonts();
+  ServeViewer();
 }
 
 }  // namespace host

@@ -40,10 +40,14 @@ class Document {
   bool IsLocked() const { return pages_ == nullptr; }
   /// Takes the user's password or the owner's. The owner's also lifts the restrictions of an open document.
   bool Unlock(const std::string& password);
+  /// Unlocks this document with the password that unlocked `other`.
+  bool UnlockLike(const Document& other) { return Unlock(other.password_); }
   bool Permits(PDPermOperation operation) const;
 
   Object Trailer();
   Object Catalog() { return Trailer().Get("Root"); }
+  /// The indirect object with this number, or null.
+  Object ObjectNumbered(int32_t number);
   /// Whether /MarkInfo says so, and there is a structure tree with something in it.
   bool IsTagged();
   /// Where each revision ends in the file, the latest first.
@@ -94,6 +98,7 @@ class Document {
   void Load();
 
   std::string path_;
+  std::string password_;
   std::unique_ptr<ObjectStore> store_;
   std::unique_ptr<PageTree> pages_;
   std::map<std::type_index, std::shared_ptr<void>> attachments_;

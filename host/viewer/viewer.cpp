@@ -1,0 +1,20 @@
+#include "host/viewer/viewer.h"
+
+namespace host {
+
+void ServeViewer() {
+  ServeAlerts();
+  ServeApplication();
+  ServeConversions();
+  ServeFeatures();
+  ServeFolders();
+  ServeIdleTime();
+  ServeMenubar();
+  ServeNotifications();
+  ServePreferences();
+  ServeReflow();
+  ServeStatus();
+  ServeViews();
+}
+
+}  // namespace host
