@@ -1,11 +1,12 @@
 #include "host/stand_in.h"
 
 #include "host/pdf/tables/tables.h"
+#include "host/runtime/desktop.h"
+#include "host/runtime/suites.h"
 #include "host/runtime/table.h"
 #include "host/viewer/viewer.h"
 #include "sdk/pdf_edit.h"
 #include "sdk/pds.h"
-#include "sdk/plumwick.h"
 #include "sdk/unix.h"
 
 namespace host {
@@ -22,10 +23,8 @@ void ServeEmptyTables() {
 
 /// Set-up needs these to be there, whichever of their entries the services fill.
 void ServeRequiredTables() {
-  Table<KestViewPlumwickTable>::Serve();
   Table<PDFEditReadTable>::Serve();
   Table<PDFEditWriteTable>::Serve();
-  Table<UnixTable>::Serve();
 }
 
 }  // namespace
@@ -33,6 +32,8 @@ void ServeRequiredTables() {
 StandIn::StandIn() {
   ServeRequiredTables();
   ServeEmptyTables();
+  ServeSuites();
+  ServeDesktop();
   ServeObjects();
   ServeDocuments();
   ServePages();

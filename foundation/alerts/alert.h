@@ -59,7 +59,7 @@ class CAlert {
 
   void setText(Slot slot, KSText text, textOwn own);
   /// Shows the alert unless the user has silenced it, in which case the answer is the first button.
-  int32_t executeUnlessSilenced(KVDoc view, const char* key);
+  int32_t executeUnlessSilenced(KVDoc view, const char* key, iconType icon, bool beep);
 
   KVAlertParamsRec params_;
   std::array<textOwn, kSlotCount> ownership_{};

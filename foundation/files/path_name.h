@@ -28,12 +28,12 @@ class CKSPathName {
 
   CKSPathName() = default;
   /// Holds a copy of `path`, which may be null.
-  CKSPathName(KSPathName path, KSFileSys fileSys) { set(path, fileSys); }
+  CKSPathName(KSPathName path, KSFileSys fileSys);
   /// From a device-independent path, or else one of the platform. An empty string gives no path.
   CKSPathName(const char* string, bool deviceIndependent) { set(string, deviceIndependent); }
   CKSPathName(KSConstText text, bool deviceIndependent) { set(text, deviceIndependent); }
   explicit CKSPathName(const CKSFile& file) { set(file); }
-  CKSPathName(const CKSPathName& other);
+  CKSPathName(const CKSPathName& other) : CKSPathName(other.path_, other.fileSys_) {}
   CKSPathName(CKSPathName&& other) noexcept { swap(other); }
   CKSPathName& operator=(CKSPathName other) noexcept;
   ~CKSPathName();

@@ -21,7 +21,7 @@ KX_EXPORT char* FloatToCString(char* buffer, size_t size, const char* format, do
 KX_EXPORT int mdStricmp(const char* a, const char* b);
 /// Copies the whole pairs among `count` bytes, each swapped. The two places may be the same.
 KX_EXPORT void mdSwab(const void* source, void* destination, size_t count);
-/// Whether `text` is UTF-8 without line ends or the characters by which a shell quotes, expands, redirects or chains.
+/// Whether `text` is UTF-8 with no line end and none of the characters ;`$><|'{}*?&
 KX_EXPORT bool mdIsCommandLineSafe(const char* text);
 /// The seconds since the epoch of a time in UTC.
 KX_EXPORT time_t my_timegm(tm* time);

@@ -15,9 +15,14 @@ enum class TimeStyle : int32_t {
   kViewerLocal = 4,  ///< The viewer's text for the same moment in the local zone.
 };
 
+/// The unit of a time record's zone.
+inline constexpr int kMinutesPerZoneStep = 30;
+
 time_t miTimeSecs();
 /// Local time less UTC, in minutes, now.
 int32_t miTimeGMTOffset();
+/// The same, as a time record has it.
+int16_t miTimeLocalZone();
 /// The local time at `seconds` since the epoch, or now for 0.
 void miTimeGetTime(KSTimeRec* time, time_t seconds);
 

@@ -1,0 +1,41 @@
+#include "foundation/text/mox_bytes.h"
+
+#include "foundation/holders.h"
+#include "sdk/mox.h"
+
+namespace {
+
+miString StringBytes(MoxObj string) {
+  int32_t length = 0;
+  const char* bytes = MoxStringValue(string, &length);
+  return bytes != nullptr && length > 0 ? miString(bytes, static_cast<size_t>(length)) : miString();
+}
+
+miString StreamBytes(MoxObj stream) {
+  const ScopedStm input(MoxStreamOpenStm(stream, MoxOpenMode::kDecoded));
+  miString bytes;
+  char chunk[1024];
+  for (int32_t count = 0; (count = KSStmRead(chunk, 1, sizeof chunk, input.get())) > 0;) {
+    bytes.append(chunk, static_cast<size_t>(count));
+    // The host takes the length of a text in 32 bits.
+    if (bytes.size() > INT32_MAX) miThrowOutOfMemory();
+  }
+  return bytes;
+}
+
+}  // namespace
+
+miString miMoxObjBytes(MoxObj object) {
+  return miGuarded([&]() -> miString {
+    switch (MoxObjGetType(object)) {
+      case MoxType::kString:
+        return StringBytes(object);
+      case MoxType::kName:
+        return KSAtomGetString(MoxNameValue(object));
+      case MoxType::kStream:
+        return StreamBytes(object);
+      default:
+        return {};
+    }
+  });
+}

@@ -1,0 +1,8 @@
+// The bytes of the PDF objects that can hold a text.
+#pragma once
+
+#include "foundation/memory/containers.h"
+#include "sdk/types.h"
+
+/// All of a string, a name or a stream's decoded data, zero bytes included. Empty for any other object.
+miString miMoxObjBytes(MoxObj object);
