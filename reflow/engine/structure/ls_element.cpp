@@ -1,0 +1,117 @@
+#include "reflow/engine/structure/ls_element.h"
+
+#include <algorithm>
+#include <span>
+
+#include "foundation/atoms.h"
+#include "reflow/engine/structure/object_chain.h"
+#include "reflow/engine/structure/role_map.h"
+
+namespace {
+
+using RoleTest = bool (*)(KSAtom role);
+
+/// `index` counts as `LSElement_KidCount` does.
+MoxObj KidOf(MoxObj element, int32_t index) {
+  const MoxObj kids = MoxDictGet(element, K_K);
+  return MoxIsArray(kids) ? MoxArrayGet(kids, index) : kids;
+}
+
+std::optional<MoxObj> LinkAnnotOf(MoxObj kid) {
+  if (MoxDictGetName(kid, Type_K) != KSAtom{OBJR_K}) return std::nullopt;
+  const std::optional<MoxObj> annot = MoxDictGetDict(kid, Obj_K);
+  if (!annot) return std::nullopt;
+  const KSAtom subtypes[] = {Link_K, Highlight_K, Underline_K, Squiggly_K, StrikeOut_K};
+  const KSAtom subtype = MoxDictGetName(*annot, Subtype_K).value_or(kNoAtom);
+  return std::ranges::count(subtypes, subtype) > 0 ? annot : std::nullopt;
+}
+
+RoleMatch FirstMatch(const ReflowRoleMapRec& roles, std::span<const MoxObj> elements, RoleTest matches) {
+  for (const MoxObj element : elements) {
+    const KSAtom role = roles.GetPrimitiveRole(LSElement_GetSubtype(element));
+    if (matches(role)) return {role, element};
+  }
+  return {};
+}
+
+RoleMatch LastMatch(const ReflowRoleMapRec& roles, miVector<MoxObj> elements, RoleTest matches) {
+  std::ranges::reverse(elements);
+  return FirstMatch(roles, elements, matches);
+}
+
+}  // namespace
+
+KSAtom LSElement_GetSubtype(MoxObj element) { return MoxDictGetName(element, S_K).value_or(kNoAtom); }
+
+int32_t LSElement_KidCount(MoxObj element) {
+  const MoxObj kids = MoxDictGet(element, K_K);
+  if (MoxIsArray(kids)) return MoxArrayLength(kids);
+  return MoxIsDict(kids) ? 1 : 0;
+}
+
+std::optional<MoxObj> LSElement_GetParent(MoxObj element) { return MoxDictGetDict(element, P_K); }
+
+miVector<MoxObj> LSElement_MeAndAncestors(MoxObj element) { return FollowChain(element, LSElement_GetParent); }
+
+bool LSElement_IsFirstKidOf(MoxObj element, MoxObj parent) { return MoxObjEqual(KidOf(parent, 0), element); }
+
+bool LSElement_IsLastKidOf(MoxObj element, MoxObj parent) {
+  return MoxObjEqual(KidOf(parent, LSElement_KidCount(parent) - 1), element);
+}
+
+bool LSElement_IsMCIDKidOnPage(MoxObj kid, MoxObj page) {
+  if (MoxAsInt(kid)) return true;
+  if (MoxDictGetName(kid, Type_K) != KSAtom{MCR_K} || !MoxDictGetInt(kid, MCID_K)) return false;
+  const std::optional<MoxObj> kidPage = MoxDictGetDict(kid, Pg_K);
+  return kidPage && MoxObjEqual(*kidPage, page);
+}
+
+int32_t LSElement_MCIDKidCount(MoxObj element, MoxObj page) {
+  int32_t onPage = 0;
+  for (int32_t i = 0, count = LSElement_KidCount(element); i < count; ++i) {
+    if (LSElement_IsMCIDKidOnPage(KidOf(element, i), page)) ++onPage;
+  }
+  return onPage;
+}
+
+std::optional<MoxObj> LSElement_HasLinkAnnotKid(MoxObj element) {
+  for (int32_t i = LSElement_KidCount(element) - 1; i >= 0; --i) {
+    if (const std::optional<MoxObj> annot = LinkAnnotOf(KidOf(element, i))) return annot;
+  }
+  return std::nullopt;
+}
+
+std::optional<MoxObj> LSElement_GetLink_Me_OrAncestor(MoxObj element) { return LinkAnnotFinder().Find(element); }
+
+std::optional<MoxObj> LinkAnnotFinder::Find(MoxObj element) {
+  for (const MoxObj candidate : LSElement_MeAndAncestors(element)) {
+    auto known = annotOfElement_.find(candidate);
+    if (known == annotOfElement_.end()) {
+      known = annotOfElement_.emplace(candidate, LSElement_HasLinkAnnotKid(candidate)).first;
+    }
+    if (known->second) return known->second;
+  }
+  return std::nullopt;
+}
+
+RoleMatch LSElement_GetPrimitive_MeOrAncestor(const ReflowRoleMapRec& roles, MoxObj element) {
+  return FirstMatch(roles, LSElement_MeAndAncestors(element), [](KSAtom role) { return role != kNoAtom; });
+}
+
+RoleMatch LSElement_GetBLSE_MeOrAncestor(const ReflowRoleMapRec& roles, MoxObj element) {
+  return FirstMatch(roles, LSElement_MeAndAncestors(element), ReflowRoleMapRec::IsRoleBLSE);
+}
+
+RoleMatch LSElement_GetRuby_MeOrEldestAncestor(const ReflowRoleMapRec& roles, MoxObj element) {
+  miVector<MoxObj> chain = LSElement_MeAndAncestors(element);
+  chain.erase(std::ranges::find(chain, kNoAtom, LSElement_GetSubtype), chain.end());
+  return LastMatch(roles, std::move(chain), ReflowRoleMapRec::IsRoleRubyLike);
+}
+
+RoleMatch LSElement_GetTable_MeOrEldestAncestor(const ReflowRoleMapRec& roles, MoxObj element) {
+  return LastMatch(roles, LSElement_MeAndAncestors(element), ReflowRoleMapRec::IsRoleTableLike);
+}
+
+RoleMatch LSElement_GetIllustration_MeOrEldestAncestor(const ReflowRoleMapRec& roles, MoxObj element) {
+  return LastMatch(roles, LSElement_MeAndAncestors(element), ReflowRoleMapRec::IsRoleIllustrationLike);
+}

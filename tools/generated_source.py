@@ -1,0 +1,30 @@
+"""What the generators of data tables share."""
+
+import pathlib
+
+
+def data_lines(path):
+    """The fields of each line of a semicolon-separated data file, without its comments."""
+    for line in pathlib.Path(path).read_text(encoding="utf-8").splitlines():
+        content = line.partition("#")[0].strip()
+        if content:
+            yield [field.strip() for field in content.split(";")]
+
+
+class GeneratedSource:
+    """A C++ source file that defines the tables which `header` declares."""
+
+    def __init__(self, header):
+        self._lines = ["// Generated from published data. Do not edit.", f'#include "{header}"', ""]
+
+    def table(self, element_type, name, rows):
+        """Defines the function `name`, which returns `rows`. Each row is a C++ initialiser."""
+        self._lines.append(f"std::span<const {element_type}> {name}() {{")
+        self._lines.append(f"  static constexpr {element_type} kRows[] = {{")
+        self._lines.extend(f"      {row}," for row in rows)
+        self._lines += ["  };", "  return kRows;", "}", ""]
+
+    def write(self, path):
+        path = pathlib.Path(path)
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text("\n".join(self._lines), encoding="utf-8")
