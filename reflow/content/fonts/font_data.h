@@ -3,7 +3,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 
 #include "foundation/memory/containers.h"
 #include "foundation/memory/cmi_alloc.h"
@@ -63,8 +62,8 @@ struct _t_FTFontData : CmiAlloc {
   bool uniUnreliable = false;  ///< Some codes have no Unicode value that the font itself vouches for.
   bool edited = false;         ///< The dictionary has its own copies of /Encoding, /Differences and /Widths.
 
-  // The codes that the font defines; always inside its tables.
-  uint16_t firstCode = 0;
+  // The codes that the font defines, which lie inside its tables. There are none when the first is above the last.
+  uint16_t firstCode = 1;
   uint16_t lastCode = 0;
 
   std::array<uint8_t, kSimpleCodeCount> codeSizes{};  ///< The length of a code, by its first byte.

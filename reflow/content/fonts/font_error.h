@@ -2,14 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+
+#include "foundation/errors/guard.h"
 
 /// The library's entries report these and never raise.
 enum class FontError : int32_t {
   kNone = 0,
   kInvalid = -1,           ///< No context, a font that is no dictionary, or an empty Unicode value.
   kBadArgument = -2,       ///< Also a kind of font, a box or an encoding that cannot be used.
-  kMalformed = -3,         ///< A required entry is missing or malformed.
-  kNoDescriptor = -4,      ///< Also a damaged font program.
+  kMalformed = -3,         ///< A required entry is missing or malformed, or asks for endless work.
+  kNoDescriptor = -4,      ///< A font with metrics of its own lacks /FontDescriptor.
   kBadMatrix = -6,         ///< A Type 3 /FontMatrix that is not six numbers.
   kNoMemory = -11,         ///< Also a Type 3 font without /CharProcs.
   kHostError = -12,        ///< The host raised an error.
@@ -23,3 +26,15 @@ enum class FontError : int32_t {
 struct FontFailure {
   FontError error = FontError::kNone;
 };
+
+/// Runs `work` and tells how it failed, whether by a `FontFailure` or by a host error.
+template <typename Work>
+FontError CatchFontError(Work&& work) {
+  try {
+    const KSErrorCode raised = miTry(std::forward<Work>(work));
+    if (raised == 0) return FontError::kNone;
+    return raised == kErrNoMemory ? FontError::kNoMemory : FontError::kHostError;
+  } catch (const FontFailure& failure) {
+    return failure.error;
+  }
+}

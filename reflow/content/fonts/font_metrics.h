@@ -1,0 +1,17 @@
+// The box and the matrix of a font, and the widths of a simple one.
+#pragma once
+
+#include <optional>
+
+#include "reflow/content/fonts/font_data.h"
+
+/// An integer or a real.
+std::optional<double> MoxAsNumber(MoxObj object);
+
+/// Sets the box and the matrix of `font`, whose kind is known, from `dict`: its own dictionary or its descendant's.
+void ReadFontGeometry(MoxObj dict, _t_FTFontData& font);
+
+// Each sets the widths and the range of codes.
+void ReadSimpleFontWidths(_t_FTFontData& font);
+/// By the glyph names of `font`.
+void ReadStandardFontWidths(_t_FTFontData& font);

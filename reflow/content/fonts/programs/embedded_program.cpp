@@ -1,0 +1,57 @@
+#include "reflow/content/fonts/programs/embedded_program.h"
+
+#include "foundation/atoms.h"
+#include "foundation/holders.h"
+#include "reflow/content/fonts/font_error.h"
+#include "reflow/content/fonts/programs/cff_encoding.h"
+#include "reflow/content/fonts/programs/truetype.h"
+#include "reflow/content/fonts/programs/type1.h"
+#include "reflow/content/objects/mox_access.h"
+
+namespace {
+
+constexpr size_t kMaxProgramSize = size_t{64} << 20;
+
+bool IsCompactFont(MoxObj program) {
+  const KSAtom subtype = MoxDictGetName(program, Subtype_K).value_or(kNoAtom);
+  return subtype == Type1C_K || subtype == CIDFontType0C_K;
+}
+
+std::optional<GlyphEncoding> ReadProgram(MoxObj descriptor) {
+  if (const std::optional<MoxObj> program = MoxDictGetStream(descriptor, FontFile_K)) {
+    const ScopedStm data(MoxStreamOpenStm(*program, MoxOpenMode::kDecoded));
+    return ParseType1Ex(ReadHostStreamProc(data.get()));
+  }
+  if (const std::optional<MoxObj> program = MoxDictGetStream(descriptor, FontFile2_K)) {
+    return ParseType2Ex(StreamToChar(*program));
+  }
+  const std::optional<MoxObj> program = MoxDictGetStream(descriptor, FontFile3_K);
+  if (!program || !IsCompactFont(*program)) return std::nullopt;
+  _t_CFFFont font;
+  return ParseCFF1Ex(font, StreamToChar(*program));
+}
+
+}  // namespace
+
+miString StreamToChar(MoxObj stream) {
+  const ScopedStm data(MoxStreamOpenStm(stream, MoxOpenMode::kDecoded));
+  const StmReadProc read = ReadHostStreamProc(data.get());
+  miString bytes;
+  std::array<char, 4096> buffer{};
+  while (bytes.size() < kMaxProgramSize) {
+    const int32_t count = read(buffer);
+    if (count <= 0) break;
+    bytes.append(buffer.data(), count);
+  }
+  return bytes;
+}
+
+GlyphEncoding LoadEmbeddedFontProgram(MoxObj fontDict) {
+  const std::optional<MoxObj> descriptor = MoxDictGetDict(fontDict, FontDescriptor_K);
+  if (!descriptor) throw FontFailure{FontError::kNoDescriptor};
+
+  // A stream that the host cannot decode is one more unreadable program.
+  std::optional<GlyphEncoding> encoding;
+  if (miTry([&] { encoding = ReadProgram(*descriptor); }) == kErrNoMemory) throw FontFailure{FontError::kNoMemory};
+  return encoding ? std::move(*encoding) : GlyphEncoding(StandardEncoding());
+}
