@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "sdk/entry.h"
 #include "reflow/content/fonts/font_error.h"
+#include "sdk/entry.h"
 
 struct _t_FTData;
 struct _t_FTFontData;

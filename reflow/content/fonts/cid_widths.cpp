@@ -25,7 +25,9 @@ double RequiredNumber(MoxObj array, int32_t index) {
   return *number;
 }
 
-int16_t ToMetric(double value) { return static_cast<int16_t>(std::clamp<double>(std::round(value), INT16_MIN, INT16_MAX)); }
+int16_t ToMetric(double value) {
+  return static_cast<int16_t>(std::clamp<double>(std::round(value), INT16_MIN, INT16_MAX));
+}
 
 /// Reads /W or /W2 into metrics that are indexed by CID.
 class MetricsArrayReader {

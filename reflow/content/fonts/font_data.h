@@ -4,8 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "foundation/memory/containers.h"
 #include "foundation/memory/cmi_alloc.h"
+#include "foundation/memory/containers.h"
 #include "reflow/content/fonts/unicode_table.h"
 #include "sdk/types.h"
 

@@ -9,16 +9,16 @@
 /// The library's entries report these and never raise.
 enum class FontError : int32_t {
   kNone = 0,
-  kInvalid = -1,           ///< No context, a font that is no dictionary, or an empty Unicode value.
-  kBadArgument = -2,       ///< Also a kind of font, a box or an encoding that cannot be used.
-  kMalformed = -3,         ///< A required entry is missing or malformed, or asks for endless work.
-  kNoDescriptor = -4,      ///< A font with metrics of its own lacks /FontDescriptor.
-  kBadMatrix = -6,         ///< A Type 3 /FontMatrix that is not six numbers.
-  kNoMemory = -11,         ///< Also a Type 3 font without /CharProcs.
-  kHostError = -12,        ///< The host raised an error.
-  kNoRoom = -13,           ///< A Unicode value is too long, or no code is free.
-  kCodeOutOfRange = -14,   ///< The font does not define the code.
-  kWrongFontKind = -15,    ///< The font cannot be given further codes.
+  kInvalid = -1,          ///< No context, a font that is no dictionary, or an empty Unicode value.
+  kBadArgument = -2,      ///< Also a kind of font, a box or an encoding that cannot be used.
+  kMalformed = -3,        ///< A required entry is missing or malformed, or asks for endless work.
+  kNoDescriptor = -4,     ///< A font with metrics of its own lacks /FontDescriptor.
+  kBadMatrix = -6,        ///< A Type 3 /FontMatrix that is not six numbers.
+  kNoMemory = -11,        ///< Also a Type 3 font without /CharProcs.
+  kHostError = -12,       ///< The host raised an error.
+  kNoRoom = -13,          ///< A Unicode value is too long, or no code is free.
+  kCodeOutOfRange = -14,  ///< The font does not define the code.
+  kWrongFontKind = -15,   ///< The font cannot be given further codes.
   kCMapNotFound = -16,
 };
 

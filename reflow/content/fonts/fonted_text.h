@@ -1,8 +1,8 @@
 // The font library's life cycle, and the choice of the current font.
 #pragma once
 
-#include "sdk/entry.h"
 #include "reflow/content/fonts/font_error.h"
+#include "sdk/entry.h"
 #include "sdk/types.h"
 
 struct _t_FTData;

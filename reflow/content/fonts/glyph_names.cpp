@@ -19,12 +19,12 @@ struct NamedValue {
 };
 
 constexpr NamedValue kLogoGlyphs[] = {
-    {"space", u" "},  {"cb", u"\uF631\uF632\uF633"}, {"b", u"\uF631"}, {"c", u"\uF632\uF633"},
-    {"d", u"\uF632"}, {"f", u"\uF633"},
+    {"space", u" "},  {"cb", u"\uF631\uF632\uF633"}, {"b", u"\uF631"}, {"c", u"\uF632\uF633"}, {"d", u"\uF632"},
+    {"f", u"\uF633"},
 };
 
 constexpr NamedValue kSupplementGlyphs[] = {
-    {kNotDefGlyph, kUnknownCharacter}, {"nbspace", u"\u00A0"},   {"shy", u"\u00AD"}, {"blank", u" "}, {"DEL", u"\x7F"},
+    {kNotDefGlyph, kUnknownCharacter}, {"nbspace", u"\u00A0"}, {"shy", u"\u00AD"}, {"blank", u" "}, {"DEL", u"\x7F"},
     {"thinspace", u"\u2009"},          {"orn", u"\u2022"},
 };
 

@@ -33,20 +33,10 @@ constexpr Replacement kRuns[] = {
 
 /// All the units together replace the key.
 constexpr Replacement kSequences[] = {
-    {0xF634, u" \u0326"},
-    {0xF635, u" \u0326"},
-    {0xF6BF, u"LL"},
-    {0xF6C0, u"ll"},
-    {0xF6C1, u"S\u0327"},
-    {0xF6C2, u"s\u0327"},
-    {0xF6C3, u" \u0326"},
-    {0xF6CC, u" \u0308\u0301"},
-    {0xF6CD, u" \u0308\u0300"},
-    {0xF6D3, u" \u030F"},
-    {0xF6D6, u" \u030F"},
-    {0xF6D7, u" \u0308\u0301"},
-    {0xF6D8, u" \u0308\u0300"},
-    {0xF6DD, u"Rp"},
+    {0xF634, u" \u0326"},       {0xF635, u" \u0326"}, {0xF6BF, u"LL"},      {0xF6C0, u"ll"},
+    {0xF6C1, u"S\u0327"},       {0xF6C2, u"s\u0327"}, {0xF6C3, u" \u0326"}, {0xF6CC, u" \u0308\u0301"},
+    {0xF6CD, u" \u0308\u0300"}, {0xF6D3, u" \u030F"}, {0xF6D6, u" \u030F"}, {0xF6D7, u" \u0308\u0301"},
+    {0xF6D8, u" \u0308\u0300"}, {0xF6DD, u"Rp"},
 };
 
 }  // namespace

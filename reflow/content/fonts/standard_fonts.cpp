@@ -74,7 +74,9 @@ GlyphNameList StandardFontEncoding(StandardFont font) { return MetricsOf(font).e
 int32_t StandardGlyphWidth(StandardFont font, std::string_view glyphName) {
   if (MetricsOf(font).widths == nullptr) return kCourierWidth;
   const std::span<const GlyphWidth> widths = MetricsOf(font).widths();
-  const auto find = [&](std::string_view name) { return std::ranges::lower_bound(widths, name, {}, &GlyphWidth::name); };
+  const auto find = [&](std::string_view name) {
+    return std::ranges::lower_bound(widths, name, {}, &GlyphWidth::name);
+  };
   const auto glyph = find(glyphName);
   return (glyph != widths.end() && glyph->name == glyphName ? glyph : find(kNotDefGlyph))->width;
 }

@@ -19,11 +19,11 @@ ReflowRoleMapRec::PrimitiveRoleMap InitializePrimitiveRoleMap() {
   };
   add(ElementType::GroupingElement, {NonStruct_K, Private_K, TR_K, THead_K, TBody_K, TFoot_K});
   add(ElementType::BlockElement,
-      {Art_K, BlockQuote_K, Caption_K, Document_K, Div_K, H_K, H1_K, H2_K, H3_K, H4_K, H5_K, H6_K,
-       Index_K, L_K, LI_K, P_K, Part_K, Sect_K, Table_K, TD_K, TH_K, TOC_K, TOCI_K});
+      {Art_K,   BlockQuote_K, Caption_K, Document_K, Div_K,  H_K,    H1_K,    H2_K, H3_K, H4_K,  H5_K,  H6_K,
+       Index_K, L_K,          LI_K,      P_K,        Part_K, Sect_K, Table_K, TD_K, TH_K, TOC_K, TOCI_K});
   add(ElementType::InlineElement,
-      {Annot_K, BibEntry_K, Code_K, Figure_K, Form_K, Formula_K, Lbl_K, LBody_K, Link_K, Note_K,
-       Quote_K, Reference_K, Ruby_K, RB_K, RP_K, RT_K, Span_K, Warichu_K, WP_K, WT_K});
+      {Annot_K, BibEntry_K,  Code_K, Figure_K, Form_K, Formula_K, Lbl_K,  LBody_K,   Link_K, Note_K,
+       Quote_K, Reference_K, Ruby_K, RB_K,     RP_K,   RT_K,      Span_K, Warichu_K, WP_K,   WT_K});
   return types;
 }
 

@@ -22,9 +22,12 @@ struct Section {
 };
 
 constexpr Section kSections[] = {
-    {"codespacerange", Mapping::kCodeSize, 2}, {"bfchar", Mapping::kUnicode, 2},
-    {"bfrange", Mapping::kUnicode, 3},         {"cidchar", Mapping::kCid, 2},
-    {"cidrange", Mapping::kCid, 3},            {"notdefchar", Mapping::kNotdefCid, 2},
+    {"codespacerange", Mapping::kCodeSize, 2},
+    {"bfchar", Mapping::kUnicode, 2},
+    {"bfrange", Mapping::kUnicode, 3},
+    {"cidchar", Mapping::kCid, 2},
+    {"cidrange", Mapping::kCid, 3},
+    {"notdefchar", Mapping::kNotdefCid, 2},
     {"notdefrange", Mapping::kNotdefCid, 3},
 };
 

@@ -20,13 +20,90 @@ constexpr uint8_t kLongInt = 255;
 using OperatorNames = std::array<std::string_view, 32>;
 using EscapeNames = std::array<std::string_view, 40>;
 
-constexpr OperatorNames kDictOperators = {"version", "Notice", "FullName", "FamilyName", "Weight", "FontBBox", "BlueValues", "OtherBlues", "FamilyBlues", "FamilyOtherBlues", "StdHW", "StdVW", "*escape*", "UniqueID", "XUID", "charset", "Encoding", "CharStrings", "Private", "Subrs", "defaultWidthX", "nominalWidthX", "*22*", "*23*", "*24*", "*25*", "*26*", "*27*", "*Int2*", "*Int4*", "*real*", "T2"};
+constexpr OperatorNames kDictOperators = {"version",       "Notice",
+                                          "FullName",      "FamilyName",
+                                          "Weight",        "FontBBox",
+                                          "BlueValues",    "OtherBlues",
+                                          "FamilyBlues",   "FamilyOtherBlues",
+                                          "StdHW",         "StdVW",
+                                          "*escape*",      "UniqueID",
+                                          "XUID",          "charset",
+                                          "Encoding",      "CharStrings",
+                                          "Private",       "Subrs",
+                                          "defaultWidthX", "nominalWidthX",
+                                          "*22*",          "*23*",
+                                          "*24*",          "*25*",
+                                          "*26*",          "*27*",
+                                          "*Int2*",        "*Int4*",
+                                          "*real*",        "T2"};
 
-constexpr EscapeNames kDictEscapes = {"Copyright", "isFixedPitch", "ItalicAngle", "UnderlinePosition", "UnderlineThickness", "PaintType", "CharstringType", "FontMatrix", "StrokeWidth", "BlueScale", "BlueShift", "BlueFuzz", "StemSnapH", "StemSnapV", "ForceBold", "ForceBoldThreshhold", "lenIV", "LanguageGroup", "ExpansionFactor", "InitialRandomSeed", "SyntheticBase", "PostScript", "BaseFontName", "BaseFontBlend", "MultipleMaster", "*12.25*", "BlendAxisTypes", "*12.27*", "*12.28*", "*12.29*", "ROS", "CIDFontVersion", "CIDFontRevision", "CIDFontType", "CIDCount", "UIDBase", "FDArray", "FDSelect", "FDName", "Chameleon"};
+constexpr EscapeNames kDictEscapes = {"Copyright",
+                                      "isFixedPitch",
+                                      "ItalicAngle",
+                                      "UnderlinePosition",
+                                      "UnderlineThickness",
+                                      "PaintType",
+                                      "CharstringType",
+                                      "FontMatrix",
+                                      "StrokeWidth",
+                                      "BlueScale",
+                                      "BlueShift",
+                                      "BlueFuzz",
+                                      "StemSnapH",
+                                      "StemSnapV",
+                                      "ForceBold",
+                                      "ForceBoldThreshhold",
+                                      "lenIV",
+                                      "LanguageGroup",
+                                      "ExpansionFactor",
+                                      "InitialRandomSeed",
+                                      "SyntheticBase",
+                                      "PostScript",
+                                      "BaseFontName",
+                                      "BaseFontBlend",
+                                      "MultipleMaster",
+                                      "*12.25*",
+                                      "BlendAxisTypes",
+                                      "*12.27*",
+                                      "*12.28*",
+                                      "*12.29*",
+                                      "ROS",
+                                      "CIDFontVersion",
+                                      "CIDFontRevision",
+                                      "CIDFontType",
+                                      "CIDCount",
+                                      "UIDBase",
+                                      "FDArray",
+                                      "FDSelect",
+                                      "FDName",
+                                      "Chameleon"};
 
-constexpr OperatorNames kCharstringOperators = {"*0*", "hstem", "*2*", "vstem", "vmoveto", "rlineto", "hlineto", "vlineto", "rrcurveto", "closepath", "callsubr", "return", "*escape*", "hsbw", "endchar", "*15*", "blend", "*17*", "hstemhm", "hintmask", "cntrmask", "rmoveto", "hmoveto", "vstemhm", "rcurveline", "rlinecurve", "vvcurveto", "hhcurveto", "shortint", "callgsubr", "vhcurveto", "hvcurveto"};
+constexpr OperatorNames kCharstringOperators = {
+    "*0*",        "hstem",      "*2*",       "vstem",     "vmoveto",  "rlineto",   "hlineto",   "vlineto",
+    "rrcurveto",  "closepath",  "callsubr",  "return",    "*escape*", "hsbw",      "endchar",   "*15*",
+    "blend",      "*17*",       "hstemhm",   "hintmask",  "cntrmask", "rmoveto",   "hmoveto",   "vstemhm",
+    "rcurveline", "rlinecurve", "vvcurveto", "hhcurveto", "shortint", "callgsubr", "vhcurveto", "hvcurveto"};
 
-constexpr EscapeNames kCharstringEscapes = {"dotsection", "vstem3", "hstem3", "and", "or", "not", "seac", "sbw", "store", "abs", "add", "sub", "div", "load", "neg", "eq", "callothersub", "pop", "drop", "*12.19*", "put", "get", "ifelse", "random", "mul", "*12.25*", "sqrt", "dup", "exch", "index", "roll", "*12.31*", "*12.32*", "setcurrentpoint", "hflex", "flex", "hflex1", "flex1", "*12.38*", "*12.39*"};
+constexpr EscapeNames kCharstringEscapes = {"dotsection",   "vstem3",
+                                            "hstem3",       "and",
+                                            "or",           "not",
+                                            "seac",         "sbw",
+                                            "store",        "abs",
+                                            "add",          "sub",
+                                            "div",          "load",
+                                            "neg",          "eq",
+                                            "callothersub", "pop",
+                                            "drop",         "*12.19*",
+                                            "put",          "get",
+                                            "ifelse",       "random",
+                                            "mul",          "*12.25*",
+                                            "sqrt",         "dup",
+                                            "exch",         "index",
+                                            "roll",         "*12.31*",
+                                            "*12.32*",      "setcurrentpoint",
+                                            "hflex",        "flex",
+                                            "hflex1",       "flex1",
+                                            "*12.38*",      "*12.39*"};
 
 /// By how much each two-byte operator changes the number of operands.
 constexpr auto kStackEffects = [] {
@@ -43,7 +120,7 @@ constexpr auto kStackEffects = [] {
 }();
 
 KSFixed RealValue(std::string_view nibbles) {
-  constexpr std::string_view kNibbleTexts[] = {"0", "1", "2", "3", "4", "5", "6", "7",
+  constexpr std::string_view kNibbleTexts[] = {"0", "1", "2", "3", "4",  "5", "6", "7",
                                                "8", "9", ".", "e", "e-", "x", "-", " "};
   miString text;
   for (const uint8_t byte : nibbles) text.append(kNibbleTexts[byte >> 4]).append(kNibbleTexts[byte & 0xF]);

@@ -140,7 +140,8 @@ StmReadProc ReadHostStreamProc(KSStm stream) {
 }
 
 StmReadProc ReadHostFileProc(KSFile file) {
-  return [file](std::span<char> buffer) { return KSFileRead(file, buffer.data(), static_cast<int32_t>(buffer.size())); };
+  return
+      [file](std::span<char> buffer) { return KSFileRead(file, buffer.data(), static_cast<int32_t>(buffer.size())); };
 }
 
 uint8_t _t_StmTokenizer::Cipher::Decrypt(uint8_t byte) {

@@ -140,7 +140,9 @@ std::optional<GlyphOfCode> ReadSubtable(const ByteReader& subtable) {
   return glyphs;
 }
 
-std::string_view NameAt(GlyphNameList names, size_t index) { return index < names.size() ? names[index] : kNotDefGlyph; }
+std::string_view NameAt(GlyphNameList names, size_t index) {
+  return index < names.size() ? names[index] : kNotDefGlyph;
+}
 
 /// Version 2.0: an index for each glyph, into the standard names followed by the table's own.
 GlyphNames ReadIndexedNames(ByteReader body) {
@@ -163,7 +165,8 @@ GlyphNames ReadIndexedNames(ByteReader body) {
 GlyphNames ReadReorderedNames(ByteReader body, size_t glyphCount) {
   body.Skip(2);  // The table's own glyph count.
   GlyphNames names;
-  while (names.size() < glyphCount && !body.AtEnd()) names.push_back(NameAt(WGL4GlyphNames(), names.size() + body.S8()));
+  while (names.size() < glyphCount && !body.AtEnd())
+    names.push_back(NameAt(WGL4GlyphNames(), names.size() + body.S8()));
   return names;
 }
 
