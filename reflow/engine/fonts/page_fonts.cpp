@@ -1,0 +1,94 @@
+#include "reflow/engine/fonts/page_fonts.h"
+
+#include <algorithm>
+
+#include "foundation/atoms.h"
+#include "foundation/errors/guard.h"
+#include "reflow/content/fonts/fonted_text.h"
+#include "reflow/content/objects/mox_access.h"
+#include "reflow/engine/fonts/cjk_font_utils.h"
+#include "reflow/engine/fonts/font_twin.h"
+#include "sdk/pd_model.h"
+
+namespace {
+
+constexpr char kTwinMark = 'X';
+constexpr KSErrorCode kErrNoSuchFont = 17;
+
+KSAtom AtomOf(const miString& name) { return KSAtomFromString(name.c_str()); }
+
+}  // namespace
+
+void PageFonts::CreateNewFontResource(MoxObj resources) {
+  resources_ = resources;
+  fontNameChanges_.clear();
+  const std::optional<MoxObj> fonts = MoxDictGetDict(resources, Font_K);
+  if (!fonts) return;
+
+  for (const KSAtom name : MoxDictGetKeys(*fonts)) {
+    const MoxObj font = MoxDictGet(*fonts, name);
+    if (KSAtomGetString(name)[0] == kTwinMark || !IsVerticalFont(font)) continue;
+    AddToFontChangeRec(*fonts, name, CJKFontUtils::FindUnicodeCMap(font) != kNoAtom);
+  }
+}
+
+// No name that gets a twin begins with the mark, so the names of two twins never collide.
+void PageFonts::AddToFontChangeRec(MoxObj fonts, KSAtom name, bool toUnicode) {
+  const miString text = KSAtomGetString(name);
+  miString prefix(1, kTwinMark);
+  while (MoxDictKnown(fonts, AtomOf(prefix + text))) prefix += kTwinMark;
+  fontNameChanges_[text] = {prefix, toUnicode};
+}
+
+bool PageFonts::UpdateFontChangeRec(KSAtom twinName, MoxObj font) {
+  if (!MoxIsDict(font)) return false;
+  const std::string_view name = KSAtomGetString(twinName);
+  const std::optional<KSAtom> encoding = MoxDictGetName(font, Encoding_K);
+  if (encoding && name.starts_with(kTwinMark)) {
+    const std::string_view cmap = KSAtomGetString(*encoding);
+    const size_t prefixLength = std::min(name.find_first_not_of(kTwinMark), name.size());
+    fontNameChanges_[miString(name.substr(prefixLength))] = {miString(prefixLength, kTwinMark),
+                                                             cmap.starts_with("Uni") && cmap != "Uni"};
+  }
+  return true;
+}
+
+MoxObj PageFonts::NewResources() const {
+  MoxDoc doc = PDDocGetMoxDoc(doc_);
+  const MoxObj fonts = MoxDictGet(resources_, Font_K);
+  const MoxObj newFonts = NewDirectCopy(doc, fonts);
+  for (const auto& [name, change] : fontNameChanges_) {
+    MoxDictPut(newFonts, AtomOf(change.prefix + name), NewHorizontalTwin(doc, MoxDictGet(fonts, AtomOf(name))));
+  }
+  const MoxObj resources = NewDirectCopy(doc, resources_);
+  MoxDictPut(resources, Font_K, newFonts);
+  return resources;
+}
+
+const PageFonts::FontChange* PageFonts::FindChange(std::string_view name) const {
+  const auto found = fontNameChanges_.find(name);
+  return found == fontNameChanges_.end() ? nullptr : &found->second;
+}
+
+std::string_view PageFonts::TwinPrefix(std::string_view name) const {
+  const FontChange* change = FindChange(name);
+  return change == nullptr ? std::string_view() : change->prefix;
+}
+
+bool PageFonts::NeedToChangeEncodingToUnicode(std::string_view name) const {
+  const FontChange* change = FindChange(name);
+  return change != nullptr && change->toUnicode;
+}
+
+void PageFonts::MaybeUpdateFontResource(std::string_view name) {
+  // The font context outlives the page, so its current font may be that of another one.
+  if (name == fontName_ && !MoxIsNull(fontDict_)) return;
+
+  miString newName(name);
+  const KSAtom atom = AtomOf(newName);
+  const std::optional<MoxObj> font = MoxDictGetDict(MoxDictGet(resources_, Font_K), atom);
+  if (!font) miRaise(kErrNoSuchFont);
+  fontDict_ = *font;
+  fontName_ = std::move(newName);
+  FontedTextSetFont(doc_, fontContext_, fontDict_, atom);
+}
