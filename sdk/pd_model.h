@@ -57,6 +57,16 @@ inline constexpr Entry<PDModelTable, 83, int32_t(PDDoc doc)> PDDocGetNumPages;
 inline constexpr Entry<PDModelTable, 103, PDTextSelect(PDDoc doc, int32_t pageNumber, const KSFixedRect* rect)>
     PDDocCreateTextSelect;
 
+/// A stretch of a page's text, from a place in one word to a place in another.
+struct PDTextSelectRangeRec {
+  int32_t start = 0;
+  int32_t end = 0;
+  int32_t startOffset = 0;
+  int32_t endOffset = 0;
+
+  bool operator==(const PDTextSelectRangeRec&) const = default;
+};
+
 // Pages count from 0. Each acquisition needs its release.
 
 /// Raises on a bad number.
