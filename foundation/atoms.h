@@ -184,6 +184,7 @@ inline constinit CLazyAtom Continuous_K{"Continuous"};
 inline constinit CLazyAtom Copyright_K{"Copyright"};
 inline constinit CLazyAtom Core_K{"Core"};
 inline constinit CLazyAtom CoreTool_K{"CoreTool"};
+inline constinit CLazyAtom Count_K{"Count"};
 inline constinit CLazyAtom Courier_K{"Courier"};
 inline constinit CLazyAtom CR_K{"CR"};
 inline constinit CLazyAtom Created_K{"Created"};

@@ -13,7 +13,9 @@ struct SamePayload {
   bool operator()(PDAnnot a, PDAnnot b) const { return PDAnnotEqual(a, b); }
   bool operator()(const CEStr& a, const CEStr& b) const { return EStrCmp(a.get(), b.get()) == 0; }
   bool operator()(const CKSStmThing& a, const CKSStmThing& b) const { return a.stream == b.stream; }
-  bool operator()(const CMoxObjShadow& a, const CMoxObjShadow& b) const { return (*this)(a.getMoxObj(), b.getMoxObj()); }
+  bool operator()(const CMoxObjShadow& a, const CMoxObjShadow& b) const {
+    return (*this)(a.getMoxObj(), b.getMoxObj());
+  }
   bool operator()(PDColorValueRec a, PDColorValueRec b) const { return KFPDColorValueEqual(&a, &b); }
 
   bool operator()(const PageReference& a, const PageReference& b) const {

@@ -20,9 +20,33 @@
 class CAgg {
  public:
   enum CAggType : uint8_t {
-    kVoid, kMoxObj, kMoxDoc, kPDAnnot, kPDPage, kPDDoc, kCKSText, kEStr, kKSAtom, kKSInt32, kKSBool, kDouble,
-    kPDColorValueRec, kKSTimeRec, kFixedRect, kFixedPoint, kFixedQuad, kFixedMatrix, kCMoxObjShadow, kMap,
-    kKSAtomMap, kVector, kKSStm, kPDActionClipboardData, kKVIcon, kPDTextSelectRangeRec, kCFPRect,
+    kVoid,
+    kMoxObj,
+    kMoxDoc,
+    kPDAnnot,
+    kPDPage,
+    kPDDoc,
+    kCKSText,
+    kEStr,
+    kKSAtom,
+    kKSInt32,
+    kKSBool,
+    kDouble,
+    kPDColorValueRec,
+    kKSTimeRec,
+    kFixedRect,
+    kFixedPoint,
+    kFixedQuad,
+    kFixedMatrix,
+    kCMoxObjShadow,
+    kMap,
+    kKSAtomMap,
+    kVector,
+    kKSStm,
+    kPDActionClipboardData,
+    kKVIcon,
+    kPDTextSelectRangeRec,
+    kCFPRect,
   };
   static constexpr size_t kKindCount = kCFPRect + 1;
 
@@ -83,7 +107,8 @@ class CAgg {
   CAgg(KSStm stream, bool own);
   /// Takes over the data.
   CAgg(PDActionClipboardData data);
-  /// An icon, which stays its owner's. Only `void*` is one; a pointer to one of the records above stands for the record.
+  /// An icon, which stays its owner's. Only `void*` is one; a pointer to one of the records above stands for the
+  /// record.
   template <typename T>
   explicit CAgg(T* pointer) : CAgg(FromPointer(pointer)) {}
 

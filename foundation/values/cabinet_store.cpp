@@ -18,7 +18,9 @@ constexpr KVSpecialFolder kRootFolder = 0;
 /// A section and a key.
 using Name = std::pair<miString, miString>;
 
-Name NameOf(const char* section, const char* key) { return {section != nullptr ? section : "", key != nullptr ? key : ""}; }
+Name NameOf(const char* section, const char* key) {
+  return {section != nullptr ? section : "", key != nullptr ? key : ""};
+}
 
 /// The file of a stored cabinet, whose folder is made when it is missing. No path when that fails.
 CKSPathName PathOf(const Name& name) {
@@ -155,7 +157,9 @@ void KSCabUtilsAcquire() { CKSCabLocalMgr::Get().AddUser(); }
 
 void KSCabUtilsRelease() { CKSCabLocalMgr::RemoveUser(); }
 
-KSCab KSCabAcquireLocal(const char* section, const char* key) { return CKSCabLocalMgr::Get().acquire(NameOf(section, key)); }
+KSCab KSCabAcquireLocal(const char* section, const char* key) {
+  return CKSCabLocalMgr::Get().acquire(NameOf(section, key));
+}
 
 void KSCabReleaseLocal(KSCab cab) { CKSCabLocalMgr::Get().release(cab, true); }
 

@@ -38,7 +38,9 @@ CAgg& CAgg::operator[](int32_t index) {
   return elements[index];
 }
 
-CAgg& CAgg::operator[](const CEStr& key) { return getType() == kKSAtomMap ? toKSAtomMap()[AtomKey(key)] : toMap()[key]; }
+CAgg& CAgg::operator[](const CEStr& key) {
+  return getType() == kKSAtomMap ? toKSAtomMap()[AtomKey(key)] : toMap()[key];
+}
 
 CAgg& CAgg::operator[](KSAtom key) { return getType() == kMap ? toMap()[TextKey(key)] : toKSAtomMap()[key]; }
 
@@ -69,7 +71,8 @@ bool CAgg::VisitMaps(CAgg& a, const CAgg& b, Visit visit) {
 template <typename AnyMap>
 void CAgg::Subtract(AnyMap& map, const AnyMap& other, bool deep) {
   const auto isTakenAway = [&](CAgg& own, const CAgg& theirs) {
-    const bool nested = deep && VisitMaps(own, theirs, [](auto& inner, const auto& others) { Subtract(inner, others, true); });
+    const bool nested =
+        deep && VisitMaps(own, theirs, [](auto& inner, const auto& others) { Subtract(inner, others, true); });
     return nested ? own.isCollectionTypeEmpty() : own == theirs;
   };
   for (auto entry = map.begin(); entry != map.end();) {
@@ -82,7 +85,8 @@ template <typename AnyMap>
 void CAgg::Merge(AnyMap& map, const AnyMap& other, bool deep) {
   for (const auto& [key, theirs] : other) {
     CAgg& own = map[key];
-    const bool nested = deep && VisitMaps(own, theirs, [](auto& inner, const auto& others) { Merge(inner, others, true); });
+    const bool nested =
+        deep && VisitMaps(own, theirs, [](auto& inner, const auto& others) { Merge(inner, others, true); });
     if (!nested) own = theirs;
   }
 }

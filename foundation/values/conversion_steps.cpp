@@ -21,8 +21,10 @@ struct ColorSpaceName {
   size_t componentCount;
 };
 
-constexpr ColorSpaceName kColorSpaces[] = {
-    {PDColorSpace::kGray, "G", 1}, {PDColorSpace::kRGB, "RGB", 3}, {PDColorSpace::kCMYK, "CMYK", 4}, {PDColorSpace::kNone, "T", 0}};
+constexpr ColorSpaceName kColorSpaces[] = {{PDColorSpace::kGray, "G", 1},
+                                           {PDColorSpace::kRGB, "RGB", 3},
+                                           {PDColorSpace::kCMYK, "CMYK", 4},
+                                           {PDColorSpace::kNone, "T", 0}};
 
 PDColorSpace ColorSpaceOf(CAgg value) {
   value.convert({CAgg::kKSInt32, CAgg::kEStr});
@@ -31,7 +33,8 @@ PDColorSpace ColorSpaceOf(CAgg value) {
     return space <= PDColorSpace::kCMYK ? space : PDColorSpace::kNone;
   }
   const CEStr name(value.toEStr(), kESEPlatform);
-  const auto* found = std::ranges::find_if(kColorSpaces, [&](const auto& row) { return miStricmp(row.name, name) == 0; });
+  const auto* found =
+      std::ranges::find_if(kColorSpaces, [&](const auto& row) { return miStricmp(row.name, name) == 0; });
   return found != std::end(kColorSpaces) ? found->space : PDColorSpace::kGray;
 }
 
@@ -122,7 +125,9 @@ PDTextSelectRangeRec ObjectToRange(MoxObj object) {
   return {.start = at(0), .end = at(2), .startOffset = at(1), .endOffset = at(3)};
 }
 
-Boxed<CAgg::Map> ObjectToMap(MoxObj object) { return Enumerated<CAgg::Map>(object, MoxType::kDict, &CAggMoxDictEnumProc); }
+Boxed<CAgg::Map> ObjectToMap(MoxObj object) {
+  return Enumerated<CAgg::Map>(object, MoxType::kDict, &CAggMoxDictEnumProc);
+}
 
 Boxed<CAgg::AtomMap> ObjectToAtomMap(MoxObj object) {
   return Enumerated<CAgg::AtomMap>(object, MoxType::kDict, &CAggMoxDictAtomEnumProc);
@@ -141,7 +146,9 @@ bool NeedsCopyFor(MoxObj object, MoxDoc doc) {
 MoxObj FixedArray(std::span<const KSFixed> numbers, MoxDoc doc) { return ArrayOf(numbers, doc, MoxNewFixed); }
 
 MoxObj FloatArray(std::span<const double> numbers, MoxDoc doc) {
-  return ArrayOf(numbers, doc, [](MoxDoc owner, bool indirect, double number) { return MoxNewFloat(owner, indirect, static_cast<float>(number)); });
+  return ArrayOf(numbers, doc, [](MoxDoc owner, bool indirect, double number) {
+    return MoxNewFloat(owner, indirect, static_cast<float>(number));
+  });
 }
 
 MoxObj MapToObject(CAgg::Map& map, MoxDoc doc) {

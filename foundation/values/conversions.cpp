@@ -132,7 +132,8 @@ constexpr Rule convertMoxObj[] = {
 MoxObj CopiedIf(bool copy, MoxObj object, MoxDoc doc) { return copy ? MoxObjCopy(object, doc, true) : object; }
 
 constexpr Rule convertCMoxObjShadow[] = {
-    {kAnything, [](Payload& shadow, MoxDoc doc) -> Payload {
+    {kAnything,
+     [](Payload& shadow, MoxDoc doc) -> Payload {
        const MoxObj object = std::get<CMoxObjShadow>(shadow).getMoxObj();
        return CopiedIf(NeedsCopyFor(object, doc), object, doc);
      }},
@@ -261,9 +262,9 @@ CEStr TimeToString(const KSTimeRec& time) {
 }
 
 constexpr Rule convertKSTimeRec[] = {
-To<KSTimeRec, TimeToString>(kCKSText),
+    To<KSTimeRec, TimeToString>(kCKSText),
     To<KSTimeRec, TimeToString>(kEStr),
-To<KSTimeRec, TimeToString>(kObject),
+    To<KSTimeRec, TimeToString>(kObject),
 };
 
 // Geometry, whose numbers stand in vectors and arrays in the order that PDF gives them
@@ -275,13 +276,16 @@ auto NumbersOf(const KSFixedRect& rect) { return std::array{rect.left, rect.bott
 auto NumbersOf(const KSFixedMatrix& m) { return std::array{m.a, m.b, m.c, m.d, m.h, m.v}; }
 
 auto NumbersOf(const KSFixedQuad& q) {
-  return std::array{q.topLeft.h, q.topLeft.v, q.topRight.h, q.topRight.v, q.bottomLeft.h, q.bottomLeft.v, q.bottomRight.h, q.bottomRight.v};
+  return std::array{q.topLeft.h,    q.topLeft.v,    q.topRight.h,    q.topRight.v,
+                    q.bottomLeft.h, q.bottomLeft.v, q.bottomRight.h, q.bottomRight.v};
 }
 
 constexpr auto ShapeToVector = [](const auto& shape) { return FixedVector(NumbersOf(shape)); };
 constexpr auto ShapeToArray = [](const auto& shape, MoxDoc doc) { return FixedArray(NumbersOf(shape), doc); };
 
-KSFixedQuad RectToQuad(const KSFixedRect& r) { return {{r.left, r.top}, {r.right, r.top}, {r.left, r.bottom}, {r.right, r.bottom}}; }
+KSFixedQuad RectToQuad(const KSFixedRect& r) {
+  return {{r.left, r.top}, {r.right, r.top}, {r.left, r.bottom}, {r.right, r.bottom}};
+}
 
 KSFixedPoint RectToCenter(const KSFixedRect& rect) {
   const auto middle = [](int64_t a, int64_t b) { return static_cast<KSFixed>((a + b) / 2); };
@@ -305,7 +309,10 @@ constexpr Rule convertFixedRect[] = {
 constexpr Rule convertFixedPoint[] = {
     To<KSFixedPoint>(kVector, ShapeToVector),
     To<KSFixedPoint>(kObject, ShapeToArray),
-    To<KSFixedPoint>({kFixedRect, kFixedQuad}, [](KSFixedPoint p) { return KSFixedRect{p.h, p.v, p.h, p.v}; }),
+    To<KSFixedPoint>({kFixedRect, kFixedQuad},
+                     [](KSFixedPoint p) {
+                       return KSFixedRect{p.h, p.v, p.h, p.v};
+                     }),
 };
 
 constexpr Rule convertFixedQuad[] = {
@@ -314,19 +321,29 @@ constexpr Rule convertFixedQuad[] = {
     To<KSFixedQuad, QuadToRect>({kFixedRect, kFixedPoint}),
 };
 
-constexpr Rule convertFixedMatrix[] = {To<KSFixedMatrix>(kVector, ShapeToVector), To<KSFixedMatrix>(kObject, ShapeToArray)};
+constexpr Rule convertFixedMatrix[] = {To<KSFixedMatrix>(kVector, ShapeToVector),
+                                       To<KSFixedMatrix>(kObject, ShapeToArray)};
 
 constexpr Rule convertCFPRect[] = {
-    To<CFPRect>(kVector, [](const CFPRect& r) { return Vector({r.left, r.bottom, r.right, r.top}); }),
-    To<CFPRect>(kObject, [](const CFPRect& r, MoxDoc doc) { return FloatArray(std::array{r.left, r.bottom, r.right, r.top}, doc); }),
+    To<CFPRect>(kVector,
+                [](const CFPRect& r) {
+                  return Vector({r.left, r.bottom, r.right, r.top});
+                }),
+    To<CFPRect>(kObject,
+                [](const CFPRect& r, MoxDoc doc) {
+                  return FloatArray(std::array{r.left, r.bottom, r.right, r.top}, doc);
+                }),
     To<CFPRect>(kFixedRect, [](const CFPRect& rect) { return rect.toFixedRect(); }),
 };
 
 constexpr Rule convertPDColorValueRec[] = {To<PDColorValueRec, ColorToVector>(kVector)};
 
-Vector RangeToVector(const PDTextSelectRangeRec& range) { return Vector({range.start, range.startOffset, range.end, range.endOffset}); }
+Vector RangeToVector(const PDTextSelectRangeRec& range) {
+  return Vector({range.start, range.startOffset, range.end, range.endOffset});
+}
 
-constexpr Rule convertPDTextSelectRangeRec[] = {To<PDTextSelectRangeRec, RangeToVector>({kVector, kMoxObj, kCMoxObjShadow})};
+constexpr Rule convertPDTextSelectRangeRec[] = {
+    To<PDTextSelectRangeRec, RangeToVector>({kVector, kMoxObj, kCMoxObjShadow})};
 
 // Containers. Where two keys come to the same, the later entry stays.
 
@@ -342,8 +359,12 @@ Target Rekeyed(Source& source, NewKey newKey) {
   return target;
 }
 
-constexpr auto WithTextKeys = [](auto& source) { return Rekeyed<Map>(source, [](const auto& key) { return TextKey(key); }); };
-constexpr auto WithAtomKeys = [](auto& source) { return Rekeyed<AtomMap>(source, [](const auto& key) { return AtomKey(key); }); };
+constexpr auto WithTextKeys = [](auto& source) {
+  return Rekeyed<Map>(source, [](const auto& key) { return TextKey(key); });
+};
+constexpr auto WithAtomKeys = [](auto& source) {
+  return Rekeyed<AtomMap>(source, [](const auto& key) { return AtomKey(key); });
+};
 
 constexpr auto MapToVector = [](auto& map) {
   size_t size = 0;
@@ -368,7 +389,10 @@ constexpr Rule convertKSAtommap[] = {
 PDTextSelectRangeRec VectorToRange(Vector& vector) {
   CAgg::Vector& e = *vector;
   if (e.size() < 4) return {};
-  return {.start = e[0].toKSInt32(), .end = e[2].toKSInt32(), .startOffset = e[1].toKSInt32(), .endOffset = e[3].toKSInt32()};
+  return {.start = e[0].toKSInt32(),
+          .end = e[2].toKSInt32(),
+          .startOffset = e[1].toKSInt32(),
+          .endOffset = e[3].toKSInt32()};
 }
 
 KSFixedPoint VectorToPoint(Vector& vector) {
@@ -379,7 +403,8 @@ KSFixedPoint VectorToPoint(Vector& vector) {
 
 KSFixedQuad VectorToQuad(Vector& vector) {
   KSFixedQuad q;
-  ReadFixed(*vector, {&q.topLeft.h, &q.topLeft.v, &q.topRight.h, &q.topRight.v, &q.bottomLeft.h, &q.bottomLeft.v, &q.bottomRight.h, &q.bottomRight.v});
+  ReadFixed(*vector, {&q.topLeft.h, &q.topLeft.v, &q.topRight.h, &q.topRight.v, &q.bottomLeft.h, &q.bottomLeft.v,
+                      &q.bottomRight.h, &q.bottomRight.v});
   return q;
 }
 
@@ -416,19 +441,41 @@ constexpr Rule convertvector[] = {
 constexpr std::span<const Rule> convertPDActionClipboardData;
 
 /// By kind.
-constexpr std::span<const Rule> kRules[CAgg::kKindCount] = {
-    convertvoid, convertMoxObj, convertMoxDoc, convertPDAnnot, convertPDPage, convertPDDoc, convertCKSText,
-    convertEStr, convertKSAtom, convertKSInt32, convertKSBool, convertdouble, convertPDColorValueRec,
-    convertKSTimeRec, convertFixedRect, convertFixedPoint, convertFixedQuad, convertFixedMatrix, convertCMoxObjShadow,
-    convertmap, convertKSAtommap, convertvector, convertKSStm, convertPDActionClipboardData, convertKVIcon,
-    convertPDTextSelectRangeRec, convertCFPRect};
+constexpr std::span<const Rule> kRules[CAgg::kKindCount] = {convertvoid,
+                                                            convertMoxObj,
+                                                            convertMoxDoc,
+                                                            convertPDAnnot,
+                                                            convertPDPage,
+                                                            convertPDDoc,
+                                                            convertCKSText,
+                                                            convertEStr,
+                                                            convertKSAtom,
+                                                            convertKSInt32,
+                                                            convertKSBool,
+                                                            convertdouble,
+                                                            convertPDColorValueRec,
+                                                            convertKSTimeRec,
+                                                            convertFixedRect,
+                                                            convertFixedPoint,
+                                                            convertFixedQuad,
+                                                            convertFixedMatrix,
+                                                            convertCMoxObjShadow,
+                                                            convertmap,
+                                                            convertKSAtommap,
+                                                            convertvector,
+                                                            convertKSStm,
+                                                            convertPDActionClipboardData,
+                                                            convertKVIcon,
+                                                            convertPDTextSelectRangeRec,
+                                                            convertCFPRect};
 
 CAgg::CAggType KindOf(const Payload& payload) { return static_cast<CAgg::CAggType>(payload.index()); }
 
 /// Takes one step towards `wanted`, and returns those of them that the step was made for.
 Kinds Step(Payload& payload, Kinds wanted, MoxDoc doc) {
   const std::span<const Rule> rules = kRules[KindOf(payload)];
-  const auto rule = std::ranges::find_if(rules, [&](const Rule& candidate) { return wanted.HasAnyOf(candidate.leadsTo); });
+  const auto rule =
+      std::ranges::find_if(rules, [&](const Rule& candidate) { return wanted.HasAnyOf(candidate.leadsTo); });
   payload = rule != rules.end() ? rule->step(payload, doc) : Payload();
   return rule != rules.end() ? wanted & rule->leadsTo : wanted;
 }

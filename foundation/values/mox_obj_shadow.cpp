@@ -95,7 +95,8 @@ class CMoxObjShadowDataFactory : public CmiAlloc {
 
   ~CMoxObjShadowDataFactory() {
     for (const auto& notification : {kDocWillClose, kDocWillSave}) {
-      miIgnoreErrors([&] { KVAppUnregisterNotification(notification.number, gExtensionID, miUntyped(rescue_.get()), this); });
+      miIgnoreErrors(
+          [&] { KVAppUnregisterNotification(notification.number, gExtensionID, miUntyped(rescue_.get()), this); });
     }
     miIgnoreErrors([&] { KVAppUnregisterIdleProc(idle_.get(), this); });
     OnIdle(this);

@@ -1,7 +1,6 @@
-#include "foundation/values/cabinets.h"
-
 #include "foundation/holders.h"
 #include "foundation/values/cabinet_store.h"
+#include "foundation/values/cabinets.h"
 #include "host/viewer/folders.h"
 #include "host/viewer/idle_time.h"
 #include "tests/foundation/values/values.h"
@@ -12,7 +11,10 @@ namespace {
 using CabinetValues = FoundationTest;
 
 TEST_F(CabinetValues, SurviveTheTripWithTheirKeys) {
-  CAgg original = Dict({{"", 1}, {"a b_c", 2.5}, {"\xFE\xFF\x03\xA9\0", Bool(true)}, {"name", Atom("N")},
+  CAgg original = Dict({{"", 1},
+                        {"a b_c", 2.5},
+                        {"\xFE\xFF\x03\xA9\0", Bool(true)},
+                        {"name", Atom("N")},
                         {"list", List({Str("\xFE\xFF\x65\xE5\0"), Str("caf\xE9"), List({})})}});
   const ScopedCab cab(CAgg2KSCab(original));
   for (const char* key : {"_sSs_", "a_0020b_005fc", "_03a9"}) EXPECT_TRUE(KSCabKnown(cab.get(), key)) << key;

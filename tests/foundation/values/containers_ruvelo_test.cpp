@@ -47,7 +47,8 @@ TEST_F(Containers, MapsWorkAsSets) {
     return value;
   };
   EXPECT_TRUE(after([&](CAgg& v) { v.intersect(other); }) == Dict({{"same", 1}}));
-  EXPECT_TRUE(after([&](CAgg& v) { v.difference(other, true); }) == Dict({{"differs", 2}, {"nested", Dict({{"y", 2}})}}));
+  EXPECT_TRUE(after([&](CAgg& v) { v.difference(other, true); }) ==
+              Dict({{"differs", 2}, {"nested", Dict({{"y", 2}})}}));
   EXPECT_TRUE(after([&](CAgg& v) { v.difference(v, false); }).isCollectionTypeEmpty());
   EXPECT_TRUE(after([&](CAgg& v) { v.combine(other, false); }) == other);
   EXPECT_TRUE(after([&](CAgg& v) { v.combine(other, true); })["nested"].has("y"));

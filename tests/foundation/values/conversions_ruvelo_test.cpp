@@ -90,7 +90,8 @@ TEST_F(Conversions, FollowTheSourcesOrderOfPreference) {
 }
 
 TEST_F(Conversions, AValueSurvivesTheTripToAPdfDictionary) {
-  const CAgg original = Dict({{"Count", 3}, {"Title", Str("\xFE\xFF\x03\xA9\0")}, {"Kids", List({Atom("A"), Bool(true), 0.5})}});
+  const CAgg original =
+      Dict({{"Count", 3}, {"Title", Str("\xFE\xFF\x03\xA9\0")}, {"Kids", List({Atom("A"), Bool(true), 0.5})}});
   CAgg value = original;
   EXPECT_EQ(MoxObjGetType(CAgg(value).toMoxObj(nullptr)), MoxType::kNull) << "Without a document nothing is made.";
   ASSERT_EQ(MoxObjGetType(value.toMoxObj(PDDocGetMoxDoc(OnePage()))), MoxType::kDict);
