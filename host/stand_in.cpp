@@ -4,6 +4,7 @@
 #include "host/runtime/desktop.h"
 #include "host/runtime/suites.h"
 #include "host/runtime/table.h"
+#include "host/siblings/pixwend/pixwend.h"
 #include "host/viewer/viewer.h"
 #include "sdk/pdf_edit.h"
 #include "sdk/pds.h"
@@ -40,6 +41,7 @@ StandIn::StandIn() {
   ServeAnnotations();
   ServeFonts();
   ServeViewer();
+  ServePixwend();
 }
 
 }  // namespace host

@@ -5,8 +5,8 @@
 
 namespace host {
 
-/// Whether the content of a group or a membership dictionary is shown in its document's default configuration, exactly
-/// as drawing decides it. True for any other object.
+/// Whether the content of a group or a membership dictionary is shown in its document's default configuration.
+/// True for any other object.
 bool IsVisible(Object membership);
 
 }  // namespace host

@@ -17,7 +17,8 @@ const pdf_xref_entry* EntryOf(fz_context* context, pdf_obj* reference) {
 fz_stream* OpenData(fz_context* context, pdf_obj* reference, MoxOpenMode mode) {
   if (mode == MoxOpenMode::kDecoded) return pdf_open_stream(context, reference);
   const pdf_xref_entry* const entry = EntryOf(context, reference);
-  if (mode == MoxOpenMode::kDecrypted || entry->stm_buf != nullptr) return pdf_open_raw_stream(context, reference);
+  if (entry->stm_buf != nullptr) return fz_open_buffer(context, entry->stm_buf);
+  if (mode == MoxOpenMode::kDecrypted) return pdf_open_raw_stream(context, reference);
   const int64_t offset = entry->stm_ofs;
   const int64_t length = pdf_to_int64(context, pdf_dict_get(context, reference, PDF_NAME(Length)));
   return fz_open_endstream_filter(context, pdf_get_indirect_document(context, reference)->file,

@@ -1,0 +1,57 @@
+#include "host/cli/terminal.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "host/runtime/errors.h"
+
+namespace host {
+namespace {
+
+constexpr int64_t kBarWidth = 30;
+constexpr const char* kEraseLine = "\r\x1B[K";
+
+volatile std::sig_atomic_t gInterrupted = 0;
+bool gBarIsDrawn = false;
+
+void EraseBar() {
+  if (gBarIsDrawn) std::fputs(kEraseLine, stderr);
+  gBarIsDrawn = false;
+}
+
+}  // namespace
+
+void Say(std::string_view message) {
+  EraseBar();
+  std::fprintf(stderr, "kxhost: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
+void ShowProgress(const Progress& progress) {
+  static const bool isTerminal = isatty(STDERR_FILENO) != 0;
+  if (!isTerminal || !progress.running || progress.duration <= 0) return EraseBar();
+  std::string bar(kBarWidth * std::clamp(progress.value, 0, progress.duration) / progress.duration, '#');
+  bar.resize(kBarWidth, ' ');
+  std::fprintf(stderr, "%s[%s] %s", kEraseLine, bar.c_str(), progress.text.c_str());
+  gBarIsDrawn = true;
+}
+
+void CatchInterrupts() {
+  struct sigaction action {};
+  action.sa_handler = [](int /*signal*/) { gInterrupted = 1; };
+  action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
+  sigaction(SIGINT, &action, nullptr);
+  // A file that grows too large is then a failed write, after which the command cleans up.
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool WasInterrupted() { return gInterrupted != 0; }
+
+void StopIfInterrupted() {
+  if (WasInterrupted()) Raise(kErrCancelled);
+}
+
+}  // namespace host

@@ -1,0 +1,22 @@
+// The user at the terminal: messages, the progress bar and Ctrl-C.
+#pragma once
+
+#include <string_view>
+
+#include "host/viewer/status.h"
+
+namespace host {
+
+/// Writes one message to standard error, behind the program's name.
+void Say(std::string_view message);
+
+/// Draws or removes the progress bar, when standard error is a terminal.
+void ShowProgress(const Progress& progress);
+
+/// From now on the first Ctrl-C only asks the work to stop. A second one ends the process.
+void CatchInterrupts();
+bool WasInterrupted();
+/// Raises `kErrCancelled` when the user has asked to stop.
+void StopIfInterrupted();
+
+}  // namespace host
