@@ -57,6 +57,7 @@ inline constinit CLazyAtom alignment_K{"alignment"};
 inline constinit CLazyAtom am_K{"am"};
 inline constinit CLazyAtom and_K{"and"};
 inline constinit CLazyAtom Annot_K{"Annot"};
+inline constinit CLazyAtom Annots_K{"Annots"};
 inline constinit CLazyAtom ansi_K{"ansi"};
 inline constinit CLazyAtom apple_K{"apple"};
 inline constinit CLazyAtom Arial_K{"Arial"};

@@ -31,6 +31,10 @@ std::string_view MessageOf(KSErrorCode code) {
   switch (code) {
     case kErrNoMemory:
       return "Out of memory.";
+    case kErrBadToken:
+      return "The page's content cannot be read.";
+    case kErrBadOperand:
+      return "An operator in the page's content lacks an operand.";
     case kErrGeneral:
       return "An internal error occurred.";
     case kErrBadParameter:

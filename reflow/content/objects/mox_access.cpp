@@ -15,12 +15,10 @@ std::optional<MoxObj> EntryOfType(MoxObj dict, KSAtom key, MoxType type) {
 }
 
 template <size_t Count>
-std::optional<std::array<KSFixed, Count>> GetNumbers(MoxObj dict, KSAtom key) {
-  const auto array = MoxDictGetArray(dict, key);
-  if (!array) return std::nullopt;
+std::optional<std::array<KSFixed, Count>> AsNumbers(MoxObj array) {
   std::array<KSFixed, Count> values{};
   for (size_t i = 0; i < Count; ++i) {
-    const auto value = MoxArrayGetFixed(*array, static_cast<int32_t>(i));
+    const auto value = MoxArrayGetFixed(array, static_cast<int32_t>(i));
     if (!value) return std::nullopt;
     values[i] = *value;
   }
@@ -69,6 +67,13 @@ std::optional<KSFixed> MoxAsFixed(MoxObj object) {
   return std::nullopt;
 }
 
+std::optional<KSFixedRect> MoxAsBBox(MoxObj object) {
+  const auto values = AsNumbers<4>(object);
+  if (!values) return std::nullopt;
+  const auto [left, bottom, right, top] = *values;
+  return KSFixedRect{left, top, right, bottom};
+}
+
 std::optional<KSAtom> MoxAsName(MoxObj object) {
   if (MoxObjGetType(object) != MoxType::kName) return std::nullopt;
   return MoxNameValue(object);
@@ -106,7 +111,9 @@ std::optional<float> MoxDictGetFloat(MoxObj dict, KSAtom key) {
   return value ? std::optional(ToFloat(*value)) : std::nullopt;
 }
 
-std::optional<std::array<KSFixed, 4>> MoxDictGetFixed4(MoxObj dict, KSAtom key) { return GetNumbers<4>(dict, key); }
+std::optional<std::array<KSFixed, 4>> MoxDictGetFixed4(MoxObj dict, KSAtom key) {
+  return AsNumbers<4>(MoxDictGet(dict, key));
+}
 
 std::optional<std::array<float, 4>> MoxDictGetFloat4(MoxObj dict, KSAtom key) {
   const auto values = MoxDictGetFixed4(dict, key);
@@ -116,15 +123,10 @@ std::optional<std::array<float, 4>> MoxDictGetFloat4(MoxObj dict, KSAtom key) {
   return converted;
 }
 
-std::optional<KSFixedRect> MoxDictGetBBox(MoxObj dict, KSAtom key) {
-  const auto values = MoxDictGetFixed4(dict, key);
-  if (!values) return std::nullopt;
-  const auto [left, bottom, right, top] = *values;
-  return KSFixedRect{left, top, right, bottom};
-}
+std::optional<KSFixedRect> MoxDictGetBBox(MoxObj dict, KSAtom key) { return MoxAsBBox(MoxDictGet(dict, key)); }
 
 std::optional<KSFixedMatrix> MoxDictGetFixedMatrix(MoxObj dict, KSAtom key) {
-  const auto values = GetNumbers<6>(dict, key);
+  const auto values = AsNumbers<6>(MoxDictGet(dict, key));
   if (!values) return std::nullopt;
   const auto [a, b, c, d, h, v] = *values;
   return KSFixedMatrix{a, b, c, d, h, v};

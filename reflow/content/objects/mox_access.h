@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "foundation/memory/containers.h"
@@ -16,6 +17,7 @@ inline bool MoxIsArray(MoxObj object) { return MoxObjGetType(object) == MoxType:
 struct MoxObjLess {
   bool operator()(MoxObj a, MoxObj b) const { return MoxObjCmp(a, b) < 0; }
 };
+using MoxObjSet = std::set<MoxObj, MoxObjLess, CmiAllocator<MoxObj>>;
 
 /// Null for a direct object that is no dictionary, array or stream.
 MoxDoc MoxObj_GetDocOrNull(MoxObj object);
@@ -28,6 +30,8 @@ void DumpMoxObj(MoxObj object, const char* label);
 std::optional<int32_t> MoxAsInt(MoxObj object);
 /// An integer, saturated, or a real.
 std::optional<KSFixed> MoxAsFixed(MoxObj object);
+/// From [left bottom right top], not normalised.
+std::optional<KSFixedRect> MoxAsBBox(MoxObj object);
 std::optional<KSAtom> MoxAsName(MoxObj object);
 /// The object's own bytes.
 std::optional<std::string_view> MoxAsString(MoxObj object);
@@ -46,7 +50,6 @@ std::optional<KSFixed> MoxDictGetFixed(MoxObj dict, KSAtom key);
 std::optional<float> MoxDictGetFloat(MoxObj dict, KSAtom key);
 std::optional<std::array<KSFixed, 4>> MoxDictGetFixed4(MoxObj dict, KSAtom key);
 std::optional<std::array<float, 4>> MoxDictGetFloat4(MoxObj dict, KSAtom key);
-/// From [left bottom right top], not normalised.
 std::optional<KSFixedRect> MoxDictGetBBox(MoxObj dict, KSAtom key);
 std::optional<KSFixedMatrix> MoxDictGetFixedMatrix(MoxObj dict, KSAtom key);
 std::optional<KSAtom> MoxDictGetName(MoxObj dict, KSAtom key);

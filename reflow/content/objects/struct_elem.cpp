@@ -60,14 +60,14 @@ bool StructElem::enumItems(StructElem& cursor, Direction direction) const {
 
 bool StructElem::findMCID(StructElem& found, int32_t mcid, bool deep) const {
   miVector<StructElem> elements{*this};
-  miMap<MoxObj, bool, MoxObjLess> seen{{object_, true}};
+  MoxObjSet seen{object_};
   for (size_t i = 0; i < elements.size(); ++i) {
     for (StructElem kid; elements[i].enumItems(kid, Direction::kForward);) {
       if (kid.mcid_ == mcid) {
         found = kid;
         return true;
       }
-      if (deep && kid.hasK() && seen.emplace(kid.object_, true).second) elements.push_back(kid);
+      if (deep && kid.hasK() && seen.insert(kid.object_).second) elements.push_back(kid);
     }
   }
   return false;

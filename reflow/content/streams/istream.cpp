@@ -30,6 +30,13 @@ int32_t IStream_FullRead(_t_istream& stream, std::span<char> buffer) {
   return static_cast<int32_t>(filled);
 }
 
+miString IStream_ReadAll(_t_istream& stream) {
+  miString bytes;
+  std::array<char, 4096> block;
+  while (const int32_t count = stream.Read(block)) bytes.append(block.data(), static_cast<size_t>(count));
+  return bytes;
+}
+
 int32_t IStream_ReadIntoVoid(_t_istream& stream, int32_t count) {
   std::array<char, 1024> discarded;
   int32_t done = 0;

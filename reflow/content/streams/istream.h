@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "foundation/memory/cmi_alloc.h"
+#include "foundation/memory/containers.h"
 
 /// Bytes that can be read again from any position. Destroying a stream closes it.
 class _t_istream : public CmiAlloc {
@@ -28,5 +28,7 @@ class _t_istream : public CmiAlloc {
 int32_t IStream_OpenCount();
 /// Reads until `buffer` is full or the stream ends, and returns the count.
 int32_t IStream_FullRead(_t_istream& stream, std::span<char> buffer);
+/// The bytes from the present position to the end.
+miString IStream_ReadAll(_t_istream& stream);
 /// Reads and discards up to `count` bytes, and returns how many there were.
 int32_t IStream_ReadIntoVoid(_t_istream& stream, int32_t count);

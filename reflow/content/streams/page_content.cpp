@@ -53,7 +53,10 @@ void WarnViewOf(PDPage page) {
 }  // namespace
 
 std::unique_ptr<_t_istream> PageIStreamOpen(PDPage page) {
-  const MoxObj contents = MoxDictGet(PDPageGetMoxObj(page), Contents_K);
+  return ContentsIStreamOpen(MoxDictGet(PDPageGetMoxObj(page), Contents_K));
+}
+
+std::unique_ptr<_t_istream> ContentsIStreamOpen(MoxObj contents) {
   miString bytes;
   if (MoxIsArray(contents)) {
     for (int32_t i = 0, count = MoxArrayLength(contents); i < count; ++i)

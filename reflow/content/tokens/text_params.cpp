@@ -14,18 +14,17 @@ void MoveLine(s_textparams_cxdsew& params, KSFixed dh, KSFixed dv) {
   StartLine(params, FixedMatrix_Concat(params.lineMatrix, FixedMatrix_Translate(kFixedIdentity, dh, dv)));
 }
 
-void BeginText(s_textparams_cxdsew& params) {
+void BeginText(s_textparams_cxdsew& params, int32_t offset) {
+  params.objectStart = offset;
   StartLine(params, kFixedIdentity);
   if (++params.depth != 1) KVAlertNote("BT inside a BT");
 }
 
 void EndText(s_textparams_cxdsew& params) {
-  if (params.depth == 0) {
-    KVAlertNote("ET outside a BT-ET");
-  } else {
-    // Text objects do not nest, so a stray operator is reported once and does not upset those that follow.
-    params.depth = 0;
-  }
+  if (params.depth == 0) KVAlertNote("ET outside a BT-ET");
+  // Text objects do not nest, so a stray operator is reported once and does not upset those that follow.
+  params.depth = 0;
+  params.objectStart = -1;
   ++params.changeCount;
 }
 
@@ -57,7 +56,7 @@ bool TextParamsUpdate(s_textparams_cxdsew& params, gs_s& state, const TokenRing&
   } else if (name == "T*") {
     TextParamsNextLine(params, state);
   } else if (name == "BT") {
-    BeginText(params);
+    BeginText(params, ring.Current().start);
   } else if (name == "ET") {
     EndText(params);
   } else {

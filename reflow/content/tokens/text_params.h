@@ -6,6 +6,7 @@
 
 struct s_textparams_cxdsew {
   int32_t depth = 0;         ///< The number of "BT" that are open.
+  int32_t objectStart = -1;  ///< The offset of the latest one, while it is open.
   KSFixedMatrix textMatrix;  ///< Showing text does not advance it.
   KSFixedMatrix lineMatrix;
   uint32_t changeCount = 0;  ///< Grows with every operator that begins, ends or positions text.

@@ -7,6 +7,7 @@
 #include "reflow/content/errors/debug_note.h"
 #include "reflow/content/errors/error_families.h"
 #include "reflow/content/objects/mox_access.h"
+#include "reflow/content/streams/memory_istream.h"
 #include "sdk/pd_model.h"
 
 namespace {
@@ -135,7 +136,8 @@ void TokenStuffRec::FixBX(const _t_Token& bx) {
   if (depth != 0) DebugKVAlertNote("Unmatched BX or EX");
 
   cleaned->SetSource(std::move(stream_));
-  stream_ = std::move(cleaned);
+  // A patched stream seeks back by reading from its start, and the layout goes back often.
+  stream_ = std::make_unique<MemoryIStream>(IStream_ReadAll(*cleaned));
   tokenizer_->Restream(*stream_, bx.start);
 }
 
