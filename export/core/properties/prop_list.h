@@ -83,6 +83,7 @@ class RTFPropList {
   static int32_t GetIntValueInTwips(MoxObj number);
   static int32_t GetIntValueInHalfPoints(MoxObj number);
   static int32_t FixedToIntValInTwips(KSFixed points);
+  static int32_t FixedToIntValInHalfPoints(KSFixed points);
 
   // The emitters return control words for their caller to write.
 

@@ -19,7 +19,8 @@ int32_t WidthInTwips(const KSFixedRect& box);
 int32_t HeightInTwips(const KSFixedRect& box);
 
 /// A page's size or margin in twips, limited to what a control word's parameter holds.
-int32_t PageLengthToTwips(int64_t twips);
+int32_t ClampPageLength(int64_t twips);
+/// `to - from` as such a length. It does not wrap around.
 int32_t PageLengthBetween(KSFixed from, KSFixed to);
 /// A page whose `WidthInTwips` has wrapped around to below this is written as a spread of two pages.
 inline constexpr int32_t kSpreadWidthLimit = -15840;
@@ -32,8 +33,11 @@ int32_t KSInt32ToTwipsEx(int32_t points);
 /// Without the sign.
 int32_t KSInt32ToHalfPoints(int32_t points);
 
+bool IsNumber(MoxObj object);
+
 // An object that is no number gives 0.
 
+int32_t ConvertNumber(MoxObj number, int32_t (*fromInteger)(int32_t), int32_t (*fromReal)(KSFixed));
 /// An integer loses its sign; a real keeps it.
 int32_t MoxObjToTwips(MoxObj number);
 int32_t MoxObjToTwipsEx(MoxObj number);

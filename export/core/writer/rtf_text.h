@@ -10,8 +10,6 @@
 #include "foundation/text/ks_text.h"
 #include "sdk/types.h"
 
-/// A view of the text's UTF-16 units, which lasts until the text changes.
-std::u16string_view UnitsOf(const CKSText& text);
 /// Swaps the two bytes of each unit.
 void FLIP_BYTES(std::span<char16_t> units);
 

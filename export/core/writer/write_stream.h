@@ -1,4 +1,4 @@
-// A host write stream whose bytes go into memory.
+// Writing to host streams, and a stream whose bytes go into memory.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +7,9 @@
 #include "foundation/callback.h"
 #include "foundation/memory/containers.h"
 #include "sdk/kest_support.h"
+
+/// Raises unless the stream takes all of `bytes`.
+void WriteAll(KSStm stream, std::string_view bytes);
 
 class CKSWriteStm : public CmiAlloc {
  public:

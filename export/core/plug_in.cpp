@@ -1,1 +1,0 @@
-#include "foundation/entry/plug_in_main.h"
