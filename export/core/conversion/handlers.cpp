@@ -102,7 +102,8 @@ void RegisterSpreadsheetConvHandler() {
 }
 
 void RegisterAccTextConvHandler() {
-  gAccTextCallbacks = CreateCallbacks({.describeParameters = &AccTextParamDescProc, .convertFile = &AccTextConvertProc});
+  gAccTextCallbacks =
+      CreateCallbacks({.describeParameters = &AccTextParamDescProc, .convertFile = &AccTextConvertProc});
   RegisterHandler({"txt", kTextFileType}, IDS_FORMAT_ACCTEXT, kAccTextHandlerID, gAccTextCallbacks);
 }
 

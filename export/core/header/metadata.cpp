@@ -71,8 +71,8 @@ miString RTFMetadataMgr::EmitGenerator() {
   int16_t major = 0;
   int16_t minor = 0;
   KVAppGetVersion(&major, &minor);
-  return Markup("{\\*\\generator Torvane Kestrix ", GetHostEncodedString(KSGetConfiguration(Product_K)), ' ', major, '.',
-                minor >> 8 & 0xFF, '.', minor & 0xFF, '}');
+  return Markup("{\\*\\generator Torvane Kestrix ", GetHostEncodedString(KSGetConfiguration(Product_K)), ' ', major,
+                '.', minor >> 8 & 0xFF, '.', minor & 0xFF, '}');
 }
 
 miString RTFMetadataMgr::EmitInfoGroup(const RTFContext& ctx) {

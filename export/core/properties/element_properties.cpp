@@ -58,14 +58,17 @@ miString RTFPropList::GetElementProperty(const RTFContext& ctx) const {
 miString RTFPropList::GetColumnProperty() const {
   if (!GetPropAsMoxObj(ColumnCount_K)) return {};
   const int32_t count = std::clamp(GetPropAsInt(ColumnCount_K), 1, kMaxColumnCount);
-  const auto lengths = [&](KSAtom name) { return MoxObjToFixedVector(GetPropAsMoxObj(name).value_or(MoxObj()), count); };
+  const auto lengths = [&](KSAtom name) {
+    return MoxObjToFixedVector(GetPropAsMoxObj(name).value_or(MoxObj()), count);
+  };
   const miVector<KSFixed> gaps = lengths(ColumnGap_K);
   const miVector<KSFixed> widths = lengths(ColumnWidths_K);
 
   miString out = Markup("\\cols", count);
   for (int32_t i = 0; i < count; ++i) {
     if (!widths.empty()) AppendMarkup(out, "\\colno", i + 1, "\\colw", KSFixedToTwips(widths[i]), ' ');
-    if (!gaps.empty() && i + 1 < count) AppendMarkup(out, "\\colsr", KSFixedToTwips(gaps[i]), widths.empty() ? " " : "");
+    if (!gaps.empty() && i + 1 < count)
+      AppendMarkup(out, "\\colsr", KSFixedToTwips(gaps[i]), widths.empty() ? " " : "");
   }
   return out;
 }

@@ -51,7 +51,8 @@ miString RTFPropList::SpanEntryWrappers(TrelliNode element, RTFContext& ctx) {
 
   const RunFormat style = ReadTextStyle(element, ctx);
   const RunFormat& current = ctx.Run();
-  const bool hasColor = MoxObjGetType(FindAttribute(element, Color_K, AutoTextStyle_K).value_or(MoxObj())) == MoxType::kArray;
+  const bool hasColor =
+      MoxObjGetType(FindAttribute(element, Color_K, AutoTextStyle_K).value_or(MoxObj())) == MoxType::kArray;
   if (style.size > 0 && style.size != current.size) AppendMarkup(out, "\\fs", style.size);
   if (style.bold && !current.bold) out += "\\b";
   if (hasColor && style.color != current.color) AppendMarkup(out, "\\cf", style.color);

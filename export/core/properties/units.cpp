@@ -26,7 +26,9 @@ KSFixed CKSFixedAdd(KSFixed a, KSFixed b) {
   return SaturateToInt32(int64_t{a} + b);
 }
 
-KSFixed CKSFixedSub(KSFixed a, KSFixed b) { return CKSFixedAdd(a, b == kFixedMax ? kFixedMin : SaturateToInt32(-int64_t{b})); }
+KSFixed CKSFixedSub(KSFixed a, KSFixed b) {
+  return CKSFixedAdd(a, b == kFixedMax ? kFixedMin : SaturateToInt32(-int64_t{b}));
+}
 
 int32_t KSFixedToTwips(KSFixed points) { return WrappingProduct(points, kTwipsPerPoint) >> kFractionBits; }
 
@@ -79,7 +81,8 @@ int32_t MoxObjToHalfPoints(MoxObj number) { return ConvertNumber(number, KSInt32
 
 KSFixed GetMoxFixedValue(MoxObj number) {
   return ConvertNumber(
-      number, [](int32_t integer) { return SaturateToInt32(int64_t{integer} * kFixedOne); }, [](KSFixed real) { return real; });
+      number, [](int32_t integer) { return SaturateToInt32(int64_t{integer} * kFixedOne); },
+      [](KSFixed real) { return real; });
 }
 
 miVector<KSFixed> MoxObjToFixedVector(MoxObj value, int32_t count) {

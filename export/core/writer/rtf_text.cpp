@@ -25,11 +25,11 @@ struct SpecialChar {
 };
 
 constexpr SpecialChar kSpecialChars[] = {
-    {u'\t', "\\tab "},         {u'\n', "\\line "},     {0x00A0, "\\~"},        {0x00AD, "\\-"},
-    {0x2000, "\\qmspace "},    {0x2002, "\\enspace "}, {0x2003, "\\emspace "}, {0x200C, "\\zwnj "},
-    {0x200D, "\\zwj "},        {0x2011, "\\_"},        {0x2013, "\\endash "},  {0x2014, "\\emdash "},
-    {0x2018, "\\lquote "},     {0x2019, "\\rquote "},  {0x201C, "\\ldblquote "},
-    {0x201D, "\\rdblquote "},  {0xFEFF, "\\zwnbo "},   {0xFFFF, "\\zwbo "},
+    {u'\t', "\\tab "},      {u'\n', "\\line "},     {0x00A0, "\\~"},          {0x00AD, "\\-"},
+    {0x2000, "\\qmspace "}, {0x2002, "\\enspace "}, {0x2003, "\\emspace "},   {0x200C, "\\zwnj "},
+    {0x200D, "\\zwj "},     {0x2011, "\\_"},        {0x2013, "\\endash "},    {0x2014, "\\emdash "},
+    {0x2018, "\\lquote "},  {0x2019, "\\rquote "},  {0x201C, "\\ldblquote "}, {0x201D, "\\rdblquote "},
+    {0xFEFF, "\\zwnbo "},   {0xFFFF, "\\zwbo "},
 };
 
 /// One UTF-16 unit in a host encoding.

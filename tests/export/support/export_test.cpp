@@ -29,7 +29,9 @@ void ExportTest::KeepPageLayout() {
   KSCabPutInt(settings(), setting::kTextLayout, static_cast<int32_t>(TextLayout::kPageLayout));
 }
 
-std::string ExportTest::Target(std::string_view extension) const { return folder() / ("out." + std::string(extension)); }
+std::string ExportTest::Target(std::string_view extension) const {
+  return folder() / ("out." + std::string(extension));
+}
 
 KVConversionStatus ExportTest::Save(host::Document& document, std::string_view extension, KVConversionFlags flags) {
   return host::SaveAs(*host::FindConversionHandler(extension), settings(), document, Target(extension), flags);
