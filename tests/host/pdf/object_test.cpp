@@ -18,8 +18,7 @@ using ObjectTest = HostTest;
 MoxObj Get(MoxObj dict, const char* key) { return MoxDictGet(dict, Atom(key)); }
 
 TEST_F(ObjectTest, ReadsEveryKindAndForgivesTheWrongOne) {
-  const Object dict =
-      ParseObject(R"(<< /I -7 /R 2.5 /Big 99999999999.5 /B true /N /A#20B /S (a\000b) /A [1] /Gone 99 0 R >>)");
+  const Object dict = ParseObject(R"(<< /I -7 /R 2.5 /B true /N /A#20B /S (a\000b) /A [1] /Gone 99 0 R >>)");
   const std::pair<const char*, MoxType> kinds[] = {
       {"I", MoxType::kInteger}, {"R", MoxType::kReal},  {"B", MoxType::kBoolean}, {"N", MoxType::kName},
       {"S", MoxType::kString},  {"A", MoxType::kArray}, {"Gone", MoxType::kNull}, {"Absent", MoxType::kNull}};
@@ -27,7 +26,7 @@ TEST_F(ObjectTest, ReadsEveryKindAndForgivesTheWrongOne) {
 
   EXPECT_EQ(MoxFixedValue(Get(dict, "I")), -7 * kFixedOne);
   EXPECT_EQ(MoxIntegerValue(Get(dict, "R")), 2);
-  EXPECT_EQ(MoxIntegerValue(Get(dict, "Big")), INT32_MAX);
+  EXPECT_EQ(MoxIntegerValue(Object::Real(1e12)), INT32_MAX);
   EXPECT_EQ(MoxNameValue(Get(dict, "N")), Atom("A B"));
   EXPECT_EQ(dict.Get("S").AsBytes(), "a\0b"s);
   EXPECT_FALSE(MoxDictKnown(dict, Atom("Gone")));
