@@ -29,6 +29,7 @@ struct gs_s {
   KSFixed rise = 0;
   KSFixed nextLineOffset = 0;  ///< The leading, negated.
   bool inTextObject = false;
+  int32_t movedClip = -1;       ///< Set by the layout: its number for the latest clip in force that it has moved.
   uint32_t textStateCount = 0;  ///< Grows with every change of the font, its scale or the spacings.
   uint32_t changeCount = 1;     ///< Grows with every change.
 };

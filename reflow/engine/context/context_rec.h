@@ -1,0 +1,165 @@
+// The state of one page while it is reflowed.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "foundation/errors/guard.h"
+#include "reflow/content/streams/patch_istream.h"
+#include "reflow/content/tokens/token_cursor.h"
+#include "reflow/engine/context/inline_styles.h"
+#include "reflow/engine/context/page_structure.h"
+#include "reflow/engine/context/phases.h"
+#include "reflow/engine/context/source_page.h"
+#include "reflow/engine/control.h"
+#include "reflow/engine/fonts/page_fonts.h"
+#include "reflow/engine/layout/artifacts.h"
+#include "reflow/engine/layout/illustration_list.h"
+#include "reflow/engine/layout/moved_clips.h"
+#include "reflow/engine/records/page_info.h"
+#include "reflow/engine/relocation/reloc_rec.h"
+#include "reflow/engine/structure/ls_element.h"
+#include "reflow/engine/structure/role_map.h"
+#include "reflow/engine/text/line_break.h"
+#include "sdk/pd_model.h"
+
+/// The marked-content sequence that is being laid out.
+struct CurrentSequence {
+  int32_t mcid = kNoMCID;
+  int32_t start = 0;  ///< The offset of its tag.
+  bool firstCharPending = true;
+  CClass previousCharClass = CClass::kNone;
+};
+
+/// Made for one attempt to reflow one page. The records and maps that it is given outlive it.
+class ContextRec {
+ public:
+  /// Raises a `NotMarkedPDFErrors` code for a page that cannot be reflowed.
+  ContextRec(PDPage pdPage, const ReflowRoleMapRec& roles, const ReflowClassMapRec& classes,
+             const ReflowControl_vcxfdsrewfds& reflowControl, const ReflowTemplate_vcfdew& metrics,
+             _t_FTData* fontContext);
+  ContextRec(const ContextRec&) = delete;
+  ContextRec& operator=(const ContextRec&) = delete;
+  ~ContextRec();
+
+  PageInfoRec& pageInfo;
+  const ReflowRoleMapRec& roleMap;
+  const ReflowClassMapRec& classMap;
+  const ReflowControl_vcxfdsrewfds& control;
+  const ReflowTemplate_vcfdew& reflowTemplate;
+
+  SourcePage page;
+  PageStructure structure;
+  PageFonts fonts;
+  TokenStuffRec tokens;  ///< Reads the page's own content.
+  RelocRec reloc{this};
+  CurrentSequence sequence;
+  InlineStyles inlineStyles;
+  ArtifactState artifacts;
+  ExistingIllustrationListRec placedIllustrations;
+  MovedClips movedClips;
+  LinkAnnotFinder links;
+  bool pageTooNarrow = false;  ///< Set just before `LimitErrors::kPageTooNarrow` is raised.
+
+  // The page's content, structure and undo data
+
+  /// Replaces `length` bytes of the page's own content at `offset`. Nothing is patched while a table is scanned.
+  void Patch(int32_t offset, int32_t length, std::string_view text);
+  /// Deletes the rest of the marked content, but for its changes to the graphics state.
+  void SkipMarkedContentThruEMC_Deleting();
+  /// Lists a dictionary that holds saved entries for the undo.
+  void AddUndo(MoxObj dict);
+  /// Gives an annotation a new /Rect, and saves the one that it had before the reflow.
+  void MoveAnnot(MoxObj annot, const KSFixedRect& rect);
+  /// Makes the patched content the page's own, with boxes of `width`.
+  void SetPageContent(KSFixed width);
+  /// The kid that owns `mcid` on this page. Raises when there is none.
+  LSKidRec GetLeafKid(int32_t mcid);
+  /// The element that owns an annotation. Raises when there is none.
+  MoxObj LookupOBJR(MoxObj annot) const;
+
+  // Paragraphs and styles
+
+  bool HaveRecentPara() const { return recentPara_.has_value(); }
+  void ClearRecentPara() { recentPara_.reset(); }
+  bool RecentParaIs(MoxObj element) const { return recentPara_ && MoxObjEqual(*recentPara_, element); }
+  /// With the space of the blocks that `element` opens and closes. It becomes the recent paragraph.
+  const LayoutStyleRec& GetParaStyle(MoxObj element);
+  /// With the indents squeezed to the column.
+  LayoutStyleRec AdjustStyle(LayoutStyleRec style) const;
+  void PushInlineStyle(MoxObj element);
+  KSFixed Calculate_5406_BaselineShift() const;
+  KSFixed Calculate_5406_LineHeight_Of_Fragment() const;
+  bool IntercharFlags(uint16_t mask) const { return (control.intercharFlags & mask) != 0; }
+
+  // Tables
+
+  PassState TableState() const { return table_.state; }
+  bool IsSameTable(MoxObj element) const;
+  /// Notes where the table of the current sequence begins, parses it and starts its scan.
+  void StartScanningTable(MoxObj element, int32_t textObjectStart);
+  void SwitchFromScanningTableToReflowing();
+  /// Makes the cell of the current sequence the column. False when the sequence has nothing to lay out there.
+  bool EnterCell();
+  void FinishReflowingTable();
+  /// Runs a step of a table. When it raises, all of the table is taken back and the page's tables are off; the cursor
+  /// is then at the table's start, and the result is false.
+  template <typename Step>
+  bool GuardTable(Step&& step) {
+    const KSErrorCode error = miTry(std::forward<Step>(step));
+    if (error != 0) AbandonTable(error);
+    return error == 0;
+  }
+  /// The current MCID when it lies in a cell of the table, else `kNoMCID`.
+  int32_t GetTableMCID() const;
+  // The measures of the scan.
+  void AccumulateWidthInfo(WideFixed width);
+  void AddTableRectangle(const KSFixedRect& rect, int32_t mcid);
+
+  // Ruby
+
+  PassState RubyState() const { return ruby_.state; }
+  /// False only for the ruby that has just failed.
+  bool CanReflowThisRuby(MoxObj element);
+  bool IsSameRuby(MoxObj element) const;
+  /// Notes where the ruby of the current sequence begins, parses it and starts its scan.
+  void ParseStructTreeAndCreateRuby(MoxObj element);
+  void SetRubyDimension(KSFixed width, KSFixed height, KSFixed lineHeight);
+  void SwitchFromScanningRubyToReflowing();
+  /// Moves between the base's line and the annotation's area, as the current sequence needs.
+  void EnterRubyComponent();
+  bool IsFirstRubyAnnot() const;
+  bool IsFirstRubyBase() const;
+  bool IsRubyAnnotActive() const { return ruby_.annotActive; }
+  void SetRubyEndsLine() { ruby_.endsLine = true; }
+  void FinishReflowingRuby();
+  /// Gives up `element`, which could not be parsed, and sends the cursor back to its start.
+  void ReflowRubyAsInlineText(MoxObj element);
+
+  /// Called behind each sequence that was read.
+  void FinishReflowingMCID();
+  /// Ends the ruby that is open. False when the cursor went back to its start.
+  bool FinishRubyProcessing();
+  /// Ends the table or ruby that is open. False when the cursor went back to its start, so that the content from there
+  /// must be read again.
+  bool FinishTableOrRubyProcessing();
+
+ private:
+  CursorMark MarkCursor() const;
+  void RestoreCursor(const CursorMark& mark);
+  void SaveTableStartInfo(int32_t textObjectStart);
+  void RestoreTableStartInfo();
+  void AbandonTable(KSErrorCode error);
+  void NoteScannedContent();
+  void LeaveCell();
+  void PatchInCellBorders();
+  void RestoreRubyAnnotStartInfo();
+
+  std::unique_ptr<_t_patch_istream> output_;  ///< Gets the content as its source only at the end.
+  MoxObj undoArray_;
+  std::optional<MoxObj> recentPara_;
+  LayoutStyleRec paraStyle_;
+  TablePhase table_;
+  RubyPhase ruby_;
+};

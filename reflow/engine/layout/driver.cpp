@@ -1,0 +1,119 @@
+#include "reflow/engine/layout/driver.h"
+
+#include "reflow/content/errors/debug_note.h"
+#include "reflow/content/errors/error_families.h"
+#include "reflow/engine/context/context_rec.h"
+#include "reflow/engine/layout/illustrations.h"
+#include "reflow/engine/layout/paragraphs.h"
+#include "reflow/engine/structure/ls_element.h"
+#include "reflow/engine/text/text_object.h"
+#include "reflow/engine/text/text_run.h"
+
+namespace {
+
+/// Ends the table or ruby that the sequence is no part of, and starts `table` when it is new. False when the cursor
+/// went back.
+bool RunTablePhase(ContextRec& ctx, const RoleMatch& table, int32_t textObjectStart) {
+  if (table && ctx.IsSameTable(table.element)) return true;
+  if (!table && ctx.TableState() == PassState::kNone) return true;
+  if (!ctx.FinishTableOrRubyProcessing()) return false;
+  if (!table || ctx.pageInfo.DontReflowTables()) return true;
+  return ctx.GuardTable([&] { ctx.StartScanningTable(table.element, textObjectStart); });
+}
+
+/// The same for ruby.
+bool RunRubyPhase(ContextRec& ctx, MoxObj element) {
+  const RoleMatch ruby = LSElement_GetRuby_MeOrEldestAncestor(ctx.roleMap, element);
+  if (!ctx.CanReflowThisRuby(ruby.element)) return true;
+  if (ruby && ctx.IsSameRuby(ruby.element)) {
+    if (ctx.RubyState() == PassState::kReflowing) ctx.EnterRubyComponent();
+    return true;
+  }
+  if (!ctx.FinishRubyProcessing()) return false;
+  if (!ruby) return true;
+  const KSErrorCode error = miTry([&] { ctx.ParseStructTreeAndCreateRuby(ruby.element); });
+  if (error == 0) return true;
+  DebugKVAlertNoteForErrorCode(error);
+  ctx.ReflowRubyAsInlineText(ruby.element);
+  return false;
+}
+
+void LayOutFigure(ContextRec& ctx, const LSKidRec& kid, const RoleMatch& figure) {
+  if (!ReflowRoleMapRec::IsRoleIllustrationLike(figure.role) && figure.role != Table_K) {
+    RAISE_NotMarkedPDF(NotMarkedPDFErrors::kFigureWithoutLayout);
+  }
+  const LayoutStyleRec style(figure.element, ctx.classMap);
+  if (style.HasNoBBox()) RAISE_NotMarkedPDF(NotMarkedPDFErrors::kNoBBox);
+  if (ctx.RubyState() == PassState::kScanning) {
+    ctx.tokens.SkipMarkedContentThruEMC();
+    return;
+  }
+
+  const RoleMatch block = LSElement_GetBLSE_MeOrAncestor(ctx.roleMap, figure.element);
+  if (block && (style.placement == Inline_K || ctx.IsRubyAnnotActive())) {
+    Para_Enter(ctx, block.element, kid);
+    Place_InlineIllustration(ctx, figure.element, style);
+  } else if (block && style.placement == Start_K) {
+    Para_Enter(ctx, block.element, kid);
+    Place_DropCap(ctx, figure.element, style);
+  } else {
+    Para_Close(ctx);
+    Para_SwitchTo(ctx, figure.element, kid);
+    Reflow_BlockIllustration(ctx, figure.element, style);
+  }
+}
+
+/// Content that is in no figure and no block is left to the page loop, which removes it.
+void LayOutContent(ContextRec& ctx, const LSKidRec& kid, const RoleMatch& table) {
+  const bool isTableAFigure = table && ctx.TableState() == PassState::kNone;
+  const RoleMatch figure =
+      isTableAFigure ? table : LSElement_GetIllustration_MeOrEldestAncestor(ctx.roleMap, kid.element);
+  if (figure) {
+    LayOutFigure(ctx, kid, figure);
+  } else if (const RoleMatch block = LSElement_GetBLSE_MeOrAncestor(ctx.roleMap, kid.element)) {
+    Reflow_MCIDText(ctx, kid, LSElement_GetPrimitive_MeOrAncestor(ctx.roleMap, kid.element), block.element);
+  }
+}
+
+}  // namespace
+
+bool Process_LSE_MCID(ContextRec& ctx, const LSKidRec& kid, int32_t sequenceStart, int32_t textObjectStart) {
+  ctx.sequence.start = sequenceStart;
+  const RoleMatch table = LSElement_GetTable_MeOrEldestAncestor(ctx.roleMap, kid.element);
+  if (!RunTablePhase(ctx, table, textObjectStart)) return false;
+  if (!table && !RunRubyPhase(ctx, kid.element)) return false;
+
+  ctx.reloc.activeLink = ctx.links.Find(kid.element);
+  if (ctx.TableState() != PassState::kReflowing || ctx.EnterCell()) {
+    LayOutContent(ctx, kid, table);
+  } else if (ctx.GetTableMCID() == kNoMCID) {
+    ctx.SkipMarkedContentThruEMC_Deleting();
+  } else {
+    Reflow_TextObject(ctx);  // The scan found no text here, so this only removes the graphics.
+  }
+  ctx.FinishReflowingMCID();
+  return true;
+}
+
+bool Process_LSE_Annot(ContextRec& ctx, const LSKidRec& kid, MoxObj annot) {
+  // The second reading comes to it again.
+  if (ctx.TableState() == PassState::kScanning || ctx.RubyState() == PassState::kScanning) return false;
+  RoleMatch anchor = LSElement_GetIllustration_MeOrEldestAncestor(ctx.roleMap, kid.element);
+  if (!anchor) anchor = LSElement_GetTable_MeOrEldestAncestor(ctx.roleMap, kid.element);
+  if (!anchor) return false;
+
+  const LayoutStyleRec style(anchor.element, ctx.classMap);
+  if (style.HasNoBBox()) RAISE_NotMarkedPDF(NotMarkedPDFErrors::kFigureWithoutLayout);
+  ctx.reloc.activeLink = ctx.links.Find(kid.element);
+  if (style.placement == Inline_K) {
+    const RoleMatch block = LSElement_GetBLSE_MeOrAncestor(ctx.roleMap, anchor.element);
+    if (!block) RAISE_NotMarkedPDF(NotMarkedPDFErrors::kInlineOutsideParagraph);
+    Para_Enter(ctx, block.element, kid);
+    Place_InlineAnnot(ctx, anchor.element, style, annot);
+  } else {
+    Para_Close(ctx);
+    Place_BlockAnnot(ctx, anchor.element, style, annot);
+  }
+  ctx.reloc.ClearActiveLink();
+  return true;
+}

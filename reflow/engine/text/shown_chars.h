@@ -1,0 +1,63 @@
+// Reads the characters of a shown string, with the sizes that they will have on the reflowed page.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include "sdk/types.h"
+
+class ContextRec;
+
+/// A decoded byte of a string, and its place in the content.
+struct ShownByte {
+  uint8_t value = 0;
+  int32_t start = 0;
+  int32_t end = 0;
+};
+
+struct ShownChar {
+  std::array<ShownByte, 2> bytes;
+  size_t byteCount = 0;
+  char16_t unit = 0;  ///< U+FFFD when the font does not tell.
+  KSFixed width = 0;  ///< Above 0.
+  KSFixed ascent = 0;
+  KSFixed descent = 0;
+  float sourceAdvance = 0;  ///< In text space, with the spacings that the reflow drops.
+  bool vertical = false;    ///< Its font writes downward.
+
+  std::span<const ShownByte> Bytes() const { return std::span(bytes).first(byteCount); }
+  int32_t Start() const { return bytes.front().start; }
+  int32_t End() const { return Bytes().back().end; }
+};
+
+/// The sizes of the text state at the cursor.
+class TextScale {
+ public:
+  explicit TextScale(const ContextRec& ctx);
+
+  /// Of the text matrix and the CTM together. Negative with the font size, so that the glyphs stand upright.
+  KSFixed MatrixScale() const { return matrixScale_; }
+  /// The font size on the page.
+  double FontSize() const { return fontSize_; }
+  // From thousandths of text space to lengths on the page.
+  KSFixed Width(double thousandths) const;
+  KSFixed Height(double thousandths) const;
+  /// From thousandths to units of text space.
+  double TextWidth(double thousandths) const { return thousandths * textSize_ * stretch_ / 1000; }
+  /// From a character or word spacing to thousandths.
+  double Thousandths(KSFixed spacing) const;
+
+ private:
+  KSFixed matrixScale_ = 0;
+  double textSize_ = 0;
+  double fontSize_ = 0;
+  double stretch_ = 1;
+};
+
+/// The next character of the string at the cursor, in the current font. Nothing at the string's end, and behind a
+/// debug note when the string breaks off. Raises when the font cannot tell its characters.
+std::optional<ShownChar> ShowString_NextChar(ContextRec& ctx, const TextScale& scale);
+
+/// The advance of the current font's space.
+KSFixed SpaceWidth(const ContextRec& ctx, const TextScale& scale);
