@@ -1,0 +1,72 @@
+// The element of a list.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "export/core/elements/base.h"
+#include "export/features/lists/list_numbering.h"
+#include "export/features/pages/node_position.h"
+
+/// A top-level list is one RTF list, and the lists nested in it are its levels. Each item ends its own paragraph, and
+/// the paragraph properties carry over from one item to the next. Under retained layout that includes the frame.
+class RTFList : public RTFBaseLSE {
+ public:
+  static constexpr RTFLSEClass kClass = RTFLSEClass::kList;
+
+  RTFLSEClass Class() const override { return kClass; }
+  bool Enter(RTFContext& ctx) override;
+  void Exit(RTFContext& ctx) override;
+
+  /// A list without a node, which an item outside any list has made.
+  bool IsImplicit() const { return Node() == nullptr; }
+  bool IsNested() const { return topList_ != nullptr; }
+  /// 0 for a top-level list, else 1 to 8.
+  int32_t Level() const { return level_; }
+  const ListNumbering& Numbering() const { return numbering_; }
+  /// Whether its items are paragraphs of the RTF list.
+  bool SelectsItems() const;
+
+  // For the manager.
+
+  void NestIn(RTFList& topList, const RTFList* parent);
+  void Register(int32_t overrideIndex);
+  miString EmitListDefinition() const;
+  miString EmitListOverride() const;
+
+  // For the items. Each writes what is not in effect any more.
+
+  /// The paragraph properties that the items share.
+  void ResumeAt(TrelliNode item, RTFContext& ctx);
+  /// The list and level of a paragraph.
+  void WriteSelector(RTFContext& ctx);
+
+ private:
+  void DoFirstPass(RTFContext& ctx);
+  /// Finds or opens the level for a list that is nested in this one.
+  int32_t AddChildLevel(RTFList& child);
+  bool CanShareLevelOf(const RTFList& owner) const;
+
+  void WriteStart(RTFContext& ctx);
+  void StartParagraphs(std::string_view opening, RTFContext& ctx);
+  PageFrame MeasureFrame(RTFContext& ctx) const;
+  /// The width that the widest descendant needs, with its indent, in twips.
+  int32_t GetIndentLength() const;
+  /// Whether a frame at (x, y) would begin on the line before the list.
+  bool OverlappedWithPrevNode(const RTFContext& ctx, int32_t x, int32_t y) const;
+
+  ListNumbering numbering_;
+  uint32_t listId_ = 0;
+  uint32_t templateId_ = 0;
+  int32_t overrideIndex_ = -1;
+  int32_t level_ = 0;
+  RTFList* topList_ = nullptr;
+  const RTFList* parent_ = nullptr;
+  /// The nested lists that have opened the levels from 1 on.
+  miVector<const RTFList*> levels_;
+
+  std::optional<PageFrame> frame_;
+  // The reader's `ParagraphResets` when the shared properties and the selector were last written.
+  std::optional<uint32_t> startedAt_;
+  std::optional<uint32_t> selectedAt_;
+};

@@ -1,0 +1,151 @@
+#include "export/features/lists/list_item.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "export/core/properties/units.h"
+#include "export/core/writer/markup.h"
+#include "export/features/lists/list_mgr.h"
+#include "export/features/pages/page_breaks.h"
+#include "foundation/atoms.h"
+
+namespace {
+
+// In twips.
+constexpr int32_t kLevelIndent = 360;
+constexpr int32_t kSingleLineItem = 350;
+constexpr int32_t kLeading = 30;
+
+bool IsItem(TrelliNode node) { return HasType(node, {LI_K}); }
+bool IsList(TrelliNode node) { return HasType(node, {L_K, List_K}); }
+bool FollowsItem(TrelliNode node) { return IsItem(TrelliNodeGetPreviousSibling(node)); }
+bool PrecedesItem(TrelliNode node) { return IsItem(TrelliNodeGetNextSibling(node)); }
+
+}  // namespace
+
+bool RTFListItem::Enter(RTFContext& ctx) {
+  if (ctx.collecting) JoinList(ctx);
+  if (implicitList_) implicitList_->Enter(ctx);
+  if (!ctx.collecting && list_ != nullptr) WriteStart(ctx);
+  return true;
+}
+
+void RTFListItem::Exit(RTFContext& ctx) {
+  if (!ctx.collecting) {
+    // A nested list at the item's end has ended the last paragraph already.
+    const bool paragraphOpen =
+        std::exchange(ctx.listMgr->openItem, nullptr) == this || ctx.server.Reader().ParagraphHasText();
+    if (paragraphOpen && !(ctx.IsFlowing() && CheckNextLI(Node()))) CopyTag(ctx, "\\par");
+    ctx.keepTabs = true;
+  }
+  if (list_ != nullptr && list_->IsImplicit() && !PrecedesItem(Node())) list_->Exit(ctx);
+}
+
+void RTFListItem::JoinList(RTFContext& ctx) {
+  list_ = ctx.listMgr->GetCurrentList();
+  if (list_ != nullptr) return;
+  if (!implicitList_) implicitList_ = std::make_unique<RTFList>();
+  list_ = implicitList_.get();
+}
+
+bool RTFListItem::IsPlain() const { return !IsList(TrelliNodeGetParent(Node())) || BeMixedListNum(); }
+
+bool RTFListItem::CheckNextLI(TrelliNode item) {
+  if (!IsItem(item) || !PrecedesItem(item)) return false;
+  const Kids own(item);
+  const Kids next(TrelliNodeGetNextSibling(item));
+  return own.size() == 2 && HasType(own[0], {Lbl_K}) && HasType(own[1], {LBody_K}) && next.size() == 1 &&
+         HasType(next[0], {LBody_K, Span_K});
+}
+
+void RTFListItem::WriteStart(RTFContext& ctx) {
+  const bool continuesItem = ctx.IsFlowing() && CheckNextLI(TrelliNodeGetPreviousSibling(Node()));
+  if (IsPlain() && !ctx.IsFlowing() && !ctx.InTable()) {
+    WriteOwnFrame(ctx);
+  } else if (!continuesItem) {
+    list_->ResumeAt(Node(), ctx);
+    if (IsSelected()) list_->WriteSelector(ctx);
+  }
+  ctx.listMgr->openItem = this;
+  CheckPageNumberChange(Node(), ctx);
+}
+
+void RTFListItem::WriteOwnFrame(RTFContext& ctx) {
+  if (ctx.server.page.TakeChange()) CopyTag(ctx, "\\pagebb");
+  if (!implicitList_) CopyTag(ctx, "\\par\\pard ");
+  if (!ctx.IsTextSelection()) CopyTag(ctx, FrameProperties(GetFormartData(Node(), ctx)));
+}
+
+bool RTFListLabel::Enter(RTFContext& ctx) {
+  if (ctx.collecting) return true;
+  ctx.keepTabs = NeedTabAfterLabel();
+  const RTFList* list = ctx.listMgr->GetCurrentList();
+  if (list == nullptr) return true;
+  if (list->Numbering().Style() == Square_K) CopyTag(ctx, "\\fi-300", CopyMode::kGroupStart);
+  if (BeSplitList(*list) || BeSingleLI()) return true;
+  const RTFListItem* item = ElementAs<RTFListItem>(TrelliNodeGetParent(Node()));
+  return item == nullptr || !item->IsLabelledByList();
+}
+
+bool RTFListLabel::NeedTabAfterLabel() const {
+  TrelliNode body = TrelliNodeGetNextSibling(Node());
+  if (!HasType(body, {LBody_K})) return true;
+  const KSFixedRect bodyBox = NodeBox(body);
+  return TwipsBetween(NodeBox(Node()).right, bodyBox.left) > 2 * HeightInTwips(bodyBox);
+}
+
+bool RTFListLabel::BeSingleLI() const {
+  TrelliNode item = TrelliNodeGetParent(Node());
+  return item == nullptr || !IsList(TrelliNodeGetParent(item));
+}
+
+bool RTFListBody::Enter(RTFContext& ctx) {
+  if (ctx.collecting) {
+    style_ = RTFPropList::GetParaStyle(Node(), ctx);
+    CheckSingleLineLBody();
+    return true;
+  }
+  CopyTag(ctx, Props().GetElementProperty(ctx), CopyMode::kGroupStart);
+  if (!ctx.InTable()) {
+    const miString indent = Props().GetIndentProperty(Node(), {.keepTextIndent = true});
+    CopyTag(ctx, indent.empty() ? DefaultIndent(ctx) : indent);
+  }
+  CopyTag(ctx, style_.text);
+  return true;
+}
+
+void RTFListBody::CheckSingleLineLBody() const {
+  TrelliNode item = TrelliNodeGetParent(Node());
+  if (!IsItem(item) || HeightInTwips(NodeBox(item)) > kSingleLineItem) return;
+  if (RTFBaseLSE* element = ElementOf(item)) element->singleLine = true;
+}
+
+miString RTFListBody::DefaultIndent(const RTFContext& ctx) const {
+  const RTFList* list = ctx.listMgr->GetCurrentList();
+  const int32_t steps = std::max(GetListItemLevel(ctx) - 1, 0);
+  const bool hanging = steps == 0 && list != nullptr && list->Numbering().HasNumberedLabels();
+  miString indent = hanging ? Markup("\\fi", -kLevelIndent, "\\li", kLevelIndent) : Markup("\\li", steps * kLevelIndent);
+  if (const std::optional<int32_t> gap = BeFirstLI(ctx); gap && *gap > kLeading) {
+    AppendMarkup(indent, "\\sa", *gap - kLeading);
+  } else if (BeLastLI()) {
+    indent += "\\sa0";
+  }
+  return indent;
+}
+
+int32_t RTFListBody::GetListItemLevel(const RTFContext& ctx) {
+  const RTFList* list = ctx.listMgr->GetCurrentList();
+  return list != nullptr ? list->Level() : 0;
+}
+
+std::optional<int32_t> RTFListBody::BeFirstLI(const RTFContext& ctx) const {
+  TrelliNode item = TrelliNodeGetParent(Node());
+  if (ctx.IsFlowing() || !IsItem(item) || !IsList(TrelliNodeGetParent(item))) return std::nullopt;
+  if (FollowsItem(item) || !PrecedesItem(item)) return std::nullopt;
+  return TwipsBetween(NodeBox(TrelliNodeGetNextSibling(item)).top, NodeBox(item).bottom);
+}
+
+bool RTFListBody::BeLastLI() const {
+  TrelliNode item = TrelliNodeGetParent(Node());
+  return IsItem(item) && !PrecedesItem(item);
+}

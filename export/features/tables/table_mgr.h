@@ -1,0 +1,39 @@
+// The tables and rows that are open during an export.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/memory/containers.h"
+
+class RTFTable;
+class RTFTableCell;
+class RTFTableRow;
+
+/// Through it a row finds its table, and a cell its row. It owns none of them.
+class RTFTableMgr : public CmiAlloc {
+ public:
+  /// Opens the table, and tells it how deeply it is nested.
+  void TableStart(RTFTable& table);
+  void TableEnd() { PopTableStack(); }
+
+  // Popping an empty stack does nothing.
+  void PushTableStack(RTFTable& table) { tables_.push_back(&table); }
+  void PopTableStack();
+  void PushTableRowStack(RTFTableRow& row) { rows_.push_back(&row); }
+  void PopTableRowStack();
+
+  // Null when none is open.
+  RTFTable* GetTopTable() const { return tables_.empty() ? nullptr : tables_.front(); }
+  RTFTable* GetCurrentTable() const { return tables_.empty() ? nullptr : tables_.back(); }
+  RTFTableRow* GetCurrentRow() const { return rows_.empty() ? nullptr : rows_.back(); }
+
+  /// What keeps a paragraph in the current table after a \pard. Empty outside a table.
+  miString CellParagraphProperties() const;
+
+  /// The cell that gathers text for a workbook. Rows and cells that stray into it are only more of its text.
+  const RTFTableCell* workbookCell = nullptr;
+
+ private:
+  miVector<RTFTable*> tables_;
+  miVector<RTFTableRow*> rows_;
+};

@@ -1,0 +1,233 @@
+// How tables, rows and cells write themselves as RTF.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "export/core/properties/units.h"
+#include "export/core/writer/markup.h"
+#include "export/features/pages/node_position.h"
+#include "export/features/pages/page_breaks.h"
+#include "export/features/pages/page_number.h"
+#include "export/features/tables/table.h"
+#include "export/features/tables/table_mgr.h"
+#include "export/features/tables/table_props.h"
+#include "export/features/tables/table_row.h"
+#include "foundation/atoms.h"
+
+namespace {
+
+// In twips. The text box is larger than its table, so that the reader's own metrics fit.
+constexpr int32_t kBoxLeftAllowance = 200;
+constexpr int32_t kBoxTopAllowance = 300;
+constexpr int32_t kBoxWidthAllowance = 800;
+constexpr int32_t kNearText = 500;
+constexpr int32_t kLargestRowIndent = 180;
+
+constexpr int32_t kWidthIsAutomatic = 1;
+constexpr int32_t kWidthIsTwips = 3;
+
+/// A text box without outline or fill, on the page and behind the text.
+constexpr std::string_view kTextBoxStyle =
+    R"(\shpfhdr0\shpbxpage\shpbypage\shpwr5\shpwrk0\shpfblwtxt1)"
+    R"({\sp{\sn shapeType}{\sv 202}}{\sp{\sn fLine}{\sv 0}}{\sp{\sn fFilled}{\sv 0}}{\shptxt)";
+
+int32_t LessAllowance(int32_t position, int32_t allowance) {
+  return position > allowance ? position - allowance : position;
+}
+
+bool HoldsTable(TrelliNode node, int32_t page, int depth) {
+  CheckStructureDepth(depth);
+  if (GetPageNumberUtil(node) != page) return false;
+  if (HasStandardType(node, Table_K)) return true;
+  for (TrelliNode kid : Kids(node)) {
+    if (HoldsTable(kid, page, depth + 1)) return true;
+  }
+  return false;
+}
+
+/// Whether a caption stands on the side of the row, or of its group, that `neighbour` leads to.
+template <typename Neighbour>
+bool HasCaptionBeside(TrelliNode row, const Neighbour& neighbour) {
+  TrelliNode beside = neighbour(row);
+  TrelliNode parent = TrelliNodeGetParent(row);
+  if (beside == nullptr && HasType(parent, {THead_K, TBody_K, TFoot_K})) beside = neighbour(parent);
+  return HasStandardType(beside, Caption_K);
+}
+
+}  // namespace
+
+// Tables
+
+void RTFTable::WriteStart(RTFContext& ctx) {
+  SetFirstTableCell();
+  if (!IsNested() && ctx.server.page.TakeChange() && !ctx.IsFlowing()) {
+    CopyTag(ctx, "\\par\\pard\\pagebb ", CopyMode::kGroupStart);
+  }
+  if (!ctx.IsTextSelection()) {
+    CopyTag(ctx, "\\par{\\shp{\\*\\shpinst ", CopyMode::kGroupStart);
+    CopyTag(ctx, TextBoxProperties(ctx));
+  } else if (ctx.server.Reader().ParagraphHasText()) {
+    CopyTag(ctx, "\\par");
+  }
+}
+
+void RTFTable::WriteEnd(RTFContext& ctx) const {
+  RTFTableRow* outerRow = IsNested() ? ctx.tableMgr->GetCurrentRow() : nullptr;
+  if (outerRow != nullptr) CopyTag(ctx, outerRow->EmitRowHeader(ctx));
+  CopyTag(ctx, Markup(ctx.IsTextSelection() ? "" : "}}}", "\\pard\\plain", ctx.tableMgr->CellParagraphProperties()),
+          CopyMode::kGroupStart);
+  CheckPageNumberChange(Node(), ctx);
+}
+
+void RTFTable::SetFirstTableCell() {
+  if (rows_.empty() || rows_.front()->Cells().empty()) return;
+  rows_.front()->followsTable = CheckOtherTables(TrelliNodeGetPreviousSibling(Node()));
+}
+
+bool RTFTable::CheckOtherTables(TrelliNode start) const {
+  const int32_t page = GetPageNumber();
+  for (TrelliNode node = start; node != nullptr && GetPageNumberUtil(node) == page;
+       node = TrelliNodeGetPreviousSibling(node)) {
+    if (HoldsTable(node, page, 0)) return true;
+  }
+  return false;
+}
+
+miString RTFTable::TextBoxProperties(RTFContext& ctx) const {
+  const PageFrame frame = GetFormartData(Node(), ctx);
+  const int64_t width = std::max({frame.width, GetMaxRowWidth(), GetMaxRowWidthFromDomNode()});
+  const int32_t left = LessAllowance(frame.x, kBoxLeftAllowance);
+  const int32_t top = NeedToAdjustTop(ctx).value_or(LessAllowance(frame.y, kBoxTopAllowance));
+  return Markup("\\shpleft", left, "\\shptop", top, "\\shpright", left + width + kBoxWidthAllowance, "\\shpbottom",
+                top + frame.height + frame.height / 5, kTextBoxStyle);
+}
+
+std::optional<int32_t> RTFTable::NeedToAdjustTop(const RTFContext& ctx) const {
+  TrelliNode previous = TrelliNodeGetPreviousSibling(Node());
+  if (!IsParagraphOrHeading(previous) && !HasType(previous, {Sect_K})) return std::nullopt;
+  const KSFixedRect table = NodeBox(Node());
+  const KSFixedRect text = NodeBox(previous);
+  const bool justAbove = table.top < text.bottom && TwipsBetween(table.top, text.bottom) < kNearText &&
+                         std::abs(TwipsBetween(table.left, text.left)) < kNearText;
+  return justAbove ? std::optional(KSFixedToTwips(BoxFromPageTop(text, ctx).top)) : std::nullopt;
+}
+
+// Rows
+
+void RTFTableRow::WriteStart(RTFContext& ctx) {
+  if (IsNested()) return;
+  if (index_ == 0 && HasCaptionBeside(Node(), TrelliNodeGetPreviousSibling)) CopyTag(ctx, "\\par");
+  CopyTag(ctx, EmitRowHeader(ctx));
+}
+
+void RTFTableRow::WriteEnd(RTFContext& ctx) {
+  WritePlaceholdersBefore(static_cast<int32_t>(cells_.size()), ctx);
+  if (IsNested()) {
+    CopyTag(ctx, Markup(R"({\*\nesttableprops)", EmitRowHeader(ctx), R"(\nestrow} {\nonesttables \par })"));
+  } else {
+    CopyTag(ctx, Markup("{", EmitRowHeader(ctx), "\\row}"));
+  }
+  if (IsLastRow() && HasCaptionBeside(Node(), TrelliNodeGetNextSibling)) CopyTag(ctx, "\\pard\\plain");
+}
+
+void RTFTableRow::WritePlaceholdersBefore(int32_t position, RTFContext& ctx) const {
+  const auto end = cells_.begin() + position;
+  auto first = end;
+  while (first != cells_.begin() && first[-1]->IsPlaceholder()) --first;
+  std::for_each(first, end, [&ctx](const RTFTableCell* placeholder) {
+    placeholder->WriteStart(ctx);
+    placeholder->WriteEnd(ctx);
+  });
+}
+
+miString RTFTableRow::EmitRowHeader(const RTFContext& ctx) {
+  miString header = EmitRowDef();
+  for (RTFTableCell* cell : cells_) header += cell->EmitCellDef(ctx);
+  return header;
+}
+
+const miString& RTFTableRow::EmitRowDef() {
+  if (definition_.empty()) {
+    definition_ = Markup("\\trowd", EmitRowIndex(), EmitIsLastRow(), EmitRowJust(), EmitRowHGap(), EmitRowHeight(),
+                         EmitRowLeftIndent(), EmitBackgroundColor(), borders_.EmitBorder(kRowBorderWords));
+  }
+  return definition_;
+}
+
+miString RTFTableRow::EmitRowIndex() const {
+  return index_ >= 0 ? Markup("\\irow", index_, "\\irowband", index_) : miString();
+}
+
+std::string_view RTFTableRow::EmitRowJust() const {
+  return GetTableProp_Name(TextAlign_K, Props().GetPropAsName(TextAlign_K));
+}
+
+miString RTFTableRow::EmitRowHGap() { return Markup("\\trgaph", kHalfGap); }
+
+miString RTFTableRow::EmitRowHeight() const { return Markup("\\trrh", PageLengthBetween(0, size_.height / 2)); }
+
+miString RTFTableRow::EmitRowLeftIndent() const {
+  return Markup("\\trleft", std::min(leftIndent_, kLargestRowIndent) - kHalfGap);
+}
+
+miString RTFTableRow::EmitBackgroundColor() const {
+  return backgroundColor_ ? Markup("\\trcbpat", *backgroundColor_) : miString();
+}
+
+miString RTFTableRow::EmitRowWidth() const {
+  if (size_.width <= 0) return Markup("\\trftsWidth", kWidthIsAutomatic, "\\trautofit1");
+  return Markup("\\trftsWidth", kWidthIsTwips, "\\trwWidth", PageLengthBetween(0, size_.width), "\\trautofit0");
+}
+
+// Cells
+
+void RTFTableCell::WriteStart(RTFContext& ctx) const {
+  CopyTag(ctx, Markup("\\pard\\plain", InTableProperties(), EmitInlineAlign()));
+}
+
+void RTFTableCell::WriteEnd(RTFContext& ctx) const {
+  if (IsNested()) {
+    CopyTag(ctx, Markup(R"(\nestcell{\nonesttables \par} \pard\plain)", InTableProperties()));
+  } else {
+    CopyTag(ctx, R"(\cell {\pard\plain\intbl})");
+  }
+}
+
+const miString& RTFTableCell::EmitCellDef(const RTFContext& ctx) {
+  if (definition_.empty()) {
+    definition_ = Markup(EmitRowSpan(), EmitVertAlign(ctx), borders_.EmitBorder(kCellBorderWords), EmitWritingMode(),
+                         EmitWidth(), EmitBackgroundColor(), EmitRightBoundary());
+  }
+  return definition_;
+}
+
+std::string_view RTFTableCell::EmitRowSpan() const {
+  if (IsPlaceholder()) return "\\clvmrg";
+  return rowSpan_ > 1 ? "\\clvmgf" : "";
+}
+
+std::string_view RTFTableCell::EmitVertAlign(const RTFContext& ctx) const {
+  KSAtom align = Attributes().GetPropAsName(BlockAlign_K);
+  const RTFTableRow* row = ctx.tableMgr->GetCurrentRow();
+  if (row != nullptr && row->followsTable && (align == kNoAtom || align == Before_K)) align = Middle_K;
+  return GetTableProp_Name(BlockAlign_K, align);
+}
+
+std::string_view RTFTableCell::EmitInlineAlign() const {
+  return GetTableProp_Name(InlineAlign_K, Attributes().GetPropAsName(InlineAlign_K));
+}
+
+std::string_view RTFTableCell::EmitWritingMode() const {
+  return GetTableProp_Name(WritingMode_K, Attributes().GetPropAsName(WritingMode_K));
+}
+
+miString RTFTableCell::EmitWidth() const {
+  if (statedWidth_ <= 0 || statedWidth_ == kFixedMax) return Markup("\\clftsWidth", kWidthIsAutomatic);
+  return Markup("\\clftsWidth", kWidthIsTwips, "\\clwWidth", PageLengthBetween(0, statedWidth_));
+}
+
+miString RTFTableCell::EmitBackgroundColor() const {
+  return backgroundColor_ ? Markup("\\clcbpat", *backgroundColor_) : miString(EmitCellShading());
+}
+
+miString RTFTableCell::EmitRightBoundary() const { return Markup("\\cellx", rightBoundary_); }
