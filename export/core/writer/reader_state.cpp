@@ -61,6 +61,8 @@ void ReaderState::Apply(std::string_view word, std::optional<int32_t> parameter)
     format_.font = parameter.value_or(kDefaultRunFormat.font);
   } else if (word == "fs") {
     format_.size = parameter.value_or(kDefaultRunFormat.size);
+  } else if (word == "pard") {
+    ++paragraphResets_;
   } else if (word == "par" || word == "cell" || word == "nestcell" || word == "sect") {
     paragraphHasText_ = false;
   }

@@ -30,6 +30,8 @@ class ReaderState {
   const RunFormat& Format() const { return format_; }
   /// Whether text was read since the last end of a paragraph, cell or section.
   bool ParagraphHasText() const { return paragraphHasText_; }
+  /// How many \pard were read. While that stays the same, paragraph properties carry over.
+  uint32_t ParagraphResets() const { return paragraphResets_; }
   /// Whether the last markup ended in a control word that nothing has delimited yet.
   bool EndsInControlWord() const { return endsInControlWord_; }
   void DelimitControlWord() { endsInControlWord_ = false; }
@@ -41,6 +43,7 @@ class ReaderState {
 
   RunFormat format_;
   miVector<RunFormat> outerFormats_;
+  uint32_t paragraphResets_ = 0;
   bool paragraphHasText_ = false;
   bool endsInControlWord_ = false;
 };

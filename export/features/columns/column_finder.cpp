@@ -101,10 +101,10 @@ miVector<RTFColBlock> ColumnFinder::FindBlocks(RTFContext& ctx) {
 
 ColumnFinder::Thirds ColumnFinder::ProjectThirds() const {
   const int64_t height = int64_t{area_.top} - area_.bottom;
-  const KSFixed upperLine = Saturated(area_.bottom + 2 * height / 3);
-  const KSFixed lowerLine = Saturated(area_.bottom + height / 3);
-  Thirds thirds = {{{{area_.left, area_.top, area_.right, Saturated(int64_t{upperLine} + 1)}},
-                    {{area_.left, upperLine, area_.right, Saturated(int64_t{lowerLine} + 1)}},
+  const KSFixed upperLine = SaturateToInt32(area_.bottom + 2 * height / 3);
+  const KSFixed lowerLine = SaturateToInt32(area_.bottom + height / 3);
+  Thirds thirds = {{{{area_.left, area_.top, area_.right, SaturateToInt32(int64_t{upperLine} + 1)}},
+                    {{area_.left, upperLine, area_.right, SaturateToInt32(int64_t{lowerLine} + 1)}},
                     {{area_.left, lowerLine, area_.right, area_.bottom}}}};
   for (const PlacedNode& placed : nodes_) {
     const auto met = [&placed](const Third& third) { return IntersectRect(&third.band, &placed.box); };

@@ -72,7 +72,7 @@ KSFixed RTFHistogram::AverageGapSize() {
   if (!gapsComputed_) CalculateGap();
   int64_t sum = 0;
   for (const RTFSegment& gap : gaps_) sum += int64_t{gap.end} - gap.start;
-  return Saturated(sum / (GetGapNumber() + 1));
+  return SaturateToInt32(sum / (GetGapNumber() + 1));
 }
 
 bool RTFHistogram::GetSeg(int32_t index, RTFSegment& segment) const {

@@ -71,11 +71,13 @@ void RTFPageMgr::EnterNode(TrelliNode node, int32_t page, RTFContext& ctx) {
   TrelliNode first = currentBlock_.firstNode;
   if (first == nullptr || ctx.columnBlock.sectionWritten) return;
 
-  // Not every node can begin a section. A span leaves it to the paragraph that it opens; after a node in a table, or
-  // one that only continues a paragraph, the section falls to the next node that will write it.
+  // Not every node can begin a section. A span leaves it to the paragraph that it opens; after a node in a table, the
+  // section falls to the next node that will write it.
   const bool opensWithFirst = HasStandardType(first, Span_K) && TrelliNodeGetFirstKid(node) == first;
   blockBegun_ = blockBegun_ || node == first || opensWithFirst;
-  if (blockBegun_) ctx.columnBlock.firstNode = ctx.InTable() ? nullptr : node;
+  if (!blockBegun_) return;
+  const bool insideParagraph = node != first && HasStandardType(node, Span_K);
+  ctx.columnBlock.firstNode = ctx.InTable() || insideParagraph ? nullptr : node;
 }
 
 void RTFPageMgr::LeaveNode(TrelliNode node, RTFContext& ctx) {

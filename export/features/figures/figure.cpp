@@ -107,11 +107,11 @@ FixedSize RTFFigure::ShownSize(const RTFContext& ctx) const {
 }
 
 void RTFFigure::CopyImageDataFromFile(const ConvertedImage& image, const ImageMetadata& metadata, RTFContext& ctx) {
-  CopyTag(ctx, Markup(R"({\*\shppict{\pict{\*\picprop{\sp{\sn shapeType}{\sv 75}})",
-                      PositionProperty(metadata.placement), R"(}\picscalex100\picscaley100\picw)",
-                      metadata.pictureWidth, "\\pich", metadata.pictureHeight, "\\picwgoal", metadata.goalWidth,
-                      "\\pichgoal", metadata.goalHeight, "\\", image.blipKind, "\\bliptag", metadata.blipTag,
-                      "{\\*\\blipuid ", metadata.blipUid, "} "));
+  CopyTag(ctx,
+          Markup(R"({\*\shppict{\pict{\*\picprop{\sp{\sn shapeType}{\sv 75}})", PositionProperty(metadata.placement),
+                 R"(}\picscalex100\picscaley100\picw)", metadata.pictureWidth, "\\pich", metadata.pictureHeight,
+                 "\\picwgoal", metadata.goalWidth, "\\pichgoal", metadata.goalHeight, "\\", image.blipKind, "\\bliptag",
+                 metadata.blipTag, "{\\*\\blipuid ", metadata.blipUid, "} "));
   CopyTag(ctx, image.bytes, CopyMode::kHexData);
   CopyTag(ctx, "}}");
 }

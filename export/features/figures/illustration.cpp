@@ -67,7 +67,7 @@ class RTFIllustrationLSE::TempImageFile {
 void CabPointerDestroyProc(void* block) { KSIfNotNullFree(block); }
 
 int32_t RTFIllustrationLSE::ConvertPixelsToTwips(int32_t pixels, bool onScreen) {
-  return Saturated(int64_t{pixels} * kTwipsPerInch / (onScreen ? 96 : 72));
+  return SaturateToInt32(int64_t{pixels} * kTwipsPerInch / (onScreen ? 96 : 72));
 }
 
 std::optional<ConvertedImage> RTFIllustrationLSE::ConvertImage(const RTFContext& ctx) const {

@@ -28,13 +28,9 @@ int32_t WidestDescendant(TrelliNode node, int depth) {
   for (TrelliNode kid : Kids(node)) {
     const RTFBaseLSE* element = ElementOf(kid);
     const int64_t indent = element != nullptr ? element->Props().GetIndentLength() : 0;
-    widest = std::max({widest, Saturated(indent + WidthInTwips(NodeBox(kid))), WidestDescendant(kid, depth + 1)});
+    widest = std::max({widest, SaturateToInt32(indent + WidthInTwips(NodeBox(kid))), WidestDescendant(kid, depth + 1)});
   }
   return widest;
-}
-
-miString ColumnSectionAt(TrelliNode node, RTFContext& ctx) {
-  return ctx.IsFlowing() ? RTFPropList::GetSectionProperty(node, ctx) : miString();
 }
 
 }  // namespace
@@ -130,7 +126,7 @@ void RTFList::WriteStart(RTFContext& ctx) {
     return;
   }
   miString opening = "\\par\\pard ";
-  if (!IsImplicit()) opening += ColumnSectionAt(Node(), ctx);
+  if (!IsImplicit()) opening += RTFPropList::GetSectionProperty(Node(), ctx);
   PageState& page = ctx.server.page;
   if (!ctx.InTable() && (page.TakeChange() || page.breakDue)) {
     page.breakDue = false;
@@ -145,7 +141,7 @@ void RTFList::StartParagraphs(std::string_view opening, RTFContext& ctx) {
 }
 
 void RTFList::ResumeAt(TrelliNode item, RTFContext& ctx) {
-  CopyTag(ctx, ColumnSectionAt(item, ctx));
+  CopyTag(ctx, RTFPropList::GetSectionProperty(item, ctx));
   if (startedAt_ == ctx.server.Reader().ParagraphResets()) return;
   if (frame_) frame_->y = GetFormartData(item, ctx).y;
   StartParagraphs("\\pard", ctx);

@@ -20,7 +20,7 @@ constexpr int32_t kColumnJump = 5000;
 
 /// The distance from the top of the page, for a page that lies left of the first page's origin.
 KSFixed DepthOnShiftedPage(const KSFixedRect& boxOnPage, const KSFixedRect& pageBox, const RTFContext& ctx) {
-  return Saturated(int64_t{pageBox.bottom} - boxOnPage.bottom - 2 * int64_t{ctx.section.topOffset});
+  return SaturateToInt32(int64_t{pageBox.bottom} - boxOnPage.bottom - 2 * int64_t{ctx.section.topOffset});
 }
 
 PageFrame FrameAt(const KSFixedRect& box, KSFixed x, KSFixed y) {

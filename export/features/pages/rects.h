@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "foundation/util/rounding.h"
 #include "sdk/types.h"
 
 /// Orders the edges by value, so that `left <= right` and `top <= bottom`.
@@ -20,13 +21,8 @@ bool MergeRects(KSFixedRect* a, const KSFixedRect* b);
 /// Exchanges the edges as a turn by `angle` degrees does. Only quarter turns have an effect.
 void KSFixedRectRotate(KSFixedRect* rect, int16_t angle);
 
-/// The nearest value that 32 bits hold.
-constexpr int32_t Saturated(int64_t value) {
-  return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
-}
-
 /// `a - b`, saturated.
-constexpr KSFixed FixedDifference(KSFixed a, KSFixed b) { return Saturated(int64_t{a} - b); }
+constexpr KSFixed FixedDifference(KSFixed a, KSFixed b) { return SaturateToInt32(int64_t{a} - b); }
 
 /// How far `a` and `b` lie apart, saturated.
 constexpr KSFixed FixedDistance(KSFixed a, KSFixed b) { return a < b ? FixedDifference(b, a) : FixedDifference(a, b); }

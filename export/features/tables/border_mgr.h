@@ -20,12 +20,12 @@ struct SBorderLine {
 };
 
 struct SBorderStyle {
-  enum Side { kTop, kBottom, kLeft, kRight };
+  /// Top, bottom, left and right.
   using Lines = std::array<SBorderLine, 4>;
 
   void AddNdxToVec(int32_t cell) { cells.push_back(cell); }
 
-  Lines lines;              ///< By `Side`.
+  Lines lines;
   miVector<int32_t> cells;  ///< The numbers of the cells that have this border, ascending.
 };
 

@@ -96,7 +96,7 @@ int32_t RTFTable::GetMaxRowWidth() const {
     for (const RTFTableCell* cell : row->Cells()) width += KSFixedToTwips(cell->Width());
     widest = std::max(widest, width);
   }
-  return Saturated(widest);
+  return SaturateToInt32(widest);
 }
 
 int32_t RTFTable::GetMaxRowWidthFromDomNode() const {

@@ -39,11 +39,7 @@ std::unique_ptr<RTFTableCell> RTFTableCell::MakePlaceholder(RTFTableRow& rowBelo
 }
 
 bool RTFTableCell::Enter(RTFContext& ctx) {
-  if (ctx.spreadsheet) {
-    if (ctx.tableMgr->workbookCell != nullptr) return true;
-    ctx.tableMgr->workbookCell = this;
-    number_ = ++ctx.workbook.cellNumber;
-  }
+  if (ctx.spreadsheet) number_ = ++ctx.workbook.cellNumber;
   if (ctx.collecting) {
     DoFirstPass(ctx);
   } else if (ctx.spreadsheet) {
@@ -56,11 +52,11 @@ bool RTFTableCell::Enter(RTFContext& ctx) {
 }
 
 void RTFTableCell::Exit(RTFContext& ctx) {
-  if (!ctx.spreadsheet) {
-    if (!ctx.collecting) WriteEnd(ctx);
-  } else if (ctx.tableMgr->workbookCell == this) {
-    ctx.tableMgr->workbookCell = nullptr;
-    if (!ctx.collecting) ctx.workbook.cell.End(ctx.server);
+  if (ctx.collecting) return;
+  if (ctx.spreadsheet) {
+    ctx.workbook.cell.End(ctx.server);
+  } else {
+    WriteEnd(ctx);
   }
 }
 
@@ -84,8 +80,8 @@ void RTFTableCell::Place(int32_t position, int32_t column, int32_t freeColumns) 
 }
 
 int32_t RTFTableCell::Measure(int32_t leftEdge, KSFixed columnWidth) {
-  if (width_ <= 0) width_ = Saturated(int64_t{columnSpan_} * columnWidth);
-  const int32_t rightEdge = Saturated(int64_t{leftEdge} + PageLengthBetween(0, width_));
+  if (width_ <= 0) width_ = SaturateToInt32(int64_t{columnSpan_} * columnWidth);
+  const int32_t rightEdge = SaturateToInt32(int64_t{leftEdge} + PageLengthBetween(0, width_));
   // A placeholder stays exactly under the cell that it stands for.
   if (!IsPlaceholder()) rightBoundary_ = rightEdge;
   return rightEdge;

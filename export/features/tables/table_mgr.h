@@ -6,7 +6,6 @@
 #include "foundation/memory/containers.h"
 
 class RTFTable;
-class RTFTableCell;
 class RTFTableRow;
 
 /// Through it a row finds its table, and a cell its row. It owns none of them.
@@ -29,9 +28,6 @@ class RTFTableMgr : public CmiAlloc {
 
   /// What keeps a paragraph in the current table after a \pard. Empty outside a table.
   miString CellParagraphProperties() const;
-
-  /// The cell that gathers text for a workbook. Rows and cells that stray into it are only more of its text.
-  const RTFTableCell* workbookCell = nullptr;
 
  private:
   miVector<RTFTable*> tables_;

@@ -10,7 +10,6 @@
 #include "foundation/atoms.h"
 
 bool RTFTableRow::Enter(RTFContext& ctx) {
-  if (ctx.tableMgr->workbookCell != nullptr) return true;
   ctx.tableMgr->PushTableRowStack(*this);
   if (ctx.collecting) {
     DoFirstPass(ctx);
@@ -23,7 +22,6 @@ bool RTFTableRow::Enter(RTFContext& ctx) {
 }
 
 void RTFTableRow::Exit(RTFContext& ctx) {
-  if (ctx.tableMgr->workbookCell != nullptr) return;
   ctx.tableMgr->PopTableRowStack();
   if (ctx.collecting) {
     AdjustProps(ctx);
@@ -67,7 +65,7 @@ void RTFTableRow::AdjustProps(const RTFContext& ctx) {
 
   AdjustForRowSpan();
   if (cells_.empty()) return;
-  const KSFixed columnWidth = KSFixedDiv(size_.width, Saturated(int64_t{ColumnCount()} * kFixedOne));
+  const KSFixed columnWidth = KSFixedDiv(size_.width, SaturateToInt32(int64_t{ColumnCount()} * kFixedOne));
   int32_t edge = leftIndent_ - kHalfGap;
   for (RTFTableCell* cell : cells_) edge = cell->Measure(edge, columnWidth);
 }
