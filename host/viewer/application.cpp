@@ -49,6 +49,7 @@ void ServeApplication() {
       [](const KSTimeRec* time, KSText result) { SetText(result, FromUtf8(FormatDate(*time))); });
   table.Bind<KVSysGetStandardCursor>([](int32_t id) { return &State<StandardCursors>()[id]; });
   table.Bind<KVSysSetCursor>([](KVCursor cursor) { State<Application>().cursor = cursor; });
+  table.Bind<KVSysBeep>([](int32_t /*duration*/) {});  // There is no loudspeaker.
   table.Bind<KVSysGetCursor>([] { return State<Application>().cursor; });
 
   const auto interface = Table<KestViewUserInterfaceTable>::Serve();

@@ -35,10 +35,10 @@ struct CurrentSequence {
 /// Made for one attempt to reflow one page. The records and maps that it is given outlive it.
 class ContextRec {
  public:
-  /// Raises a `NotMarkedPDFErrors` code for a page that cannot be reflowed.
-  ContextRec(PDPage pdPage, const ReflowRoleMapRec& roles, const ReflowClassMapRec& classes,
-             const ReflowControl_vcxfdsrewfds& reflowControl, const ReflowTemplate_vcfdew& metrics,
-             _t_FTData* fontContext);
+  /// Begins the page's undo data, so the page must be undone also when this raises. `reflowControl` has a width and a
+  /// template.
+  ContextRec(PDPage pdPage, PageInfoRec& info, const ReflowRoleMapRec& roles, const ReflowClassMapRec& classes,
+             const ReflowControl_vcxfdsrewfds& reflowControl, _t_FTData* fontContext);
   ContextRec(const ContextRec&) = delete;
   ContextRec& operator=(const ContextRec&) = delete;
   ~ContextRec();
@@ -62,22 +62,18 @@ class ContextRec {
   LinkAnnotFinder links;
   bool pageTooNarrow = false;  ///< Set just before `LimitErrors::kPageTooNarrow` is raised.
 
-  // The page's content, structure and undo data
+  // The page's content and boxes
 
   /// Replaces `length` bytes of the page's own content at `offset`. Nothing is patched while a table is scanned.
   void Patch(int32_t offset, int32_t length, std::string_view text);
   /// Deletes the rest of the marked content, but for its changes to the graphics state.
   void SkipMarkedContentThruEMC_Deleting();
-  /// Lists a dictionary that holds saved entries for the undo.
-  void AddUndo(MoxObj dict);
   /// Gives an annotation a new /Rect, and saves the one that it had before the reflow.
-  void MoveAnnot(MoxObj annot, const KSFixedRect& rect);
-  /// Makes the patched content the page's own, with boxes of `width`.
-  void SetPageContent(KSFixed width);
-  /// The kid that owns `mcid` on this page. Raises when there is none.
-  LSKidRec GetLeafKid(int32_t mcid);
-  /// The element that owns an annotation. Raises when there is none.
-  MoxObj LookupOBJR(MoxObj annot) const;
+  void MoveAnnot(MoxObj annot, const KSFixedRect& rect) const;
+  /// A box of the page, with the new width and down to the end of the column. Raises when that is too tall.
+  KSFixedRect ReflowedBox(const KSFixedRect& box) const;
+  /// Makes the patched content the page's own, with its new boxes and fonts. It ends the reading.
+  void SetPageContent();
 
   // Paragraphs and styles
 
@@ -146,6 +142,7 @@ class ContextRec {
   bool FinishTableOrRubyProcessing();
 
  private:
+  std::unique_ptr<_t_istream> SetupStructureInfo();
   CursorMark MarkCursor() const;
   void RestoreCursor(const CursorMark& mark);
   void SaveTableStartInfo(int32_t textObjectStart);
@@ -157,7 +154,6 @@ class ContextRec {
   void RestoreRubyAnnotStartInfo();
 
   std::unique_ptr<_t_patch_istream> output_;  ///< Gets the content as its source only at the end.
-  MoxObj undoArray_;
   std::optional<MoxObj> recentPara_;
   LayoutStyleRec paraStyle_;
   TablePhase table_;
