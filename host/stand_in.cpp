@@ -1,10 +1,13 @@
 #include "host/stand_in.h"
 
+#include "host/pdf/content/content_tables.h"
 #include "host/pdf/tables/tables.h"
 #include "host/runtime/desktop.h"
 #include "host/runtime/suites.h"
 #include "host/runtime/table.h"
 #include "host/siblings/pixwend/pixwend.h"
+#include "host/siblings/tagwright/tagwright.h"
+#include "host/siblings/trelli/trelli.h"
 #include "host/viewer/viewer.h"
 #include "sdk/pdf_edit.h"
 #include "sdk/pds.h"
@@ -22,16 +25,9 @@ void ServeEmptyTables() {
   Table<UnixPrivateTable>::Serve();
 }
 
-/// Set-up needs these to be there, whichever of their entries the services fill.
-void ServeRequiredTables() {
-  Table<PDFEditReadTable>::Serve();
-  Table<PDFEditWriteTable>::Serve();
-}
-
 }  // namespace
 
 StandIn::StandIn() {
-  ServeRequiredTables();
   ServeEmptyTables();
   ServeSuites();
   ServeDesktop();
@@ -40,8 +36,11 @@ StandIn::StandIn() {
   ServePages();
   ServeAnnotations();
   ServeFonts();
+  ServePageContent();
   ServeViewer();
   ServePixwend();
+  ServeTrelli();
+  ServeTagwright();
 }
 
 }  // namespace host

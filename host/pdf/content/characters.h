@@ -1,0 +1,30 @@
+// What reading a page needs to know about characters.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace host {
+
+inline constexpr char16_t kSoftHyphen = u'\u00AD';
+
+/// Appends a character as running text has it: ligatures as their letters, white space of controls as a blank, and
+/// nothing for other controls.
+void AppendPlain(std::u16string& text, char32_t character);
+
+bool IsLetter(char16_t character);
+bool IsLowercase(char16_t character);
+bool IsUppercase(char16_t character);
+bool IsDigit(char16_t character);
+bool IsSpace(char16_t character);
+bool IsHyphen(char16_t character);
+bool IsRightToLeft(char16_t character);
+/// Whether it is of a script that puts no blanks between words.
+bool IsUnspaced(char16_t character);
+
+/// The mark that an accent stands for when it is drawn over or under a letter.
+std::optional<char16_t> CombiningFormOf(char16_t accent);
+/// A letter with a combining mark, as one character where there is one.
+std::u16string Composed(char16_t letter, char16_t mark);
+
+}  // namespace host

@@ -1,0 +1,161 @@
+#include "host/pdf/content/glyph_reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <span>
+
+#include "host/pdf/content/characters.h"
+#include "host/pdf/document.h"
+
+namespace host {
+namespace {
+
+constexpr double kGlyphUnit = 0.001;
+constexpr double kUsualAscent = 0.8;
+constexpr double kUsualDescent = 0.2;
+constexpr double kUsualWidth = 0.5;
+/// The sine of the least angle at which an upright font passes for italic.
+constexpr double kLeastSlant = 0.15;
+constexpr double kLargestMeasure = 1e6;
+/// Sizes are rounded to twentieths of a point, so that rounding in the file does not tell equal ones apart.
+constexpr double kSizeSteps = 20;
+
+/// One copy of each face in a document, so that styles can compare faces by address.
+struct KnownFaces {
+  explicit KnownFaces(const Document&) {}
+  std::set<FontFace> faces;
+};
+
+/// Keeps what a damaged file gives within reach of every later sum and conversion.
+double Tamed(double value) { return std::isnan(value) ? 0 : std::clamp(value, -kLargestMeasure, kLargestMeasure); }
+
+double Plausible(double value, double least, double most, double otherwise) {
+  return value >= least && value <= most ? value : otherwise;
+}
+
+/// A Type 3 font may have any scale, which only its widths betray.
+double EmOf(const pdf_font_desc& font) {
+  if (font.font->t3procs == nullptr) return 1;
+  double sum = 0;
+  int count = 0;
+  for (const pdf_hmtx& range : std::span(font.hmtx, static_cast<size_t>(font.hmtx_len))) {
+    if (range.w <= 0) continue;
+    sum += range.w * kGlyphUnit;
+    ++count;
+  }
+  const double em = count == 0 ? 1 : sum / count / kUsualWidth;
+  return em > 0.3 && em < 3 ? 1 : em;
+}
+
+/// A simple font without a way to Unicode most often has its letters where ASCII has them.
+char32_t CharacterOf(const fz_text_item& item, int cid, const pdf_font_desc& font) {
+  if (item.ucs > 0 && item.ucs != FZ_REPLACEMENT_CHARACTER) return static_cast<char32_t>(item.ucs);
+  const bool simple = font.encoding->codespace_len == 1 && font.encoding->codespace[0].n == 1;
+  return simple && cid >= ' ' && cid <= '~' ? static_cast<char32_t>(cid) : FZ_REPLACEMENT_CHARACTER;
+}
+
+}  // namespace
+
+LoadedFont::LoadedFont(Document& document, pdf_font_desc* font, Object dict)
+    : font_(pdf_keep_font(mupdf::Context(), font)), em_(EmOf(*font)) {
+  FontFace face = DescribeFont(dict);
+  if (font->is_embedded != 0) {
+    face.bold = face.bold || font->font->flags.is_bold != 0;
+    face.italic = face.italic || font->font->flags.is_italic != 0;
+  }
+  face_ = &*document.Attachment<KnownFaces>().faces.insert(std::move(face)).first;
+
+  const bool vertical = font->wmode != 0;
+  const double ascent = font->ascent != 0 ? font->ascent * kGlyphUnit : fz_font_ascender(mupdf::Context(), font->font);
+  ascent_ = vertical ? 0.5 : Plausible(ascent, 0.5, 1.2, kUsualAscent);
+  descent_ = vertical ? 0.5 : Plausible(std::abs(font->descent) * kGlyphUnit, 0.05, 0.5, kUsualDescent);
+}
+
+TextRun LoadedFont::RunFor(const Matrix& matrix) const {
+  const Point along{Tamed(matrix.a), Tamed(matrix.b)};
+  const Point up{Tamed(matrix.c), Tamed(matrix.d)};
+  const double width = std::sqrt(along.x * along.x + along.y * along.y);
+  const double height = std::sqrt(up.x * up.x + up.y * up.y);
+
+  TextRun run;
+  run.style = {.face = face_, .bold = face_->bold, .italic = face_->italic};
+  run.direction = {1, 0};
+  if (width == 0 || height == 0) return run;
+
+  run.direction = font_->wmode != 0 ? Point{-up.x / height, -up.y / height} : Point{along.x / width, along.y / width};
+  const double size = Tamed(em_ * std::abs(along.x * up.y - along.y * up.x) / width);
+  run.style.size = std::round(size * kSizeSteps) / kSizeSteps;
+  run.style.italic = run.style.italic || (along.x * up.x + along.y * up.y) / (width * height) > kLeastSlant;
+  run.ascent = ascent_ * size;
+  run.descent = descent_ * size;
+  return run;
+}
+
+void GlyphReader::Begin(ShownStrings strings) {
+  strings_ = strings;
+  codes_.clear();
+  next_ = 0;
+  decoded_ = false;
+}
+
+void GlyphReader::Read(const fz_text_span& span, const LoadedFont& font, const Matrix& matrix, Point direction,
+                       PageContent& content) {
+  pdf_font_desc& native = font.Native();
+  if (!decoded_) Decode(native);
+  const Matrix toText = matrix.Then(ToTextSpace(direction));
+  const Matrix glyphToText = mupdf::Wrap(span.trm).Then(toText);
+
+  for (const fz_text_item& item : std::span(span.items, static_cast<size_t>(span.len))) {
+    // An item without a glyph is a further character of the one before it.
+    const bool isGlyph = item.gid >= 0;
+    if (isGlyph ? next_ >= codes_.size() : next_ == 0) return;
+    const Code code = codes_[isGlyph ? next_++ : next_ - 1];
+    if (isGlyph) {
+      Point pen = toText.Apply(Point{item.x, item.y});
+      double advance = 0;
+      if (native.wmode == 0) {
+        advance = pdf_lookup_hmtx(mupdf::Context(), &native, code.cid).w * kGlyphUnit * glyphToText.a;
+      } else {
+        const pdf_vmtx metrics = pdf_lookup_vmtx(mupdf::Context(), &native, code.cid);
+        pen = {pen.x + metrics.y * kGlyphUnit * glyphToText.c, pen.y + metrics.x * kGlyphUnit * glyphToText.b};
+        advance = metrics.w * kGlyphUnit * glyphToText.c;
+      }
+      content.glyphs.push_back({.start = Tamed(pen.x),
+                                .end = Tamed(pen.x) + std::max(Tamed(advance), 0.0),
+                                .baseline = Tamed(pen.y),
+                                .textStart = static_cast<uint32_t>(content.text.size()),
+                                .codeEnd = code.end});
+    }
+    AppendPlain(content.text, CharacterOf(item, code.cid, native));
+    Glyph& glyph = content.glyphs.back();
+    glyph.textLength = static_cast<uint32_t>(content.text.size()) - glyph.textStart;
+  }
+}
+
+void GlyphReader::Decode(const pdf_font_desc& font) {
+  decoded_ = true;
+  fz_context* context = mupdf::Context();
+  uint32_t offset = 0;
+  DecodeString(font, strings_.bytes, offset);
+  for (int index = 0, count = pdf_array_len(context, strings_.array); index < count; ++index) {
+    size_t length = 0;
+    const char* bytes = pdf_to_string(context, pdf_array_get(context, strings_.array, index), &length);
+    DecodeString(font, {bytes, length}, offset);
+  }
+}
+
+void GlyphReader::DecodeString(const pdf_font_desc& font, std::string_view bytes, uint32_t& offset) {
+  while (!bytes.empty()) {
+    // The library only reads the bytes.
+    auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data()));
+    unsigned int code = 0;
+    const auto stated = static_cast<size_t>(pdf_decode_cmap(font.encoding, data, data + bytes.size(), &code));
+    const size_t length = std::clamp<size_t>(stated, 1, bytes.size());
+    bytes.remove_prefix(length);
+    offset += static_cast<uint32_t>(length);
+    if (const int cid = pdf_lookup_cmap(font.encoding, code); cid >= 0) codes_.push_back({cid, offset});
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,62 @@
+// Turns the library's spans of text into glyphs with characters and advances. Private to this folder.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "host/pdf/content/page_content.h"
+#include "host/pdf/mupdf.h"
+
+namespace host {
+
+/// The operand of a text-showing operator: one string, or an array with strings in it.
+struct ShownStrings {
+  std::string_view bytes = {};
+  pdf_obj* array = nullptr;
+};
+
+/// A font as the library has loaded it.
+class LoadedFont {
+ public:
+  /// `dict` is the font dictionary, where that is known.
+  LoadedFont(Document& document, pdf_font_desc* font, Object dict);
+
+  pdf_font_desc& Native() const { return *font_; }
+  /// The style and measures of text that `matrix` carries from glyph space, at a size of 1, to user space.
+  TextRun RunFor(const Matrix& matrix) const;
+
+ private:
+  mupdf::Owned<pdf_font_desc> font_;
+  const FontFace* face_ = nullptr;
+  double em_ = 1;  ///< The height of the type at a size of 1.
+  double ascent_ = 0;
+  double descent_ = 0;
+};
+
+/// Follows one text-showing operation. Spans do not say which codes they come from, and only the codes lead to the
+/// widths that the file states, so the strings are decoded alongside.
+class GlyphReader {
+ public:
+  void Begin(ShownStrings strings);
+  /// Whether every code has had its glyph. Text that is both filled and stroked arrives twice.
+  bool IsDone() const { return decoded_ && next_ >= codes_.size(); }
+  /// Appends the span's glyphs to `content`, for the caller to give them a run. `matrix` leads to user space.
+  void Read(const fz_text_span& span, const LoadedFont& font, const Matrix& matrix, Point direction,
+            PageContent& content);
+
+ private:
+  struct Code {
+    int cid = 0;
+    uint32_t end = 0;
+  };
+
+  void Decode(const pdf_font_desc& font);
+  void DecodeString(const pdf_font_desc& font, std::string_view bytes, uint32_t& offset);
+
+  ShownStrings strings_;
+  std::vector<Code> codes_;
+  size_t next_ = 0;
+  bool decoded_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,266 @@
+#include "host/pdf/content/interpreter.h"
+
+#include <charconv>
+#include <exception>
+#include <unordered_map>
+
+#include "host/pdf/content/content_program.h"
+#include "host/pdf/content/recorder.h"
+#include "host/pdf/content/typography.h"
+#include "host/pdf/document.h"
+#include "host/pdf/mupdf.h"
+
+namespace host {
+namespace {
+
+/// A marked-content point with this tag and a number tells which operation of a program comes next.
+constexpr std::string_view kOperationTag = "KxOperation";
+
+/// The state of one interpretation. The library's run processor does the work and reports to a device; some of its
+/// operators are wrapped to learn what a device is not told.
+struct Run {
+  Recorder recorder;
+  pdf_processor inner{};  ///< The operators as they were before they were wrapped.
+  std::exception_ptr failure;
+};
+
+/// The run processor has no room for a pointer of its client's. No interpretation starts inside another.
+Run* gRun = nullptr;
+
+/// Tells the recorder something, and keeps an exception from passing through the library. True when it was told.
+template <typename Step>
+bool Record(Step step) noexcept {
+  if (gRun->failure) return false;
+  try {
+    step(gRun->recorder);
+    return true;
+  } catch (...) {
+    gRun->failure = std::current_exception();
+    return false;
+  }
+}
+
+void ConnectText(fz_device& device) {
+  device.fill_text = [](fz_context*, fz_device*, const fz_text* text, fz_matrix matrix, fz_colorspace* space,
+                        const float* color, float, fz_color_params) {
+    Record([&](Recorder& r) { r.AddText(*text, matrix, {space, color}); });
+  };
+  device.stroke_text = [](fz_context*, fz_device*, const fz_text* text, const fz_stroke_state*, fz_matrix matrix,
+                          fz_colorspace* space, const float* color, float, fz_color_params) {
+    Record([&](Recorder& r) { r.AddStrokedText(*text, matrix, {space, color}); });
+  };
+  device.ignore_text = [](fz_context*, fz_device*, const fz_text* text, fz_matrix matrix) {
+    Record([&](Recorder& r) { r.AddText(*text, matrix, {}); });
+  };
+}
+
+void ConnectDrawings(fz_device& device) {
+  device.fill_path = [](fz_context*, fz_device*, const fz_path* path, int, fz_matrix matrix, fz_colorspace* space,
+                        const float* color, float, fz_color_params) {
+    Record([&](Recorder& r) { r.AddPath(*path, nullptr, matrix, {space, color}); });
+  };
+  device.stroke_path = [](fz_context*, fz_device*, const fz_path* path, const fz_stroke_state* stroke, fz_matrix matrix,
+                          fz_colorspace* space, const float* color, float, fz_color_params) {
+    Record([&](Recorder& r) { r.AddPath(*path, stroke, matrix, {space, color}); });
+  };
+  device.fill_shade = [](fz_context* context, fz_device*, fz_shade* shade, fz_matrix matrix, float, fz_color_params) {
+    const fz_rect box = fz_bound_shade(context, shade, matrix);
+    Record([&](Recorder& r) { r.AddShading(mupdf::Wrap(box)); });
+  };
+  device.fill_image = [](fz_context*, fz_device*, fz_image* image, fz_matrix matrix, float, fz_color_params) {
+    Record([&](Recorder& r) { r.AddImage(image, mupdf::Wrap(matrix)); });
+  };
+  device.fill_image_mask = [](fz_context*, fz_device*, fz_image* image, fz_matrix matrix, fz_colorspace*, const float*,
+                              float, fz_color_params) {
+    Record([&](Recorder& r) { r.AddImage(image, mupdf::Wrap(matrix)); });
+  };
+}
+
+void PushClip(fz_rect box) {
+  Record([&](Recorder& r) { r.PushClip(mupdf::Wrap(box)); });
+}
+
+void ConnectClips(fz_device& device) {
+  device.clip_path = [](fz_context* context, fz_device*, const fz_path* path, int, fz_matrix matrix, fz_rect) {
+    PushClip(fz_bound_path(context, path, nullptr, matrix));
+  };
+  device.clip_stroke_path = [](fz_context* context, fz_device*, const fz_path* path, const fz_stroke_state* stroke,
+                               fz_matrix matrix, fz_rect) { PushClip(fz_bound_path(context, path, stroke, matrix)); };
+  device.clip_text = [](fz_context*, fz_device*, const fz_text* text, fz_matrix matrix, fz_rect) {
+    Record([&](Recorder& r) { r.AddText(*text, matrix, {}); });
+    PushClip(fz_infinite_rect);
+  };
+  device.clip_stroke_text = [](fz_context*, fz_device*, const fz_text*, const fz_stroke_state*, fz_matrix, fz_rect) {
+    PushClip(fz_infinite_rect);
+  };
+  device.clip_image_mask = [](fz_context*, fz_device*, fz_image*, fz_matrix, fz_rect) { PushClip(fz_infinite_rect); };
+  device.pop_clip = [](fz_context*, fz_device*) { Record([](Recorder& r) { r.PopClip(); }); };
+}
+
+/// Runs a text-showing operator and has its glyphs sent to the device at once. The processor would otherwise batch them
+/// across marked content. Its "ET" does nothing but send them.
+template <typename Operator>
+void Show(fz_context* context, pdf_processor* processor, ShownStrings strings, Operator show) {
+  Record([&](Recorder& r) { r.BeginShow(strings); });
+  fz_try(context) {
+    show();
+    gRun->inner.op_ET(context, processor);
+  }
+  fz_always(context) {
+    Record([](Recorder& r) { r.EndShow(); });
+  }
+  fz_catch(context) { fz_rethrow(context); }
+}
+
+void WrapText(pdf_processor& processor) {
+  processor.op_Tf = [](fz_context* context, pdf_processor* self, const char* name, pdf_font_desc* font, float size) {
+    Record([&](Recorder& r) { r.NoteFont(name, font); });
+    gRun->inner.op_Tf(context, self, name, font, size);
+  };
+  processor.op_TJ = [](fz_context* context, pdf_processor* self, pdf_obj* array) {
+    Show(context, self, {.array = array}, [=] { gRun->inner.op_TJ(context, self, array); });
+  };
+  processor.op_Tj = [](fz_context* context, pdf_processor* self, char* bytes, size_t length) {
+    Show(context, self, {.bytes = {bytes, length}}, [=] { gRun->inner.op_Tj(context, self, bytes, length); });
+  };
+  processor.op_squote = [](fz_context* context, pdf_processor* self, char* bytes, size_t length) {
+    Show(context, self, {.bytes = {bytes, length}}, [=] { gRun->inner.op_squote(context, self, bytes, length); });
+  };
+  processor.op_dquote = [](fz_context* context, pdf_processor* self, float word, float letter, char* bytes,
+                           size_t length) {
+    Show(context, self, {.bytes = {bytes, length}},
+         [=] { gRun->inner.op_dquote(context, self, word, letter, bytes, length); });
+  };
+}
+
+void WrapMarkedContent(pdf_processor& processor) {
+  processor.op_BMC = [](fz_context*, pdf_processor*, const char* tag) {
+    Record([&](Recorder& r) { r.BeginMark(tag, nullptr); });
+  };
+  processor.op_BDC = [](fz_context*, pdf_processor*, const char* tag, pdf_obj*, pdf_obj* properties) {
+    Record([&](Recorder& r) { r.BeginMark(tag, properties); });
+  };
+  processor.op_EMC = [](fz_context*, pdf_processor*) { Record([](Recorder& r) { r.EndMark(); }); };
+  processor.op_MP = [](fz_context*, pdf_processor*, const char* name) {
+    const std::string_view tag = name;
+    if (!tag.starts_with(kOperationTag)) return;
+    uint32_t operation = 0;
+    std::from_chars(tag.data() + kOperationTag.size(), tag.data() + tag.size(), operation);
+    Record([&](Recorder& r) { r.NoteOperation(operation); });
+  };
+}
+
+void RunForm(fz_context* context, pdf_processor* processor, const char* name, pdf_obj* form, pdf_obj* resources) {
+  if (!Record([&](Recorder& r) { r.BeginForm(form); })) return;
+  fz_try(context) { gRun->inner.op_Do_form(context, processor, name, form, resources); }
+  fz_always(context) {
+    Record([](Recorder& r) { r.EndForm(); });
+  }
+  fz_catch(context) { fz_rethrow(context); }
+}
+
+/// Patterns and soft masks have content of their own, which is not the page's. Black stands in for a pattern.
+void LeaveOutTextures(pdf_processor& processor) {
+  processor.op_sc_pattern = [](fz_context* context, pdf_processor* self, const char*, pdf_pattern*, int, float*) {
+    self->op_g(context, self, 0);
+  };
+  processor.op_SC_pattern = [](fz_context* context, pdf_processor* self, const char*, pdf_pattern*, int, float*) {
+    self->op_G(context, self, 0);
+  };
+  processor.op_sc_shade = [](fz_context* context, pdf_processor* self, const char*, fz_shade*) {
+    self->op_g(context, self, 0);
+  };
+  processor.op_SC_shade = [](fz_context* context, pdf_processor* self, const char*, fz_shade*) {
+    self->op_G(context, self, 0);
+  };
+  processor.op_gs_SMask = [](fz_context*, pdf_processor*, pdf_obj*, pdf_obj*, float*, int) {};
+}
+
+/// `feed` passes the content to the processor, under the rules of `mupdf::Try`.
+template <typename Feed>
+PageContent Interpret(Document& document, Object resources, Feed feed) {
+  const auto device = mupdf::Own([](fz_context* context) { return fz_new_device_of_size(context, sizeof(fz_device)); });
+  ConnectText(*device);
+  ConnectDrawings(*device);
+  ConnectClips(*device);
+
+  Run run{.recorder = Recorder(document, resources), .failure = nullptr};
+  auto processor = mupdf::Own([&](fz_context* context) {
+    return pdf_new_run_processor(context, device.get(), fz_identity, "View", nullptr, nullptr, nullptr);
+  });
+  run.inner = *processor;
+  WrapText(*processor);
+  WrapMarkedContent(*processor);
+  LeaveOutTextures(*processor);
+  processor->op_Do_form = RunForm;
+
+  gRun = &run;
+  mupdf::Try([&](fz_context* context) { feed(context, processor.get()); });
+  mupdf::Try([&](fz_context* context) { pdf_close_processor(context, processor.get()); });
+  mupdf::Try([&](fz_context* context) { fz_close_device(context, device.get()); });
+  processor.reset();
+  gRun = nullptr;
+
+  if (run.failure) std::rethrow_exception(run.failure);
+  PageContent content = run.recorder.Finish();
+  InferTypography(content);
+  return content;
+}
+
+/// The content bounds of those pages that were interpreted since the document's latest edit.
+class KnownBounds {
+ public:
+  explicit KnownBounds(const Document& document) : document_(document) {}
+
+  std::unordered_map<int32_t, Rect>& ByPage() {
+    if (std::exchange(editCount_, document_.EditCount()) != document_.EditCount()) byPage_.clear();
+    return byPage_;
+  }
+
+ private:
+  const Document& document_;
+  uint64_t editCount_ = 0;
+  std::unordered_map<int32_t, Rect> byPage_;
+};
+
+}  // namespace
+
+PageContent InterpretPage(const Page& page) {
+  const Object resources = page.Resources();
+  pdf_document* document = mupdf::Native(page.Owner());
+  pdf_obj* nativeResources = mupdf::Native(resources);
+  pdf_obj* contents = mupdf::Native(page.Dict().Get("Contents"));
+  PageContent content = Interpret(page.Owner(), resources, [&](fz_context* context, pdf_processor* processor) {
+    pdf_process_contents(context, processor, document, nativeResources, contents, nullptr);
+  });
+
+  const Rect bounds = Intersection(content.Bounds().value_or(Rect{}), page.MediaBox());
+  page.Owner().Attachment<KnownBounds>().ByPage()[page.Number()] = bounds.HasArea() ? bounds : Rect{};
+  return content;
+}
+
+PageContent InterpretProgram(const Page& page, const ContentProgram& program) {
+  std::string text;
+  for (size_t index = 0; const Operation& operation : program.Operations()) {
+    if (operation.Paints()) text.append("/").append(kOperationTag).append(std::to_string(index)).append(" MP ");
+    text.append(operation.text).append("\n");
+    ++index;
+  }
+
+  const auto buffer = mupdf::Own([&](fz_context* context) {
+    return fz_new_buffer_from_shared_data(context, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  });
+  pdf_document* document = mupdf::Native(page.Owner());
+  pdf_obj* resources = mupdf::Native(program.Resources());
+  return Interpret(page.Owner(), program.Resources(), [&](fz_context* context, pdf_processor* processor) {
+    pdf_process_glyph(context, processor, document, resources, buffer.get());
+  });
+}
+
+Rect ContentBounds(const Page& page) {
+  KnownBounds& known = page.Owner().Attachment<KnownBounds>();
+  if (!known.ByPage().contains(page.Number())) InterpretPage(page);
+  return known.ByPage()[page.Number()];
+}
+
+}  // namespace host

@@ -1,0 +1,129 @@
+// What a page draws: glyphs with their characters and styles, paths and images, each with its marked content.
+//
+// Everything is in user space, and in the order of drawing.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/pdf/content/font_face.h"
+#include "host/pdf/drawing.h"
+#include "host/pdf/geometry.h"
+#include "host/pdf/page.h"
+
+namespace host {
+
+/// Names a marked-content sequence that belongs to a structure element.
+struct SequenceId {
+  uint64_t stream = 0;  ///< The `Object::Id` of a form with sequences of its own; 0 for the page.
+  int32_t mcid = -1;
+
+  auto operator<=>(const SequenceId&) const = default;
+};
+
+/// What the marked content around a glyph or a drawing says about it.
+struct Marking {
+  SequenceId sequence;
+  bool artifact = false;
+
+  bool IsTagged() const { return sequence.mcid >= 0; }
+  bool operator==(const Marking&) const = default;
+};
+
+struct TextStyle {
+  const FontFace* face = nullptr;  ///< Lives as long as the document.
+  double size = 0;                 ///< As drawn, in points.
+  uint32_t color = 0;              ///< 0xRRGGBB.
+  bool bold = false;
+  bool italic = false;
+  int32_t baselineShift = 0;  ///< In whole points, upward.
+
+  auto operator<=>(const TextStyle&) const = default;
+};
+
+/// What neighbouring glyphs on one baseline have in common.
+struct TextRun {
+  TextStyle style;
+  Marking marking;
+  Point direction;  ///< The unit vector along which the text advances.
+  double ascent = 0;
+  double descent = 0;  ///< Positive below the baseline.
+  uint32_t firstGlyph = 0;
+  uint32_t endGlyph = 0;
+};
+
+/// Where a glyph stands, measured along its direction of writing and across it.
+struct GlyphPlace {
+  Point direction;
+  double start = 0;
+  double end = 0;
+  double baseline = 0;
+  double size = 0;
+};
+
+struct Glyph {
+  double start = 0;  ///< As in `GlyphPlace`.
+  double end = 0;
+  double baseline = 0;
+  uint32_t run = 0;
+  uint32_t textStart = 0;  ///< Its characters, in `PageContent::text`.
+  uint32_t textLength = 0;
+  bool absorbed = false;   ///< An earlier glyph's characters stand for this one too.
+  uint32_t operation = 0;  ///< In the `ContentProgram` that was interpreted, if any.
+  uint32_t codeEnd = 0;    ///< How many string bytes that operation has shown with this glyph.
+};
+
+struct PlacedImage {
+  Image image;
+  Matrix matrix;  ///< From the unit square, with the image's first row at y = 0, to user space.
+};
+
+struct Drawing {
+  enum class Kind { kPath, kImage, kShading };
+
+  Kind kind = Kind::kPath;
+  Rect box;                  ///< Cut to the clipping path's bounds.
+  bool rectilinear = false;  ///< A path of nothing but level and upright lines.
+  bool white = false;        ///< A path in the colour of the paper.
+  Marking marking;
+  uint32_t operation = 0;
+  std::shared_ptr<const PlacedImage> image;
+};
+
+struct PageContent {
+  std::vector<TextRun> runs;
+  std::vector<Glyph> glyphs;
+  std::u16string text;
+  std::vector<Drawing> drawings;
+
+  std::u16string_view TextOf(const Glyph& glyph) const {
+    return std::u16string_view(text).substr(glyph.textStart, glyph.textLength);
+  }
+  /// Gives a glyph other characters.
+  void SetText(Glyph& glyph, std::u16string_view characters);
+  bool IsBlank(const Glyph& glyph) const { return glyph.textLength == 1 && text[glyph.textStart] == u' '; }
+  const TextRun& RunOf(const Glyph& glyph) const { return runs[glyph.run]; }
+  GlyphPlace PlaceOf(const Glyph& glyph) const;
+  /// From the font's descent to its ascent, and over the glyph's advance.
+  Rect BoxOf(const Glyph& glyph) const;
+  /// Of all that is drawn.
+  std::optional<Rect> Bounds() const;
+};
+
+/// From user space to the space in which text of this direction runs to the right.
+inline Matrix ToTextSpace(Point direction) { return {direction.x, -direction.y, direction.y, direction.x, 0, 0}; }
+
+/// Lets `bounds` take in `rect`.
+inline void Extend(std::optional<Rect>& bounds, const Rect& rect) { bounds = bounds ? Union(*bounds, rect) : rect; }
+
+inline bool ContainsCentre(const Rect& outer, const Rect& inner) {
+  const Point centre{(inner.x0 + inner.x1) / 2, (inner.y0 + inner.y1) / 2};
+  return centre.x >= outer.x0 && centre.x <= outer.x1 && centre.y >= outer.y0 && centre.y <= outer.y1;
+}
+
+}  // namespace host

@@ -1,0 +1,40 @@
+// Writing a page's content again, with marked content around its parts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/pdf/content/content_element.h"
+#include "host/pdf/content/content_program.h"
+
+namespace host::tagwright {
+
+inline constexpr int32_t kNoPart = -1;
+
+/// Which part of the page each glyph and drawing belongs to. A part is all or some of one element's content.
+struct Assignment {
+  std::vector<int32_t> partOfGlyph;
+  std::vector<int32_t> partOfDrawing;
+  std::vector<bool> blankAfterGlyph;  ///< Where a word ends without a space character.
+};
+
+/// Content with marked sequences whose tags and properties are still open.
+struct MarkedContent {
+  struct Sequence {
+    int32_t part = kNoPart;
+    size_t offset = 0;  ///< Where in `text` its opening belongs.
+    ContentElement container;
+  };
+
+  std::string text;
+  std::vector<Sequence> sequences;  ///< In the order of the content.
+
+  /// The content stream's data.
+  std::string Finish() const;
+};
+
+/// The result draws as `program` does. Space characters that are added take no room; their font joins the resources.
+MarkedContent MarkParts(ContentProgram& program, const PageContent& content, const Assignment& assignment);
+
+}  // namespace host::tagwright

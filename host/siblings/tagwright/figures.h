@@ -1,0 +1,14 @@
+// Telling a page's figures from its rules, frames and backgrounds.
+#pragma once
+
+#include <vector>
+
+#include "host/siblings/tagwright/fragments.h"
+
+namespace host::tagwright {
+
+/// The figures among the drawings. The labels of a diagram move from `text` into its figure.
+std::vector<Block> FindFigures(const PageContent& content, const Rect& visible, Scope scope,
+                               std::vector<Fragment>& text);
+
+}  // namespace host::tagwright

@@ -1,0 +1,36 @@
+// The pieces that the layout of a page is worked out from.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "host/siblings/tagwright/page_layout.h"
+
+namespace host::tagwright {
+
+/// A stretch of a line without a wide gap, or a figure. Measures are in the space in which its text runs to the right.
+struct Fragment {
+  Rect box;  ///< Of text: without blanks at the ends, and low enough to stay clear of the next line.
+  double baseline = 0;
+  double size = 0;
+  uint32_t firstGlyph = 0;
+  uint32_t endGlyph = 0;
+  bool bold = false;  ///< All of it.
+  bool rightToLeft = false;
+  const Block* figure = nullptr;
+};
+
+/// The size that distances around a figure are judged by.
+inline constexpr double kFigureEm = 10;
+
+inline bool SameSize(double a, double b) { return std::abs(a - b) <= 0.08 * std::max(a, b); }
+
+inline bool OnSameLine(const Fragment& a, const Fragment& b) {
+  return std::abs(a.baseline - b.baseline) <= 0.5 * std::max(a.size, b.size);
+}
+
+/// The fragments of the page's text, in the order of drawing.
+std::vector<Fragment> FindFragments(const PageContent& content, const Rect& visible, Scope scope);
+
+}  // namespace host::tagwright

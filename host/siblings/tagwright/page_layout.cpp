@@ -1,0 +1,63 @@
+#include "host/siblings/tagwright/page_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "host/siblings/tagwright/figures.h"
+#include "host/siblings/tagwright/fragments.h"
+#include "host/siblings/tagwright/paragraphs.h"
+#include "host/siblings/tagwright/reading_order.h"
+
+namespace host::tagwright {
+namespace {
+
+/// The text that runs in one direction.
+struct Flow {
+  Point direction{1, 0};
+  std::vector<Fragment> fragments;
+  size_t glyphCount = 0;
+};
+
+/// The flow with the most text comes first, and there is always one.
+std::vector<Flow> FlowsOf(const PageContent& content, const std::vector<Fragment>& fragments) {
+  constexpr long kDirections = 36;
+  std::map<long, Flow> byAngle;
+  for (const Fragment& fragment : fragments) {
+    const Point direction = content.RunOf(content.glyphs[fragment.firstGlyph]).direction;
+    const double turns = std::atan2(direction.y, direction.x) / (2 * std::numbers::pi);
+    Flow& flow = byAngle[(std::lround(turns * kDirections) + kDirections) % kDirections];
+    flow.direction = direction;
+    flow.fragments.push_back(fragment);
+    flow.glyphCount += fragment.endGlyph - fragment.firstGlyph;
+  }
+
+  std::vector<Flow> flows;
+  for (auto& [angle, flow] : byAngle) flows.push_back(std::move(flow));
+  std::ranges::stable_sort(flows, std::greater(), &Flow::glyphCount);
+  if (flows.empty()) flows.emplace_back();
+  return flows;
+}
+
+}  // namespace
+
+bool Continues(const Block& previous, const Block& next) {
+  return previous.endsMidSentence && next.startsMidSentence && SameSize(previous.size, next.size);
+}
+
+std::vector<Block> AnalyzePage(PageContent& content, const Rect& visible, Scope scope) {
+  std::vector<Fragment> fragments = FindFragments(content, visible, scope);
+  const std::vector<Block> figures = FindFigures(content, visible, scope, fragments);
+  std::vector<Flow> flows = FlowsOf(content, fragments);
+  for (const Block& figure : figures) {
+    const Rect box = ToTextSpace(flows[0].direction).Apply(figure.box);
+    flows[0].fragments.push_back({.box = box, .baseline = box.y0, .size = kFigureEm, .figure = &figure});
+  }
+
+  std::vector<Block> blocks;
+  for (Flow& flow : flows) AppendBlocks(content, OrderForReading(std::move(flow.fragments)), blocks);
+  return blocks;
+}
+
+}  // namespace host::tagwright

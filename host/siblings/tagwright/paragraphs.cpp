@@ -1,0 +1,195 @@
+#include "host/siblings/tagwright/paragraphs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <utility>
+
+#include "host/pdf/content/characters.h"
+#include "host/siblings/tagwright/lines.h"
+
+namespace host::tagwright {
+namespace {
+
+// In ems.
+constexpr double kUsualPitch = 1.2;
+constexpr double kWidestPitch = 2.6;
+constexpr double kWordGap = 0.5;
+constexpr double kLeastIndent = 0.6;
+constexpr double kMostIndent = 5;
+constexpr double kNarrowestMeasure = 8;
+constexpr double kMostSpaceBefore = 2;
+
+/// The edges between which lines were set.
+struct Measure {
+  double left = 0;
+  double right = 0;
+
+  double Width() const { return right - left; }
+  double IndentOf(const Line& line) const { return line.rightToLeft ? right - line.right : line.left - left; }
+  double RoomAfter(const Line& line) const { return line.rightToLeft ? line.left - left : right - line.right; }
+  bool Centres(const Line& line) const {
+    return std::abs((line.left - left) - (right - line.right)) < kWordGap * line.size;
+  }
+};
+
+Measure MeasureOf(std::span<const Line> lines) {
+  return {std::ranges::min_element(lines, {}, &Line::left)->left,
+          std::ranges::max_element(lines, {}, &Line::right)->right};
+}
+
+double PitchBetween(const Line& upper, const Line& lower) { return (upper.baseline - lower.baseline) / lower.size; }
+
+/// The distance of the baselines within a paragraph, in ems. Most lines of a page follow at that distance.
+double PitchOf(const std::vector<std::vector<Line>>& columns) {
+  std::vector<double> pitches;
+  for (const std::vector<Line>& lines : columns) {
+    for (size_t i = 1; i < lines.size(); ++i) {
+      const double pitch = PitchBetween(lines[i - 1], lines[i]);
+      const bool running =
+          !lines[i].tabular && !lines[i - 1].EndsSentence() && SameSize(lines[i - 1].size, lines[i].size);
+      if (running && pitch > 0.8 && pitch < kWidestPitch) pitches.push_back(pitch);
+    }
+  }
+  if (pitches.empty()) return kUsualPitch;
+  std::ranges::sort(pitches);
+  return std::max(pitches[pitches.size() / 3], 1.0);
+}
+
+/// Whether the two lines look as if one paragraph could hold them.
+bool AreStacked(const Line& upper, const Line& lower, double usualPitch) {
+  const double pitch = PitchBetween(upper, lower);
+  // A formula in a line pushes the next one down a little.
+  const double leeway = !upper.EndsSentence() && lower.StartsMidSentence() ? 1.35 : 1.15;
+  const bool overlap = upper.left < lower.right && lower.left < upper.right;
+  return SameSize(upper.size, lower.size) && overlap && pitch > 0 &&
+         pitch <= std::max(usualPitch, kUsualPitch) * leeway;
+}
+
+/// Whether `line` ended although a word of this width had room in it.
+bool EndsEarly(const Line& line, double wordWidth, const Measure& measure) {
+  if (line.EndsInBrokenWord()) return false;
+  if (measure.Width() < kNarrowestMeasure * line.size) return true;
+  return measure.RoomAfter(line) > wordWidth + kWordGap * line.size;
+}
+
+/// Whether `next` begins a new paragraph after the lines `before` it.
+bool BeginsParagraph(std::span<const Line> before, const Line& next, const Measure& measure) {
+  const Line& last = before.back();
+  if (next.StartsWithBullet() || EndsEarly(last, next.firstWordWidth, measure)) return true;
+  if (last.tabular && next.tabular) return true;
+  if (next.StartsWithNumbering() && (last.EndsSentence() || before[0].StartsWithNumbering())) return true;
+  if (next.StartsMidSentence()) return false;
+  if (last.bold != next.bold && (before[0].bold == last.bold)) return last.bold || last.EndsSentence();
+
+  // The second line may stand either way from the first. After it, a step means a new first line.
+  const double step = std::abs(measure.IndentOf(next) - measure.IndentOf(last));
+  return before.size() > 1 && last.EndsSentence() && step > kLeastIndent * next.size;
+}
+
+class BlockBuilder {
+ public:
+  BlockBuilder(PageContent& content, double pitch, std::vector<Block>& blocks)
+      : content_(content), pitch_(pitch), blocks_(blocks) {}
+
+  void AddColumn(std::span<const Line> lines) {
+    column_ = MeasureOf(lines);
+    above_ = nullptr;
+    while (!lines.empty()) {
+      size_t count = 1;
+      while (count < lines.size() && AreStacked(lines[count - 1], lines[count], pitch_)) ++count;
+      AddStack(lines.first(count));
+      lines = lines.subspan(count);
+    }
+  }
+
+  /// Ends the open paragraph, and adds the figures that were met during it.
+  void Close(std::span<const Block* const> moreFigures = {}) {
+    figures_.insert(figures_.end(), moreFigures.begin(), moreFigures.end());
+    for (const Block* figure : std::exchange(figures_, {})) blocks_.push_back(*figure);
+    last_ = nullptr;
+  }
+
+ private:
+  /// A quotation has edges of its own, but a few short lines have not.
+  void AddStack(std::span<const Line> lines) {
+    const Measure own = MeasureOf(lines);
+    const bool hasOwnEdges = own.Width() > (lines.size() > 2 ? 0.4 : 0.7) * column_.Width() && lines.size() > 1;
+    const Measure measure = hasOwnEdges ? own : column_;
+    while (!lines.empty()) {
+      size_t count = 1;
+      while (count < lines.size() && !BeginsParagraph(lines.first(count), lines[count], measure)) ++count;
+      AddParagraph(lines.first(count), measure);
+      lines = lines.subspan(count);
+    }
+  }
+
+  void AddParagraph(std::span<const Line> lines, const Measure& measure) {
+    Block block = Describe(lines, measure);
+    if (above_ == nullptr && last_ != nullptr && Continues(blocks_.back(), block)) {
+      blocks_.back().endsMidSentence = block.endsMidSentence;
+      figures_.insert(figures_.end(), lines[0].figuresBefore.begin(), lines[0].figuresBefore.end());
+    } else {
+      Close(lines[0].figuresBefore);
+      blocks_.push_back(std::move(block));
+    }
+    for (const Line& line : lines) {
+      if (&line != lines.data()) figures_.insert(figures_.end(), line.figuresBefore.begin(), line.figuresBefore.end());
+      AddLine(line);
+    }
+  }
+
+  void AddLine(const Line& line) {
+    if (last_ != nullptr && last_->EndsInBrokenWord() && !line.text.empty() && IsLowercase(line.text[0])) {
+      Glyph& hyphen = content_.glyphs[last_->glyphs.back()];
+      if (hyphen.textLength == 1 && IsHyphen(content_.TextOf(hyphen)[0])) content_.SetText(hyphen, {&kSoftHyphen, 1});
+    }
+    blocks_.back().glyphs.insert(blocks_.back().glyphs.end(), line.glyphs.begin(), line.glyphs.end());
+    above_ = last_ = &line;
+  }
+
+  Block Describe(std::span<const Line> lines, const Measure& measure) const {
+    constexpr double kLongWord = 6;
+    const Line& first = lines.front();
+    const Line& last = lines.back();
+    const double em = first.size;
+
+    Block block{.size = em, .startsMidSentence = first.StartsMidSentence() && !first.tabular};
+    block.endsMidSentence = !last.EndsSentence() && !last.tabular && !EndsEarly(last, kLongWord * em, measure);
+    block.centred = std::ranges::all_of(lines, [&](const Line& line) { return column_.Centres(line); }) &&
+                    column_.IndentOf(last) > 2 * em && !first.tabular;
+    if (above_ != nullptr && first.figuresBefore.empty()) {
+      block.spaceBefore = std::clamp(PitchBetween(*above_, first) - pitch_, 0.0, kMostSpaceBefore) * em;
+    }
+    if (lines.size() > 1 && !block.centred) {
+      const double indent = measure.IndentOf(first) - measure.IndentOf(lines[1]);
+      if (indent > kLeastIndent * em && indent < kMostIndent * em) block.textIndent = indent;
+    }
+    return block;
+  }
+
+  PageContent& content_;
+  double pitch_;
+  std::vector<Block>& blocks_;
+  Measure column_;
+  const Line* above_ = nullptr;  ///< The latest line of this column.
+  const Line* last_ = nullptr;   ///< The latest line of the open paragraph, which is the last block.
+  std::vector<const Block*> figures_;
+};
+
+}  // namespace
+
+void AppendBlocks(PageContent& content, const std::vector<Region>& regions, std::vector<Block>& blocks) {
+  std::vector<std::vector<Line>> columns;
+  std::vector<const Block*> figures;
+  for (const Region& region : regions) {
+    if (std::vector<Line> lines = LinesOf(content, region, figures); !lines.empty())
+      columns.push_back(std::move(lines));
+  }
+
+  BlockBuilder builder(content, PitchOf(columns), blocks);
+  for (const std::vector<Line>& lines : columns) builder.AddColumn(lines);
+  builder.Close(figures);
+}
+
+}  // namespace host::tagwright

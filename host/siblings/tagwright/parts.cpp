@@ -1,0 +1,114 @@
+#include "host/siblings/tagwright/parts.h"
+
+#include <algorithm>
+
+#include "host/pdf/content/characters.h"
+#include "host/pdf/content/text_flow.h"
+
+namespace host::tagwright {
+namespace {
+
+constexpr size_t kMostLinkAreas = 4000;
+constexpr int32_t kQuadLength = 8;
+
+struct LinkArea {
+  Rect box;
+  Object annotation;
+};
+
+std::vector<LinkArea> LinkAreasOf(const Page& page) {
+  std::vector<LinkArea> areas;
+  for (const Object annotation : page.Annotations()) {
+    const std::optional<Rect> box = annotation.Get("Rect").AsRect();
+    if (!box || !annotation.Get("Subtype").IsName("Link")) continue;
+    const Object quads = annotation.Get("QuadPoints");
+    if (quads.Size() < kQuadLength) areas.push_back({*box, annotation});
+    for (int32_t first = 0; first + kQuadLength <= quads.Size() && areas.size() < kMostLinkAreas;
+         first += kQuadLength) {
+      const auto corner = [&](int32_t offset) {
+        return Point{quads.At(first + offset).AsNumber(), quads.At(first + offset + 1).AsNumber()};
+      };
+      areas.push_back({Union(Spanning(corner(0), corner(2)), Spanning(corner(4), corner(6))), annotation});
+    }
+    if (areas.size() >= kMostLinkAreas) break;
+  }
+  return areas;
+}
+
+Object LinkOver(const std::vector<LinkArea>& areas, const Rect& box) {
+  const auto found = std::ranges::find_if(areas, [&](const LinkArea& area) { return ContainsCentre(area.box, box); });
+  return found == areas.end() ? Object() : found->annotation;
+}
+
+std::vector<Object> LinkOfEachGlyph(const PageContent& content, const std::vector<LinkArea>& areas) {
+  std::vector<Object> links(content.glyphs.size());
+  if (areas.empty()) return links;
+  std::vector<LinkArea> near;
+  for (const TextRun& run : content.runs) {
+    std::optional<Rect> box;
+    for (uint32_t glyph = run.firstGlyph; glyph < run.endGlyph; ++glyph)
+      Extend(box, content.BoxOf(content.glyphs[glyph]));
+    near.clear();
+    std::ranges::copy_if(areas, std::back_inserter(near),
+                         [&](const LinkArea& area) { return Intersection(area.box, *box).HasArea(); });
+    for (uint32_t glyph = run.firstGlyph; glyph < run.endGlyph; ++glyph)
+      links[glyph] = LinkOver(near, content.BoxOf(content.glyphs[glyph]));
+  }
+  return links;
+}
+
+void FindMissingBlanks(const PageContent& content, const Block& paragraph, std::vector<bool>& blankAfter) {
+  std::u16string text;
+  for (size_t index = 0; index + 1 < paragraph.glyphs.size(); ++index) {
+    const Glyph& glyph = content.glyphs[paragraph.glyphs[index]];
+    const Glyph& next = content.glyphs[paragraph.glyphs[index + 1]];
+    text += content.TextOf(glyph);
+    const Gap gap = next.absorbed ? Gap::kNone : GapBetween(content.PlaceOf(glyph), content.PlaceOf(next));
+    if (!NeedsBlank(text, content.TextOf(next), gap)) continue;
+    // A line that runs to the left does not end at its last glyph.
+    if (gap == Gap::kLine && (IsRightToLeft(text.back()) || IsRightToLeft(content.TextOf(next)[0]))) continue;
+    blankAfter[paragraph.glyphs[index]] = true;
+    text += u' ';
+  }
+}
+
+void DivideParagraph(const PageContent& content, const Block& paragraph, const std::vector<Object>& links,
+                     Division& division) {
+  std::vector<Part>& parts = division.parts;
+  uint32_t expected = UINT32_MAX;
+  for (const uint32_t glyph : paragraph.glyphs) {
+    const Part part{&paragraph, links[glyph],
+                    content.TextOf(content.glyphs[glyph]) == std::u16string_view(&kSoftHyphen, 1)};
+    if (glyph != expected || part.link != parts.back().link || part.isSoftHyphen || parts.back().isSoftHyphen)
+      parts.push_back(part);
+    division.assignment.partOfGlyph[glyph] = static_cast<int32_t>(parts.size() - 1);
+    expected = glyph + 1;
+  }
+  FindMissingBlanks(content, paragraph, division.assignment.blankAfterGlyph);
+}
+
+}  // namespace
+
+Division DivideIntoParts(const Page& page, const PageContent& content, const std::vector<Block>& blocks) {
+  Division division;
+  Assignment& assignment = division.assignment;
+  assignment.partOfGlyph.assign(content.glyphs.size(), kNoPart);
+  assignment.partOfDrawing.assign(content.drawings.size(), kNoPart);
+  assignment.blankAfterGlyph.assign(content.glyphs.size(), false);
+
+  const std::vector<LinkArea> areas = LinkAreasOf(page);
+  const std::vector<Object> links = LinkOfEachGlyph(content, areas);
+  for (const Block& block : blocks) {
+    if (!block.isFigure) {
+      DivideParagraph(content, block, links, division);
+      continue;
+    }
+    const auto part = static_cast<int32_t>(division.parts.size());
+    division.parts.push_back({&block, LinkOver(areas, block.box)});
+    for (const uint32_t glyph : block.glyphs) assignment.partOfGlyph[glyph] = part;
+    for (const uint32_t drawing : block.drawings) assignment.partOfDrawing[drawing] = part;
+  }
+  return division;
+}
+
+}  // namespace host::tagwright

@@ -1,0 +1,25 @@
+// Dividing a page's blocks into the parts that become marked content.
+#pragma once
+
+#include <vector>
+
+#include "host/siblings/tagwright/content_marker.h"
+#include "host/siblings/tagwright/page_layout.h"
+
+namespace host::tagwright {
+
+/// A figure, or glyphs of one paragraph that follow each other both in drawing and in reading.
+struct Part {
+  const Block* block = nullptr;
+  Object link;  ///< The link annotation over it, or null.
+  bool isSoftHyphen = false;
+};
+
+struct Division {
+  std::vector<Part> parts;  ///< In reading order.
+  Assignment assignment;
+};
+
+Division DivideIntoParts(const Page& page, const PageContent& content, const std::vector<Block>& blocks);
+
+}  // namespace host::tagwright

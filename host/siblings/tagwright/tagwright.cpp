@@ -1,0 +1,83 @@
+#include "host/siblings/tagwright/tagwright.h"
+
+#include <map>
+
+#include "host/runtime/errors.h"
+#include "host/runtime/host.h"
+#include "host/runtime/table.h"
+#include "host/siblings/tagwright/client_sink.h"
+#include "host/siblings/tagwright/document_sink.h"
+#include "host/siblings/tagwright/page_tagger.h"
+
+namespace host {
+namespace {
+
+struct UpdateClient {
+  TectraUpdateProc procedure = nullptr;
+  void* data = nullptr;
+};
+
+using UpdateClients = std::map<KSAtom, UpdateClient>;
+
+void AnnounceNewStructure(Document& document) {
+  // A client may leave while it is told.
+  const UpdateClients clients = State<UpdateClients>();
+  for (const auto& entry : clients) {
+    const UpdateClient& client = entry.second;
+    Try([&] { client.procedure(document.Handle(), TectraAction::kStructureChanged, client.data); });
+  }
+}
+
+void CheckCancel(const KVStatusMonitorProcs* monitor) {
+  if (monitor != nullptr && monitor->cancel != nullptr && monitor->cancel(monitor->cancelData)) Raise(kErrCancelled);
+}
+
+void InferDocument(Document& document, const KVStatusMonitorProcs* monitor) {
+  tagwright::DocumentSink sink(document);
+  tagwright::PageTagger tagger(document, sink);
+  for (int32_t number = 0; number < document.PageCount(); ++number) {
+    CheckCancel(monitor);
+    const Page& page = document.PageAt(number);
+    sink.BeginPage(page);
+    tagger.Tag(page);
+  }
+  sink.Commit();
+}
+
+KSBool TagDocument(PDDoc doc, const TectraOptions* options) {
+  Document& document = Document::From(doc);
+  if (options == nullptr) Raise(kErrBadParameter);
+  if (document.IsTagged()) return true;
+
+  const bool hasAuthorsTree = !document.Catalog().Get("StructTreeRoot").Get("K").Elements().empty();
+  if (hasAuthorsTree) {
+    tagwright::MarkAsTagged(document);
+  } else {
+    InferDocument(document, options->monitor);
+  }
+  AnnounceNewStructure(document);
+  return true;
+}
+
+KSBool InferPage(PDPage handle, const TectraOptions* options) {
+  const Page& page = Page::From(handle);
+  if (options == nullptr) Raise(kErrBadParameter);
+  tagwright::ClientSink sink(*options);
+  tagwright::PageTagger(page.Owner(), sink).Tag(page);
+  return true;
+}
+
+}  // namespace
+
+void ServeTagwright() {
+  const auto table = Table<TectraTable>::Serve();
+  table.Bind<TectraTagDocument>(&TagDocument);
+  table.Bind<TectraInferPage>(&InferPage);
+  table.Bind<TectraRegisterUpdateProc>([](KSAtom client, TectraUpdateProc procedure, void* data) {
+    if (procedure == nullptr) Raise(kErrBadParameter);
+    State<UpdateClients>()[client] = {procedure, data};
+  });
+  table.Bind<TectraUnregisterUpdateProc>([](KSAtom client) { State<UpdateClients>().erase(client); });
+}
+
+}  // namespace host

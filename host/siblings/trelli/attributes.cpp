@@ -1,0 +1,98 @@
+#include "host/siblings/trelli/attributes.h"
+
+#include <algorithm>
+
+#include "host/runtime/atoms.h"
+
+namespace host::trelli {
+namespace {
+
+constexpr int32_t kNormalWeight = 400;
+constexpr int32_t kBoldWeight = 700;
+
+const char* NameOf(FamilyClass familyClass) {
+  switch (familyClass) {
+    case FamilyClass::kSerif:
+      return "serif";
+    case FamilyClass::kSansSerif:
+      return "sans-serif";
+    case FamilyClass::kMonospace:
+      return "monospace";
+    case FamilyClass::kCursive:
+      return "cursive";
+    case FamilyClass::kSymbol:
+      return "Symbol";
+    case FamilyClass::kUnknown:
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
+Attributes ReadAttributes(Object objects) {
+  Attributes attributes;
+  for (const Object object : objects.Elements()) {
+    const KSAtom owner = object.Get("O").AsAtom();
+    for (const auto& [name, value] : object.Entries()) {
+      if (AtomName(name) != "O") attributes.push_back({name, owner, value});
+    }
+  }
+  return attributes;
+}
+
+const Attribute* Find(const Attributes& attributes, KSAtom name, KSAtom owner) {
+  const auto found = std::find_if(attributes.rbegin(), attributes.rend(), [&](const Attribute& attribute) {
+    return attribute.name == name && (owner == kNoAtom || attribute.owner == owner);
+  });
+  return found == attributes.rend() ? nullptr : &*found;
+}
+
+double SizeUnitOf(const Attributes& attributes) {
+  // Padding and borders explain a small difference.
+  constexpr double kLeastFactor = 10;
+  const Attribute* box = Find(attributes, Atom("BBox"), Atom("Layout"));
+  const Attribute* width = Find(attributes, Atom("Width"), Atom("Layout"));
+  if (box == nullptr || width == nullptr || width->value.AsNumber() <= 0) return 1;
+  const double factor = box->value.AsRect().value_or(Rect{}).Width() / width->value.AsNumber();
+  return factor >= kLeastFactor ? factor : 1;
+}
+
+void ScaleSizes(Attributes& attributes, double factor) {
+  for (Attribute& attribute : attributes) {
+    const bool isSize = attribute.name == Atom("Width") || attribute.name == Atom("Height");
+    if (isSize && attribute.value.IsNumber()) attribute.value = Object::Real(attribute.value.AsNumber() * factor);
+  }
+}
+
+std::shared_ptr<const Attributes> StyleAttributes::Of(const TextStyle& style) {
+  std::shared_ptr<const Attributes>& list = lists_[style];
+  if (!list) list = std::make_shared<Attributes>(Make(style));
+  return list;
+}
+
+Attributes StyleAttributes::Make(const TextStyle& style) {
+  if (!scratch_) scratch_ = Document::CreateScratch();
+  const Object color = scratch_->NewArray(3);
+  for (const int shift : {16, 8, 0}) color.Append(Object::Real((style.color >> shift & 0xFF) / 255.0));
+
+  Attributes attributes;
+  const auto add = [&](const char* name, Object value) {
+    attributes.push_back({Atom(name), Atom("AutoTextStyle"), value});
+  };
+  const auto addName = [&](const char* name, std::string_view value) {
+    if (!value.empty()) add(name, Object::Name(value));
+  };
+  addName("FontName", style.face->name);
+  addName("FontFamily", style.face->family);
+  addName("FontFamilyClass", NameOf(style.face->familyClass));
+  addName("FontStyle", style.italic ? "Italic" : "Normal");
+  add("FontWeight", Object::Integer(style.bold ? kBoldWeight : kNormalWeight));
+  add("FontSize", Object::Real(style.size));
+  add("Color", color);
+  if (style.baselineShift != 0)
+    attributes.push_back({Atom("BaselineShift"), Atom("Layout"), Object::Integer(style.baselineShift)});
+  return attributes;
+}
+
+}  // namespace host::trelli

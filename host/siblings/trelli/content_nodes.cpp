@@ -1,0 +1,62 @@
+#include "host/siblings/trelli/content_nodes.h"
+
+#include "host/runtime/atoms.h"
+#include "host/siblings/trelli/structure_doc.h"
+
+namespace host::trelli {
+namespace {
+
+Node& AppendLeaf(Node& parent, int32_t page) {
+  static const KSAtom kType = Atom("PdfMC");
+  Node& leaf = parent.doc->NewNode(TrelliCategory::kMarkedContent, kType);
+  leaf.page = page;
+  parent.Adopt(leaf);
+  return leaf;
+}
+
+/// The span that `parent` ends in when it has this style and page, or else a new one.
+Node& SpanFor(Node& parent, int32_t page, const TextStyle& style) {
+  static const KSAtom kType = Atom("AutoSpan");
+  static const KSAtom kStandardType = Atom("Span");
+  const std::shared_ptr<const Attributes> attributes = parent.doc->Styles().Of(style);
+  Node* last = parent.kids.empty() ? nullptr : parent.kids.back();
+  if (last != nullptr && last->type == kType && last->attributes == attributes && last->page == page) return *last;
+
+  Node& span = parent.doc->NewNode(TrelliCategory::kElement, kType);
+  span.role.standardType = kStandardType;
+  span.attributes = attributes;
+  span.page = page;
+  parent.Adopt(span);
+  return span;
+}
+
+bool IsInFigure(const Node& node) {
+  return node.role.kind == RoleKind::kFigure || (node.parent != nullptr && IsInFigure(*node.parent));
+}
+
+}  // namespace
+
+std::vector<Node*> AppendContent(Node& parent, int32_t page, Content content) {
+  // Outside a figure, what is drawn with text is its underline or its background.
+  if (!content.drawings.empty() && (content.passage.pieces.empty() || IsInFigure(parent))) {
+    Node& leaf = AppendLeaf(parent, page);
+    leaf.container = std::make_shared<ContentElement>(ContentElement{.tag = parent.type});
+    for (const Drawing& drawing : content.drawings) {
+      leaf.container->kids.push_back(ContentElement::Of(drawing));
+      Extend(leaf.box, drawing.box);
+    }
+  }
+
+  std::vector<Node*> leaves;
+  for (TextPiece& piece : content.passage.pieces) {
+    Node& span = SpanFor(parent, page, piece.style);
+    Node& leaf = AppendLeaf(span, page);
+    leaf.text = std::move(piece.text);
+    leaf.box = piece.box;
+    Extend(span.box, piece.box);
+    leaves.push_back(&leaf);
+  }
+  return leaves;
+}
+
+}  // namespace host::trelli

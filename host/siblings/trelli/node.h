@@ -1,0 +1,60 @@
+// The nodes of a structure document.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/pdf/content/content_element.h"
+#include "host/siblings/trelli/attributes.h"
+#include "host/siblings/trelli/roles.h"
+#include "sdk/trelli.h"
+
+namespace host::trelli {
+
+class StructureDoc;
+
+struct ClientData {
+  KSAtom key = kNoAtom;
+  void* data = nullptr;
+  void (*destroy)(void* data) = nullptr;
+};
+
+/// What `TrelliNode` points to. So do the handles of its list of kids, its marked content and, for a page, the page.
+struct Node {
+  StructureDoc* doc = nullptr;
+  TrelliCategory category = TrelliCategory::kElement;
+  KSAtom type = kNoAtom;
+  Role role;
+  Object object;  ///< An element's dictionary, or what an object reference refers to.
+  int32_t page = -1;
+  std::optional<Rect> box;                       ///< Of the content on `page`.
+  std::shared_ptr<const Attributes> attributes;  ///< An element's are read on first use.
+  bool textIsReplaced = false;                   ///< The content below the element has its /ActualText for text.
+
+  // Of marked content.
+  std::u16string text;
+  std::shared_ptr<ContentElement> container;
+
+  Node* parent = nullptr;
+  size_t index = 0;  ///< Among its parent's kids.
+  std::vector<Node*> kids;
+  std::vector<ClientData> clientData;
+
+  bool IsContent() const { return category == TrelliCategory::kMarkedContent; }
+  void Adopt(Node& kid);
+  /// Takes its page from the first kid that has content, and its box from the kids on that page.
+  void FitToKids();
+};
+
+/// The marked content at and below `top`, in reading order.
+std::vector<Node*> ContentBelow(Node& top);
+
+/// The text at and below `node`, with a line feed between blocks.
+std::u16string TextOf(const Node& node);
+/// The same with a line feed after the last block too, and U+FFFC for each figure.
+std::u16string PageTextOf(const Node& page);
+
+}  // namespace host::trelli

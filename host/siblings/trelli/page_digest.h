@@ -1,0 +1,37 @@
+// What is kept of a page's content once it has been interpreted.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "host/pdf/content/text_flow.h"
+#include "host/pdf/content/text_selection.h"
+
+namespace host::trelli {
+
+/// The content of one marked sequence, or of one inferred block.
+struct Content {
+  Passage passage;
+  std::vector<Drawing> drawings;
+
+  bool IsEmpty() const { return passage.pieces.empty() && drawings.empty(); }
+};
+
+struct InferredBlock {
+  bool isFigure = false;
+  Content content;
+};
+
+struct PageDigest {
+  std::map<SequenceId, Content> sequences;
+  std::vector<Drawing> looseDrawings;    ///< Those outside every sequence, artifacts included.
+  std::vector<InferredBlock> looseText;  ///< The same for text, but without artifacts.
+};
+
+/// With a selection, the digest has the selected text alone.
+PageDigest DigestPage(const Page& page, const TextSelection* selection);
+
+/// The page's paragraphs and figures, whatever its tags say.
+std::vector<InferredBlock> InferBlocks(const Page& page);
+
+}  // namespace host::trelli

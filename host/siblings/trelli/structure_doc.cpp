@@ -1,0 +1,124 @@
+#include "host/siblings/trelli/structure_doc.h"
+
+#include <unordered_map>
+
+#include "host/runtime/atoms.h"
+#include "host/runtime/errors.h"
+#include "host/siblings/trelli/content_nodes.h"
+
+namespace host::trelli {
+namespace {
+
+using Copies = std::unordered_map<const Node*, Node*>;
+
+/// The copy of `node`, which is made, below that of its parent, when it is missing.
+Node& CopyOf(const Node& node, Node& top, Copies& copies) {
+  if (node.parent == nullptr) return top;
+  if (const auto found = copies.find(&node); found != copies.end()) return *found->second;
+  Node& parent = CopyOf(*node.parent, top, copies);
+  Node& copy = top.doc->NewNode(node.category, node.type);
+  copy.role = node.role;
+  copy.object = node.object;
+  copy.page = node.page;
+  copy.box = node.box;
+  copy.attributes = node.attributes;
+  copy.textIsReplaced = node.textIsReplaced;
+  copy.text = node.text;
+  copy.container = node.container;
+  parent.Adopt(copy);
+  copies[&node] = &copy;
+  return copy;
+}
+
+void FitBranches(Node& node) {
+  for (Node* kid : node.kids) FitBranches(*kid);
+  if (!node.kids.empty()) node.FitToKids();
+}
+
+void AppendBlocks(Node& page, std::vector<InferredBlock> blocks) {
+  for (InferredBlock& block : blocks) {
+    const KSAtom type = Atom(block.isFigure ? "Figure" : "P");
+    Node& element = page.doc->NewNode(TrelliCategory::kElement, type);
+    element.role = {type, block.isFigure ? RoleKind::kFigure : RoleKind::kBlock};
+    element.page = page.page;
+    page.Adopt(element);
+    AppendContent(element, page.page, std::move(block.content));
+    element.FitToKids();
+  }
+  page.FitToKids();
+}
+
+}  // namespace
+
+StructureDoc::StructureDoc(Document& document)
+    : source_(document.Handle()), treeRoot_(document.Catalog().Get("StructTreeRoot")) {}
+
+StructureDoc::~StructureDoc() {
+  for (const Node& node : nodes_) {
+    for (const ClientData& entry : node.clientData) {
+      if (entry.destroy != nullptr && entry.data != nullptr) Try([&] { entry.destroy(entry.data); });
+    }
+  }
+}
+
+Node& StructureDoc::Root() {
+  if (root_ == nullptr) {
+    Node& root = NewRoot();
+    shares_ = BuildTree(root, nullptr);
+    root_ = &root;
+  }
+  return *root_;
+}
+
+Node& StructureDoc::PageNode(int32_t page) {
+  if (const auto found = pages_.find(page); found != pages_.end()) return *found->second;
+  const Page& source = Source().PageAt(page);
+  Root();
+  PageShare& share = shares_[page];
+  Node& node = NewNode(TrelliCategory::kPage, Atom("Page"));
+  node.page = page;
+  CopyBranches(node, share.content);
+  AppendBlocks(node, share.content.empty() ? InferBlocks(source) : std::move(share.looseText));
+  pages_[page] = &node;
+  return node;
+}
+
+Node* StructureDoc::SelectionNode(const TextSelection& selection) {
+  const std::vector<Node*> content = BuildTree(NewRoot(), &selection)[selection.page->Number()].content;
+  if (content.empty()) return nullptr;
+  selection_ = &NewRoot();
+  CopyBranches(*selection_, content);
+  return selection_;
+}
+
+const Attributes* StructureDoc::AttributesOf(Node& node) {
+  if (node.category != TrelliCategory::kElement) return nullptr;
+  if (!node.attributes) node.attributes = std::make_shared<Attributes>(ReadAttributes(node.object.Get("A")));
+  return node.attributes->empty() ? nullptr : node.attributes.get();
+}
+
+const Attributes* StructureDoc::AttributesOfClass(KSAtom name) {
+  const Object objects = treeRoot_.Get("ClassMap").Get(name);
+  if (objects.IsNull()) return nullptr;
+  if (!classes_.contains(name)) classes_[name] = ReadAttributes(objects);
+  return &classes_[name];
+}
+
+Node& StructureDoc::NewNode(TrelliCategory category, KSAtom type) {
+  return nodes_.emplace_back(Node{.doc = this, .category = category, .type = type});
+}
+
+Node& StructureDoc::NewRoot() {
+  Node& root = NewNode(TrelliCategory::kRoot, Atom("StructTreeRoot"));
+  root.object = treeRoot_;
+  root.page = Source().PageCount() > 0 ? 0 : -1;
+  return root;
+}
+
+void StructureDoc::CopyBranches(Node& top, const std::vector<Node*>& content) {
+  Copies copies;
+  for (const Node* leaf : content) CopyOf(*leaf, top, copies);
+  FitBranches(top);
+}
+
+}  // namespace host::trelli

@@ -1,0 +1,60 @@
+// One client's view of a document's logical structure.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "host/runtime/live_handles.h"
+#include "host/siblings/trelli/node.h"
+#include "host/siblings/trelli/tree_builder.h"
+
+namespace host::trelli {
+
+inline HandleCount gStructureDocCount("structure documents");
+
+/// What `TrelliDoc` and `TrelliClassMap` point to. It owns its nodes, which show the document as it was when they were
+/// first asked for.
+class StructureDoc {
+ public:
+  explicit StructureDoc(Document& document);
+  ~StructureDoc();
+
+  /// Raises once the document is closed.
+  Document& Source() const { return Document::From(source_); }
+  Object TreeRoot() const { return treeRoot_; }
+
+  Node& Root();
+  /// The tree cut down to one page, and the text of that page that has no tags. Raises on a bad number.
+  Node& PageNode(int32_t page);
+  /// The tree cut down to the selected text; null when none of it has tags.
+  Node* SelectionNode(const TextSelection& selection);
+  bool IsSelection(const Node& node) const { return &node == selection_; }
+
+  /// Null when an element has none.
+  static const Attributes* AttributesOf(Node& node);
+  /// Null for an unknown class.
+  const Attributes* AttributesOfClass(KSAtom name);
+
+  Node& NewNode(TrelliCategory category, KSAtom type);
+  StyleAttributes& Styles() { return styles_; }
+
+ private:
+  Node& NewRoot();
+  /// Gives `top` copies of `content` and of all its ancestors.
+  void CopyBranches(Node& top, const std::vector<Node*>& content);
+
+  PDDoc source_;
+  Object treeRoot_;
+  StyleAttributes styles_;
+  std::deque<Node> nodes_;
+  Node* root_ = nullptr;
+  Node* selection_ = nullptr;
+  std::vector<PageShare> shares_;
+  std::map<int32_t, Node*> pages_;
+  std::map<KSAtom, Attributes> classes_;
+  Counted<gStructureDocCount> counted_;
+};
+
+}  // namespace host::trelli

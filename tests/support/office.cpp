@@ -1,0 +1,75 @@
+#include "tests/support/office.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::string_view kOpening = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"
+ xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" xmlns:xlink="http://www.w3.org/1999/xlink"
+ office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:styles>
+<style:style style:name="Body" style:family="paragraph"><style:paragraph-properties fo:margin-bottom="0.25cm"/>
+ <style:text-properties fo:font-family="'Liberation Serif'" fo:font-size="11pt"/></style:style>
+<style:style style:name="Head" style:family="paragraph" style:default-outline-level="1">
+ <style:paragraph-properties fo:margin-top="0.4cm" fo:margin-bottom="0.2cm"/>
+ <style:text-properties fo:font-family="'Liberation Sans'" fo:font-size="16pt" fo:font-weight="bold"/></style:style>
+</office:styles>
+<office:automatic-styles>
+<style:style style:name="B" style:family="text"><style:text-properties fo:font-weight="bold"/></style:style>
+<style:style style:name="I" style:family="text"><style:text-properties fo:font-style="italic"/></style:style>
+<style:style style:name="Sup" style:family="text"><style:text-properties style:text-position="super 58%"/></style:style>
+<style:style style:name="Sub" style:family="text"><style:text-properties style:text-position="sub 58%"/></style:style>
+<style:style style:name="Red" style:family="text"><style:text-properties fo:color="#ff0000"/></style:style>
+)";
+
+constexpr std::string_view kPageUpToColumns = R"(<style:page-layout style:name="Page">
+<style:page-layout-properties fo:page-width="21cm" fo:page-height="29.7cm" fo:margin-left="2cm" fo:margin-right="2cm"
+ fo:margin-top="2cm" fo:margin-bottom="2cm"><style:columns fo:column-gap="0.8cm" fo:column-count=")";
+
+constexpr std::string_view kUpToBody = R"("/></style:page-layout-properties></style:page-layout>
+</office:automatic-styles>
+<office:master-styles><style:master-page style:name="Standard" style:page-layout-name="Page"/></office:master-styles>
+<office:body><office:text>)";
+
+constexpr std::string_view kClosing = "</office:text></office:body></office:document>";
+
+std::string Convert(const TempFolder& folder, const std::string& source, std::string_view target,
+                    std::vector<std::string> options) {
+  const std::string output = folder / ("office-" + std::to_string(folder.Names().size()));
+  options.insert(options.begin(),
+                 {"soffice", "-env:UserInstallation=file://" + (folder / "office-profile"), "--headless"});
+  options.insert(options.end(), {"--convert-to", std::string(target), "--outdir", output, source});
+  const ProgramResult run = RunProgram(options);
+
+  const std::string result =
+      output / std::filesystem::path(source).filename().replace_extension(target.substr(0, target.find(':')));
+  if (!FileExists(result)) throw std::runtime_error("LibreOffice did not convert " + source + ": " + run.err);
+  return result;
+}
+
+}  // namespace
+
+std::string FlatText(std::string_view body, int columns, std::string_view styles) {
+  std::string text(kOpening);
+  text.append(styles).append(kPageUpToColumns).append(std::to_string(columns)).append(kUpToBody);
+  return text.append(body).append(kClosing);
+}
+
+std::string OfficeConvert(const TempFolder& folder, const std::string& source, std::string_view target) {
+  return Convert(folder, source, target, {});
+}
+
+std::string OfficePdf(const TempFolder& folder, std::string_view name, std::string_view source, Tagging tagging) {
+  const std::string tagged = tagging == Tagging::kTagged ? "true" : "false";
+  const std::string target = R"(pdf:writer_pdf_Export:{"UseTaggedPDF":{"type":"boolean","value":")" + tagged + R"("}})";
+  std::vector<std::string> options;
+  if (name.ends_with(".html")) options.emplace_back("--infilter=HTML (StarWriter)");
+  return Convert(folder, folder.Write(name, source), target, options);
+}

@@ -1,0 +1,21 @@
+// LibreOffice as a producer of PDF files and as a reader of exported ones.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tests/support/files.h"
+
+enum class Tagging { kTagged, kUntagged };
+
+/// A flat OpenDocument text on A4 with margins of 2 cm. `body` may use the paragraph styles "Body" (11 pt Liberation
+/// Serif) and "Head", and the text styles "B", "I", "Sup", "Sub" and "Red", besides those in `styles`.
+std::string FlatText(std::string_view body, int columns = 1, std::string_view styles = "");
+
+/// Converts the file `source`, and returns the path of the result, which lies in a new folder within `folder`. `target`
+/// is an extension, with a filter behind a colon where one is needed: "fodt", "fods", "txt:Text". Throws on failure.
+/// Each run has a profile of its own, so tests can run side by side.
+std::string OfficeConvert(const TempFolder& folder, const std::string& source, std::string_view target);
+
+/// Writes `source` to the file `name` (a ".fodt" or ".html"), and returns the path of the PDF that Writer makes of it.
+std::string OfficePdf(const TempFolder& folder, std::string_view name, std::string_view source, Tagging tagging);
