@@ -8,6 +8,7 @@ void ServeViewer() {
   ServeConversions();
   ServeFeatures();
   ServeFolders();
+  ServeIcons();
   ServeIdleTime();
   ServeMenubar();
   ServeNotifications();

@@ -11,6 +11,7 @@ void ServeApplication();
 void ServeConversions();
 void ServeFeatures();
 void ServeFolders();
+void ServeIcons();
 void ServeIdleTime();
 void ServeMenubar();
 void ServeNotifications();

@@ -8,6 +8,9 @@ inline constexpr const char* kPlugInName = "Reflow";
 /// Whether the foundation turns a host error into an exception of its own, rather than letting it pass on.
 inline constexpr bool kConvertsHostErrors = false;
 
+/// Whether a 16.16 number in a preference is converted by the host, which rounds negative ones to nearest too.
+inline constexpr bool kHostConvertsPreferences = true;
+
 inline constexpr uint32_t kMinimumSupportVersion = 0x90000;
 
 /// In the order of their import.

@@ -8,6 +8,9 @@ inline constexpr const char* kPlugInName = "Ruvelo";
 /// Whether the foundation turns a host error into an exception of its own, rather than letting it pass on.
 inline constexpr bool kConvertsHostErrors = true;
 
+/// Whether a 16.16 number in a preference is converted by the host, which rounds negative ones to nearest too.
+inline constexpr bool kHostConvertsPreferences = false;
+
 inline constexpr uint32_t kMinimumSupportVersion = 0x50000;
 
 /// In the order of their import.
