@@ -40,8 +40,9 @@ TEST_F(CompositeFonts, IdentityNeedsNoFileAndMetricsMayBeAnyNumbers) {
   EXPECT_EQ(DisplacementOf('A').dy, 0);
   EXPECT_THAT(BoxOf("\0A"sv), ElementsAre(500, 1500, -250));
 
-  ASSERT_EQ(Load(Type0("/Identity-V", "/W [1 [501]] /DW2 [900.0 -950] /W2 [2 [-800 250 880 -700.2 300 860] 9 9 -1 2 3]")),
-            FontError::kNone);
+  ASSERT_EQ(
+      Load(Type0("/Identity-V", "/W [1 [501]] /DW2 [900.0 -950] /W2 [2 [-800 250 880 -700.2 300 860] 9 9 -1 2 3]")),
+      FontError::kNone);
   EXPECT_EQ(DisplacementOf(1).dy, -950);
   EXPECT_EQ(DisplacementOf(3).dy, -700);
   EXPECT_EQ(DisplacementOf(9).dy, -1);

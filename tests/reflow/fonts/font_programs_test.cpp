@@ -1,8 +1,8 @@
+#include "foundation/holders.h"
 #include "reflow/content/fonts/programs/cff_encoding.h"
 #include "reflow/content/fonts/programs/cff_tokenizers.h"
 #include "reflow/content/fonts/programs/truetype.h"
 #include "reflow/content/fonts/programs/type1.h"
-#include "foundation/holders.h"
 #include "tests/support/host_test.h"
 
 namespace {
@@ -103,7 +103,8 @@ TEST_F(FontPrograms, TrueTypeReadsEachFormatOfItsTwoTables) {
   EXPECT_EQ(NamesOf(ParseType2Ex(Seed("truetype/segments")), "ABCF"), "A Euro .notdef Euro");
   EXPECT_EQ(NamesOf(ParseType2Ex(Seed("truetype/trimmed")), "ABC"), "A uni0000 .notdef");
   EXPECT_EQ(NamesOf(ParseType2Ex(Seed("truetype/high_byte")), "AB"), "A .notdef");
-  EXPECT_EQ(NamesOf(ParseType2Ex(Seed("truetype/bytes")), "\x03\xC0\xC1\xC2\xD2\xD9"), "space fi fl daggerdbl apple tilde");
+  EXPECT_EQ(NamesOf(ParseType2Ex(Seed("truetype/bytes")), "\x03\xC0\xC1\xC2\xD2\xD9"),
+            "space fi fl daggerdbl apple tilde");
 
   std::string withoutNames = Seed("truetype/bytes");
   withoutNames.replace(withoutNames.find("post"), 4, "none");

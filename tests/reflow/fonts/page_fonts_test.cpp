@@ -32,8 +32,8 @@ class PageFontsTest : public FontTest {
 };
 
 TEST_F(PageFontsTest, AFontOfAKnownScriptGetsAUnicodeTwinAndStaysAsItWas) {
-  const PageFonts fonts = FontsOfPage("/F1 " + AddVerticalFont("Identity", "/Lang /ja-JP") + " /F2 " +
-                                      AddVerticalFont("Korea1"));
+  const PageFonts fonts =
+      FontsOfPage("/F1 " + AddVerticalFont("Identity", "/Lang /ja-JP") + " /F2 " + AddVerticalFont("Korea1"));
   const std::string before = SavedBytes(*document_);
   ASSERT_TRUE(fonts.HasVerticalText());
   EXPECT_TRUE(fonts.NeedToChangeEncodingToUnicode("F1"));

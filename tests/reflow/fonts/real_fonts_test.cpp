@@ -120,8 +120,7 @@ TEST_F(RealFonts, TrueTypeAndCompositeFromCairo) {
 }
 
 TEST_F(RealFonts, TrueTypeFromLibreOffice) {
-  const std::string source = folder().Write(
-      "text.html", "<meta charset=utf-8><p style='font-family: Liberation Mono'>" + kMixed + "</p>");
+  const std::string source = folder().Write("text.txt", "\uFEFF" + kMixed);
   ASSERT_EQ(RunProgram({"soffice", "-env:UserInstallation=file://" + folder() / "profile", "--headless", "--convert-to",
                         "pdf", "--outdir", folder().path(), source})
                 .status,

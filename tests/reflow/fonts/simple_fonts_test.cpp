@@ -165,9 +165,9 @@ TEST_F(SimpleFonts, NamesInPlaceOfToUnicodeStreamsAreIgnored) {
 TEST_F(SimpleFonts, AProgramThatTellsNoEncodingCountsAsNone) {
   const PdfBuilder::Ref junk = pdf_.AddStream("not a font", "/Subtype /Type1C");
   for (const std::string key : {"/FontFile2 ", "/FontFile3 "}) {
-    ASSERT_EQ(Load(kOwnMetrics + "/FirstChar 65 /Widths [500] /FontDescriptor << /FontBBox [0 0 1 1] " + key + junk +
-                   " >>"),
-              FontError::kNone);
+    ASSERT_EQ(
+        Load(kOwnMetrics + "/FirstChar 65 /Widths [500] /FontDescriptor << /FontBBox [0 0 1 1] " + key + junk + " >>"),
+        FontError::kNone);
     EXPECT_EQ(TextOf("A"), u"A");
   }
 }

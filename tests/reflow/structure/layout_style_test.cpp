@@ -24,7 +24,8 @@ TEST_F(LayoutStyle, AttributesComeFromAThenFromClassesOfTheRightRevision) {
       {"/C [/Two 6] /R 7", 0},
   };
   for (const auto& [entries, space] : cases) {
-    EXPECT_EQ(LayoutStyleRec(ParseObject("<< " + entries + " >>"), classes).spaceBeforeSum, IntToFixed(space)) << entries;
+    EXPECT_EQ(LayoutStyleRec(ParseObject("<< " + entries + " >>"), classes).spaceBeforeSum, IntToFixed(space))
+        << entries;
   }
 
   ReflowClassMapRec copy = classes;
@@ -84,7 +85,8 @@ TEST_F(LayoutStyle, BordersAreOneValueOrFour) {
   for (const auto& [color, thickness, set, uniform] : cases) {
     const LayoutStyleRec style = StyleWith("/BorderColor " + color + " /BorderThickness " + thickness);
     EXPECT_EQ(std::pair(style.borderColor.set, style.borderColor.uniform), std::pair(set, uniform)) << color;
-    EXPECT_EQ(std::pair(style.borderThickness.set, style.borderThickness.uniform), std::pair(set, uniform)) << thickness;
+    EXPECT_EQ(std::pair(style.borderThickness.set, style.borderThickness.uniform), std::pair(set, uniform))
+        << thickness;
   }
   EXPECT_EQ(StyleWith("/BackgroundColor 1").backgroundColor.blue, kFixedOne);
 }

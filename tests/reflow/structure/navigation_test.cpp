@@ -53,9 +53,18 @@ TEST_F(Navigation, MalformedKidsRaise) {
       {[&] { LSElement_ToLSKid(At('o')); }, NotMarkedPDFErrors::kNotKidOfParent},
       {[&] { LSElement_ToLSKid(At('n')); }, NotMarkedPDFErrors::kBadParent},
       {[&] { LSElement_ToLSKid(At('e')); }, NotMarkedPDFErrors::kBadParentKids},
-      {[&] { LSKidRec{At('o'), 1}.Manifest(); }, NotMarkedPDFErrors::kMCIDNotZero},
-      {[&] { LSKidRec{At('e'), 0}.Manifest(); }, NotMarkedPDFErrors::kNoKids},
-      {[&] { LSKidRec{At('o'), 0}.GetPage(); }, NotMarkedPDFErrors::kNoPage},
+      {[&] {
+         LSKidRec{At('o'), 1}.Manifest();
+       },
+       NotMarkedPDFErrors::kMCIDNotZero},
+      {[&] {
+         LSKidRec{At('e'), 0}.Manifest();
+       },
+       NotMarkedPDFErrors::kNoKids},
+      {[&] {
+         LSKidRec{At('o'), 0}.GetPage();
+       },
+       NotMarkedPDFErrors::kNoPage},
   };
   for (const auto& [work, error] : cases) EXPECT_EQ(RaisedBy(work), CodeOf(error)) << static_cast<int>(error);
 }

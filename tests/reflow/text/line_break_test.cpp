@@ -33,14 +33,15 @@ TEST(LineBreak, CharactersHaveTheirClasses) {
 
 TEST(LineBreak, LinesMayEndAtTheBars) {
   const std::u16string cases[] = {
-      u"two  |words", u"well-|known", u"and/|or", u"1/2",         u"$3.50%",      u"a|(b)|c",   u"a |)",
+      u"two  |words", u"well-|known", u"and/|or", u"1/2",         u"$3.50%",         u"a|(b)|c",   u"a |)",
       u"a|—|b",       u"a\u00A0b",    u"a\r\n|b", u"a\U0001D400", u"日|本。|「語」", u"a\u200B|.",
   };
   for (const std::u16string& expected : cases) {
     std::u16string marked;
     for (const char16_t unit : expected) {
       if (unit == u'|') continue;
-      if (!marked.empty() && IsBreakOpportunity(CharClassFromUCS(marked.back()), CharClassFromUCS(unit))) marked += u'|';
+      if (!marked.empty() && IsBreakOpportunity(CharClassFromUCS(marked.back()), CharClassFromUCS(unit)))
+        marked += u'|';
       marked += unit;
     }
     EXPECT_EQ(marked, expected);
