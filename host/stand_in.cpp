@@ -8,6 +8,8 @@
 #include "host/siblings/pixwend/pixwend.h"
 #include "host/siblings/tagwright/tagwright.h"
 #include "host/siblings/trelli/trelli.h"
+#include "host/siblings/forms/forms.h"
+#include "host/viewer/rich_text/rich_text.h"
 #include "host/viewer/viewer.h"
 #include "sdk/pdf_edit.h"
 #include "sdk/pds.h"
@@ -38,6 +40,8 @@ StandIn::StandIn() {
   ServeFonts();
   ServePageContent();
   ServeViewer();
+  ServeRichText();
+  ServeForms();
   ServePixwend();
   ServeTrelli();
   ServeTagwright();

@@ -5,7 +5,9 @@
 #include "export/core/elements/ruby.h"
 #include "export/core/elements/span.h"
 #include "export/core/elements/warichu.h"
+#include "export/features/comments/annot.h"
 #include "export/features/figures/figure.h"
+#include "export/features/forms/form.h"
 #include "export/features/links/link_annot.h"
 #include "export/features/lists/list.h"
 #include "export/features/lists/list_item.h"
@@ -78,6 +80,8 @@ constexpr Row kRows[] = {
 
     {Figure_K, Create<RTFFigure>, kLeftOut},
     {Link_K, Create<RTFLinkAnnot>, kBareText},
+    {Annot_K, Create<RTFAnnot>, kBareText},
+    {Form_K, Create<RTFForm>, kSame},
 
     {Quote_K, Create<RTFInlineLSE>, kBareText},
     {BibEntry_K, Create<RTFInlineLSE>, kBareText},
