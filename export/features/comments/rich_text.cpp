@@ -61,7 +61,8 @@ miString RTFAnnotRichTextSpan::FlattenContents(const RTFAnnotRichTextSpan* base)
   const RTFAnnotRichTextSpan* inEffect = base != nullptr && !base->IsPlain() ? base : nullptr;
   if (IsPlain() && inEffect == nullptr) return text_ + end;
 
-  const miString span = Markup(FlattenStyle(inEffect), FlattenFontProps(inEffect), href_.isEmpty() ? text_ : FlattenHref(), end);
+  const miString span =
+      Markup(FlattenStyle(inEffect), FlattenFontProps(inEffect), href_.isEmpty() ? text_ : FlattenHref(), end);
   return base != nullptr ? Markup('{', span, '}') : span;
 }
 

@@ -42,7 +42,8 @@ std::optional<Field> IsValidFormField(TrelliNode kid) {
   const KSAtom type = MoxNameValue(Inherited(widget, FT_K));
   if (type == Tx_K) return Field{widget, FieldKind::kText};
   if (type == Ch_K) return Field{widget, FieldKind::kChoice};
-  if (type == Btn_K && (MoxIntegerValue(Inherited(widget, Ff_K)) & kRadioOrPushButton) == 0) return Field{widget, FieldKind::kCheckBox};
+  if (type == Btn_K && (MoxIntegerValue(Inherited(widget, Ff_K)) & kRadioOrPushButton) == 0)
+    return Field{widget, FieldKind::kCheckBox};
   return std::nullopt;
 }
 
@@ -108,7 +109,8 @@ miString EmitChoiceFieldValues(MoxObj widget) {
     ++count;
   }
   if (!chosen) AppendMarkup(list, "{\\*\\ffl ", value.isEmpty() ? " " : GetUCSEncodedString(value), '}');
-  return Markup("\\ffdefres", chosen.value_or(count), list);
+  const int32_t index = chosen.value_or(count);
+  return Markup("\\ffres", index, "\\ffdefres", index, list);
 }
 
 /// What sets the three kinds apart.
@@ -122,10 +124,11 @@ struct FieldParts {
 
 FieldParts PartsOf(RTFContext& ctx, const Field& field, const CKSText& value) {
   if (field.kind == FieldKind::kCheckBox) {
-    return {"\\fldpriv ", " FORMCHECKBOX", "\\ffhps20\\ffsize1 ", Markup("\\ffdefres", GetCheckBoxState(field.widget) ? 1 : 0, ' ')};
+    return {"\\fldpriv ", " FORMCHECKBOX", "\\ffhps20\\ffsize1 ",
+            Markup("\\ffdefres", GetCheckBoxState(field.widget) ? 1 : 0, ' ')};
   }
   if (field.kind == FieldKind::kChoice) {
-    return {"\\fldpriv ", " FORMDROPDOWN", "\\ffhaslistbox \\ffres25", EmitChoiceFieldValues(field.widget)};
+    return {"\\fldpriv ", " FORMDROPDOWN", "\\ffhaslistbox ", EmitChoiceFieldValues(field.widget)};
   }
   const miString text = GetFormFieldValue(ctx, value);
   return {"", " FORMTEXT", "", Markup("{\\*\\ffdeftext ", text, '}'), Markup('{', text, '}')};

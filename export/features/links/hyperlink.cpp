@@ -22,5 +22,6 @@ CKSText AsFieldArgument(std::u16string_view uri) {
 }  // namespace
 
 miString HyperlinkStart(const CKSText& uri) {
-  return Markup(R"({\field{\*\fldinst {HYPERLINK ")", GetUCSEncodedString(AsFieldArgument(uri.units())), R"("}}{\fldrslt {)");
+  return Markup(R"({\field{\*\fldinst {HYPERLINK ")", GetUCSEncodedString(AsFieldArgument(uri.units())),
+                R"("}}{\fldrslt {)");
 }

@@ -19,7 +19,8 @@ Object DictOf(PDField field) { return MoxObj{field.bits}; }
 
 MoxObj GetValue(PDField field) {
   const Object dict = DictOf(field);
-  const bool isRich = dict.GetInherited("FT").IsName("Tx") && (dict.GetInherited("Ff").AsInteger() & kRichTextFlag) != 0;
+  const bool isRich =
+      dict.GetInherited("FT").IsName("Tx") && (dict.GetInherited("Ff").AsInteger() & kRichTextFlag) != 0;
   const Object rich = isRich ? dict.GetInherited("RV") : Object();
   return rich.IsNull() ? dict.GetInherited("V") : rich;
 }

@@ -94,7 +94,8 @@ KSCab GetRichContents(PDAnnot annot) {
 
 int32_t ParseRichText(KSConstText value, KSCab /*defaultStyle*/, KSCab spans) {
   const std::string markup = Utf8(value);
-  const bool isRich = (markup.starts_with("<?xml") || markup.starts_with("<body")) && markup.find("</body>") != std::string::npos;
+  const bool isRich =
+      (markup.starts_with("<?xml") || markup.starts_with("<body")) && markup.find("</body>") != std::string::npos;
   if (isRich) ReadSpans(markup, "", spans);
   return isRich ? 0 : 1;
 }

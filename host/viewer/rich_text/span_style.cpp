@@ -26,7 +26,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> pieces;
   for (size_t start = 0; start < text.size();) {
     const size_t end = std::min(text.find(separator, start), text.size());
-    if (const std::string_view piece = Trimmed(text.substr(start, end - start)); !piece.empty()) pieces.emplace_back(piece);
+    if (const std::string_view piece = Trimmed(text.substr(start, end - start)); !piece.empty())
+      pieces.emplace_back(piece);
     start = end + 1;
   }
   return pieces;
@@ -139,7 +140,8 @@ KSCab FamilyCabinet(std::vector<std::string> names) {
 void SpanStyle::Apply(std::string_view declarations) {
   for (const std::string_view declaration : Split(declarations, ';')) {
     const size_t colon = declaration.find(':');
-    const auto* property = std::ranges::find(kProperties, Trimmed(declaration.substr(0, colon)), [](const auto& row) { return row.first; });
+    const auto* property = std::ranges::find(kProperties, Trimmed(declaration.substr(0, colon)),
+                                             [](const auto& row) { return row.first; });
     if (property != std::end(kProperties)) property->second(*this, Trimmed(declaration.substr(colon + 1)));
   }
 }

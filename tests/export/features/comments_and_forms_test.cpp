@@ -34,7 +34,8 @@ constexpr const char* kRich =
 TEST_F(Annotated, LibreOfficeReadsCommentsAndFieldsBack) {
   const std::string parent = pdf_.builder().Add("<< /FT /Tx /T (first name) /V <FEFF005A006F00EB> >>");
   const std::string rtf = Rtf({
-      Comment("marked", "/Subtype /Highlight /C [1 1 0] /T (Ann B Cole Day) /M (D:20050304103000) /Contents (one\\rtwo)"),
+      Comment("marked",
+              "/Subtype /Highlight /C [1 1 0] /T (Ann B Cole Day) /M (D:20050301103000) /Contents (one\\rtwo)"),
       Comment("noted", "/Subtype /Text /T <FEFF03A9> /Contents (unused) /RC " + std::string(kRich)),
       Field("/Parent " + parent),
       Field("/FT /Btn /T (agree) /V /Yes"),
@@ -42,17 +43,19 @@ TEST_F(Annotated, LibreOfficeReadsCommentsAndFieldsBack) {
   });
   const std::string read = ReadFile(OfficeConvert(folder(), folder().Write("read.rtf", rtf), "fodt"));
 
-  for (const char* expected : {">Ann B Cole Day<", ">ABC<", "2005-03-04T10:30", ">Ω<", "Bold &amp; red", "plain ", "Zoë", "first_name"}) {
+  for (const char* expected : {">Ann B Cole Day<", ">ABC<", "2005-03-01T10:30", ">one<", ">two<", ">Ω<",
+                               "Bold &amp; red", "plain ", "Zoë", "first_name"}) {
     EXPECT_THAT(read, HasSubstr(expected));
   }
-  EXPECT_THAT(read, ContainsRegex("one.{0,60}line-break.{0,60}two"));
-  EXPECT_THAT(read, ContainsRegex("Checkbox_Checked\" field:value=\"true"));
-  EXPECT_THAT(read, ContainsRegex("Dropdown_Selected\" field:value=\"1|current-value=\"Medium|>Medium</text:drop-down"));
+  EXPECT_THAT(read, HasSubstr("Checkbox_Checked\" field:value=\"true"));
+  EXPECT_THAT(read, HasSubstr("Dropdown_Selected\" field:value=\"1"));
 }
 
 TEST_F(Annotated, EachSpanOfARichCommentHasItsOwnFormatting) {
   const std::string rtf = Rtf({Comment("text", "/Subtype /Text /RC " + std::string(kRich))});
-  EXPECT_THAT(rtf, ContainsRegex(R"(\\b \\fs28 \\cf1 \\f[0-9] Bold & red\{\\b0  light\\par \}\{\\b0 \\fs24 \\cf0 \\f[0-9] plain \})"));
+  EXPECT_THAT(rtf,
+              ContainsRegex(
+                  R"(\\b \\fs28 \\cf1 \\f[0-9] Bold & red\{\\b0  light\\par \}\{\\b0 \\fs24 \\cf0 \\f[0-9] plain \})"));
   EXPECT_THAT(rtf, AllOf(HasSubstr("Courier;"), HasSubstr("HYPERLINK \"http://a.example/%22x\"")));
 }
 
@@ -83,11 +86,15 @@ TEST_F(Annotated, FieldsOfEachKind) {
 }
 
 TEST_F(Annotated, AWorkbookHoldsTheValuesAndNoRtf) {
-  const auto cell = [&](const std::string& entries) { return Group("TD", {With(Group("Form", {}), "/Subtype /Widget /FT /Tx " + entries)}); };
-  const Element row = Group("TR", {Group("TD", {Comment("noted", "/Subtype /Underline /Contents (c)")}), cell("/V ( 12.5 )"),
-                                   cell("/V (31.12.2024)"), cell("/Ff 33554432 /RV (<body><p>a &amp; <b>b</b></p></body>)")});
+  const auto cell = [&](const std::string& entries) {
+    return Group("TD", {With(Group("Form", {}), "/Subtype /Widget /FT /Tx " + entries)});
+  };
+  const Element row =
+      Group("TR", {Group("TD", {Comment("noted", "/Subtype /Underline /Contents (c)")}), cell("/V ( 12.5 )"),
+                   cell("/V (31.12.2024)"), cell("/Ff 33554432 /RV (<body><p>a &amp; <b>b</b></p></body>)")});
   const std::string xml = Export(pdf_.Tagged({Group("Table", {row})}), "xml");
-  for (const char* expected : {"\"String\">noted<", "\"Number\">12.5<", "\"String\">31.12.2024<", "\"String\">a &amp; b<"}) {
+  for (const char* expected :
+       {"\"String\">noted<", "\"Number\">12.5<", "\"String\">31.12.2024<", "\"String\">a &amp; b<"}) {
     EXPECT_THAT(xml, HasSubstr(expected));
   }
   EXPECT_THAT(xml, Not(HasSubstr("\\")));
