@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "host/pdf/content/content_element.h"
 #include "host/pdf/page.h"
 #include "host/runtime/owned.h"
 #include "host/runtime/paths.h"
@@ -23,6 +24,10 @@ PictureStyle StyleOf(KSCab request) {
 std::optional<Bitmap> PictureFor(KSCab request) {
   auto* const pageHandle = static_cast<PDPage>(KSCabGetPointer(request, "Page", "PDPage"));
   const Page* const page = pageHandle != nullptr ? &Page::From(pageHandle) : nullptr;
+  if (auto* const image = static_cast<PDEImage>(KSCabGetPointer(request, "Image", "PDEImage"))) {
+    const PlacedImage& placed = ImageOf(image);
+    return PictureOfImage(placed.image, placed.matrix, page, StyleOf(request));
+  }
   const auto* const area = static_cast<const KSFixedRect*>(KSCabGetPointer(request, "Rect", "KSFixedRect *"));
   if (page == nullptr || area == nullptr) return std::nullopt;
   return PictureOfArea(*page, FromFixedRect(*area), StyleOf(request));
