@@ -56,7 +56,10 @@ void RTFServer::WritePageBBox() {
 
 void RTFServer::End() {
   // The side stream of an element that failed may be gone.
-  if (std::exchange(redirection_, std::nullopt)) tagBuffer_.clear();
+  if (redirection_) {
+    tagBuffer_.clear();
+    DropRedirection();
+  }
   if (!headerWritten_) return;
   WriteOutTagBuf(/*textFollows=*/true);
   CharStringOut(ctx_.spreadsheet ? "</Workbook>\r" : "}");
@@ -93,9 +96,13 @@ bool RTFServer::EndRedirectStm() {
   if (!redirection_) return false;
   WriteOutTagBuf(/*textFollows=*/true);
   KSStmFlush(redirection_->side);
+  DropRedirection();
+  return true;
+}
+
+void RTFServer::DropRedirection() {
   reader_ = std::move(redirection_->outerReader);
   redirection_.reset();
-  return true;
 }
 
 void RTFServer::AppendToTagBuf(std::string_view markup) {

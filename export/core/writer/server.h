@@ -84,6 +84,7 @@ class RTFServer : public CmiAlloc {
     ReaderState outerReader;
   };
 
+  void DropRedirection();
   void AppendToTagBuf(std::string_view markup);
   /// With `textFollows`, ends the last control word with a blank.
   void WriteOutTagBuf(bool textFollows);

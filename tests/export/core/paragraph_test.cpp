@@ -1,0 +1,71 @@
+#include "tests/export/support/export_test.h"
+
+namespace {
+
+using Paragraphs = ExportTest;
+
+TEST_F(Paragraphs, ComeOutOneForEachInReadingOrder) {
+  TaggedPdf pdf;
+  const RtfDocument read = ExportAndRead(pdf.Tagged({
+      pdf.Line("Span", "loose"),
+      pdf.Line("H1", "heading"),
+      Group("Sect", {pdf.Line("P", "nested"), Group("Unknown", {pdf.Line("BlockQuote", "quoted")})}),
+      Group("Private", {pdf.Line("P", "hidden")}),
+      Group("TOC", {pdf.Line("TOCI", "first"), pdf.Line("TOCI", "second")}),
+  }));
+  EXPECT_THAT(read.Texts(), ElementsAre("loose", "heading", "nested", "quoted", "first", "second"));
+}
+
+TEST_F(Paragraphs, KeepTheirSpacingIndentsAndAlignment) {
+  TaggedPdf pdf;
+  const std::string rtf = Export(pdf.Tagged(
+      {pdf.Line("P", "set",
+                "/C /Wide " + Attributes("Layout", "/SpaceAfter 6 /TextIndent -9 /StartIndent 18 /EndIndent 4")),
+       pdf.Line("P", "squeezed", Attributes("Layout", "/StartIndent 400 /EndIndent 300 /TextAlign /Justify"))},
+      "/ClassMap << /Wide << /O /Layout /SpaceAfter 99 /SpaceBefore 3 /TextAlign /Center >> >>"));
+  EXPECT_THAT(rtf, HasSubstr(R"(\sa120\sb60\fi-180\ri80\li360\qc)"));
+  EXPECT_THAT(rtf, HasSubstr(R"(\ri0\li0\qj)"));
+}
+
+TEST_F(Paragraphs, ContinueTheirListItemOnlyAtItsStart) {
+  for (const char* body : {"LBody", "Lbody"}) {
+    TaggedPdf pdf;
+    const Element item =
+        Group("LI", {pdf.Line("Lbl", "1."), Group(body, {pdf.Inline("P", " first"), pdf.Line("P", "second")})});
+    const RtfDocument read =
+        ExportAndRead(pdf.Tagged({Group("L", {item}, Attributes("List", "/ListNumbering /Decimal"))}));
+    EXPECT_THAT(read.Texts(), ElementsAre("first", "second"));
+    EXPECT_EQ(read.RunOf("first")["ls"], 1);
+    EXPECT_EQ(read.RunOf("second")["ls"], 0);
+  }
+}
+
+TEST_F(Paragraphs, StayApartInsideACell) {
+  TaggedPdf pdf;
+  const Element cell = Group("TD", {pdf.Line("P", "one"), Group("Sect", {pdf.Line("P", "two")})});
+  const RtfDocument read = ExportAndRead(pdf.Tagged({Group("Table", {Group("TR", {cell})})}));
+  EXPECT_THAT(read.Texts(), ElementsAre("one", "two"));
+  EXPECT_TRUE(read.RunOf("two")["intbl"]);
+}
+
+TEST_F(Paragraphs, OfACaptionAreWrittenOnceAndByThemselves) {
+  TaggedPdf pdf;
+  const auto figure = [&](Element caption) { return Group("Figure", {pdf.Drawing("Div", "9 9 9 9 re f"), caption}); };
+  const RtfDocument read = ExportAndRead(pdf.Tagged({
+      pdf.Line("P", "before"),
+      figure(pdf.Line("Caption", "bare")),
+      figure(Group("Caption", {pdf.Line("P", "wrapped")})),
+      pdf.Line("P", "after"),
+  }));
+  EXPECT_THAT(read.Texts(), ElementsAre("before", "bare", "wrapped", "after"));
+}
+
+TEST_F(Paragraphs, EndTheBoldThatTheirStyleBegan) {
+  TaggedPdf pdf;
+  const std::string bold = "/C /Loud " + Attributes("AutoTextStyle", "/FontWeight 700");
+  const RtfDocument read = ExportAndRead(pdf.Tagged({pdf.Line("P", "loud", bold), pdf.Line("P", "quiet")}));
+  EXPECT_TRUE(read.RunOf("loud")["b"]);
+  EXPECT_FALSE(read.RunOf("quiet")["b"]);
+}
+
+}  // namespace

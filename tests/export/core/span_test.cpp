@@ -1,0 +1,94 @@
+#include "tests/export/support/export_test.h"
+
+namespace {
+
+using Spans = ExportTest;
+
+TEST_F(Spans, GiveEachRunItsOwnLook) {
+  TaggedPdf pdf;
+  const RtfDocument read = ExportAndRead(pdf.Tagged(
+      {Group("P", {
+                      pdf.Font("/F2 12").Line("Span", "bold"),
+                      pdf.Font("/F3 100", "1 0 0").Inline("Span", "i"),
+                      pdf.Font("/F4 9").Inline("Span", "plain", Attributes("Layout", "/TextDecorationType /Underline")),
+                      pdf.Inline("Span", "bare"),
+                  })}));
+  using Words = std::map<std::string, int>;
+  EXPECT_EQ(read.RunOf("bold").words, (Words{{"b", 1}, {"fs", 23}}));
+  EXPECT_EQ(read.RunOf("i").words, (Words{{"i", 1}, {"fs", 144}, {"cf", 1}, {"f", 1}}));
+  EXPECT_EQ(read.RunOf("plain").words, (Words{{"ul", 1}, {"fs", 18}, {"f", 2}}));
+  EXPECT_EQ(read.RunOf("bare").words, (Words{{"fs", 18}, {"f", 2}}));
+}
+
+TEST_F(Spans, WriteTheirActualTextInPlaceOfTheirContent) {
+  TaggedPdf pdf;
+  const RtfDocument read =
+      ExportAndRead(pdf.Tagged({Group("P", {pdf.Line("Span", "drawn", "/ActualText (m\\351ant)")})}));
+  EXPECT_THAT(read.Texts(), ElementsAre("m<U+00E9>ant"));
+}
+
+TEST_F(Spans, ComeBackToTheSizeBeforeEachShift) {
+  TaggedPdf pdf;
+  const std::string raised = Attributes("Layout", "/BaselineShift 3");
+  const std::string lowered = Attributes("Layout", "/BaselineShift -2.5");
+  const RtfDocument read = ExportAndRead(pdf.Tagged({
+      Group("P", {pdf.Font("/F1 20").Line("Span", "big"), pdf.Inline("Span", "up", raised)}),
+      Group("P", {pdf.Font("/F1 8").Line("Span", "small"), pdf.Font("/F1 5").Inline("Span", "down", lowered),
+                  pdf.Font("/F1 8").Inline("Span", "again")}),
+  }));
+  EXPECT_EQ(read.RunOf("up")["up"], 6);
+  EXPECT_EQ(read.RunOf("small")["fs"], 16);
+  EXPECT_EQ(read.RunOf("down")["up"], -5);
+  EXPECT_EQ(read.RunOf("again").words, read.RunOf("small").words);
+}
+
+TEST_F(Spans, RepeatWhatAClosedGroupHasUndoneAndSplitNoWord) {
+  for (const char* group : {"Quote", "Link", "WT"}) {
+    TaggedPdf pdf;
+    const RtfDocument read = ExportAndRead(
+        pdf.Tagged({Group("P", {pdf.Line("Span", "un"), pdf.Font("/F4 10", "0 0 1").Inline(group, "break"),
+                                pdf.Inline("Span", "able")})}));
+    EXPECT_THAT(read.Texts(), ElementsAre("unbreakable"));
+    EXPECT_EQ(read.RunOf("able")["f"], 1);
+    EXPECT_EQ(read.RunOf("able")["cf"], 1);
+  }
+}
+
+TEST_F(Spans, OfARubyBecomeOneFieldForEachPair) {
+  TaggedPdf pdf;
+  const std::string rtf = Export(pdf.Tagged({Group("P", {Group("Ruby", {
+                                                                           pdf.Line("RB", "base"),
+                                                                           pdf.Inline("RP", "["),
+                                                                           pdf.Inline("RT", "note"),
+                                                                           pdf.Inline("RP", "]"),
+                                                                           pdf.Inline("RB", "second"),
+                                                                           pdf.Inline("RT", "gloss"),
+                                                                           pdf.Inline("RB", "alone"),
+                                                                       })})}));
+  EXPECT_THAT(
+      rtf, HasSubstr(R"({\field{\*\fldinst {EQ \\* jc2 \\o\\ad(\\s\\up 17(}{\fs20 note}),{\fs20 base})}{\fldrslt }})"));
+  EXPECT_THAT(rtf, HasSubstr(R"({\fs20 gloss}),{\fs20 second})"));
+  EXPECT_THAT(RtfDocument(rtf).Texts(), ElementsAre("alone"));
+}
+
+TEST_F(Spans, OfARubyAreNotLostWhereNoFieldCanHoldThem) {
+  TaggedPdf pdf;
+  const Element inner = Group("Ruby", {pdf.Line("RB", "in"), pdf.Inline("RT", "ner")});
+  const RtfDocument read = ExportAndRead(
+      pdf.Tagged({Group("P", {Group("Ruby", {Group("RB", {inner})})}), Group("P", {pdf.Line("RT", "stray")})}));
+  EXPECT_THAT(read.Texts(), ElementsAre("inner", "stray"));
+}
+
+TEST_F(Spans, OfAWarichuTakeTheirBracketsFromItsPunctuation) {
+  const std::pair<const char*, int> cases[] = {{"\\)", 1}, {"]", 2}, {">", 3}, {"}", 4}, {"!", 0}};
+  for (const auto& [punctuation, kind] : cases) {
+    TaggedPdf pdf;
+    const RtfDocument read = ExportAndRead(pdf.Tagged(
+        {Group("P", {Group("Warichu", {pdf.Font("/F1 5").Line("WT", "two"), pdf.Inline("WP", punctuation)})})}));
+    EXPECT_THAT(read.Texts(), ElementsAre("two"));
+    EXPECT_EQ(read.RunOf("two")["twoinone"], kind);
+    EXPECT_EQ(read.RunOf("two")["fs"], 20);
+  }
+}
+
+}  // namespace
