@@ -12,7 +12,7 @@ GtkWidget* mdGetTopLevelWindow();
 
 extern "C" {
 
-/// Makes a hidden window of one pixel, as a parent for dialogs. It lasts for the process. Null when the host has
+/// Makes a hidden window, as a parent for dialogs. It lasts for the process. Null when the host has
 /// opened no display.
 KX_EXPORT GtkWidget* mdInitUtils();
 
