@@ -6,6 +6,7 @@
 
 #include "host/pdf/document.h"
 #include "host/pdf/object_store.h"
+#include "host/pdf/real_spellings.h"
 #include "host/pdf/stream_data.h"
 #include "host/runtime/errors.h"
 
@@ -18,6 +19,12 @@ using mupdf::Own;
 using NativeObject = mupdf::Owned<pdf_obj>;
 
 constexpr int kFreeGeneration = 65535;
+
+bool HoldsReal(pdf_obj* value) {
+  bool holds = !pdf_is_indirect(Context(), value) && pdf_is_real(Context(), value);
+  ForEachChild(value, [&](pdf_obj* child) { holds = holds || HoldsReal(child); });
+  return holds;
+}
 
 /// The library's own writer edits and renumbers the open document, and recurses along references. This one does not.
 class Writer {
@@ -150,6 +157,29 @@ class Writer {
   }
 
   void WriteValue(pdf_obj* value, pdf_crypt* crypt, int number) {
+    if (HoldsReal(value)) spellings_.Learn(number);
+    WriteWithSpellings(value, crypt, number);
+  }
+
+  void WriteWithSpellings(pdf_obj* value, pdf_crypt* crypt, int number) {
+    if (!HoldsReal(value)) return Print(value, crypt, number);
+    if (pdf_is_real(Context(), value)) {
+      const std::string* spelling = spellings_.Find(pdf_to_real(Context(), value));
+      return spelling != nullptr ? Write(*spelling) : Print(value, crypt, number);
+    }
+    const bool isDict = pdf_is_dict(Context(), value);
+    Write(isDict ? "<<" : "[");
+    int index = 0;
+    ForEachChild(value, [&](pdf_obj* child) {
+      if (isDict) Print(pdf_dict_get_key(Context(), value, index), crypt, number);
+      if (isDict || index > 0) Write(" ");
+      WriteWithSpellings(child, crypt, number);
+      ++index;
+    });
+    Write(isDict ? ">>" : "]");
+  }
+
+  void Print(pdf_obj* value, pdf_crypt* crypt, int number) {
     const int generation = store_.Generation(number);
     Call([&](fz_context* context) {
       fz_clear_buffer(context, text_.get());
@@ -178,6 +208,7 @@ class Writer {
   pdf_document* native_;
   std::FILE* file_;
   const SaveOptions& options_;
+  RealSpellings spellings_{native_};
   int64_t position_ = 0;
   std::vector<int64_t> offsets_{kUnused};  ///< By object number.
   std::vector<int> queue_;

@@ -27,6 +27,8 @@ class DocumentInfoRec : public CmiAlloc {
   bool IsReflowed() const;
   /// Whether the host has called back from inside a request for this document.
   bool IsBusy() const { return busy_; }
+  /// A place for a debugger's breakpoint; it does nothing.
+  void DumpPageList() const {}
 
   /// True when the page got new content. A page that fails is refused from then on, and a debug note says why.
   bool ReflowThisPage(PDPage page, KSFixed width, KSFixed zoom);

@@ -137,6 +137,25 @@ TEST_F(DocumentTest, ACopyKeepsEditsAndEncryptionAndTheViewerCanReopenIt) {
   }
 }
 
+TEST_F(DocumentTest, SavingKeepsTheDigitsOfRealsAlsoInAnEditedObject) {
+  PdfBuilder pdf;
+  pdf.AddPage("", "/MediaBox [0 0 595.303937007874 841.91998] /Note << /Text (kept) /Scale -.100000001 >>");
+  const std::string plain = folder().Write("plain.pdf", pdf.Bytes());
+  const std::string packed = folder() / "packed.pdf";
+  ASSERT_EQ(
+      RunProgram({"qpdf", "--object-streams=generate", "--encrypt", "", "owner", "256", "--", plain, packed}).status,
+      0);
+
+  for (const std::string& path : {plain, packed}) {
+    Document& document = OpenPdfFile(path);
+    document.PageAt(0).Dict().Put("UserUnit", Object::Real(1.5));
+    const std::string saved = SavedBytes(document);
+    for (const char* real : {"[0 0 595.303937007874 841.91998]", " -.100000001", " 1.5"})
+      EXPECT_THAT(saved, HasSubstr(real));
+    EXPECT_EQ(OpenPdfFile(PdfFile(saved)).PageAt(0).Dict().Get("Note").Get("Text").AsBytes(), "kept");
+  }
+}
+
 TEST_F(DocumentTest, SavingWritesOnlyWhatIsInUseHoweverLongTheChain) {
   PdfBuilder pdf = Sample();
   PdfBuilder::Ref link = pdf.Add("(end of the chain)");

@@ -125,6 +125,41 @@ TEST_F(ReflowRequests, FromInsideARequestAreTurnedDown) {
   EXPECT_TRUE(document().IsModified());
 }
 
+TEST_F(ReflowRequests, ZoomOutWhileThePageIsTooNarrowAndStaysLegible) {
+  PdfBuilder pdf;
+  pdf.AddPage(MarkedText(0, 72, 700, "MMMMMMMMMM") + MarkedText(1, 72, 712, "m"));
+  pdf.Tag({{.type = "P", .kids = {{.type = "Ruby", .kids = {{"RB", {0}}, {"RT", {1}}}}}}});
+  const auto zoomAfterFailure = [&](KSFixed zoom) {
+    view().zoom = zoom;
+    EXPECT_FALSE(ReflowPageToWidth(page().Handle(), 80 * kFixedOne));
+    EXPECT_TRUE(IsAsStored());
+    return view().zoom;
+  };
+  constexpr KSFixed kQuarter = kFixedOne / 4;
+
+  Show(pdf);
+  EXPECT_EQ(zoomAfterFailure(6 * kQuarter), 3 * kQuarter);
+  ASSERT_TRUE(Reflows(300));
+  EXPECT_EQ(zoomAfterFailure(16 * kQuarter), 3 * kQuarter) << "it goes back to where the page last fitted";
+  EXPECT_TRUE(CanReflowDoc(document().Handle()));
+  EXPECT_EQ(zoomAfterFailure(5 * kQuarter), 5 * kQuarter);
+  EXPECT_FALSE(CanReflowDoc(document().Handle()));
+}
+
+TEST_F(ReflowRequests, TryARefusedPageAgainOnceTagwrightHasChangedTheDocument) {
+  PdfBuilder pdf;
+  pdf.AddPage("BT /F1 12 Tf 72 700 Td (text) Tj ET");
+  Show(pdf);
+  const auto infer = FailEntry<TectraInferPage>();
+  EXPECT_FALSE(Reflows(200));
+  ReplaceEntry<TectraInferPage>(infer);
+  EXPECT_FALSE(Reflows(200));
+
+  const TectraOptions options;
+  ASSERT_TRUE(TectraTagDocument(document().Handle(), &options));
+  EXPECT_TRUE(Reflows(200));
+}
+
 TEST_F(ReflowRequests, InferTheStructureOfAnUntaggedPageOnce) {
   static decltype(TectraInferPage)::Procedure infer = nullptr;
   static int inferences = 0;
