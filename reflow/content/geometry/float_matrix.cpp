@@ -1,12 +1,13 @@
 #include "reflow/content/geometry/float_matrix.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "sdk/kest_support.h"
 
 bool IsIdentityMatrixFloat(const floatmatrix_s& matrix) {
-  return std::ranges::all_of(std::initializer_list{matrix.a - 1, matrix.b, matrix.c, matrix.d - 1, matrix.h, matrix.v},
+  return std::ranges::all_of(std::array{matrix.a - 1, matrix.b, matrix.c, matrix.d - 1, matrix.h, matrix.v},
                              [](float difference) { return std::abs(difference) <= 1; });
 }
 

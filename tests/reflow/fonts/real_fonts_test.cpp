@@ -9,6 +9,7 @@
 #include "foundation/holders.h"
 #include "reflow/content/fonts/programs/stm_tokenizer.h"
 #include "tests/reflow/fonts/font_test.h"
+#include "tests/support/office.h"
 
 namespace {
 
@@ -120,11 +121,8 @@ TEST_F(RealFonts, TrueTypeAndCompositeFromCairo) {
 }
 
 TEST_F(RealFonts, TrueTypeFromLibreOffice) {
-  const std::string source = folder().Write("text.txt", "\uFEFF" + kMixed);
-  ASSERT_EQ(RunProgram({"soffice", "-env:UserInstallation=file://" + folder() / "profile", "--headless", "--convert-to",
-                        "pdf", "--outdir", folder().path(), source})
-                .status,
-            0);
+  const std::string source = FlatText("<text:p text:style-name=\"Body\">" + kMixed + "</text:p>");
+  folder().Write("text.pdf", ReadFile(OfficePdf(folder(), "text.fodt", source, Tagging::kUntagged)));
   ExpectPageToRead(kMixedUnits);
   EXPECT_THAT(kinds_, ElementsAre(FontKind::kTrueType));
 }
