@@ -106,6 +106,8 @@ const RTFSpan* RTFSpan::GetChildAutoSpan(TrelliNode node, int depth) {
 }
 
 miString RTFSpan::EmitColumnsEnd(RTFContext& ctx) const {
+  // A made-up span begins wherever a page does, even in mid-sentence. The next paragraph ends the columns then.
+  if (!stored_) return {};
   ColumnBlockState& block = ctx.columnBlock;
   const bool beginsBlock = ctx.IsFlowing() && Node() == block.firstNode && !block.sectionWritten;
   if (!beginsBlock || !block.multiColumnSectionOpen || ctx.pageMgr->CurrentBlock().ColumnCount() != 1) return {};
