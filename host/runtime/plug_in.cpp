@@ -109,8 +109,6 @@ void PlugIn::Unload() noexcept {
   }
   std::ranges::for_each(lifelongCallbacks_, DestroyCallback);
   // Its static objects may still give handles back.
-  // The toolkit that a plug-in brings along is not made to be unloaded, so it stays.
-  dlopen("libgtk-x11-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
   if (record_.module != nullptr) dlclose(record_.module);
   std::erase(State<Loaded>().plugIns, &record_);
 }
