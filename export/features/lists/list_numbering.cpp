@@ -112,7 +112,11 @@ bool BeMixedList(TrelliNode list) {
       nested = true;
       continue;
     }
-    const std::optional<LabelForm> form = HasType(kid, {LI_K}) ? CheckListLabels(kid) : std::nullopt;
+    if (!HasType(kid, {LI_K})) {
+      irregular = true;
+      continue;
+    }
+    const std::optional<LabelForm> form = CheckListLabels(kid);
     plain = plain || (form && !form->parenthesis);
     irregular = irregular || !form || form->parenthesis || form->multiLevel;
   }
