@@ -40,7 +40,7 @@ bool RedoReflowAtLowerZoom(PDDoc doc, std::optional<KSFixed> lastZoom) {
   KVPageView view = PageViewOf(doc);
   if (view == nullptr) return false;
   const KSFixed zoom = KVPageViewGetZoom(view);
-  const KSFixed newZoom = lastZoom && *lastZoom != zoom ? *lastZoom : zoom / 2;
+  const KSFixed newZoom = lastZoom.value_or(zoom) != zoom ? *lastZoom : zoom / 2;
   if (newZoom < kMinimumZoom) return false;
   KVPageViewZoomTo(view, kZoomReflow, newZoom);
   return true;
@@ -74,7 +74,8 @@ bool PageInfoRec::ReflowPage(PDPage page, const ReflowRoleMapRec& roleMap, const
                              const ReflowControl_vcxfdsrewfds* givenControl, _t_FTData* fontContext) {
   const ReflowControl_vcxfdsrewfds control = WithDefaults(givenControl);
   const ClientInfo client{control.clientID, control.clientNumber};
-  const auto lastZoom = reflowed_ ? std::optional(reflowed_->zoom) : std::nullopt;
+  std::optional<KSFixed> lastZoom;
+  if (reflowed_) lastZoom = reflowed_->zoom;
   const ModifiedFlagKeeper modifiedFlag(PDPageGetDoc(page));
 
   std::optional<ContextRec> ctx;
