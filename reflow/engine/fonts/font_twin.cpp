@@ -46,9 +46,9 @@ void ChangeDescendantFont(MoxDoc doc, MoxObj descendant, std::string_view collec
 }
 
 void ReplaceDescendant(MoxDoc doc, MoxObj twin, MoxObj font) {
-  const MoxObj original = MoxArrayGet(MoxDictGet(font, DescendantFonts_K), 0);
-  if (!MoxIsDict(original)) return;
-  const MoxObj descendant = NewDirectCopy(doc, original);
+  const MoxObj shared = MoxArrayGet(MoxDictGet(font, DescendantFonts_K), 0);
+  if (!MoxIsDict(shared)) return;
+  const MoxObj descendant = NewDirectCopy(doc, shared);
   ChangeDescendantFont(doc, descendant, CJKFontUtils::FindCharacterCollection(font));
   const MoxObj descendants = MoxNewArray(doc, false, 1);
   MoxArrayPut(descendants, 0, descendant);

@@ -65,11 +65,11 @@ TEST_F(PageFontsTest, AnyOtherTwinKeepsItsGlyphsAndNoTwinTakesTheNameOfAFont) {
   EXPECT_FALSE(fonts.NeedToChangeEncodingToUnicode("F1"));
   EXPECT_FALSE(fonts.NeedToChangeFontName("XF1"));
 
-  const host::Object original = ObjectAt(*document_, vertical);
+  const host::Object font = ObjectAt(*document_, vertical);
   const host::Object newFonts = host::Object(fonts.NewResources()).Get("Font");
-  EXPECT_EQ(newFonts.Get("XF1"), original);
+  EXPECT_EQ(newFonts.Get("XF1"), font);
   EXPECT_EQ(newFonts.Get("XXF1").Get("Encoding").AsName(), "Identity-H");
-  EXPECT_EQ(newFonts.Get("XXF1").Get("DescendantFonts").At(0), original.Get("DescendantFonts").At(0));
+  EXPECT_EQ(newFonts.Get("XXF1").Get("DescendantFonts").At(0), font.Get("DescendantFonts").At(0));
 
   PageFonts rebuilt(document_->Handle(), context_);
   EXPECT_TRUE(rebuilt.UpdateFontChangeRec(KSAtomFromString("XXF1"), newFonts.Get("XXF1")));

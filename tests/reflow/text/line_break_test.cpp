@@ -1,8 +1,10 @@
 #include "reflow/engine/text/line_break.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include "sdk/pd_model.h"
+#include "tests/support/documents.h"
+#include "tests/support/host_test.h"
 
 namespace {
 
@@ -48,6 +50,13 @@ TEST(LineBreak, LinesMayEndAtTheBars) {
   }
   EXPECT_TRUE(IsBreakOpportunity(CClass::kID, CClass::kPO, true));
   EXPECT_FALSE(IsBreakOpportunity(CClass::kOP, CClass::kAL, true));
+}
+
+using LineBreakInFont = FoundationTest;
+
+TEST_F(LineBreakInFont, ACodeHasTheClassOfItsCharacter) {
+  PDFont font = PDFontFromMoxObj(ParseObject("<< /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"));
+  EXPECT_EQ(CharClassFromPDFont("\x97z", font), CClass::kB2);
 }
 
 }  // namespace
