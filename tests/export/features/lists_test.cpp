@@ -1,0 +1,178 @@
+#include "tests/export/support/export_test.h"
+
+namespace {
+
+class Lists : public ExportTest {
+ protected:
+  Element Item(std::string_view label, std::string_view text) {
+    return Group("LI", {pdf_.Line("Lbl", std::string(label) + " "), pdf_.Inline("LBody", text)});
+  }
+
+  static Element List(std::string_view numbering, Elements items) {
+    return Group("L", std::move(items),
+                 numbering.empty() ? "" : Attributes("List", "/ListNumbering /" + std::string(numbering)));
+  }
+
+  /// `item` with `more` at its end.
+  static Element With(Element item, Element more) {
+    item.kids.push_back(std::move(more));
+    return item;
+  }
+
+  std::string Rtf(const Elements& elements) { return Export(pdf_.Tagged(elements)); }
+
+  TaggedPdf pdf_;
+};
+
+TEST_F(Lists, ShowsEachLabelEitherByNumberingOrAsText) {
+  struct Case {
+    const char* numbering;
+    const char* first;
+    const char* second;
+    const char* definition;  ///< Null when the labels stay in the text.
+  };
+  const Case cases[] = {
+      {"", "1.", "2.", R"(\levelstartat1\levelold0\levelnfc0\levelnfcn0\levelfollow0{\leveltext\'02\'00.})"},
+      {"Decimal", "4.", "5.", R"(\levelstartat4\levelold0\levelnfc0)"},
+      {"Decimal", "1", "2", R"({\leveltext\'01\'00.})"},
+      {"LowerRoman", "ix.", "x.", R"(\levelstartat9\levelold0\levelnfc2)"},
+      {"Disc", "o", "o", R"(\levelnfc23\levelnfcn23\levelfollow0{\leveltext\'01\'95 ?;})"},
+      {"Decimal", "1.", "3.", nullptr},
+      {"Decimal", "2.1", "2.2", nullptr},
+      {"Decimal", "(1)", "(2)", nullptr},
+      {"Decimal", "99999999999.", "100000000000.", nullptr},
+      {"LowerAlpha", "a.", "b.", nullptr},
+      {"", "a.", "b.", nullptr},
+      {"", "-", "-", nullptr},
+      {"Square", "#", "#", nullptr},
+  };
+  for (const auto& [numbering, first, second, definition] : cases) {
+    SCOPED_TRACE(testing::Message() << numbering << " " << first << " " << second);
+    pdf_ = TaggedPdf();
+    const std::string rtf = Rtf({List(numbering, {Item(first, "one"), Item(second, "two")})});
+    const RtfDocument read(rtf);
+    if (definition != nullptr) {
+      EXPECT_THAT(rtf, HasSubstr(definition));
+      EXPECT_THAT(read.Texts(), ElementsAre("one", "two"));
+      EXPECT_EQ(read.RunOf("two")["ls"], 1);
+    } else {
+      EXPECT_THAT(read.Texts(), ElementsAre(std::string(first) + " one", std::string(second) + " two"));
+      EXPECT_TRUE(read.RunOf("two")["ls"] == 0 || CountOf(rtf, "\\leveltext") == 0);
+    }
+  }
+}
+
+TEST_F(Lists, GivesEachTopLevelListItsOwnOverrideAndEndsIt) {
+  const std::string rtf =
+      Rtf({List("Disc", {Item("o", "one")}), pdf_.Line("P", "between"), List("", {Item("1.", "two")})});
+  const RtfDocument read(rtf);
+  EXPECT_EQ(CountOf(rtf, "{\\listoverride\\listid"), 2);
+  EXPECT_EQ(read.RunOf("one")["ls"], 1);
+  EXPECT_EQ(read.RunOf("between")["ls"], 0);
+  EXPECT_EQ(read.RunOf("two")["ls"], 2);
+}
+
+TEST_F(Lists, KeepsNestedItemsAtTheirLevels) {
+  Element first = Item("1.", "first");
+  Element inner = Item("1.", "inner");
+  inner = With(inner, List("Decimal", {Item("1.", "deepest")}));
+  first = With(first, List("Decimal", {inner, Item("2.", "inner again")}));
+  Element second = Item("2.", "second");
+  second = With(second, List("Decimal", {Item("1.", "shared")}));
+  const std::string rtf = Rtf({List("Decimal", {first, second})});
+
+  std::vector<std::pair<std::string, int>> levels;
+  for (const RtfParagraph& paragraph : RtfDocument(rtf).paragraphs) {
+    if (!paragraph.Text().empty() && paragraph.runs.front()["ls"] == 1) {
+      levels.emplace_back(paragraph.Text(), paragraph.runs.front()["ilvl"]);
+    }
+  }
+  using testing::Pair;
+  EXPECT_THAT(levels, ElementsAre(Pair("first", 0), Pair("inner", 1), Pair("deepest", 2), Pair("inner again", 1),
+                                  Pair("second", 0), Pair("shared", 1)));
+  EXPECT_EQ(CountOf(rtf, "{\\listlevel"), 3);
+  EXPECT_THAT(rtf, HasSubstr(R"(\'02\'02.})")) << "A level shows its own number.";
+  EXPECT_THAT(rtf, Not(HasSubstr("\\pard\\par"))) << "An item ends only once.";
+}
+
+TEST_F(Lists, KeepsTheLabelsOfANestedListThatItsLevelWouldMiscount) {
+  Element first = Item("a.", "first");
+  first = With(first, List("Decimal", {Item("1.", "counted")}));
+  Element second = Item("b.", "second");
+  second = With(second, List("Decimal", {Item("1.", "spelled")}));
+  EXPECT_THAT(RtfDocument(Rtf({List("", {first, second})})).Texts(),
+              ElementsAre("a. first", "counted", "b. second", "1. spelled"));
+}
+
+TEST_F(Lists, StopsAtTheEighthLevel) {
+  Elements items;
+  for (int depth = 0; depth < 11; ++depth) items.push_back(Item("o", "depth " + std::to_string(depth)));
+  Element list = List("Disc", {items.back()});
+  for (auto item = items.rbegin() + 1; item != items.rend(); ++item) list = List("Disc", {With(*item, list)});
+  const std::string rtf = Rtf({list});
+  EXPECT_EQ(CountOf(rtf, "{\\listlevel"), 9);
+  EXPECT_EQ(RtfDocument(rtf).RunOf("depth 10")["ilvl"], 8);
+}
+
+TEST_F(Lists, DeclaresOneListHoweverManyAreNestedInIt) {
+  pdf_.Font("/F1 1");
+  Elements items;
+  for (int i = 0; i < 260; ++i) items.push_back(Group("LI", {List("Circle", {pdf_.Inline("LI", "x")})}));
+  const std::string rtf = Rtf({List("Disc", items)});
+  EXPECT_EQ(CountOf(rtf, "{\\list\\"), 1);
+  EXPECT_EQ(CountOf(rtf, "{\\listlevel"), 2);
+}
+
+TEST_F(Lists, SelectsTheItemAfterOneOfSeveralParagraphs) {
+  for (const bool retained : {false, true}) {
+    if (retained) KeepPageLayout();
+    pdf_ = TaggedPdf();
+    const Element first =
+        Group("LI", {pdf_.Line("Lbl", "1. "), Group("LBody", {pdf_.Inline("P", "one"), pdf_.Line("P", "more")})});
+    const RtfDocument read(Rtf({List("Decimal", {first, Item("2.", "two")})}));
+    EXPECT_THAT(read.Texts(), ElementsAre("one", "more", "two"));
+    EXPECT_EQ(read.RunOf("one")["ls"], 1);
+    EXPECT_EQ(read.RunOf("more")["ls"], 0);
+    EXPECT_EQ(read.RunOf("two")["ls"], 1);
+    if (retained) {
+      EXPECT_NEAR(read.RunOf("one")["posx"], 1440, 20);
+      EXPECT_NEAR(read.RunOf("two")["posy"] - read.RunOf("one")["posy"], 800, 20);
+    }
+  }
+}
+
+TEST_F(Lists, JoinsAnItemThatOnlyContinuesTheOneBefore) {
+  const Element list = List("Disc", {Item("o", "cut "), Group("LI", {pdf_.Line("LBody", "off")}), Item("o", "next")});
+  EXPECT_THAT(RtfDocument(Rtf({list})).Texts(), ElementsAre("cut off", "next"));
+}
+
+TEST_F(Lists, WritesItemsOutsideAListAsParagraphs) {
+  const std::string rtf = Rtf({pdf_.Line("P", "before"), Item("1.", "one"), Item("2.", "two"), pdf_.Line("P", "after"),
+                               List("Disc", {Item("o", "listed")})});
+  const RtfDocument read(rtf);
+  EXPECT_THAT(read.Texts(), ElementsAre("before", "1. one", "2. two", "after", "listed"));
+  EXPECT_EQ(read.RunOf("two")["ls"], 0);
+  EXPECT_EQ(read.RunOf("listed")["ls"], 2);
+}
+
+TEST_F(Lists, KeepsTheTabsOfTheTextAfterAList) {
+  const Element list = List("Disc", {Item("o", "one")});
+  const Element tabbed = Group("P", {pdf_.Line("Span", "x", "/ActualText (left\\tright)")});
+  EXPECT_THAT(RtfDocument(Rtf({list, tabbed})).Texts(), ElementsAre("one", "left\tright"));
+}
+
+TEST_F(Lists, StaysInsideItsCell) {
+  KeepPageLayout();
+  const Element cell = Group("TD", {List("", {Item("a.", "one"), Item("b.", "two")})});
+  const RtfRun run = RtfDocument(Rtf({Group("Table", {Group("TR", {cell})})})).RunOf("two");
+  EXPECT_EQ(run["intbl"], 1);
+  EXPECT_EQ(run["absw"], 0);
+}
+
+TEST_F(Lists, BeginsAListOnItsOwnPage) {
+  const Element before = pdf_.Line("P", "before");
+  pdf_.NewPage();
+  EXPECT_EQ(CountOf(Rtf({before, List("Disc", {Item("o", "one")}), pdf_.Line("P", "after")}), "\\pagebb"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "tests/export/features/table_test.h"
+
+namespace {
+
+class RtfTables : public TableTest {
+ protected:
+  std::string Rtf(const Elements& elements) { return Export(pdf_.Tagged(elements)); }
+};
+
+/// The parameters of every `word`.
+std::vector<int> ParametersOf(std::string_view rtf, std::string_view word) {
+  std::vector<int> parameters;
+  for (size_t at = rtf.find(word); at != std::string_view::npos; at = rtf.find(word, at + 1)) {
+    parameters.push_back(std::stoi(std::string(rtf.substr(at + word.size(), 12))));
+  }
+  return parameters;
+}
+
+/// The text of each row, from the definition before its cells up to the one after them.
+std::vector<std::string> RowsOf(std::string_view rtf) {
+  std::vector<std::string> rows;
+  for (size_t at = rtf.find("\\trowd"); at != std::string_view::npos; at = rtf.find("\\trowd", rtf.find("\\row", at))) {
+    rows.emplace_back(rtf.substr(at, rtf.find("{\\trowd", at) - at));
+  }
+  return rows;
+}
+
+/// The text of each cell of a row, also of the empty ones.
+std::vector<std::string> CellsOf(const std::string& row) {
+  std::vector<std::string> cells;
+  for (const RtfParagraph& paragraph : RtfDocument(row).paragraphs) cells.push_back(paragraph.Text());
+  cells.pop_back();
+  return cells;
+}
+
+TEST_F(RtfTables, WritesRowsOfCellsInATextBox) {
+  const std::string rtf = Rtf({Table({Group("THead", {Row({Cell("a"), Cell("b")})}), Row({Cell("c"), Cell("d")})}),
+                               pdf_.Line("P", "after")});
+  const std::vector<std::string> rows = RowsOf(rtf);
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_THAT(rows[0], testing::StartsWith(R"(\trowd\irow0\irowband0\trgaph108\trrh)"));
+  EXPECT_THAT(rows[1], testing::StartsWith(R"(\trowd\irow1\irowband1\lastrow)"));
+  EXPECT_THAT(CellsOf(rows[1]), ElementsAre("c", "d"));
+  EXPECT_THAT(rtf, HasSubstr(R"({\sp{\sn fFilled}{\sv 0}}{\shptxt\trowd)"));
+  EXPECT_THAT(rtf, HasSubstr(R"(\row}}}}\pard\plain)"));
+  EXPECT_THAT(ParametersOf(rtf, "\\shpleft"), ElementsAre(testing::AllOf(testing::Ge(1240), testing::Le(1260))));
+  EXPECT_EQ(RtfDocument(rtf).RunOf("after")["intbl"], 0);
+}
+
+TEST_F(RtfTables, PlacesTheRightEdgeOfEachCell) {
+  struct Case {
+    const char* page;
+    const char* table;
+    const char* first;
+    const char* second;
+    std::vector<int> edges;
+  };
+  const Case cases[] = {
+      {"", "", "/Width 72", "/Width 144", {1332, 4212}},
+      {"", "/StartIndent 18", "/Width 72", "/Width 144", {1692, 4572}},
+      {"", "/BBox [0 0 300 40]", "/ColSpan 2", "", {3892, 5892}},
+      {"", "/BBox [0 0 200 40]", "/ColSpan -3", "/ColSpan 0", {1892, 3892}},
+      {"", "/BBox [0 0 257 40]", "/ColSpan 65537", "", {5012, 5032}},
+      {"", "/BBox [0 0 300 40] /Width 6", "/Width 2", "/Width 4", {1892, 5892}},
+      {"/Rotate 180", "/BBox [0 0 200 40]", "", "", {1892, 3892}},
+      {"/Rotate 90", "/BBox [0 0 40 200]", "", "", {1892, 3892}},
+      {"/Rotate 270", "/BBox [0 0 40 200]", "", "", {1892, 3892}},
+  };
+  for (const auto& [page, table, first, second, edges] : cases) {
+    SCOPED_TRACE(testing::Message() << page << table << first << second);
+    pdf_ = TaggedPdf(page);
+    const Element row = Row({Cell("a", Attributes("Layout", first)), Cell("b", Attributes("Layout", second))});
+    EXPECT_EQ(ParametersOf(RowsOf(Rtf({Table({row}, Attributes("Layout", table))})).at(0), "\\cellx"), edges);
+  }
+}
+
+TEST_F(RtfTables, ContinuesEachRowSpanOnceAndInItsColumn) {
+  const std::vector<std::string> rows = RowsOf(Rtf({Table(
+      {Row({Spanning("wide", "/ColSpan 2"), Spanning("tall", "/RowSpan 3"), Spanning("endless", "/RowSpan 65537")}),
+       Row({Cell("a"), Cell("b")}), Row({Spanning("c", "/ColSpan 9")}), Row({Cell("d"), Cell("e"), Cell("f")})},
+      Attributes("Layout", "/BBox [0 0 400 80]"))}));
+  ASSERT_EQ(rows.size(), 4U);
+  EXPECT_THAT(CellsOf(rows[1]), ElementsAre("a", "b", "", ""));
+  EXPECT_THAT(CellsOf(rows[2]), ElementsAre("c", "", ""));
+  EXPECT_THAT(CellsOf(rows[3]), ElementsAre("d", "e", "f", ""));
+  EXPECT_EQ(CountOf(rows[0], "\\clvmgf"), 2);
+  EXPECT_EQ(CountOf(rows[1], "\\clvmrg"), 2);
+  EXPECT_THAT(ParametersOf(rows[1], "\\cellx"), ElementsAre(1892, 3892, 5892, 7892));
+  EXPECT_THAT(ParametersOf(rows[2], "\\cellx"), ElementsAre(3892, 5892, 7892));
+}
+
+TEST_F(RtfTables, TurnsAttributesIntoCellProperties) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", R"(\clvertalt\clbrdrt\brdrnil\clbrdrb\brdrnil\clbrdrl\brdrnil\clbrdrr\brdrnil\cltxlrtb\clftsWidth1\clshdrawnil)"},
+      {"/BorderStyle /Solid /BorderThickness 1 /Padding 2 /BorderColor [1 0 0]",
+       R"(\clbrdrt\brdrth\clpadft3\clpadt40\brdrw20\brdrcf1\clbrdrb)"},
+      {"/BorderStyle [/Dotted null /Wavy (Double)] /BorderThickness [1 0 2 0]",
+       R"(\clbrdrt\brdrdot\brdrw20\clbrdrb\brdrdot\clbrdrl\brdrs\brdrw40\clbrdrr\brdrdb\cltx)"},
+      {"/BorderStyle /Solid /TBorderStyle /Dashed", R"(\clbrdrt\brdrdash)"},
+      {"/BlockAlign /After /WritingMode /TbRl /Width 10", R"(\cltxbtlr\clftsWidth3\clwWidth200)"},
+      {"/BlockAlign /Middle", R"(\clvertalc)"},
+      {"/BackgroundColor [0 0 1]", R"(\clcbpat1\cellx)"},
+      {"/InlineAlign /End", R"(\pard\plain\intbl\qr)"},
+  };
+  for (const auto& [attributes, words] : cases) {
+    pdf_ = TaggedPdf();
+    EXPECT_THAT(Rtf({Table({Row({Cell("a", Attributes("Layout", attributes))})})}), HasSubstr(words)) << attributes;
+  }
+}
+
+TEST_F(RtfTables, InheritsBordersAndBackgroundFromTheTable) {
+  const std::string rtf =
+      Rtf({Table({Row({Cell("a")})}, Attributes("Layout", "/BorderStyle /Double /BackgroundColor [0 1 0]"))});
+  EXPECT_THAT(rtf, HasSubstr(R"(\trcbpat1\trbrdrt\brdrdb)"));
+  EXPECT_THAT(rtf, HasSubstr(R"(\clbrdrt\brdrdb)"));
+  EXPECT_THAT(rtf, HasSubstr(R"(\clcbpat1)"));
+}
+
+TEST_F(RtfTables, NamesBorderColoursBeyondTheFirst256) {
+  Elements cells;
+  for (int i = 0; i < 300; ++i) {
+    const std::string color = std::to_string(i / 20 * 0.05) + " " + std::to_string(i % 20 * 0.05) + " 1";
+    cells.push_back(Group("TD", {}, Attributes("Layout", "/BorderColor [" + color + "]")));
+  }
+  EXPECT_THAT(Rtf({Table({Row({Cell("a")}), Row(cells)})}), HasSubstr("\\brdrcf300"));
+}
+
+TEST_F(RtfTables, NestsATableInItsCell) {
+  const Element outer = Cell("outer");
+  const Element inner = Table({Row({Cell("x"), Cell("y")})});
+  const std::string rtf = Rtf({Table({Row({outer, Group("TD", {inner})}), Row({Cell("below"), Cell("it")})})});
+  EXPECT_THAT(RtfDocument(rtf).Texts(), ElementsAre("outer", "x", "y", "below", "it"));
+  EXPECT_THAT(rtf, HasSubstr(R"(\pard\plain\intbl\itap2)"));
+  EXPECT_EQ(CountOf(rtf, "\\nestcell"), 2);
+  EXPECT_EQ(CountOf(rtf, "\\nestrow"), 1);
+  EXPECT_EQ(CountOf(rtf, "\\row"), 2);
+}
+
+TEST_F(RtfTables, KeepsCaptionsOutOfTheCells) {
+  const RtfDocument read(Rtf({Table(
+      {pdf_.Line("Caption", "above"), Group("TBody", {Row({Cell("cell")})}), pdf_.Line("Caption", "below")})}));
+  EXPECT_THAT(read.Texts(), ElementsAre("above", "cell", "below"));
+  EXPECT_EQ(read.RunOf("above")["intbl"], 0);
+  EXPECT_EQ(read.RunOf("below")["intbl"], 0);
+}
+
+TEST_F(RtfTables, FindsAnEarlierTableDeepInItsPage) {
+  Element earlier = Table({Row({Cell("first")})});
+  for (int depth = 0; depth < 60; ++depth) {
+    earlier = Group("NonStruct", {earlier, pdf_.Inline("Span", "."), pdf_.Inline("Span", ".")});
+  }
+  Element without = pdf_.Line("Span", "deep");
+  for (int depth = 0; depth < 60; ++depth) without = Group("NonStruct", {without, pdf_.Inline("Span", ".")});
+  const std::vector<std::string> rows = RowsOf(Rtf({earlier, without, Table({Row({Cell("second")})})}));
+  EXPECT_THAT(rows, ElementsAre(HasSubstr("\\clvertalt"), HasSubstr("\\clvertalc")));
+}
+
+TEST_F(RtfTables, KeepsTheTextOfRowsAndCellsOutsideATable) {
+  EXPECT_THAT(RtfDocument(Rtf({Cell("lone"), Row({Spanning("stray", "/RowSpan 2")}), Table({})})).Texts(),
+              ElementsAre("lone", "stray"));
+}
+
+}  // namespace
