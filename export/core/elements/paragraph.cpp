@@ -68,8 +68,9 @@ void RTFParagraph::BeginOutsideTable(RTFContext& ctx) {
   ctx.insideListBody = BeInsideOfLBody();
   if (!ctx.insideListBody) CopyTag(ctx, opensDocument ? "\\pard" : "\\par\\pard");
 
-  // A section break resets all formatting, so it goes ahead of the style.
+  // These breaks can reset the formatting, so they go ahead of the style.
   CopyTag(ctx, RTFPropList::GetSectionProperty(Node(), ctx));
+  CopyTag(ctx, RTFPropList::GetPageBreakProperty(Node(), ctx));
   WriteStyle(ctx);
   if (paragraphSpan) {
     WriteSpanFormat(ctx);

@@ -10,6 +10,7 @@
 #include "export/core/writer/markup.h"
 #include "export/features/columns/page_mgr.h"
 #include "export/features/pages/node_position.h"
+#include "export/features/pages/page_breaks.h"
 #include "export/features/pages/page_rotation.h"
 #include "foundation/atoms.h"
 
@@ -35,17 +36,22 @@ struct IndentRules {
   std::optional<int32_t> freeRoom;  ///< The width of the page that the node leaves for indents, if it is known.
 };
 
-miString EmitPageBreak(TrelliNode node, const KSFixedRect& box, RTFContext& ctx) {
+bool TakePageBreak(TrelliNode node, const KSFixedRect& box, RTFContext& ctx) {
   PageState& page = ctx.server.page;
   if (page.TakeChange()) {
     ctx.rotation.rotated = CheckPageRotate(node, ctx);
     if (page.splitPosition > 0) page.spread = page.breakDue = true;
-    return "\\pagebb";
+    return true;
   }
   const bool beginsRightHalf = page.spread && page.breakDue && KSFixedToTwips(box.left) > page.splitPosition;
-  if (!beginsRightHalf) return {};
-  page.spread = page.breakDue = false;
-  return "\\pagebb";
+  if (beginsRightHalf) page.spread = page.breakDue = false;
+  return beginsRightHalf;
+}
+
+/// The node that gives a paragraph its box: a comment beside the text does not count.
+TrelliNode ContentOf(TrelliNode node) {
+  TrelliNode content = RTFPropList::ContainsAnnots(node);
+  return content != nullptr ? content : node;
 }
 
 /// `content` is the node itself, or the part of it that is no comment.
@@ -168,6 +174,11 @@ miString RTFPropList::GetSectionProperty(TrelliNode node, RTFContext& ctx) {
   return EmitSection(block, ctx);
 }
 
+miString RTFPropList::GetPageBreakProperty(TrelliNode node, RTFContext& ctx) {
+  if (!TakePageBreak(node, NodeBox(ContentOf(node)), ctx)) return {};
+  return EmitPageBreak(ctx, /*ownParagraph=*/!ctx.IsFlowing() && !ctx.IsTextSelection());
+}
+
 miString RTFPropList::GetIndentProperty(TrelliNode node, IndentOptions options) const {
   const bool isListPart = HasType(node, {LI_K, LBody_K});
   return EmitParagraphFormat(*this, node, options,
@@ -175,13 +186,8 @@ miString RTFPropList::GetIndentProperty(TrelliNode node, IndentOptions options) 
 }
 
 miString RTFPropList::GetIndentProperty(TrelliNode node, IndentOptions options, RTFContext& ctx) const {
-  TrelliNode content = ContainsAnnots(node);
-  if (content == nullptr) content = node;
-
-  miString out = GetSectionProperty(node, ctx);
-  out += EmitPageBreak(node, NodeBox(content), ctx);
-
-  Placement placement = Place(node, content, widen, ctx);
+  miString out;
+  Placement placement = Place(node, ContentOf(node), widen, ctx);
   if (options.widenByHeight) placement.width += placement.height + kFrameSlack;
   if (GetsFrame(placement, ctx)) out += EmitFrame(placement, ctx);
 

@@ -93,10 +93,12 @@ class RTFPropList {
   static miString GetPageLayoutProperty(RTFContext& ctx, const RTFBaseLSE& element);
   /// Spacing, indents and alignment.
   miString GetIndentProperty(TrelliNode node, IndentOptions options = {}) const;
-  /// The same, after the section break, the page break and the frame that are due at the node.
+  /// The same, after the node's frame, if it gets one.
   miString GetIndentProperty(TrelliNode node, IndentOptions options, RTFContext& ctx) const;
   /// The section break that is due when the current block of columns begins at `node`.
   static miString GetSectionProperty(TrelliNode node, RTFContext& ctx);
+  /// The page break that is due at `node`.
+  static miString GetPageBreakProperty(TrelliNode node, RTFContext& ctx);
   miString GetColumnProperty() const;
   /// These two add the styles that are new to the style sheet. A new character style takes the font, size and colour
   /// of `run`, unless that is null.

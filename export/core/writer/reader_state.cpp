@@ -63,7 +63,11 @@ void ReaderState::Apply(std::string_view word, std::optional<int32_t> parameter)
     format_.size = parameter.value_or(kDefaultRunFormat.size);
   } else if (word == "pard") {
     ++paragraphResets_;
+    inFrame_ = false;
+  } else if (word == "absw") {
+    inFrame_ = true;
   } else if (word == "par" || word == "cell" || word == "nestcell" || word == "sect") {
     paragraphHasText_ = false;
+    followsFrame_ = inFrame_;
   }
 }

@@ -73,7 +73,7 @@ void RTFFigure::DoImage(RTFContext& ctx) const {
   if (const std::optional<ConvertedImage> image = ConvertImage(ctx)) {
     const ImageMetadata metadata = GetImageMetadata(*image, ctx);
     const bool framed = (metadata.placement == Block_K || metadata.placement == Inline_K) && !ctx.InTable();
-    if (framed) CopyTag(ctx, FigureFrame(*this, ctx));
+    if (framed) WriteFigureFrame(*this, ctx);
     CopyImageDataFromFile(*image, metadata, ctx);
   }
   CheckPageNumberChange(Node(), ctx);
@@ -97,13 +97,10 @@ RTFFigure::ImageMetadata RTFFigure::GetImageMetadata(const ConvertedImage& image
 }
 
 FixedSize RTFFigure::ShownSize(const RTFContext& ctx) const {
-  const std::optional<KSFixedRect> statedBox = Props().GetBBox();
-  const FixedSize covered =
-      UprightSize(statedBox && IsBBoxValid(&*statedBox) ? *statedBox : NodeBox(Node()), Node(), ctx);
   const FixedSize stated{Props().GetPropAsFixed(Width_K), Props().GetPropAsFixed(Height_K)};
-  // Some producers state the size in a unit other than the point.
-  const bool tooSmall = stated.width < covered.width / 2 && stated.height < covered.height / 2;
-  return IsLength(stated.width) && IsLength(stated.height) && !tooSmall ? stated : covered;
+  if (IsLength(stated.width) && IsLength(stated.height)) return stated;
+  const std::optional<KSFixedRect> box = Props().GetBBox();
+  return UprightSize(box && IsBBoxValid(&*box) ? *box : NodeBox(Node()), Node(), ctx);
 }
 
 void RTFFigure::CopyImageDataFromFile(const ConvertedImage& image, const ImageMetadata& metadata, RTFContext& ctx) {

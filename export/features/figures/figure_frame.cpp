@@ -5,6 +5,7 @@
 #include "export/core/properties/units.h"
 #include "export/core/writer/markup.h"
 #include "export/features/pages/node_position.h"
+#include "export/features/pages/page_breaks.h"
 #include "export/features/pages/page_number.h"
 #include "export/features/pages/rects.h"
 #include "foundation/atoms.h"
@@ -113,11 +114,11 @@ TrelliNode ContainsCaption(TrelliNode figure) {
   return firstIsCaption ? kids[1] : kids[0];
 }
 
-miString FigureFrame(const RTFBaseLSE& figure, RTFContext& ctx) {
+void WriteFigureFrame(const RTFBaseLSE& figure, RTFContext& ctx) {
   PageState& page = ctx.server.page;
-  const bool breaksPage = TakePageBreak(figure.Node(), page);
+  RTFBaseLSE::CopyTag(ctx, "\\par\\pard");
+  if (TakePageBreak(figure.Node(), page)) RTFBaseLSE::CopyTag(ctx, EmitPageBreak(ctx, /*ownParagraph=*/true));
   PageFrame frame = MeasureFrame(figure.Node(), ctx);
   if (page.splitPosition > 0) MoveOntoHalfOfSpread(frame, page.splitPosition);
-  return Markup("\\par\\pard", breaksPage ? "\\pagebb" : "", FrameProperties(frame),
-                AlignmentAndSpacing(figure.Props()));
+  RTFBaseLSE::CopyTag(ctx, FrameProperties(frame) + AlignmentAndSpacing(figure.Props()));
 }

@@ -7,4 +7,4 @@
 TrelliNode ContainsCaption(TrelliNode figure);
 
 /// Begins a paragraph in a frame at the figure's place, with the page break that is due there.
-miString FigureFrame(const RTFBaseLSE& figure, RTFContext& ctx);
+void WriteFigureFrame(const RTFBaseLSE& figure, RTFContext& ctx);

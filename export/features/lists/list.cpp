@@ -125,14 +125,12 @@ void RTFList::WriteStart(RTFContext& ctx) {
     if (!skipOutput) StartParagraphs(paragraphOpen ? "\\par\\pard" : "\\pard", ctx);
     return;
   }
-  miString opening = "\\par\\pard ";
-  if (!IsImplicit()) opening += RTFPropList::GetSectionProperty(Node(), ctx);
+  CopyTag(ctx, "\\par\\pard ");
+  if (!IsImplicit()) CopyTag(ctx, RTFPropList::GetSectionProperty(Node(), ctx));
   PageState& page = ctx.server.page;
-  if (!ctx.InTable() && (page.TakeChange() || page.breakDue)) {
-    page.breakDue = false;
-    opening += "\\pagebb \\par\\pard ";
-  }
-  StartParagraphs(opening, ctx);
+  const bool breaksPage = !ctx.InTable() && (page.TakeChange() || page.breakDue);
+  if (breaksPage) page.breakDue = false;
+  StartParagraphs(breaksPage ? EmitPageBreak(ctx, /*ownParagraph=*/true) : "", ctx);
 }
 
 void RTFList::StartParagraphs(std::string_view opening, RTFContext& ctx) {
@@ -159,6 +157,10 @@ PageFrame RTFList::MeasureFrame(RTFContext& ctx) const {
     frame.width = needed;
   } else if (frame.x + frame.width + kFrameAllowance < rightLimit) {
     frame.width += kFrameAllowance;
+  }
+  if (parent_ != nullptr && parent_->frame_) {
+    frame.width =
+        std::max(frame.width, SaturateToInt32(int64_t{parent_->frame_->width} + parent_->frame_->x - frame.x));
   }
   if (OverlappedWithPrevNode(ctx, frame.x, frame.y)) frame.y += kLineHeight;
   return frame;

@@ -71,8 +71,8 @@ void RTFListItem::WriteStart(RTFContext& ctx) {
 }
 
 void RTFListItem::WriteOwnFrame(RTFContext& ctx) {
-  if (ctx.server.page.TakeChange()) CopyTag(ctx, "\\pagebb");
   if (!implicitList_) CopyTag(ctx, "\\par\\pard ");
+  if (ctx.server.page.TakeChange()) CopyTag(ctx, EmitPageBreak(ctx, /*ownParagraph=*/true));
   if (!ctx.IsTextSelection()) CopyTag(ctx, FrameProperties(GetFormartData(Node(), ctx)));
 }
 

@@ -4,6 +4,7 @@
 
 #include "export/core/properties/units.h"
 #include "export/core/run/context.h"
+#include "export/core/writer/markup.h"
 #include "export/features/pages/page_number.h"
 #include "export/features/pages/rects.h"
 #include "foundation/atoms.h"
@@ -76,6 +77,11 @@ void LookBeyondParent(TrelliNode node, RTFContext& ctx) {
 }
 
 }  // namespace
+
+miString EmitPageBreak(const RTFContext& ctx, bool ownParagraph) {
+  // A frame lies on the page of the next paragraph outside a frame, so the last ones need one ahead of the break.
+  return Markup(ctx.server.Reader().FollowsFrame() ? "\\par\\pard" : "", "\\pagebb", ownParagraph ? "\\par\\pard" : "");
+}
 
 bool CheckPageNumberChange(TrelliNode node, RTFContext& ctx) {
   if (node == nullptr) return false;

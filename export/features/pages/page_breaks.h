@@ -3,9 +3,14 @@
 
 #include <cstdint>
 
+#include "foundation/memory/containers.h"
 #include "sdk/trelli.h"
 
 class RTFContext;
+
+/// What moves the paragraph that was just begun with \pard to a new page. With `ownParagraph` the break gets a
+/// paragraph ahead of that one, as it must when that one is to stand in a frame.
+miString EmitPageBreak(const RTFContext& ctx, bool ownParagraph);
 
 /// Looks at what follows `node`, and tells the writer's page state of a break that is due and of the next page's size.
 /// False for a null node.

@@ -4,7 +4,6 @@
 
 #include "export/core/properties/units.h"
 #include "export/features/pages/page_number.h"
-#include "export/features/pages/page_rotation.h"
 #include "export/features/pages/rects.h"
 #include "export/features/tables/table_mgr.h"
 #include "export/features/tables/table_row.h"
@@ -23,7 +22,7 @@ bool RTFTable::Enter(RTFContext& ctx) {
   if (skipOutput) return true;
   ctx.tableMgr->TableStart(*this);
   if (ctx.collecting) {
-    DoFirstPass(ctx);
+    DoFirstPass();
   } else if (ctx.spreadsheet) {
     return DoEnterSpreadsheet(ctx);
   } else {
@@ -44,19 +43,11 @@ void RTFTable::Exit(RTFContext& ctx) {
   }
 }
 
-void RTFTable::DoFirstPass(const RTFContext& ctx) {
+void RTFTable::DoFirstPass() {
   startIndent_ = LengthAttribute(StartIndent_K);
   const std::optional<KSFixedRect> stated = Props().GetBBox();
   box_ = stated && IsBBoxValid(&*stated) ? *stated : NodeBox(Node());
-
-  // Some producers state all of a table's sizes in a unit other than the point. Its own width gives them away.
-  const KSFixed statedWidth = LengthAttribute(Width_K);
-  if (statedWidth <= 0) return;
-  const KSFixed width = UprightSize(box_, Node(), ctx).width;
-  if (statedWidth < width / 2) lengthScale_ = KSFixedDiv(width, statedWidth);
 }
-
-KSFixed RTFTable::TrueLength(KSFixed stated) const { return KSFixedMul(stated, lengthScale_); }
 
 int32_t RTFTable::AddTableRow(RTFTableRow& row) {
   row.SetLevel(Level());

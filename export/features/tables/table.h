@@ -8,8 +8,8 @@
 
 class RTFTableRow;
 
-/// In RTF a table stands in a text box that is anchored to the page; in a workbook it is a worksheet. With `skipOutput`
-/// it only lets the table inside it through.
+/// In RTF a table of one page stands in a text box that is anchored to that page; in a workbook a table is a worksheet.
+/// With `skipOutput` it only lets the table inside it through.
 class RTFTable : public RTFTableLSE {
  public:
   static constexpr RTFLSEClass kClass = RTFLSEClass::kTable;
@@ -26,8 +26,6 @@ class RTFTable : public RTFTableLSE {
 
   const KSFixedRect& Box() const { return box_; }
   KSFixed StartIndent() const { return startIndent_; }
-  /// The size in points of a "Width" or "Height" that one of its rows or cells states.
-  KSFixed TrueLength(KSFixed stated) const;
 
   int32_t GetMaxNumColumns() const;
   /// The width that each of the columns needs in a worksheet, in points.
@@ -39,11 +37,12 @@ class RTFTable : public RTFTableLSE {
   bool AdjacentToPrevTable() const;
 
  private:
-  void DoFirstPass(const RTFContext& ctx);
+  void DoFirstPass();
 
   // RTF
   void WriteStart(RTFContext& ctx);
   void WriteEnd(RTFContext& ctx) const;
+  bool RunsOverPages() const;
   void SetFirstTableCell();
   /// Whether a table lies at or below `start`, or an earlier sibling of it, on this table's page.
   bool CheckOtherTables(TrelliNode start) const;
@@ -58,6 +57,6 @@ class RTFTable : public RTFTableLSE {
 
   KSFixedRect box_;
   KSFixed startIndent_ = 0;
-  KSFixed lengthScale_ = kFixedOne;
   miVector<RTFTableRow*> rows_;
+  bool inTextBox_ = false;
 };

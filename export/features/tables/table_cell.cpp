@@ -29,7 +29,6 @@ RTFTableCell::RTFTableCell(const RTFTableCell& above, RTFTableRow& row)
       column_(above.column_),
       columnSpan_(above.columnSpan_),
       rowSpan_(above.rowSpan_ - 1),
-      statedWidth_(above.statedWidth_),
       width_(above.width_),
       height_(above.height_),
       rightBoundary_(above.rightBoundary_) {}
@@ -64,12 +63,10 @@ void RTFTableCell::DoFirstPass(RTFContext& ctx) {
   ReadDecoration(ctx, {TR_K, Table_K});
   columnSpan_ = std::clamp(Props().GetPropAsInt(ColSpan_K), 1, kMostSpannedColumns);
   rowSpan_ = std::max(Props().GetPropAsInt(RowSpan_K), 1);
-
+  width_ = LengthAttribute(Width_K);
+  height_ = LengthAttribute(Height_K);
   row_ = ctx.tableMgr->GetCurrentRow();
-  if (row_ == nullptr) return;
-  width_ = statedWidth_ = row_->TrueLength(LengthAttribute(Width_K));
-  height_ = row_->TrueLength(LengthAttribute(Height_K));
-  position_ = row_->AddTableCell(*this);
+  if (row_ != nullptr) position_ = row_->AddTableCell(*this);
 }
 
 void RTFTableCell::Place(int32_t position, int32_t column, int32_t freeColumns) {

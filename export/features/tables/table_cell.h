@@ -81,7 +81,6 @@ class RTFTableCell : public RTFTableLSE {
   int32_t column_ = 0;
   int32_t columnSpan_ = 1;
   int32_t rowSpan_ = 1;
-  KSFixed statedWidth_ = 0;
   KSFixed width_ = 0;
   KSFixed height_ = 0;
   int32_t rightBoundary_ = 0;

@@ -36,7 +36,7 @@ void RTFTableRow::DoFirstPass(RTFContext& ctx) {
   table_ = ctx.tableMgr->GetCurrentTable();
   if (table_ != nullptr) index_ = table_->AddTableRow(*this);
   ReadDecoration(ctx, {Table_K});
-  size_ = {TrueLength(LengthAttribute(Width_K)), TrueLength(LengthAttribute(Height_K))};
+  size_ = {LengthAttribute(Width_K), LengthAttribute(Height_K)};
 }
 
 int32_t RTFTableRow::AddTableCell(RTFTableCell& cell) {
@@ -53,10 +53,6 @@ RTFTableCell* RTFTableRow::GetTableCellAt(int32_t position) const {
 }
 
 int32_t RTFTableRow::RowsBelow() const { return table_ != nullptr ? table_->RowCount() - 1 - index_ : 0; }
-
-KSFixed RTFTableRow::TrueLength(KSFixed stated) const {
-  return table_ != nullptr ? table_->TrueLength(stated) : stated;
-}
 
 void RTFTableRow::AdjustProps(const RTFContext& ctx) {
   if (size_.width <= 0) FindSize(ctx);

@@ -28,8 +28,6 @@ class RTFTableRow : public RTFTableLSE {
   int32_t ColumnCount() const { return cells_.empty() ? 0 : cells_.back()->EndColumn(); }
   /// How many rows of its table follow it.
   int32_t RowsBelow() const;
-  /// As `RTFTable::TrueLength`.
-  KSFixed TrueLength(KSFixed stated) const;
 
   /// The definitions of the row and of its cells.
   miString EmitRowHeader(const RTFContext& ctx);

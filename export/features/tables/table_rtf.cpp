@@ -26,9 +26,10 @@ constexpr int32_t kLargestRowIndent = 180;
 constexpr int32_t kWidthIsAutomatic = 1;
 constexpr int32_t kWidthIsTwips = 3;
 
-/// A text box without outline or fill, on the page and behind the text.
-constexpr std::string_view kTextBoxStyle =
-    R"(\shpfhdr0\shpbxpage\shpbypage\shpwr5\shpwrk0\shpfblwtxt1)"
+constexpr std::string_view kAnchoredToPage = R"(\shpfhdr0\shpbxpage\shpbypage)";
+constexpr std::string_view kBehindText = R"(\shpwr5\shpwrk0\shpfblwtxt1)";
+constexpr std::string_view kTextAboveAndBelow = R"(\shpwr1\shpwrk0\shpfblwtxt0)";
+constexpr std::string_view kInvisibleTextBox =
     R"({\sp{\sn shapeType}{\sv 202}}{\sp{\sn fLine}{\sv 0}}{\sp{\sn fFilled}{\sv 0}}{\shptxt)";
 
 int32_t LessAllowance(int32_t position, int32_t allowance) {
@@ -60,21 +61,29 @@ bool HasCaptionBeside(TrelliNode row, const Neighbour& neighbour) {
 
 void RTFTable::WriteStart(RTFContext& ctx) {
   SetFirstTableCell();
-  if (!IsNested() && ctx.server.page.TakeChange() && !ctx.IsFlowing()) {
-    CopyTag(ctx, "\\par\\pard\\pagebb ", CopyMode::kGroupStart);
+  // A text box cannot go on to another page, so it would hide the later rows.
+  inTextBox_ = IsNested() ? ctx.tableMgr->GetTopTable()->inTextBox_ : !ctx.IsTextSelection() && !RunsOverPages();
+  if (!IsNested() && ctx.server.page.TakeChange() && (inTextBox_ || !ctx.IsFlowing())) {
+    CopyTag(ctx, "\\par\\pard", CopyMode::kGroupStart);
+    CopyTag(ctx, EmitPageBreak(ctx, /*ownParagraph=*/!inTextBox_));
+  } else if (!inTextBox_ && (!IsNested() || ctx.server.Reader().ParagraphHasText())) {
+    CopyTag(ctx, "\\par\\pard", CopyMode::kGroupStart);
   }
-  if (!ctx.IsTextSelection()) {
-    CopyTag(ctx, "\\par{\\shp{\\*\\shpinst ", CopyMode::kGroupStart);
-    CopyTag(ctx, TextBoxProperties(ctx));
-  } else if (ctx.server.Reader().ParagraphHasText()) {
-    CopyTag(ctx, "\\par");
-  }
+  if (!inTextBox_) return;
+  CopyTag(ctx, "\\par{\\shp{\\*\\shpinst ", CopyMode::kGroupStart);
+  CopyTag(ctx, TextBoxProperties(ctx));
+}
+
+bool RTFTable::RunsOverPages() const {
+  const int32_t page = GetPageNumber();
+  return std::any_of(rows_.begin(), rows_.end(),
+                     [page](const RTFTableRow* row) { return row->GetPageNumber() > page; });
 }
 
 void RTFTable::WriteEnd(RTFContext& ctx) const {
   RTFTableRow* outerRow = IsNested() ? ctx.tableMgr->GetCurrentRow() : nullptr;
   if (outerRow != nullptr) CopyTag(ctx, outerRow->EmitRowHeader(ctx));
-  CopyTag(ctx, Markup(ctx.IsTextSelection() ? "" : "}}}", "\\pard\\plain", ctx.tableMgr->CellParagraphProperties()),
+  CopyTag(ctx, Markup(inTextBox_ ? "}}}" : "", "\\pard\\plain", ctx.tableMgr->CellParagraphProperties()),
           CopyMode::kGroupStart);
   CheckPageNumberChange(Node(), ctx);
 }
@@ -99,7 +108,8 @@ miString RTFTable::TextBoxProperties(RTFContext& ctx) const {
   const int32_t left = LessAllowance(frame.x, kBoxLeftAllowance);
   const int32_t top = NeedToAdjustTop(ctx).value_or(LessAllowance(frame.y, kBoxTopAllowance));
   return Markup("\\shpleft", left, "\\shptop", top, "\\shpright", left + width + kBoxWidthAllowance, "\\shpbottom",
-                top + frame.height + frame.height / 5, kTextBoxStyle);
+                top + frame.height + frame.height / 5, kAnchoredToPage,
+                ctx.IsFlowing() ? kTextAboveAndBelow : kBehindText, kInvisibleTextBox);
 }
 
 std::optional<int32_t> RTFTable::NeedToAdjustTop(const RTFContext& ctx) const {
@@ -222,8 +232,9 @@ std::string_view RTFTableCell::EmitWritingMode() const {
 }
 
 miString RTFTableCell::EmitWidth() const {
-  if (statedWidth_ <= 0 || statedWidth_ == kFixedMax) return Markup("\\clftsWidth", kWidthIsAutomatic);
-  return Markup("\\clftsWidth", kWidthIsTwips, "\\clwWidth", PageLengthBetween(0, statedWidth_));
+  const KSFixed stated = Attributes().GetPropAsFixed(Width_K);
+  if (stated <= 0 || stated == kFixedMax) return Markup("\\clftsWidth", kWidthIsAutomatic);
+  return Markup("\\clftsWidth", kWidthIsTwips, "\\clwWidth", PageLengthBetween(0, stated));
 }
 
 miString RTFTableCell::EmitBackgroundColor() const {

@@ -73,7 +73,7 @@ TEST_F(PageLayout, GivesEachPartOfAParagraphOnTwoPagesItsOwnFrame) {
   KeepPageLayout();
   const RtfDocument read = ExportAndRead(tagged);
   EXPECT_THAT(read.Texts(), ElementsAre("before", "foot", "head"));
-  EXPECT_TRUE(read.RunOf("head")["pagebb"]);
+  EXPECT_THAT(Export(tagged), HasSubstr(R"(\par\pard\par\pard\pagebb\par\pard)")) << "No frame holds the break.";
 }
 
 TEST_F(PageLayout, BringsTheLookOfAParagraphSpanIntoTheHeader) {

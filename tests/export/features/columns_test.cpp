@@ -68,17 +68,16 @@ TEST_F(Histogram, TellsWhetherColumnsLineUp) {
 
 class Columns : public ExportTest {
  protected:
-  /// A block of `height` points, with its text at the top.
-  Element Block(std::string type, int left, int top, int width, int height, std::string_view text = "text") {
+  /// A block of this size, with its text at the top.
+  Element Block(const std::string& type, int left, int top, int width, int height, std::string_view text = "text") {
     const std::string area = std::to_string(left) + " " + std::to_string(top - height) + " " + std::to_string(width) +
-                             " " + std::to_string(height) + " re f ";
-    const std::string place = std::to_string(left) + " " + std::to_string(top - 12) + " Td (";
-    return pdf_.Drawing(std::move(type), area + "BT /F1 10 Tf " + place + std::string(text) + ") Tj ET");
+                             " " + std::to_string(height) + " re f";
+    return Group(type, {Group("Quote", {pdf_.Drawing("Span", area), pdf_.At(left, top - 12, "Span", text)})});
   }
 
   Element Wide(int top) { return Block("P", 50, top, 500, 60); }
-  Element Left(std::string type = "P") { return Block(std::move(type), 50, 600, 200, 400); }
-  Element Right(std::string type = "P") { return Block(std::move(type), 300, 600, 250, 400); }
+  Element Left(const std::string& type = "P") { return Block(type, 50, 600, 200, 400); }
+  Element Right(const std::string& type = "P") { return Block(type, 300, 600, 250, 400); }
 
   /// The number of columns of each section that is begun.
   std::vector<int> Sections(const Elements& elements) {

@@ -80,7 +80,6 @@ TEST_F(Figures, WritesTheImageInAFrameAtItsPlace) {
 TEST_F(Figures, FollowsItsAttributes) {
   const std::pair<const char*, const char*> cases[] = {
       {"/Width 100 /Height 50", R"(\picwgoal2000\pichgoal1000)"},
-      {"/Width 2.88 /Height 1.44", R"(\picwgoal2880\pichgoal1440)"},
       {"/Width -5 /Height 50 /BBox [0 0 10 20]", R"(\picwgoal200\pichgoal400)"},
       {"/Placement /Block", R"({\sn posv}{\sv Center})"},
       {"/Placement /End", R"({\sn posh}{\sv Right})"},

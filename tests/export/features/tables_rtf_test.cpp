@@ -34,8 +34,8 @@ std::vector<std::string> CellsOf(const std::string& row) {
 }
 
 TEST_F(RtfTables, WritesRowsOfCellsInATextBox) {
-  const std::string rtf = Rtf({Table({Group("THead", {Row({Cell("a"), Cell("b")})}), Row({Cell("c"), Cell("d")})}),
-                               pdf_.Line("P", "after")});
+  const std::string rtf = Rtf(
+      {Table({Group("THead", {Row({Cell("a"), Cell("b")})}), Row({Cell("c"), Cell("d")})}), pdf_.Line("P", "after")});
   const std::vector<std::string> rows = RowsOf(rtf);
   ASSERT_EQ(rows.size(), 2U);
   EXPECT_THAT(rows[0], testing::StartsWith(R"(\trowd\irow0\irowband0\trgaph108\trrh)"));
@@ -45,6 +45,25 @@ TEST_F(RtfTables, WritesRowsOfCellsInATextBox) {
   EXPECT_THAT(rtf, HasSubstr(R"(\row}}}}\pard\plain)"));
   EXPECT_THAT(ParametersOf(rtf, "\\shpleft"), ElementsAre(testing::AllOf(testing::Ge(1240), testing::Le(1260))));
   EXPECT_EQ(RtfDocument(rtf).RunOf("after")["intbl"], 0);
+}
+
+TEST_F(RtfTables, KeepsFlowingTextOutOfTheBoxAndTheBoxOnItsPage) {
+  const Element before = pdf_.Line("P", "before");
+  pdf_.NewPage();
+  const std::string rtf = Rtf({before, Table({Row({Cell("a")})})});
+  EXPECT_THAT(rtf, HasSubstr(R"(\pagebb\par{\shp)"));
+  EXPECT_THAT(rtf, HasSubstr(R"(\shpwr1)"));
+}
+
+TEST_F(RtfTables, LetsATableOfSeveralPagesRunOn) {
+  const Elements elements = {pdf_.Line("P", "before"),
+                             Table({Row({Cell("first")}), Row({pdf_.NewPage().Line("TD", "second")})})};
+  for (const bool retained : {false, true}) {
+    if (retained) KeepPageLayout();
+    const std::string rtf = Rtf(elements);
+    EXPECT_THAT(rtf, Not(HasSubstr("\\shp")));
+    EXPECT_THAT(RtfDocument(rtf).Texts(), ElementsAre("before", "first", "second"));
+  }
 }
 
 TEST_F(RtfTables, PlacesTheRightEdgeOfEachCell) {
@@ -61,7 +80,6 @@ TEST_F(RtfTables, PlacesTheRightEdgeOfEachCell) {
       {"", "/BBox [0 0 300 40]", "/ColSpan 2", "", {3892, 5892}},
       {"", "/BBox [0 0 200 40]", "/ColSpan -3", "/ColSpan 0", {1892, 3892}},
       {"", "/BBox [0 0 257 40]", "/ColSpan 65537", "", {5012, 5032}},
-      {"", "/BBox [0 0 300 40] /Width 6", "/Width 2", "/Width 4", {1892, 5892}},
       {"/Rotate 180", "/BBox [0 0 200 40]", "", "", {1892, 3892}},
       {"/Rotate 90", "/BBox [0 0 40 200]", "", "", {1892, 3892}},
       {"/Rotate 270", "/BBox [0 0 40 200]", "", "", {1892, 3892}},
@@ -91,7 +109,8 @@ TEST_F(RtfTables, ContinuesEachRowSpanOnceAndInItsColumn) {
 
 TEST_F(RtfTables, TurnsAttributesIntoCellProperties) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", R"(\clvertalt\clbrdrt\brdrnil\clbrdrb\brdrnil\clbrdrl\brdrnil\clbrdrr\brdrnil\cltxlrtb\clftsWidth1\clshdrawnil)"},
+      {"",
+       R"(\clvertalt\clbrdrt\brdrnil\clbrdrb\brdrnil\clbrdrl\brdrnil\clbrdrr\brdrnil\cltxlrtb\clftsWidth1\clshdrawnil)"},
       {"/BorderStyle /Solid /BorderThickness 1 /Padding 2 /BorderColor [1 0 0]",
        R"(\clbrdrt\brdrth\clpadft3\clpadt40\brdrw20\brdrcf1\clbrdrb)"},
       {"/BorderStyle [/Dotted null /Wavy (Double)] /BorderThickness [1 0 2 0]",
@@ -137,8 +156,8 @@ TEST_F(RtfTables, NestsATableInItsCell) {
 }
 
 TEST_F(RtfTables, KeepsCaptionsOutOfTheCells) {
-  const RtfDocument read(Rtf({Table(
-      {pdf_.Line("Caption", "above"), Group("TBody", {Row({Cell("cell")})}), pdf_.Line("Caption", "below")})}));
+  const RtfDocument read(Rtf(
+      {Table({pdf_.Line("Caption", "above"), Group("TBody", {Row({Cell("cell")})}), pdf_.Line("Caption", "below")})}));
   EXPECT_THAT(read.Texts(), ElementsAre("above", "cell", "below"));
   EXPECT_EQ(read.RunOf("above")["intbl"], 0);
   EXPECT_EQ(read.RunOf("below")["intbl"], 0);

@@ -35,9 +35,9 @@ TEST_F(Worksheets, WritesEachTableAsASheet) {
 }
 
 TEST_F(Worksheets, KeepsEachCellInItsColumn) {
-  const std::string xml = Xml({Table({Row({Spanning("block", "/ColSpan 2 /RowSpan 2"), Cell("a"), Cell("b")}),
-                                      Row({Spanning("c", "/RowSpan 9"), Cell("d")}),
-                                      Row({Spanning("e", "/ColSpan 3"), Cell("f")})})});
+  const std::string xml =
+      Xml({Table({Row({Spanning("block", "/ColSpan 2 /RowSpan 2"), Cell("a"), Cell("b")}),
+                  Row({Spanning("c", "/RowSpan 9"), Cell("d")}), Row({Spanning("e", "/ColSpan 3"), Cell("f")})})});
   EXPECT_THAT(xml, HasSubstr("ExpandedColumnCount=\"4\""));
   EXPECT_EQ(CellOf(xml, "block"), R"( ss:MergeAcross="1" ss:MergeDown="1")");
   EXPECT_EQ(CellOf(xml, "a"), "");
