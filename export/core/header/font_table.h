@@ -22,6 +22,7 @@ struct RTFFont : CmiAlloc {
   KSAtom stretch = kNoAtom;
   KSAtom variant = kNoAtom;
   KSEncoding encoding = kPlatformEncoding;  ///< Of the fallback bytes of text in this font.
+  PDFont contentFont = nullptr;  ///< For a font that is known from a page's content. It is only carried along.
 };
 
 /// Index 0, the default font, is whichever comes first. Only the fonts that are added in the collecting pass reach the

@@ -29,6 +29,12 @@ bool TableContainsTable(TrelliNode table) {
   return false;
 }
 
+/// A figure is written with its caption when that is one of just two kids.
+bool HasFigureCaption(TrelliNode figure) {
+  const Kids kids(figure);
+  return kids.size() == 2 && (HasStandardType(kids[0], Caption_K) || HasStandardType(kids[1], Caption_K));
+}
+
 /// Holds no page when the node lies on none.
 CSmartPDPage AcquirePageOf(TrelliNode node, PDDoc doc) {
   const int32_t number = NodePageNumber(node);
@@ -117,9 +123,8 @@ void RTFDomWalker::WalkElement(RTFBaseLSE& element, int depth) {
 }
 
 void RTFDomWalker::DoFigureCaption(TrelliNode figure, int depth) {
-  const Kids kids(figure);
-  if (kids.size() != 2) return;
-  for (TrelliNode kid : kids) {
+  if (!HasFigureCaption(figure)) return;
+  for (TrelliNode kid : Kids(figure)) {
     if (!HasStandardType(kid, Caption_K)) continue;
     // A caption of bare text needs its own paragraph, or it would run on from the one before.
     if (IsParagraphOrHeading(TrelliNodeGetFirstKid(kid))) {

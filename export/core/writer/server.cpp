@@ -77,9 +77,20 @@ void RTFServer::Copy(std::string_view markup, CopyMode mode) {
 void RTFServer::CopyText(std::u16string_view text, int32_t fontIndex) {
   if (text.empty()) return;
   WriteOutTagBuf(/*textFollows=*/true);
-  if (ctx_.spreadsheet) return CharStringOut(EncodeAsXml(text));
+  if (ctx_.spreadsheet) {
+    CopySpreadsheetText(text);
+  } else {
+    CopyRTFText(text, ctx_.fontMgr->GetFontAtIndex(fontIndex));
+  }
+}
 
-  const RTFFont* font = ctx_.fontMgr->GetFontAtIndex(fontIndex);
+void RTFServer::ByteOut(char byte) {
+  if (byte != '\0') CharStringOut({&byte, 1});
+}
+
+void RTFServer::CopySpreadsheetText(std::u16string_view text) { CharStringOut(EncodeAsXml(text)); }
+
+void RTFServer::CopyRTFText(std::u16string_view text, const RTFFont* font) {
   CharStringOut(EncodeAsRtfRun(text, font != nullptr ? font->encoding : kPlatformEncoding, ctx_.keepTabs));
   reader_.ReadText();
 }
@@ -124,13 +135,19 @@ void RTFServer::WriteOutTagBuf(bool textFollows) {
 void RTFServer::WritePendingHeader() {
   headerPending_ = false;
   if (ctx_.spreadsheet) {
-    CharStringOut(EmitWorkbookHeader(ctx_));
+    WriteHeadersSpreadsheet();
   } else {
-    // The line's end also delimits the header's last control word.
-    Write(EmitRTFHeader(ctx_) + lineBreak_);
-    DropLeadingParagraphMark(tagBuffer_);
+    WriteHeadersInternal();
   }
   headerWritten_ = true;
+}
+
+void RTFServer::WriteHeadersSpreadsheet() { CharStringOut(EmitWorkbookHeader(ctx_)); }
+
+void RTFServer::WriteHeadersInternal() {
+  // The line's end also delimits the header's last control word.
+  Write(EmitRTFHeader(ctx_) + lineBreak_);
+  DropLeadingParagraphMark(tagBuffer_);
 }
 
 void RTFServer::StreamOut(std::string_view data) {

@@ -10,6 +10,7 @@
 #include "sdk/types.h"
 
 class RTFContext;
+struct RTFFont;
 
 enum class CopyMode {
   kMarkup,      ///< Joins the tag buffer; nothing is written yet.
@@ -66,6 +67,8 @@ class RTFServer : public CmiAlloc {
   void Copy(std::string_view markup, CopyMode mode);
   /// Writes text in the encoding of the font `fontIndex`, which need not exist.
   void CopyText(std::u16string_view text, int32_t fontIndex = 0);
+  /// Writes one byte as it is, ahead of what the tag buffer holds. A zero byte is left out.
+  void ByteOut(char byte);
 
   /// Sends the output to `side`, the caller's, until `EndRedirectStm`. False when it is redirected already.
   bool RedirectStm(KSStm side);
@@ -84,11 +87,16 @@ class RTFServer : public CmiAlloc {
     ReaderState outerReader;
   };
 
+  /// `font` may be null.
+  void CopyRTFText(std::u16string_view text, const RTFFont* font);
+  void CopySpreadsheetText(std::u16string_view text);
   void DropRedirection();
   void AppendToTagBuf(std::string_view markup);
   /// With `textFollows`, ends the last control word with a blank.
   void WriteOutTagBuf(bool textFollows);
   void WritePendingHeader();
+  void WriteHeadersInternal();
+  void WriteHeadersSpreadsheet();
   void StreamOut(std::string_view data);
   void CharStringOut(std::string_view bytes);
   void EmitLineBreak(size_t limit);

@@ -1,3 +1,5 @@
+#include "foundation/atoms.h"
+#include "sdk/trelli.h"
 #include "tests/export/support/export_test.h"
 
 namespace {
@@ -40,6 +42,23 @@ TEST_F(Spans, ComeBackToTheSizeBeforeEachShift) {
   EXPECT_EQ(read.RunOf("small")["fs"], 16);
   EXPECT_EQ(read.RunOf("down")["up"], -5);
   EXPECT_EQ(read.RunOf("again").words, read.RunOf("small").words);
+}
+
+TEST_F(Spans, WithoutASizeOfTheirOwnGetTheOneBeforeTheLatestShift) {
+  // The structure service gives its own spans no size here, so that only the stored ones have one.
+  static decltype(TrelliNodeFindAttr)::Procedure find = nullptr;
+  find = ReplaceEntry<TrelliNodeFindAttr>([](TrelliNode node, KSAtom name, KSAtom owner) {
+    return name == FontSize_K && TrelliNodeGetType(node) == AutoSpan_K ? nullptr : find(node, name, owner);
+  });
+  TaggedPdf pdf;
+  const auto paragraph = [&](const std::string& size) {
+    const std::string raised = "/A [<< /O /AutoTextStyle /FontSize 5 >> << /O /Layout /BaselineShift 2.5 >>]";
+    return Group("P", {pdf.Line("Span", "before", Attributes("AutoTextStyle", "/FontSize " + size)),
+                       pdf.Inline("Span", "up", raised), pdf.Inline("Span", "after " + size)});
+  };
+  const RtfDocument read = ExportAndRead(pdf.Tagged({paragraph("20"), paragraph("9")}));
+  EXPECT_EQ(read.RunOf("after 20")["fs"], 40);
+  EXPECT_EQ(read.RunOf("after 9")["fs"], 18);
 }
 
 TEST_F(Spans, RepeatWhatAClosedGroupHasUndoneAndSplitNoWord) {
