@@ -6,6 +6,7 @@
 #include "host/runtime/suites.h"
 #include "host/runtime/table.h"
 #include "host/siblings/forms/forms.h"
+#include "host/siblings/jestel/jestel.h"
 #include "host/siblings/pixwend/pixwend.h"
 #include "host/siblings/tagwright/tagwright.h"
 #include "host/siblings/trelli/trelli.h"
@@ -42,6 +43,7 @@ StandIn::StandIn() {
   ServeViewer();
   ServeRichText();
   ServeForms();
+  ServeJestel();
   ServePixwend();
   ServeTrelli();
   ServeTagwright();

@@ -26,5 +26,6 @@ struct Command {
 
 Command ExportCommand();
 Command ReflowCommand();
+Command CopyCommand();
 
 }  // namespace host

@@ -69,9 +69,8 @@ void Reflow(const Arguments& arguments) {
   if (!arguments.Has(kVerboseOption)) State<Alerts>().listener = nullptr;
 
   View& view = session.OpenInput();
-  const int pageCount = view.document.PageCount();
-  const PageRange pages = chosen.value_or(PageRange{1, pageCount});
-  if (pages.last > pageCount) throw UsageError(input + ": The last page is " + std::to_string(pageCount) + ".");
+  const PageRange pages = chosen.value_or(PageRange{1, view.document.PageCount()});
+  session.RequirePage(pages.last);
   OutputFile output(target, input);
   if (ReflowPages(view, pages, width) == 0) Fail(input + ": No page could be reflowed.");
 

@@ -50,6 +50,11 @@ View& Session::OpenInput() {
   return *view_;
 }
 
+void Session::RequirePage(int page) const {
+  const int last = view_->document.PageCount();
+  if (page > last) throw UsageError(arguments_.Operands().front() + ": The last page is " + std::to_string(last) + ".");
+}
+
 void Concerning(const std::string& subject, const std::function<void()>& work) {
   const std::optional<Error> error = Try(work);
   if (!error) return;

@@ -21,6 +21,8 @@ class Session {
 
   /// Shows the file that the first operand names, until the session ends.
   View& OpenInput();
+  /// Throws `UsageError` when the input has no such page, counted from 1.
+  void RequirePage(int page) const;
 
  private:
   const Arguments& arguments_;

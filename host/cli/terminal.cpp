@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -28,6 +29,13 @@ void EraseBar() {
 void Say(std::string_view message) {
   EraseBar();
   std::fprintf(stderr, "kxhost: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
+void Print(std::string_view text) {
+  EraseBar();
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+    Raise(SystemErrorCode(errno));
+  }
 }
 
 void ShowProgress(const Progress& progress) {

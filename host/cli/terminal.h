@@ -10,6 +10,9 @@ namespace host {
 /// Writes one message to standard error, behind the program's name.
 void Say(std::string_view message);
 
+/// Writes a command's result to standard output. Raises when that fails.
+void Print(std::string_view text);
+
 /// Draws or removes the progress bar, when standard error is a terminal.
 void ShowProgress(const Progress& progress);
 

@@ -40,8 +40,9 @@ void SetExecuteProc(KVMenuItem item, KVExecuteProc execute, void* data) {
 
 }  // namespace
 
-void ChooseMenuItem(std::string_view name) {
-  KVMenuItem item = State<_t_KVMenubar>().Find(name);
+void ChooseMenuItem(std::string_view name) { Choose(State<_t_KVMenubar>().Find(name)); }
+
+void Choose(const _t_KVMenuItem* item) {
   if (item == nullptr || item->execute == nullptr) Fail("No plug-in offers this command.");
   if (const std::optional<Error> error = Try([&] { item->execute(item->data); })) Raise(error->code());
 }

@@ -18,5 +18,7 @@ inline constexpr std::string_view kSaveAsTextItem = "TRVN:SaveAsAccText";
 
 /// Chooses an item, as the user would. Raises when no plug-in has taken it over, and passes on what that one raises.
 void ChooseMenuItem(std::string_view name);
+/// The same for an item of any menu, which may be null.
+void Choose(const _t_KVMenuItem* item);
 
 }  // namespace host

@@ -14,6 +14,7 @@ void ServeViewer() {
   ServeNotifications();
   ServePreferences();
   ServeReflow();
+  ServeSelection();
   ServeStatus();
   ServeViews();
 }

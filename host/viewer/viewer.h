@@ -17,6 +17,7 @@ void ServeMenubar();
 void ServeNotifications();
 void ServePreferences();
 void ServeReflow();
+void ServeSelection();
 void ServeStatus();
 void ServeViews();
 

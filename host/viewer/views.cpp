@@ -8,6 +8,7 @@
 #include "host/runtime/table.h"
 #include "host/viewer/notifications.h"
 #include "host/viewer/registry.h"
+#include "host/viewer/selection.h"
 #include "host/viewer/viewer.h"
 #include "sdk/kest_view_ui.h"
 
@@ -110,6 +111,7 @@ View& ShowDocument(Document& document) { return State<Windows>().views.emplace_f
 bool CloseView(View& view) {
   if (!MayClose(view)) return false;
   view.closing = true;
+  ClearSelection(view);
   Notify(kViewDocWillClose, view.Handle());
   Document& document = view.document;
   State<Windows>().views.remove_if([&](const View& candidate) { return &candidate == &view; });

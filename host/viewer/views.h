@@ -25,6 +25,7 @@ struct View {
   int32_t firstPage = 0;
   int32_t lastPage = 0;
   KSFixed zoom = kFixedOne;
+  PDTextSelect selection = nullptr;
   /// Set once the window has been told to close, which stops the work on its document.
   bool closing = false;
   /// The pages that plug-ins have asked to have drawn again.

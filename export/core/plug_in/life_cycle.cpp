@@ -6,6 +6,8 @@
 #include "export/core/plug_in/own_table.h"
 #include "export/core/run/host_errors.h"
 #include "export/core/run/manager.h"
+#include "export/features/clipboard/clipboard_client.h"
+#include "export/features/script/script_methods.h"
 #include "export/features/text/save_text_command.h"
 #include "foundation/atoms.h"
 #include "foundation/callback.h"
@@ -45,6 +47,7 @@ KSBool ImportHostHFTs() {
   if (!Import<TrelliTable>(gTrelliVersion, KSGetHFT)) return false;
   if (!Import<TrelliPrivTable>(gTrelliPrivVersion, KSGetHFT)) return false;
   Import<FormsTable>(gFormsVersion, KSGetHFT);
+  ReplaceCopyWithFormatting();
   return Import<UnixPrivateTable>(gUnixPrivateVersion, KSGetPrivateHFT);
 }
 
@@ -66,11 +69,14 @@ KSBool PluginInit() {
     RegisterRtfConvHandler();
     RegisterAccTextConvHandler();
     RegisterSpreadsheetConvHandler();
+    _InitClipboardClient();
+    _FeatJSInit();
     return true;
   });
 }
 
 KSBool PluginUnload() {
+  _FeatJSTerm();
   if (gData != nullptr) {
     mdTerm();
     CmiAlloc::Cmi_free(std::exchange(gData, nullptr));
@@ -79,6 +85,7 @@ KSBool PluginUnload() {
   RtfTermProc();
   AccTextTermProc();
   SpreadsheetTermProc();
+  _TermClipboardClient();
   RTFManager::DidUnload();
   ReleaseKStringSuites();
   return true;
