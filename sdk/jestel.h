@@ -28,13 +28,19 @@ using JLMethodProc = KSBool (*)(JLContext context, JLObject object, JLArguments 
 using JLCreateProc = void (*)(JLContext context, JLObject object);
 
 /// Has `create` called for every new object of a class.
-inline constexpr Entry<JLTable, 86, void(JLCreateProc create, const char* className, uint32_t flags)> JLRegisterCreateProc;
+inline constexpr Entry<JLTable, 86, void(JLCreateProc create, const char* className, uint32_t flags)>
+    JLRegisterCreateProc;
 inline constexpr Entry<JLTable, 47, void(JLObject object, const char* name, JLMethodProc method)> JLObjectAddMethod;
 /// "Dead" is the state of a context whose document has closed.
 inline constexpr Entry<JLTable, 51, KSBool(JLContext context, const char* state)> JLContextHasState;
 /// Fills `parameters`. On failure it gives the error, and the name of the parameter at fault.
-inline constexpr Entry<JLTable, 92, KSBool(JLArguments arguments, JLParameterRec* parameters, int32_t count, JLError* error, const char** detail)> JLParseArguments;
+inline constexpr Entry<JLTable, 92,
+                       KSBool(JLArguments arguments, JLParameterRec* parameters, int32_t count, JLError* error,
+                              const char** detail)>
+    JLParseArguments;
 /// Makes the call end in a script error. `detail` may be null.
-inline constexpr Entry<JLTable, 88, void(JLContext context, JLObject object, JLArguments arguments, JLError error, const char* detail)> JLSignalError;
+inline constexpr Entry<
+    JLTable, 88, void(JLContext context, JLObject object, JLArguments arguments, JLError error, const char* detail)>
+    JLSignalError;
 inline constexpr Entry<JLTable, 104, const char*(JLValue value)> JLValueToString;
 inline constexpr Entry<JLTable, 31, void(JLValue value, const char* string)> JLValueSetString;

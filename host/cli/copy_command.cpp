@@ -52,7 +52,8 @@ void Copy(const Arguments& arguments) {
 
   Concerning(arguments.Operands()[0], [&] {
     view.GoToPage(page - 1);
-    if (!SelectText(view, page - 1, rect.value_or(view.document.PageAt(page - 1).CropBox()))) Fail("There is no text there.");
+    if (!SelectText(view, page - 1, rect.value_or(view.document.PageAt(page - 1).CropBox())))
+      Fail("There is no text there.");
     if (!CopySelection(view)) Fail(CauseOfFailure(view));
   });
   Print(State<Clipboard>().rtf.value_or("") + "\n");

@@ -29,12 +29,14 @@ using Services = std::map<std::string, Registry<HFTEntry>>;
 /// Calls each procedure of the service `name`. One's error does not concern the others.
 template <typename Procedure, typename Subject>
 void CallService(const char* name, Subject subject) {
-  State<Services>()[name].ForEach([&](HFTEntry procedure, void* data) { Try([&] { reinterpret_cast<Procedure>(procedure)(subject, data); }); });
+  State<Services>()[name].ForEach(
+      [&](HFTEntry procedure, void* data) { Try([&] { reinterpret_cast<Procedure>(procedure)(subject, data); }); });
 }
 
 void UnregisterServices(void* data) {
   for (auto& [name, service] : State<Services>()) {
-    service.ForEach([&registry = service, data](HFTEntry procedure, void* /*other*/) { registry.Remove(procedure, data); });
+    service.ForEach(
+        [&registry = service, data](HFTEntry procedure, void* /*other*/) { registry.Remove(procedure, data); });
   }
 }
 
@@ -45,7 +47,8 @@ KSBool CopyText(KVDoc view, void* selection) {
   const int32_t length = PDTextSelectGetRTF(static_cast<PDTextSelect>(selection), nullptr, 0);
   if (length <= 0) return false;
   std::string bytes(length, '\0');
-  if (PDTextSelectGetRTF(static_cast<PDTextSelect>(selection), bytes.data(), length + 1) == length) rtf = std::move(bytes);
+  if (PDTextSelectGetRTF(static_cast<PDTextSelect>(selection), bytes.data(), length + 1) == length)
+    rtf = std::move(bytes);
   return rtf.has_value();
 }
 
@@ -54,7 +57,9 @@ KVSelectionServerRec* GetSelectionServer(KSAtom type) {
   return AtomName(type) == kTextType ? &textServer : nullptr;
 }
 
-KVMenuItem FindItem(KVMenu menu, const char* name) { return name == kCopyWithFormattingItem ? &menu->copyWithFormatting : nullptr; }
+KVMenuItem FindItem(KVMenu menu, const char* name) {
+  return name == kCopyWithFormattingItem ? &menu->copyWithFormatting : nullptr;
+}
 
 }  // namespace
 
@@ -71,7 +76,8 @@ void ClearSelection(View& view) {
 
 bool CopySelection(View& view) {
   bool copied = false;
-  if (const std::optional<Error> error = Try([&] { copied = CopyText(view.Handle(), view.selection); })) Raise(error->code());
+  if (const std::optional<Error> error = Try([&] { copied = CopyText(view.Handle(), view.selection); }))
+    Raise(error->code());
   return copied;
 }
 
@@ -90,10 +96,12 @@ void ChooseHoverMenuItem(std::string_view name) {
 
 void ServeSelection() {
   const auto table = Table<KestViewTable>::Serve();
-  table.Bind<KVDocGetSelectionType>([](KVDoc view) { return View::From(view).selection != nullptr ? Atom(kTextType) : kNoAtom; });
+  table.Bind<KVDocGetSelectionType>(
+      [](KVDoc view) { return View::From(view).selection != nullptr ? Atom(kTextType) : kNoAtom; });
   table.Bind<KVDocGetSelection>([](KVDoc view) -> void* { return View::From(view).selection; });
   table.Bind<KVAppGetSelectionServer>(&GetSelectionServer);
-  table.Bind<KVAppRegisterService>([](const char* name, HFTEntry procedure, void* data) { State<Services>()[name].Add(procedure, data); });
+  table.Bind<KVAppRegisterService>(
+      [](const char* name, HFTEntry procedure, void* data) { State<Services>()[name].Add(procedure, data); });
 
   const auto interface = Table<KestViewUserInterfaceTable>::Serve();
   interface.Bind<KVAppUnregisterServices>(&UnregisterServices);

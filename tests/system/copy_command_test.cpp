@@ -16,10 +16,12 @@ class CopyCommand : public testing::Test {
   /// A paragraph, a table of two rows and another paragraph.
   std::string Sample(bool tagged) {
     PdfBuilder pdf;
-    pdf.AddPage(MarkedText(0, 72, 700, "Before") + MarkedText(1, 72, 650, "Apples", "/F2 12") + MarkedText(2, 300, 650, "Twelve") +
-                MarkedText(3, 72, 630, "Pears") + MarkedText(4, 300, 630, "Seven") + MarkedText(5, 72, 580, "After"));
+    pdf.AddPage(MarkedText(0, 72, 700, "Before") + MarkedText(1, 72, 650, "Apples", "/F2 12") +
+                MarkedText(2, 300, 650, "Twelve") + MarkedText(3, 72, 630, "Pears") + MarkedText(4, 300, 630, "Seven") +
+                MarkedText(5, 72, 580, "After"));
     const auto row = [](int first) -> PdfBuilder::Element {
-      return {.type = "TR", .kids = {{.type = "TD", .kids = {{"P", {first}}}}, {.type = "TD", .kids = {{"P", {first + 1}}}}}};
+      return {.type = "TR",
+              .kids = {{.type = "TD", .kids = {{"P", {first}}}}, {.type = "TD", .kids = {{"P", {first + 1}}}}}};
     };
     if (tagged) pdf.Tag({{"P", {0}}, {.type = "Table", .kids = {row(1), row(3)}}, {"P", {5}}});
     return folder_.Write("in.pdf", pdf.Bytes());
@@ -49,8 +51,11 @@ TEST_F(CopyCommand, SaysWhyNothingWasCopied) {
     const char* rect;
     int status;
     const char* message;
-  } cases[] = {{false, "1", "0,0,612,792", 1, "tagged"}, {true, "1", "0,0,9,9", 1, "no text"}, {true, "2", "0,0,9,9", 2, "last page"},
-               {true, "1", "0,0,9", 2, "--rect"}, {true, "1", "0,0,9,9,9", 2, "--rect"}};
+  } cases[] = {{false, "1", "0,0,612,792", 1, "tagged"},
+               {true, "1", "0,0,9,9", 1, "no text"},
+               {true, "2", "0,0,9,9", 2, "last page"},
+               {true, "1", "0,0,9", 2, "--rect"},
+               {true, "1", "0,0,9,9,9", 2, "--rect"}};
   for (const auto& [tagged, page, rect, status, message] : cases) {
     const ProgramResult result = Copy(Sample(tagged), page, rect);
     EXPECT_EQ(result.status, status);

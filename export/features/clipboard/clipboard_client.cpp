@@ -50,7 +50,8 @@ class RTFClipboardClient : public CmiAlloc {
 
   ScopedCab GetClipboardSettingsCab() const {
     ScopedCab settings(GetDefaultSettings());
-    for (const char* key : {setting::kIncludeComments, setting::kIncludeImages, setting::kChangeResolution, setting::kRetainPageLayout}) {
+    for (const char* key :
+         {setting::kIncludeComments, setting::kIncludeImages, setting::kChangeResolution, setting::kRetainPageLayout}) {
       KSCabPutBool(settings.get(), key, false);
     }
     KSCabPutBool(settings.get(), setting::kUseTagwright, true);

@@ -116,7 +116,8 @@ KSBool JSSaveClipboardPage(JLContext context, JLObject object, JLArguments argum
 KSBool JSSaveClipboardWithBBox(JLContext context, JLObject object, JLArguments arguments, JLValue result) {
   const Call call{context, object, arguments, result};
   constexpr JLType kNumber = JLType::kNumber;
-  JLParameterRec parameters[] = {{"cInFileName"}, {"cFileName"}, {"top", kNumber}, {"bottom", kNumber}, {"left", kNumber}, {"right", kNumber}, {"Feat"}};
+  JLParameterRec parameters[] = {{"cInFileName"},   {"cFileName"},      {"top", kNumber}, {"bottom", kNumber},
+                                 {"left", kNumber}, {"right", kNumber}, {"Feat"}};
   if (!Admit(call, parameters)) return false;
 
   const auto edge = [&](size_t index) { return SaturateToInt32(int64_t{parameters[index].number} * kFixedOne); };
@@ -133,7 +134,8 @@ void FeatJSDocCreateProc(JLContext /*context*/, JLObject object) {
 }  // namespace
 
 void _FeatJSInit() {
-  if (HFTIsValid(gFeatHFT) && HFTIsValid(gJLHFT)) JLRegisterCreateProc(miCreateCallback(&FeatJSDocCreateProc), "Doc", 0);
+  if (HFTIsValid(gFeatHFT) && HFTIsValid(gJLHFT))
+    JLRegisterCreateProc(miCreateCallback(&FeatJSDocCreateProc), "Doc", 0);
 }
 
 void _FeatJSTerm() {}

@@ -40,7 +40,8 @@ JLError Parse(_t_JLArguments& arguments, JLParameterRec& parameter) {
   return (number != nullptr) == (parameter.type == JLType::kNumber) ? JLError::kNone : JLError::kBadArgument;
 }
 
-KSBool ParseArguments(JLArguments arguments, JLParameterRec* parameters, int32_t count, JLError* error, const char** detail) {
+KSBool ParseArguments(JLArguments arguments, JLParameterRec* parameters, int32_t count, JLError* error,
+                      const char** detail) {
   for (JLParameterRec& parameter : std::span(parameters, count)) {
     *error = Parse(*arguments, parameter);
     *detail = parameter.name;
@@ -64,7 +65,8 @@ const char* ValueToString(JLValue value) {
 ScriptResult CallDocMethod(const View* view, const std::string& method, const ScriptArguments& arguments) {
   _t_JLContext context{.isDead = view == nullptr};
   _t_JLObject object;
-  State<Classes>()["Doc"].ForEach([&](JLCreateProc create, void* /*data*/) { Try([&] { create(&context, &object); }); });
+  State<Classes>()["Doc"].ForEach(
+      [&](JLCreateProc create, void* /*data*/) { Try([&] { create(&context, &object); }); });
   if (!object.methods.contains(method)) Fail("A document has no method " + method + ".");
 
   _t_JLArguments values;
@@ -78,9 +80,13 @@ ScriptResult CallDocMethod(const View* view, const std::string& method, const Sc
 
 void ServeJestel() {
   const auto table = Table<JLTable>::Serve();
-  table.Bind<JLRegisterCreateProc>([](JLCreateProc create, const char* name, uint32_t /*flags*/) { State<Classes>()[name].Add(create, nullptr); });
-  table.Bind<JLObjectAddMethod>([](JLObject object, const char* name, JLMethodProc method) { object->methods[name] = method; });
-  table.Bind<JLContextHasState>([](JLContext context, const char* state) -> KSBool { return context->isDead && std::string_view(state) == "Dead"; });
+  table.Bind<JLRegisterCreateProc>(
+      [](JLCreateProc create, const char* name, uint32_t /*flags*/) { State<Classes>()[name].Add(create, nullptr); });
+  table.Bind<JLObjectAddMethod>(
+      [](JLObject object, const char* name, JLMethodProc method) { object->methods[name] = method; });
+  table.Bind<JLContextHasState>([](JLContext context, const char* state) -> KSBool {
+    return context->isDead && std::string_view(state) == "Dead";
+  });
   table.Bind<JLParseArguments>(&ParseArguments);
   table.Bind<JLSignalError>(&SignalError);
   table.Bind<JLValueToString>(&ValueToString);

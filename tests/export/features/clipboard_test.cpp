@@ -99,8 +99,9 @@ class Scripts : public Copying {
 };
 
 TEST_F(Scripts, SaveThePageInViewOrARectangleOfIt) {
-  EXPECT_EQ(Call("SaveClipboardWithBBox", {{"top", 620.0}, {"bottom", 590.0}, {"left", -1e9}, {"right", 40000.0}}).value,
-            "Save Clipboard (rect based) for file out.rtf succeeded");
+  EXPECT_EQ(
+      Call("SaveClipboardWithBBox", {{"top", 620.0}, {"bottom", 590.0}, {"left", -1e9}, {"right", 40000.0}}).value,
+      "Save Clipboard (rect based) for file out.rtf succeeded");
   EXPECT_THAT(Saved(), ElementsAre("middle"));
 
   view_.GoToPage(1);
