@@ -60,7 +60,7 @@ def main():
         classes[first:last + 1] = [name] * (last + 1 - first)
 
     runs = itertools.groupby(range(CODE_POINTS), key=classes.__getitem__)
-    source = GeneratedSource("reflow/engine/text/line_break_ranges.h")
+    source = GeneratedSource("reflow/content/text/line_break_ranges.h")
     source.table("LineBreakRange", "LineBreakRanges", (f"{{0x{next(run):04X}, CClass::k{name}}}" for name, run in runs))
     source.write(arguments.output)
 

@@ -7,6 +7,7 @@
 
 #include "foundation/errors/guard.h"
 #include "reflow/content/streams/patch_istream.h"
+#include "reflow/content/text/line_break.h"
 #include "reflow/content/tokens/token_cursor.h"
 #include "reflow/engine/context/inline_styles.h"
 #include "reflow/engine/context/page_structure.h"
@@ -21,7 +22,6 @@
 #include "reflow/engine/relocation/reloc_rec.h"
 #include "reflow/engine/structure/ls_element.h"
 #include "reflow/engine/structure/role_map.h"
-#include "reflow/engine/text/line_break.h"
 #include "sdk/pd_model.h"
 
 /// The marked-content sequence that is being laid out.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "reflow/content/text/characters.h"
-#include "reflow/engine/text/line_break.h"
+#include "reflow/content/text/line_break.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "reflow/engine/text/line_break.h"
+#include "reflow/content/text/line_break.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "reflow/engine/text/line_break.h"
+#include "reflow/content/text/line_break.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "reflow/content/text/characters.h"
-#include "reflow/engine/text/line_break_ranges.h"
+#include "reflow/content/text/line_break_ranges.h"
 #include "sdk/pd_model.h"
 
 namespace {

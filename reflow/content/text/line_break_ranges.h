@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "reflow/engine/text/line_break.h"
+#include "reflow/content/text/line_break.h"
 
 /// A range ends where the next one begins.
 struct LineBreakRange {
