@@ -175,6 +175,12 @@ MoxObj MoxDictForceDict(MoxObj dict, KSAtom key) { return ForceDict(dict, key, f
 
 MoxObj MoxDictForceDictIndirect(MoxObj dict, KSAtom key) { return ForceDict(dict, key, true); }
 
+void MoxDictReplace(MoxObj dict, KSAtom key, MoxObj value) {
+  const MoxObj displaced = MoxDictGet(dict, key);
+  MoxDictPut(dict, key, value);
+  if (!MoxIsNull(displaced) && !MoxObjIsIndirect(displaced) && !MoxObjEqual(displaced, value)) MoxObjDestroy(displaced);
+}
+
 void MoxDictPutInt(MoxObj dict, KSAtom key, int32_t value) {
   MoxDictPut(dict, key, MoxNewInteger(MoxObjGetDoc(dict), false, value));
 }

@@ -72,6 +72,8 @@ std::optional<KSFixed> MoxArrayGetFixed(MoxObj array, int32_t index);
 MoxObj MoxDictForceDict(MoxObj dict, KSAtom key);
 /// The same, with a new dictionary made indirect.
 MoxObj MoxDictForceDictIndirect(MoxObj dict, KSAtom key);
+/// Puts `value`, and destroys the direct object that it displaces, which the host would keep until the document closes.
+void MoxDictReplace(MoxObj dict, KSAtom key, MoxObj value);
 void MoxDictPutInt(MoxObj dict, KSAtom key, int32_t value);
 void MoxDictPutFixed(MoxObj dict, KSAtom key, KSFixed value);
 void MoxDictPutFloat(MoxObj dict, KSAtom key, float value);

@@ -19,7 +19,8 @@ void ChangeFontMoxName(MoxObj dict, KSAtom key) {
 }
 
 void ChangeFontMoxString(MoxObj dict, KSAtom key, std::string_view text) {
-  if (MoxDictGetString(dict, key)) MoxDictPutString(dict, key, text);
+  if (!MoxDictGetString(dict, key)) return;
+  MoxDictReplace(dict, key, MoxNewString(MoxObjGetDoc(dict), false, text.data(), static_cast<int32_t>(text.size())));
 }
 
 bool RemoveFontProgram(MoxObj descriptor) {
@@ -52,7 +53,7 @@ void ReplaceDescendant(MoxDoc doc, MoxObj twin, MoxObj font) {
   ChangeDescendantFont(doc, descendant, CJKFontUtils::FindCharacterCollection(font));
   const MoxObj descendants = MoxNewArray(doc, false, 1);
   MoxArrayPut(descendants, 0, descendant);
-  MoxDictPut(twin, DescendantFonts_K, descendants);
+  MoxDictReplace(twin, DescendantFonts_K, descendants);
 }
 
 }  // namespace

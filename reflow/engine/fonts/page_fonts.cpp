@@ -61,7 +61,7 @@ MoxObj PageFonts::NewResources() const {
     MoxDictPut(newFonts, AtomOf(change.prefix + name), NewHorizontalTwin(doc, MoxDictGet(fonts, AtomOf(name))));
   }
   const MoxObj resources = NewDirectCopy(doc, resources_);
-  MoxDictPut(resources, Font_K, newFonts);
+  MoxDictReplace(resources, Font_K, newFonts);
   return resources;
 }
 

@@ -13,11 +13,6 @@ constexpr std::string_view kTemporaryPrefix = "FLOWOnly_";
 
 KSAtom SavedKey(KSAtom key) { return KSAtomFromString(miString(kSavedPrefix).append(KSAtomGetString(key)).c_str()); }
 
-/// The host keeps an object until it is destroyed, and a viewer reflows at every resize.
-void DestroyDisplaced(MoxObj displaced, MoxObj saved) {
-  if (!MoxIsNull(displaced) && !MoxObjIsIndirect(displaced) && !MoxObjEqual(displaced, saved)) MoxObjDestroy(displaced);
-}
-
 }  // namespace
 
 MoxObj GetSavedEntry(MoxObj dict, KSAtom key) { return MoxDictGet(dict, SavedKey(key)); }
@@ -33,17 +28,15 @@ void DiscardEntry(MoxObj dict, KSAtom key) {
   const MoxObj value = MoxDictGet(dict, key);
   if (MoxIsNull(value)) return;
   MoxDictRemove(dict, key);
-  DestroyDisplaced(value, GetSavedEntry(dict, key));
+  if (!MoxObjIsIndirect(value) && !MoxObjEqual(value, GetSavedEntry(dict, key))) MoxObjDestroy(value);
 }
 
 void RestoreEntry(MoxObj dict, KSAtom key) {
   const KSAtom savedKey = SavedKey(key);
   const MoxObj saved = MoxDictGet(dict, savedKey);
   if (MoxIsNull(saved)) return;
-  const MoxObj displaced = MoxDictGet(dict, key);
-  MoxDictPut(dict, key, saved);
+  MoxDictReplace(dict, key, saved);
   MoxDictRemove(dict, savedKey);
-  DestroyDisplaced(displaced, saved);
 }
 
 void RestoreFlowEntries(MoxObj dict) {

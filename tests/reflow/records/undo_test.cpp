@@ -3,7 +3,6 @@
 #include <random>
 
 #include "host/viewer/notifications.h"
-#include "sdk/tectra.h"
 #include "tests/reflow/records/request_test.h"
 
 // The sanitizer's allocator keeps its own count.
@@ -28,7 +27,9 @@ PdfBuilder Assorted(bool tagged) {
   const std::string markup =
       pdf.Add("<< /Subtype /Highlight /F 4 /Rect [72 595 200 612] /QuadPoints [72 612 200 612 72 595 200 595] >>");
   const std::string caret = pdf.Add("<< /Subtype /Caret /F " + pdf.Add("4") + " /Rect " + pdf.Add("[1 2 3 4]") + " >>");
-  const std::string resources = pdf.Add("<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Courier >> >> >>");
+  const std::string resources = pdf.Add(
+      "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Courier >> "
+      "/Vertical << /Type /Font /Subtype /Type0 /BaseFont /V /Encoding /Identity-V /DescendantFonts [<< >>] >> >> >>");
   const std::string text = MarkedText(0, 72, 700, kProse) + MarkedText(1, 72, 600, kProse);
 
   pdf.AddPage(text, "/Annots [" + link + " " + markup + " null " + caret + " " + caret +
@@ -114,7 +115,8 @@ TEST_F(ReflowUndo, ReportsAPageThatItCannotRestore) {
   Show(Assorted(true));
   ASSERT_TRUE(Reflows(200, 0) && Reflows(200, 1));
   static decltype(PDDocAcquirePage)::Procedure acquire = nullptr;
-  acquire = ReplaceEntry<PDDocAcquirePage>([](PDDoc doc, int32_t number) { return acquire(doc, number - 1 + number); });
+  acquire =
+      ReplaceEntry<PDDocAcquirePage>([](PDDoc doc, int32_t number) { return acquire(doc, number == 0 ? -1 : number); });
   EXPECT_FALSE(host::Unreflow(view()));
   ReplaceEntry<PDDocAcquirePage>(acquire);
   EXPECT_TRUE(host::Unreflow(view()));
@@ -153,10 +155,12 @@ TEST_F(ReflowUndo, ManyWidthsDoNotGrowTheProcess) {
   constexpr int kWidths = 200;
   for (const bool tagged : {true, false}) {
     Show(Assorted(tagged));
-    ASSERT_TRUE(Reflows(99) && Reflows(100));
-    const size_t before = BytesInUse();
-    for (int i = 1; i <= kWidths; ++i) ASSERT_TRUE(Reflows(100 + i));
-    EXPECT_LT(BytesInUse(), before + kWidths * kHandleBytesPerReflow);
+    for (const int32_t number : {0, 1}) {
+      ASSERT_TRUE(Reflows(99, number) && Reflows(100, number));
+      const size_t before = BytesInUse();
+      for (int i = 1; i <= kWidths; ++i) ASSERT_TRUE(Reflows(100 + i, number));
+      EXPECT_LT(BytesInUse(), before + kWidths * kHandleBytesPerReflow) << number;
+    }
   }
 }
 
