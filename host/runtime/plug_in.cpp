@@ -70,7 +70,7 @@ void* PlugIn::Symbol(const char* name) const { return dlsym(record_.module, name
 
 void PlugIn::Open(const std::string& path) {
   record_.path = path.empty() ? ProgramPath().string() : path;
-  record_.module = dlopen(path.empty() ? nullptr : path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+  record_.module = dlopen(path.empty() ? nullptr : path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (record_.module == nullptr) Fail(std::string("Cannot load a plug-in: ") + dlerror());
   // The toolkit cannot be unloaded cleanly, so once a plug-in has brought it in it stays, as it would in a viewer.
   dlopen("libgtk-x11-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
