@@ -37,6 +37,12 @@ bool IsAddedHyphen(const std::vector<Node*>& leaves, const TextEnd& before, Gap 
          !before.leaf->text.empty() && IsLetter(before.leaf->text.back());
 }
 
+bool StartsBlock(const Node& element) {
+  const Node& parent = *element.parent;
+  if (element.role.kind == RoleKind::kBlock) return !FollowsLabel(parent.role, element.index);
+  return element.role.kind == RoleKind::kFigure && element.index > 0 && parent.kids[element.index - 1]->role.kind == RoleKind::kBlock;
+}
+
 class TreeBuilder {
  public:
   TreeBuilder(StructureDoc& doc, const TextSelection* selection)
@@ -102,7 +108,7 @@ class TreeBuilder {
     element.object = dict;
     element.page = inherited.page >= 0 ? inherited.page : latestPage_;
     parent.Adopt(element);
-    if (role.kind == RoleKind::kBlock && !FollowsLabel(parent.role, element.index)) end_ = {};
+    if (StartsBlock(element)) end_ = {};
     ConvertSizes(element, inherited.sizeUnit);
 
     if (actualText.IsString() && !replacement_) {

@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include "sdk/pdf_edit.h"
+#include "host/runtime/atoms.h"
+#include "sdk/tectra.h"
+#include "tests/host/siblings/structure_test.h"
+#include "tests/support/office.h"
+
+namespace host {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string Text(double x, double y, const std::string& text, const std::string& font = "/F1 10") {
+  return "BT " + font + " Tf " + std::to_string(x) + " " + std::to_string(y) + " Td (" + text + ") Tj ET\n";
+}
+
+class TagwrightTest : public StructureTest {
+ protected:
+  /// Tags the document, which must draw as before, and gives the outline of each block.
+  std::vector<std::string> Tag(Document& document) {
+    const Bitmap before = Draw(document.PageAt(0), 1.5);
+    const TectraOptions options{.flags = kTectraFlagsDocument};
+    EXPECT_TRUE(TectraTagDocument(document.Handle(), &options));
+    EXPECT_TRUE(document.IsTagged());
+    EXPECT_TRUE(Draw(document.PageAt(0), 1.5) == before);
+    std::vector<std::string> outlines;
+    for (TrelliNode block : BlocksOf(document)) outlines.push_back(Outline(block));
+    return outlines;
+  }
+
+  std::vector<std::string> TagPage(const std::string& content, const std::string& entries = "") {
+    PdfBuilder pdf;
+    pdf.AddPage(content, entries);
+    return Tag(OpenPdf(pdf));
+  }
+};
+
+TEST_F(TagwrightTest, FindsAWordProcessorsParagraphsAcrossColumnsAndPages) {
+  std::vector<std::string> expected;
+  std::string body;
+  for (int number = 0; number < 20; ++number) {
+    std::string text = "Paragraph " + std::to_string(number);
+    for (int word = 0; word < 70 + number * 7 % 23; ++word) text += " " + std::string("recollections").substr(word * number % 7, 3 + word % 5);
+    body += "<text:p text:style-name='Body'>" + text + ".</text:p>";
+    expected.push_back("P(" + text + ".)");
+  }
+  Document& document = OpenPdfFile(OfficePdf(folder(), "columns.fodt", FlatText(body, 2), Tagging::kUntagged));
+  ASSERT_GT(document.PageCount(), 1);
+  EXPECT_EQ(Tag(document), expected);
+  EXPECT_EQ(RunProgram({"qpdf", "--check", PdfFile(SavedBytes(document))}).status, 0);
+}
+
+TEST_F(TagwrightTest, ReadsColumnsInOrderHoweverTheyAreDrawn) {
+  const std::string title = Text(150, 730, "A title that runs across both of the columns", "/F2 16");
+  std::string left;
+  std::string right;
+  std::string byLines;
+  std::string expected[2];
+  for (int line = 0; line < 5; ++line) {
+    const std::string words = " column holds line " + std::to_string(line) + " of its running text" + (line == 4 ? "." : "");
+    const std::string pair[] = {Text(72, 700 - 12 * line, "One" + words), Text(320, 700 - 12 * line, "Two" + words)};
+    left += pair[0];
+    right += pair[1];
+    byLines += pair[0] + pair[1];
+    expected[0] += (line > 0 ? " One" : "One") + words;
+    expected[1] += (line > 0 ? " Two" : "Two") + words;
+  }
+  const std::string foot = Text(72, 60, "Foot") + Text(500, 60, "7");
+  for (const std::string& content : {title + left + right + foot, foot + right + left + title, title + byLines + foot}) {
+    EXPECT_THAT(TagPage(content), ElementsAre("P(*A title that runs across both of the columns*)", "P(" + expected[0] + ")",
+                                              "P(" + expected[1] + ")", "P(Foot 7)"));
+  }
+}
+
+TEST_F(TagwrightTest, ReadsATableRowByRow) {
+  std::string content = "70 660 300 52 re S ";
+  for (int row = 0; row < 3; ++row) {
+    for (int cell = 0; cell < 3; ++cell) content += Text(72 + 100 * cell, 700 - 14 * row, "c" + std::to_string(3 * row + cell));
+  }
+  EXPECT_THAT(TagPage(content), ElementsAre("P(c0 c1 c2)", "P(c3 c4 c5)", "P(c6 c7 c8)"));
+}
+
+/// One text object, no space characters, and paragraphs that only an indent or a short line tells apart.
+constexpr const char* kTypeset =
+    "BT /F4 10 Tf 0.1 Tc 87 700 Td [(Words)-333(set)-333(with)-333(gaps)-333(alone)-333(run)-333(over)-333(a)-333(bro-)] TJ "
+    "-15 -12 Td [(ken)-333(line)-333(and)-333(then)-333(\\256ll)-333(the)-333(second)-333(to)-333(its)-333(end.)] TJ "
+    "15 -12 Td [(Another)-333(one)-333(is)] TJ /F2 10 Tf [-333(short.)] TJ /F4 10 Tf 12 TL 1 0 (Last) \" ET";
+
+TEST_F(TagwrightTest, GivesTypesetTextItsSpacesAndMendsBrokenWords) {
+  PdfBuilder pdf;
+  const std::string fonts = "/Font << /F4 << /Subtype /Type1 /BaseFont /Times-Roman >> /F2 << /Subtype /Type1 /BaseFont /Times-Bold >> >>";
+  const auto form = pdf.AddStream(std::string("Q q ") + kTypeset, "/Subtype /Form /BBox [0 0 612 792] /Matrix [0 1 -1 0 792 0] /Resources << " + fonts + " >>");
+  pdf.AddPage("/X Do", "/Rotate 90 /Resources << /XObject << /X " + form + " >> >>");
+  PdfBuilder plain;
+  plain.AddPage(kTypeset, "/Resources << " + fonts + " >>");
+
+  for (const PdfBuilder* source : {&plain, &pdf}) {
+    Document& document = OpenPdf(*source);
+    EXPECT_EQ(PageText(document), "Words set with gaps alone run over a broken line and then fill the second to its end.\nAnother one is short.\nLast\n");
+    EXPECT_THAT(Tag(document), ElementsAre("P(Words set with gaps alone run over a broSpan()ken line and then fill the second to its end.)",
+                                           "P(Another one is *short.*)", "P(Last)"));
+    EXPECT_THAT(ContentOf(document.PageAt(0)), HasSubstr("( ) Tj"));
+  }
+}
+
+TEST_F(TagwrightTest, FindsFiguresAndLinksButNoDecoration) {
+  const std::string image = "q 40 0 0 30 72 650 cm BI /W 4 /H 1 /BPC 8 /CS /G ID  EI  EI Q ";
+  const std::string diagram = "100 500 m 300 600 l S 100 600 m 300 500 l S 100 500 m 200 620 300 500 300 500 c S " + Text(190, 505, "x");
+  const std::string shade = "0.9 g 70 395 200 30 re f 0 g 72 380 m 500 380 l S ";
+  PdfBuilder pdf;
+  const auto link = pdf.Add("<< /Subtype /Link /Rect [92 697 113 710] >>");
+  pdf.AddPage("/P << /MCID 4 >> BDC " + Text(72, 700, "See here now") + "EMC " + image + diagram + shade + Text(72, 400, "Shaded") +
+                  "/Artifact BMC " + Text(72, 50, "Foot") + "EMC " + Text(72, 20, "Cropped"),
+              "/CropBox [0 40 612 792] /Annots [" + link + "]");
+  Document& document = OpenPdf(pdf);
+  EXPECT_THAT(Tag(document), ElementsAre("P(See Link(@here) now)", "Figure(#)", "Figure(#x)", "P(Shaded)"));
+  EXPECT_EQ(AttributeOf(BlocksOf(document)[1], "BBox", "Layout").AsRect(), (Rect{72, 650, 112, 680}));
+  EXPECT_THAT(ContentOf(document.PageAt(0)), HasSubstr("/P BMC"));
+}
+
+TEST_F(TagwrightTest, KeepsTheAuthorsTagsAndTellsOfNewOnes) {
+  int notices = 0;
+  TectraRegisterUpdateProc(Atom("Test"), [](PDDoc, TectraAction, void* data) { ++*static_cast<int*>(data); }, &notices);
+  PdfBuilder pdf;
+  pdf.AddPage(MarkedText(0, 72, 700, "Own"));
+  Document& untagged = OpenPdf(pdf);
+  pdf.Tag({{.type = "H2", .mcids = {0}}});
+  EXPECT_THAT(Tag(OpenPdf(pdf)), ElementsAre("H2(Own)"));
+  EXPECT_EQ(notices, 0);
+  EXPECT_THAT(Tag(untagged), ElementsAre("P(Own)"));
+  EXPECT_EQ(notices, 1);
+  TectraUnregisterUpdateProc(Atom("Test"));
+}
+
+TEST_F(TagwrightTest, ACancelLeavesTheDocumentAsItWas) {
+  PdfBuilder pdf;
+  pdf.AddPage(Text(72, 700, "First"));
+  pdf.AddPage(Text(72, 700, "Second"));
+  Document& document = OpenPdf(pdf);
+  const std::string before = SavedBytes(document);
+  int asked = 0;
+  KVStatusMonitorProcs monitor{.cancel = [](void* data) -> KSBool { return ++*static_cast<int*>(data) == 2; }, .cancelData = &asked};
+  const TectraOptions options{.monitor = &monitor};
+  EXPECT_EQ(RaisedBy([&] { TectraTagDocument(document.Handle(), &options); }), kErrCancelled);
+  EXPECT_EQ(SavedBytes(document), before);
+}
+
+/// A client of the page entry that notes what it is told.
+struct Client {
+  Document* document = nullptr;
+  std::vector<std::string> owners;  ///< Of each container, with its parent.
+  Object contents;
+  Object resources;
+
+  static Client& Of(void* data) { return *static_cast<Client*>(data); }
+
+  static MoxObj CreateElement(KSAtom type, MoxObj /*hint*/, void* data) {
+    const Object element = Of(data).document->MakeIndirect(Of(data).document->NewDict());
+    element.Put("S", Object::Name(type));
+    return element;
+  }
+
+  static KSBool AddContainerKid(MoxObj element, PDEContainer container, int32_t /*position*/, void* data) {
+    Client& client = Of(data);
+    EXPECT_FALSE(PDEContainerGetDict(container, nullptr));
+    const Object dict = client.document->NewDict();
+    PDEContainerSetDict(container, dict, true);
+    dict.Put("MCID", Object::Integer(std::ssize(client.owners) + 70));
+    PDEContainerSetTag(container, Atom("Mine"));
+    client.owners.push_back(std::string(Object(element).Get("P").Get("S").AsName()) + "/" + std::string(Object(element).Get("S").AsName()));
+    return true;
+  }
+
+  TectraOptions Options() {
+    return {.addContainerKid = &AddContainerKid,
+            .addObjRefKid = [](MoxObj, MoxObj, int32_t, void*) -> KSBool { return true; },
+            .addElementKid = [](MoxObj parent, MoxObj kid, int32_t, void*) -> KSBool {
+              Object(kid).Put("P", parent);
+              return true;
+            },
+            .createElement = &CreateElement,
+            .getRoot = [](void* data) { return CreateElement(Atom("Root"), {}, data); },
+            .setAttribute = [](MoxObj, KSAtom, KSAtom, MoxObj, void*) -> KSBool { return true; },
+            .setContents = [](MoxObj contents, MoxObj resources, void* data) -> KSBool {
+              Of(data).contents = contents;
+              Of(data).resources = resources;
+              return true;
+            },
+            .clientData = this};
+  }
+};
+
+TEST_F(TagwrightTest, ThePageEntryHandsOverNewContentAndLeavesThePageAlone) {
+  PdfBuilder pdf;
+  pdf.AddPage(kTypeset);
+  Document& document = OpenPdf(pdf);
+  Page& page = document.PageAt(0);
+  const std::string saved = SavedBytes(document);
+  const Bitmap drawn = Draw(page);
+  Client client{.document = &document};
+  const TectraOptions options = client.Options();
+  ASSERT_TRUE(TectraInferPage(page.Handle(), &options));
+  EXPECT_EQ(SavedBytes(document), saved);
+  EXPECT_THAT(client.owners, ElementsAre("Document/P", "P/Span", "Document/P", "Document/P", "Document/P"));
+  EXPECT_THAT(client.contents.StreamData(), HasSubstr("/Mine <</MCID 74>> BDC"));
+
+  page.Dict().Put("Contents", client.contents);
+  page.Dict().Put("Resources", client.resources);
+  EXPECT_TRUE(Draw(page) == drawn);
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
+#include "host/pdf/content/content_element.h"
+#include "host/runtime/atoms.h"
+#include "host/runtime/owned.h"
+#include "host/runtime/texts.h"
+#include "tests/host/siblings/structure_test.h"
+#include "tests/support/office.h"
+
+namespace host {
+namespace {
+
+using testing::ElementsAre;
+using TrelliTest = StructureTest;
+
+constexpr std::string_view kImage = "q 40 0 0 30 100 500 cm BI /W 2 /H 1 /BPC 8 /CS /G /F /AHx ID 00FF> EI Q ";
+
+int32_t PageOf(TrelliNode node) {
+  TrelliNodeInfoRec info;
+  TrelliNodeGetInfo(node, &info);
+  return info.pageNumber;
+}
+
+std::string AttributeText(TrelliNode node, const char* name, KSAtom owner) {
+  return Utf8(OwnedText(TrelliNodeGetAttrText(node, Atom(name), owner)).get());
+}
+
+/// The box that Poppler gives the word, on a page of this height.
+Rect WordBox(const std::string& pdf, const std::string& word, double pageHeight) {
+  const std::string words = RunProgram({"pdftotext", "-bbox", pdf, "-"}).out;
+  const size_t start = words.rfind("<word", words.find(">" + word + "<"));
+  Rect box;
+  EXPECT_EQ(std::sscanf(&words.at(start), R"(<word xMin="%lf" yMin="%lf" xMax="%lf" yMax="%lf")", &box.x0, &box.y0, &box.x1, &box.y1), 4);
+  return {box.x0, pageHeight - box.y1, box.x1, pageHeight - box.y0};
+}
+
+TEST_F(TrelliTest, GivesAWordProcessorsParagraphsWithTheirStylesAndBoxes) {
+  std::string longText = "Many";
+  for (int i = 0; i < 60; ++i) longText += " well-known offices";
+  const auto span = [](const std::string& style, const std::string& text) {
+    return "<text:span text:style-name='" + style + "'>" + text + "</text:span>";
+  };
+  const std::string body = "<text:h text:style-name='Head' text:outline-level='1'>Title</text:h><text:p text:style-name='Body'>Plain " +
+      span("B", "bold") + " and " + span("I", "italic") + ", x" + span("Sup", "2") + " H" + span("Sub", "2") + "O " + span("Red", "red") +
+      "</text:p><text:p text:style-name='Body'>" + longText + "</text:p>";
+  const std::string path = OfficePdf(folder(), "styles.fodt", FlatText(body), Tagging::kTagged);
+  Document& document = OpenPdfFile(path);
+  const std::vector<TrelliNode> blocks = BlocksOf(document);
+  ASSERT_EQ(blocks.size(), 3U);
+  EXPECT_EQ(Outline(blocks[0]), "H1(*Title*)");
+  EXPECT_EQ(Outline(blocks[1]), "Body(Plain *bold* and /italic/, xSpan(^2^) HSpan(_2_)O red)");
+  EXPECT_EQ(TextOf(blocks[2]), longText);
+  EXPECT_EQ(TrelliNodeGetStandardType(blocks[1]), Atom("P"));
+
+  const std::vector<TrelliNode> spans = KidsOf(blocks[1]);
+  EXPECT_EQ(AttributeText(spans[1], "FontFamily", Atom("AutoTextStyle")), "Liberation Serif");
+  EXPECT_EQ(AttributeOf(spans[1], "FontSize", "AutoTextStyle").AsNumber(), 11);
+  EXPECT_EQ(AttributeOf(spans.back(), "Color", "AutoTextStyle").At(0).AsNumber(), 1);
+  for (const auto& [node, word] : {std::pair(blocks[0], "Title"), std::pair(spans[1], "bold")}) {
+    const Rect expected = WordBox(path, word, document.PageAt(0).MediaBox().Height());
+    for (const auto edge : {&Rect::x0, &Rect::x1}) EXPECT_NEAR(BoxOf(node).*edge, expected.*edge, 0.1) << word;
+    // The file does not state the fonts' ascent and descent, and Poppler makes a generous guess.
+    for (const auto edge : {&Rect::y0, &Rect::y1}) EXPECT_NEAR(BoxOf(node).*edge, expected.*edge, 2.5) << word;
+  }
+  EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(TrelliTest, ReadsEveryFormOfKidsAndCutsCycles) {
+  PdfBuilder pdf;
+  const auto form = pdf.AddStream(MarkedText(0, 72, 600, "in a form"), "/Subtype /Form /BBox [0 0 612 792] /StructParents 9");
+  const auto link = pdf.Add("<< /Subtype /Link /Rect [0 0 600 790] >>");
+  pdf.AddPage(MarkedText(0, 72, 100, "Runs"));
+  const auto second = pdf.AddPage(MarkedText(0, 72, 700, "on") + "/X Do",
+                                  "/Resources << /XObject << /X " + form + " >> /Font << /F1 << /Subtype /Type1 /BaseFont /Helvetica >> >> >>");
+  const auto loop = pdf.Reserve();
+  pdf.Set(loop, "<< /S /Aside /K [" + loop + " 7 << /S /NonStruct /K << /Type /MCR /MCID 0 /Pg " + second + " /Stm " + form + " >> >>] >>");
+  pdf.Tag({{.type = "Text", .mcids = {0}, .moreKids = "<< /MCID 0 /Pg " + second + " >> << /Type /OBJR /Obj " + link + " >>"},
+           {.type = "Sect", .moreKids = loop},
+           {.type = "P", .page = 1}},
+          "/RoleMap << /Text /Prose /Prose /P /Aside /Round /Round /Aside >>");
+  Document& document = OpenPdf(pdf);
+  const std::vector<TrelliNode> blocks = BlocksOf(document);
+  ASSERT_EQ(blocks.size(), 3U);
+
+  EXPECT_EQ(Outline(blocks[0]), "Text(Runs on@)");
+  EXPECT_EQ(TrelliNodeGetStandardType(blocks[0]), Atom("P"));
+  EXPECT_EQ(Object(TrelliNodeGetReferencedObject(KidsOf(blocks[0]).back())), ObjectAt(document, link));
+  EXPECT_EQ(PageOf(blocks[0]), 0);
+  EXPECT_LT(BoxOf(blocks[0]).y1, 115) << "neither the next page nor the annotation counts";
+
+  EXPECT_EQ(Outline(blocks[1]), "Sect(Aside(in a form))");
+  EXPECT_EQ(TrelliNodeGetStandardType(TrelliNodeGetFirstKid(blocks[1])), kNoAtom);
+  EXPECT_EQ(PageOf(blocks[1]), 1);
+
+  EXPECT_EQ(TrelliNodeGetKids(blocks[2]), nullptr);
+  EXPECT_EQ(BoxOf(blocks[2]), Rect{});
+  EXPECT_EQ(PageOf(blocks[2]), 1);
+  EXPECT_EQ(PageText(document, 1), "on\nin a form\n");
+}
+
+TEST_F(TrelliTest, RefusesATreeOfAbsurdDepth) {
+  PdfBuilder pdf;
+  pdf.AddPage("");
+  auto element = pdf.Add("<< /S /P >>");
+  for (int level = 0; level < 1000; ++level) element = pdf.Add("<< /S /Div /K " + element + " >>");
+  pdf.Tag({{.type = "Div", .moreKids = element}});
+  EXPECT_EQ(MessageOf([&] { RootOf(OpenPdf(pdf)); }), "the document's structure is nested too deeply");
+}
+
+TEST_F(TrelliTest, ServesAttributesByOwnerAndClass) {
+  PdfBuilder pdf;
+  pdf.AddPage("");
+  pdf.Tag({{.type = "P", .entries = "/A [<< /O /Layout /TextAlign /End >> 0 << /O /Other /TextAlign /Odd >>] /C [/Wide 1 /Unknown] /Alt (Said)"},
+           {.type = "Table", .kids = {{.type = "TD", .entries = "/A << /O /Layout /Width 2 >>"}},
+            .entries = "/A << /O /Layout /Width 4 /BBox [0 0 200 50] >>"}},
+          "/ClassMap << /Wide << /O /Layout /StartIndent 9 >> >>");
+  const std::vector<TrelliNode> blocks = BlocksOf(OpenPdf(pdf));
+  TrelliNode paragraph = blocks[0];
+  EXPECT_EQ(TrelliAttrListGetLength(TrelliNodeGetAttrs(paragraph)), 2);
+  EXPECT_TRUE(AttributeOf(paragraph, "TextAlign", "Layout").IsName("End"));
+  EXPECT_TRUE(AttributeOf(paragraph, "StartIndent", "Layout").IsNull());
+  EXPECT_EQ(AttributeText(paragraph, "Alt", kNoAtom), "Said");
+
+  ASSERT_EQ(TrelliNodeGetNumClasses(paragraph), 2);
+  TrelliClassMap classes = TrelliDocGetClassMap(TrelliNodeGetDoc(paragraph));
+  TrelliAttrList wide = TrelliClassMapGetAttrs(classes, TrelliNodeGetClass(paragraph, 0));
+  EXPECT_EQ(TrelliAttrGetName(TrelliAttrListGetItem(wide, 0)), Atom("StartIndent"));
+  EXPECT_EQ(TrelliClassMapGetAttrs(classes, TrelliNodeGetClass(paragraph, 1)), nullptr);
+  EXPECT_EQ(AttributeOf(TrelliNodeGetFirstKid(blocks[1]), "Width", "Layout").AsNumber(), 100) << "in the unit that the box shows";
+}
+
+TEST_F(TrelliTest, PartsWordsAcrossElementsButNotAcrossBlocks) {
+  PdfBuilder pdf;
+  pdf.AddPage(MarkedText(0, 72, 700, "1.") + MarkedText(1, 100, 700, "See") + MarkedText(2, 130, 700, "Dr") +
+              MarkedText(3, 150, 700, "W") + MarkedText(4, 72, 686, "hy") + MarkedText(5, 84.7, 686, "-") +
+              MarkedText(6, 72, 672, "phen") + MarkedText(7, 72, 658, "Next") + "/Artifact BMC BT /F1 9 Tf 72 30 Td (Foot) Tj ET EMC " +
+              "BT /F1 12 Tf 72 300 Td (Stray) Tj ET");
+  const PdfBuilder::Element span{.type = "Span", .mcids = {2, 3}, .entries = "/ActualText (Doctor Watt)"};
+  const PdfBuilder::Element body{.type = "LBody", .kids = {{.type = "P", .mcids = {1}, .kids = {span}, .moreKids = "4 5 6"}}};
+  pdf.Tag({{.type = "LI", .kids = {{.type = "Lbl", .mcids = {0}}, body}}, {.type = "P", .mcids = {7}}});
+  Document& document = OpenPdf(pdf);
+  const std::vector<TrelliNode> blocks = BlocksOf(document);
+  EXPECT_EQ(Outline(blocks[0]), "LI(Lbl(1. )LBody(P(See Span(Doctor Watt )hyphen)))");
+  TrelliNode replaced = KidsOf(KidsOf(KidsOf(blocks[0])[1])[0])[1];
+  EXPECT_EQ(AttributeText(replaced, "ActualText", kNoAtom), "Doctor Watt ");
+  EXPECT_EQ(PageText(document), "1. See Doctor Watt hyphen\nNext\nStray\n");
+}
+
+TEST_F(TrelliTest, LeadsFromAFigureToItsImage) {
+  for (const bool marked : {true, false}) {
+    PdfBuilder pdf;
+    pdf.AddPage((marked ? "/Figure << /MCID 0 >> BDC " : "/Artifact BMC ") + std::string(kImage) + "EMC 0 0 9 9 re f", "/CropBox [50 60 500 700]");
+    pdf.Tag({{.type = "Figure", .mcids = marked ? std::vector{0} : std::vector<int>(), .entries = "/A << /O /Layout /BBox [100 500 140 530] >>"}});
+    Document& document = OpenPdf(pdf);
+    TrelliNode figure = BlocksOf(document)[0];
+    KSFixedRect onPage;
+    TrelliNodeGetBBoxOnPage(figure, &onPage);
+    EXPECT_EQ(FromFixedRect(onPage), (Rect{50, 440, 90, 470}));
+    EXPECT_EQ(PageText(document), "\uFFFC");
+
+    const Owned<TrelliIterator, TrelliIteratorDestroy> walk(
+        TrelliIteratorCreate(TrelliNodeGetDoc(figure), figure, kTrelliIterateMarkedContent, nullptr, true));
+    TrelliContent content = TrelliNodeGetContent(TrelliIteratorNext(walk.get()));
+    EXPECT_EQ(TrelliIteratorNext(walk.get()), nullptr);
+    EXPECT_EQ(TrelliPageGetNumber(TrelliContentGetPage(content)), 0);
+    PDEContent elements = PDEContainerGetContent(TrelliContentGetContainer(content));
+    ASSERT_EQ(PDEContentGetNumElems(elements), 1);
+    EXPECT_EQ(ImageOf(PDEContentGetElem(elements, 0)).image.Size(), (PixelSize{2, 1}));
+  }
+}
+
+TEST_F(TrelliTest, CutsTheTreeDownToASelection) {
+  PdfBuilder pdf;
+  pdf.AddPage(MarkedText(0, 72, 700, "Above") + MarkedText(1, 72, 650, "Left") + MarkedText(2, 300, 650, "Right", "/F2 12"));
+  pdf.Tag({{.type = "H1", .mcids = {0}}, {.type = "Sect", .kids = {{.type = "P", .mcids = {1, 2}}}}});
+  PDDoc doc = OpenPdf(pdf).Handle();
+  const KSFixedRect area = ToFixedRect({0, 600, 312, 680});
+  const Owned<TrelliNode, TrelliNodeRelease> node(TrelliNodeFromSelection(doc, PDDocCreateTextSelect(doc, 0, &area), nullptr, nullptr));
+  EXPECT_EQ(Outline(node.get()), "StructTreeRoot(Document(Sect(P(Left *Ri*))))");
+  EXPECT_EQ(TrelliDocGetPDDoc(TrelliNodeGetDoc(node.get())), doc);
+}
+
+TEST_F(TrelliTest, EndsClientDataThatIsReplacedOrLeftBehind) {
+  PdfBuilder pdf;
+  pdf.AddPage("");
+  TrelliDoc structure = TrelliDocOpen(OpenPdf(pdf).Handle(), kNoAtom, nullptr, nullptr);
+  TrelliNode root = TrelliDocGetRoot(structure);
+  int ended[2] = {};
+  const TrelliClientDataRec counting{.destroy = [](void* data) { ++*static_cast<int*>(data); }};
+  TrelliNodeSetClientData(root, Atom("Key"), &ended[0], &counting);
+  TrelliNodeSetClientData(root, Atom("Key"), &ended[1], &counting);
+  EXPECT_EQ(TrelliNodeGetClientData(TrelliDocGetRoot(structure), Atom("Key")), &ended[1]);
+  EXPECT_THAT(ended, ElementsAre(1, 0));
+  TrelliDocClose(kNoAtom, structure);
+  EXPECT_THAT(ended, ElementsAre(1, 1));
+}
+
+}  // namespace
+}  // namespace host
