@@ -26,12 +26,21 @@ constexpr int kAccessibilityRevision = 3;
 /// Room asked for in advance is only a hint, and a limited one.
 constexpr int32_t kMaxCapacity = 1024;
 
+/// The library seeks and reads anew for every object, so a file of moderate size is better read at once.
+mupdf::Owned<fz_stream> OpenStream(const std::string& path, off_t size) {
+  constexpr off_t kLargestInMemory = 16 << 20;
+  if (size > kLargestInMemory) return Own([&](fz_context* context) { return fz_open_file(context, path.c_str()); });
+  const auto bytes = Own([&](fz_context* context) { return fz_read_file(context, path.c_str()); });
+  return Own([&](fz_context* context) { return fz_open_buffer(context, bytes.get()); });
+}
+
 mupdf::Owned<pdf_document> OpenNative(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0 || access(path.c_str(), R_OK) != 0) Raise(SystemErrorCode(errno));
   if (!S_ISREG(status.st_mode)) Fail("This is not a file.");
+  const mupdf::Owned<fz_stream> file = OpenStream(path, status.st_size);
   pdf_document* native = nullptr;
-  if (!mupdf::Try([&](fz_context* context) { native = pdf_open_document(context, path.c_str()); })) {
+  if (!mupdf::Try([&](fz_context* context) { native = pdf_open_document_with_stream(context, file.get()); })) {
     Fail(std::string("This is not a PDF file that can be read (") + fz_caught_message(Context()) + ").");
   }
   return mupdf::Owned<pdf_document>(native);

@@ -40,7 +40,9 @@ constexpr std::pair<char16_t, char16_t> kAccents[] = {
 }  // namespace
 
 void AppendPlain(std::u16string& text, char32_t character) {
-  if (character < U' ') {
+  if (character >= U' ' && character <= U'~') {
+    text += static_cast<char16_t>(character);
+  } else if (character < U' ') {
     if (character >= U'\t' && character <= U'\r') text += u' ';
   } else if (character >= kFirstLigature && character < kFirstLigature + std::size(kLigatures)) {
     text += kLigatures[character - kFirstLigature];
@@ -66,9 +68,7 @@ bool IsSpace(char16_t character) { return ucdn_get_general_category(character) =
 
 bool IsHyphen(char16_t character) { return character == u'-' || character == u'\u2010' || character == kSoftHyphen; }
 
-bool IsRightToLeft(char16_t character) {
-  constexpr char16_t kFirstHebrew = 0x0590;
-  if (character < kFirstHebrew) return false;
+bool HasRightToLeftClass(char16_t character) {
   const int bidiClass = ucdn_get_bidi_class(character);
   return bidiClass == UCDN_BIDI_CLASS_R || bidiClass == UCDN_BIDI_CLASS_AL;
 }

@@ -18,7 +18,9 @@ bool IsUppercase(char16_t character);
 bool IsDigit(char16_t character);
 bool IsSpace(char16_t character);
 bool IsHyphen(char16_t character);
-bool IsRightToLeft(char16_t character);
+bool HasRightToLeftClass(char16_t character);
+/// The same, and quick for the scripts that come before Hebrew.
+inline bool IsRightToLeft(char16_t character) { return character >= u'\u0590' && HasRightToLeftClass(character); }
 /// Whether it is of a script that puts no blanks between words.
 bool IsUnspaced(char16_t character);
 

@@ -73,6 +73,13 @@ LoadedFont::LoadedFont(Document& document, pdf_font_desc* font, Object dict)
   descent_ = vertical ? 0.5 : Plausible(std::abs(descent), 0.05, 0.5, kUsualDescent);
 }
 
+double LoadedFont::WidthOf(int cid) const {
+  int unkept = 0;
+  int& width = cid < std::ssize(widths_) ? widths_[cid] : unkept;
+  if (width == 0) width = pdf_lookup_hmtx(mupdf::Context(), font_.get(), cid).w;
+  return width * kGlyphUnit;
+}
+
 TextRun LoadedFont::RunFor(const Matrix& matrix) const {
   const Point along{Tamed(matrix.a), Tamed(matrix.b)};
   const Point up{Tamed(matrix.c), Tamed(matrix.d)};
@@ -116,7 +123,7 @@ void GlyphReader::Read(const fz_text_span& span, const LoadedFont& font, const M
       Point pen = toText.Apply(Point{item.x, item.y});
       double advance = 0;
       if (native.wmode == 0) {
-        advance = pdf_lookup_hmtx(mupdf::Context(), &native, code.cid).w * kGlyphUnit * glyphToText.a;
+        advance = font.WidthOf(code.cid) * glyphToText.a;
       } else {
         const pdf_vmtx metrics = pdf_lookup_vmtx(mupdf::Context(), &native, code.cid);
         pen = {pen.x + metrics.y * kGlyphUnit * glyphToText.c, pen.y + metrics.x * kGlyphUnit * glyphToText.b};

@@ -1,6 +1,7 @@
 // Turns the library's spans of text into glyphs with characters and advances. Private to this folder.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,8 @@ class LoadedFont {
   LoadedFont(Document& document, pdf_font_desc* font, Object dict);
 
   pdf_font_desc& Native() const { return *font_; }
+  /// In ems.
+  double WidthOf(int cid) const;
   /// The style and measures of text that `matrix` carries from glyph space, at a size of 1, to user space.
   TextRun RunFor(const Matrix& matrix) const;
 
@@ -31,6 +34,7 @@ class LoadedFont {
   double em_ = 1;  ///< The height of the type at a size of 1.
   double ascent_ = 0;
   double descent_ = 0;
+  mutable std::array<int, 256> widths_{};  ///< Of the low CIDs that have been asked for.
 };
 
 /// Follows one text-showing operation. Spans do not say which codes they come from, and only the codes lead to the

@@ -56,6 +56,13 @@ void ReadRightward(std::span<Slot> slots) {
   }
 }
 
+bool IsFramedByRightToLeft(std::span<const Slot> slots) {
+  const auto isLetter = [](const Slot& slot) { return slot.direction == Direction::kLeftToRight || slot.direction == Direction::kRightToLeft; };
+  const auto first = std::ranges::find_if(slots, isLetter);
+  return first != slots.end() && first->direction == Direction::kRightToLeft &&
+         std::find_if(slots.rbegin(), slots.rend(), isLetter)->direction == Direction::kRightToLeft;
+}
+
 void AppendLine(const PageContent& content, std::vector<uint32_t> line, bool leftward, std::vector<OrderedGlyph>& ordered) {
   const bool mixed = HasRightToLeftText(content, line);
   if (mixed) {
@@ -63,7 +70,7 @@ void AppendLine(const PageContent& content, std::vector<uint32_t> line, bool lef
   }
   std::vector<Slot> slots;
   for (const uint32_t glyph : line) slots.push_back({DirectionOf(content, glyph), slots.size()});
-  if (mixed) (leftward ? ReadLeftward : ReadRightward)(slots);
+  if (mixed) (leftward || IsFramedByRightToLeft(slots) ? ReadLeftward : ReadRightward)(slots);
 
   const auto gapRightOf = [&](size_t position) {
     return GapBetween(content.PlaceOf(content.glyphs[line[position]]), content.PlaceOf(content.glyphs[line[position + 1]]));
@@ -79,7 +86,10 @@ void AppendLine(const PageContent& content, std::vector<uint32_t> line, bool lef
 }  // namespace
 
 bool HasRightToLeftText(const PageContent& content, std::span<const uint32_t> glyphs) {
-  return std::ranges::any_of(glyphs, [&](uint32_t glyph) { return std::ranges::any_of(content.TextOf(content.glyphs[glyph]), IsRightToLeft); });
+  return std::ranges::any_of(glyphs, [&](uint32_t index) {
+    const Glyph& glyph = content.glyphs[index];
+    return content.RunOf(glyph).amidRightToLeft || std::ranges::any_of(content.TextOf(glyph), IsRightToLeft);
+  });
 }
 
 std::vector<OrderedGlyph> InLogicalOrder(const PageContent& content, std::span<const uint32_t> glyphs) {

@@ -1,6 +1,20 @@
 #include "host/pdf/content/page_content.h"
 
+#include <span>
+
 namespace host {
+namespace {
+
+Rect UprightBox(const Glyph& glyph, const TextRun& run) {
+  return {glyph.start, glyph.baseline - run.descent, glyph.end, glyph.baseline + run.ascent};
+}
+
+Rect ToUserSpace(const Rect& upright, Point direction) {
+  if (direction.x == 1 && direction.y == 0) return upright;
+  return ToTextSpace({direction.x, -direction.y}).Apply(upright);
+}
+
+}  // namespace
 
 void PageContent::SetText(Glyph& glyph, std::u16string_view characters) {
   glyph.textStart = static_cast<uint32_t>(text.size());
@@ -15,15 +29,17 @@ GlyphPlace PageContent::PlaceOf(const Glyph& glyph) const {
 
 Rect PageContent::BoxOf(const Glyph& glyph) const {
   const TextRun& run = RunOf(glyph);
-  const Rect upright{glyph.start, glyph.baseline - run.descent, glyph.end, glyph.baseline + run.ascent};
-  if (run.direction.x == 1 && run.direction.y == 0) return upright;
-  return ToTextSpace({run.direction.x, -run.direction.y}).Apply(upright);
+  return ToUserSpace(UprightBox(glyph, run), run.direction);
 }
 
 std::optional<Rect> PageContent::Bounds() const {
   std::optional<Rect> bounds;
-  for (const Glyph& glyph : glyphs) {
-    if (!IsBlank(glyph)) Extend(bounds, BoxOf(glyph));
+  for (const TextRun& run : runs) {
+    std::optional<Rect> upright;
+    for (const Glyph& glyph : std::span(glyphs).subspan(run.firstGlyph, run.endGlyph - run.firstGlyph)) {
+      if (!IsBlank(glyph)) Extend(upright, UprightBox(glyph, run));
+    }
+    if (upright) Extend(bounds, ToUserSpace(*upright, run.direction));
   }
   for (const Drawing& drawing : drawings) {
     if (!drawing.white) Extend(bounds, drawing.box);

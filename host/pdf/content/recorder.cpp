@@ -18,6 +18,7 @@ constexpr size_t kMostForms = 500'000;
 constexpr size_t kMostItems = 2'000'000;
 constexpr size_t kMostCharacters = 20'000'000;
 
+constexpr size_t kGlyphsOfAFullPage = 8192;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr Rect kEverywhere{-1e6, -1e6, 1e6, 1e6};
 
@@ -88,7 +89,10 @@ std::u16string PlainTextOf(pdf_obj* string) {
 }  // namespace
 
 Recorder::Recorder(Document& document, Object resources)
-    : document_(document), streams_{{.resources = resources}}, clips_{kEverywhere} {}
+    : document_(document), streams_{{.resources = resources}}, clips_{kEverywhere} {
+  content_.glyphs.reserve(kGlyphsOfAFullPage);
+  content_.text.reserve(kGlyphsOfAFullPage);
+}
 
 void Recorder::NoteFont(const char* name, pdf_font_desc* font) {
   if (font == nullptr || fonts_.contains(font->font)) return;

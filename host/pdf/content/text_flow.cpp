@@ -21,6 +21,16 @@ bool EndsInJoiner(std::u16string_view text) {
   return isJoiner && (text.size() == 1 || !IsSpace(text[text.size() - 2]));
 }
 
+GlyphPlace WidenedToLine(GlyphPlace place, const PageContent& content, std::span<const uint32_t> glyphs) {
+  for (const uint32_t index : glyphs) {
+    const GlyphPlace other = content.PlaceOf(content.glyphs[index]);
+    if (GapBetween(place, other) == Gap::kLine) continue;
+    place.start = std::min(place.start, other.start);
+    place.end = std::max(place.end, other.end);
+  }
+  return place;
+}
+
 /// Adds a glyph to the passage. A blank has no style of its own, and no part in a box.
 void Append(Passage& passage, const PageContent& content, const Glyph& glyph, Gap gap) {
   const std::u16string_view text = content.TextOf(glyph);
@@ -41,7 +51,7 @@ void Append(Passage& passage, const PageContent& content, const Glyph& glyph, Ga
   if (pieces.empty() || (!text.empty() && !blank && style != pieces.back().style)) {
     pieces.push_back({.text = {}, .style = style, .box = content.BoxOf(glyph)});
   }
-  pieces.back().text += text;
+  for (const char16_t unit : text) pieces.back().text.push_back(unit);
   if (!blank) pieces.back().box = Union(pieces.back().box, content.BoxOf(glyph));
 }
 
@@ -68,6 +78,9 @@ bool NeedsBlank(std::u16string_view before, std::u16string_view after, Gap gap) 
 }
 
 void PrepareToJoin(std::u16string& before, std::u16string_view after, Gap gap) {
+  // A browser keeps the soft hyphen, and draws a hyphen behind it.
+  const bool shownTwice = before.size() > 1 && before[before.size() - 2] == kSoftHyphen && IsHyphen(before.back());
+  if (gap == Gap::kLine && shownTwice) before.pop_back();
   if (gap == Gap::kLine && before.ends_with(kSoftHyphen)) {
     before.pop_back();
   } else if (NeedsBlank(before, after, gap)) {
@@ -78,7 +91,11 @@ void PrepareToJoin(std::u16string& before, std::u16string_view after, Gap gap) {
 Passage ReadPassage(const PageContent& content, std::span<const uint32_t> glyphs) {
   Passage passage;
   if (HasRightToLeftText(content, glyphs)) {
-    for (const auto& [glyph, gap] : InLogicalOrder(content, glyphs)) Append(passage, content, content.glyphs[glyph], gap);
+    const std::vector<OrderedGlyph> ordered = InLogicalOrder(content, glyphs);
+    for (const auto& [glyph, gap] : ordered) Append(passage, content, content.glyphs[glyph], gap);
+    // Such a passage need not begin or end at its edge, where its neighbours touch it.
+    passage.first = WidenedToLine(passage.first, content, glyphs);
+    passage.last = WidenedToLine(passage.last, content, glyphs);
   } else {
     for (const uint32_t index : glyphs) {
       const Glyph& glyph = content.glyphs[index];

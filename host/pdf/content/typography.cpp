@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "host/pdf/content/characters.h"
 #include "host/pdf/content/text_flow.h"
@@ -16,6 +17,7 @@ constexpr double kSmallestScriptSize = 0.45;
 constexpr double kLeastShift = 0.07;
 constexpr double kMostShift = 0.65;
 constexpr double kScriptReach = 0.6;
+constexpr double kHiddenBlankTolerance = 0.06;
 constexpr double kLeastTracking = 0.1;
 constexpr double kMostTracking = 0.8;
 
@@ -40,6 +42,25 @@ void FindScripts(PageContent& content) {
   for (size_t i = 1; i < runs.size(); ++i) shiftBy(runs[i], runs[i - 1], runs[i - 1], runs[i]);
   // A script may also open a line, as a note's number does.
   for (size_t i = runs.size(); i > 1; --i) shiftBy(runs[i - 2], runs[i - 1], runs[i - 2], runs[i - 1]);
+}
+
+void FindRightToLeftPunctuation(PageContent& content) {
+  const auto has = [&](const TextRun& run, bool (*test)(char16_t)) {
+    return std::any_of(content.glyphs.begin() + run.firstGlyph, content.glyphs.begin() + run.endGlyph,
+                       [&](const Glyph& glyph) { return std::ranges::any_of(content.TextOf(glyph), test); });
+  };
+  if (std::ranges::none_of(content.text, IsRightToLeft)) return;
+  std::vector<TextRun*> waiting;
+  bool afterRightToLeft = false;
+  for (TextRun& run : content.runs) {
+    if (has(run, IsLetter)) {
+      const bool rightToLeft = has(run, IsRightToLeft);
+      for (TextRun* between : std::exchange(waiting, {})) between->amidRightToLeft = afterRightToLeft && rightToLeft;
+      afterRightToLeft = rightToLeft;
+    } else if (!has(run, IsDigit)) {
+      waiting.push_back(&run);
+    }
+  }
 }
 
 /// When all letters of a run stand apart, their distance is no gap between words.
@@ -79,15 +100,28 @@ void JoinAccent(PageContent& content, Glyph& first, Glyph& second) {
   first.end = second.end = std::max(first.end, second.end);
 }
 
+/// A space character that the next glyph is drawn over is only a place where the line could have been broken.
+void DropHiddenBlank(PageContent& content, Glyph& blank, const Glyph& next) {
+  const double tolerance = kHiddenBlankTolerance * content.RunOf(blank).style.size;
+  const bool covered = std::abs(next.start - blank.start) < tolerance && std::abs(next.baseline - blank.baseline) < tolerance;
+  if (!covered || !content.IsBlank(blank) || content.IsBlank(next)) return;
+  blank.textLength = 0;
+  blank.end = blank.start;
+}
+
 }  // namespace
 
 void InferTypography(PageContent& content) {
   FindScripts(content);
+  FindRightToLeftPunctuation(content);
   for (const TextRun& run : content.runs) {
     CloseTracking(content, std::span(content.glyphs).subspan(run.firstGlyph, run.endGlyph - run.firstGlyph),
                   run.style.size);
   }
-  for (size_t i = 1; i < content.glyphs.size(); ++i) JoinAccent(content, content.glyphs[i - 1], content.glyphs[i]);
+  for (size_t i = 1; i < content.glyphs.size(); ++i) {
+    DropHiddenBlank(content, content.glyphs[i - 1], content.glyphs[i]);
+    JoinAccent(content, content.glyphs[i - 1], content.glyphs[i]);
+  }
 }
 
 }  // namespace host

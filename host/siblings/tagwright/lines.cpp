@@ -69,6 +69,13 @@ bool Line::EndsSentence() const {
   return last != text.npos && IsOneOf(text[last], u".!?:\u3002\uFF01\uFF1F\u061F");
 }
 
+bool Line::EndsInPageReference() const {
+  constexpr ptrdiff_t kFewestDots = 4;
+  const size_t numberStart = text.find_last_not_of(u"0123456789ivx") + 1;
+  const std::u16string_view before = std::u16string_view(text).substr(0, numberStart);
+  return numberStart < text.size() && std::ranges::count(before.substr(before.find_last_not_of(u". ") + 1), u'.') >= kFewestDots;
+}
+
 bool Line::StartsMidSentence() const {
   return !text.empty() && IsLetter(text[0]) && !IsUppercase(text[0]) && !StartsWithNumbering();
 }

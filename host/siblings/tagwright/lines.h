@@ -23,6 +23,8 @@ struct Line {
   std::vector<const Block*> figuresBefore;
 
   bool EndsSentence() const;
+  /// In a row of dots and a number, as in a table of contents.
+  bool EndsInPageReference() const;
   bool StartsMidSentence() const;
   bool StartsWithBullet() const;
   /// Such as "2." or "(b)".

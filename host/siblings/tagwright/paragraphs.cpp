@@ -60,7 +60,7 @@ double PitchOf(const std::vector<std::vector<Line>>& columns) {
 bool AreStacked(const Line& upper, const Line& lower, double usualPitch) {
   const double pitch = PitchBetween(upper, lower);
   // A formula in a line pushes the next one down a little.
-  const double leeway = !upper.EndsSentence() && lower.StartsMidSentence() ? 1.35 : 1.15;
+  const double leeway = upper.EndsSentence() ? 1.15 : 1.35;
   const bool overlap = upper.left < lower.right && lower.left < upper.right;
   return SameSize(upper.size, lower.size) && overlap && pitch > 0 &&
          pitch <= std::max(usualPitch, kUsualPitch) * leeway;
@@ -77,7 +77,7 @@ bool EndsEarly(const Line& line, double wordWidth, const Measure& measure) {
 bool BeginsParagraph(std::span<const Line> before, const Line& next, const Measure& measure) {
   const Line& last = before.back();
   if (next.StartsWithBullet() || EndsEarly(last, next.firstWordWidth, measure)) return true;
-  if (last.tabular && next.tabular) return true;
+  if (last.EndsInPageReference() || (last.tabular && next.tabular)) return true;
   if (next.StartsWithNumbering() && (last.EndsSentence() || before[0].StartsWithNumbering())) return true;
   if (next.StartsMidSentence()) return false;
   if (last.bold != next.bold && (before[0].bold == last.bold)) return last.bold || last.EndsSentence();

@@ -8,9 +8,8 @@ namespace {
 
 Node& AppendLeaf(Node& parent, int32_t page) {
   static const KSAtom kType = Atom("PdfMC");
-  Node& leaf = parent.doc->NewNode(TrelliCategory::kMarkedContent, kType);
+  Node& leaf = parent.AddKid(TrelliCategory::kMarkedContent, kType);
   leaf.page = page;
-  parent.Adopt(leaf);
   return leaf;
 }
 
@@ -22,11 +21,10 @@ Node& SpanFor(Node& parent, int32_t page, const TextStyle& style) {
   Node* last = parent.kids.empty() ? nullptr : parent.kids.back();
   if (last != nullptr && last->type == kType && last->attributes == attributes && last->page == page) return *last;
 
-  Node& span = parent.doc->NewNode(TrelliCategory::kElement, kType);
+  Node& span = parent.AddKid(TrelliCategory::kElement, kType);
   span.role.standardType = kStandardType;
   span.attributes = attributes;
   span.page = page;
-  parent.Adopt(span);
   return span;
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "host/pdf/content/characters.h"
+#include "host/runtime/errors.h"
+
 namespace host::trelli {
 namespace {
 
@@ -31,10 +34,24 @@ void AppendText(const Node& node, bool markFigures, std::u16string& text) {
 
 }  // namespace
 
-void Node::Adopt(Node& kid) {
+NodePool::~NodePool() {
+  for (const Node& node : nodes_) {
+    for (const ClientData& entry : node.clientData) {
+      if (entry.destroy != nullptr && entry.data != nullptr) Try([&] { entry.destroy(entry.data); });
+    }
+  }
+}
+
+Node& NodePool::New(StructureDoc& doc, TrelliCategory category, KSAtom type) {
+  return nodes_.emplace_back(Node{.doc = &doc, .pool = this, .category = category, .type = type});
+}
+
+Node& Node::AddKid(TrelliCategory kidCategory, KSAtom kidType) {
+  Node& kid = pool->New(*doc, kidCategory, kidType);
   kid.parent = this;
   kid.index = kids.size();
   kids.push_back(&kid);
+  return kid;
 }
 
 void Node::FitToKids() {
@@ -65,6 +82,7 @@ std::u16string PageTextOf(const Node& page) {
   std::u16string text;
   AppendText(page, true, text);
   EndLine(text);
+  std::erase(text, kSoftHyphen);
   return text;
 }
 

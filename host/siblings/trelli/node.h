@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 
 namespace host::trelli {
 
+class NodePool;
 class StructureDoc;
 
 struct ClientData {
@@ -25,6 +27,7 @@ struct ClientData {
 /// What `TrelliNode` points to. So do the handles of its list of kids, its marked content and, for a page, the page.
 struct Node {
   StructureDoc* doc = nullptr;
+  NodePool* pool = nullptr;
   TrelliCategory category = TrelliCategory::kElement;
   KSAtom type = kNoAtom;
   Role role;
@@ -44,9 +47,24 @@ struct Node {
   std::vector<ClientData> clientData;
 
   bool IsContent() const { return category == TrelliCategory::kMarkedContent; }
-  void Adopt(Node& kid);
+  /// A new last kid.
+  Node& AddKid(TrelliCategory kidCategory, KSAtom kidType);
   /// Takes its page from the first kid that has content, and its box from the kids on that page.
   void FitToKids();
+};
+
+/// Owns nodes that end together, and ends their client data with them.
+class NodePool {
+ public:
+  NodePool() = default;
+  NodePool(const NodePool&) = delete;
+  NodePool& operator=(const NodePool&) = delete;
+  ~NodePool();
+
+  Node& New(StructureDoc& doc, TrelliCategory category, KSAtom type);
+
+ private:
+  std::deque<Node> nodes_;
 };
 
 /// The marked content at and below `top`, in reading order.
@@ -54,7 +72,7 @@ std::vector<Node*> ContentBelow(Node& top);
 
 /// The text at and below `node`, with a line feed between blocks.
 std::u16string TextOf(const Node& node);
-/// The same with a line feed after the last block too, and U+FFFC for each figure.
+/// The same with a line feed after the last block too, U+FFFC for each figure, and no soft hyphens.
 std::u16string PageTextOf(const Node& page);
 
 }  // namespace host::trelli

@@ -3,7 +3,6 @@
 #include <unordered_map>
 
 #include "host/runtime/atoms.h"
-#include "host/runtime/errors.h"
 #include "host/siblings/trelli/content_nodes.h"
 
 namespace host::trelli {
@@ -16,7 +15,7 @@ Node& CopyOf(const Node& node, Node& top, Copies& copies) {
   if (node.parent == nullptr) return top;
   if (const auto found = copies.find(&node); found != copies.end()) return *found->second;
   Node& parent = CopyOf(*node.parent, top, copies);
-  Node& copy = top.doc->NewNode(node.category, node.type);
+  Node& copy = parent.AddKid(node.category, node.type);
   copy.role = node.role;
   copy.object = node.object;
   copy.page = node.page;
@@ -25,7 +24,6 @@ Node& CopyOf(const Node& node, Node& top, Copies& copies) {
   copy.textIsReplaced = node.textIsReplaced;
   copy.text = node.text;
   copy.container = node.container;
-  parent.Adopt(copy);
   copies[&node] = &copy;
   return copy;
 }
@@ -35,13 +33,19 @@ void FitBranches(Node& node) {
   if (!node.kids.empty()) node.FitToKids();
 }
 
+/// Gives `top` copies of `content` and of all its ancestors.
+void CopyBranches(Node& top, const std::vector<Node*>& content) {
+  Copies copies;
+  for (const Node* leaf : content) CopyOf(*leaf, top, copies);
+  FitBranches(top);
+}
+
 void AppendBlocks(Node& page, std::vector<InferredBlock> blocks) {
   for (InferredBlock& block : blocks) {
     const KSAtom type = Atom(block.isFigure ? "Figure" : "P");
-    Node& element = page.doc->NewNode(TrelliCategory::kElement, type);
+    Node& element = page.AddKid(TrelliCategory::kElement, type);
     element.role = {type, block.isFigure ? RoleKind::kFigure : RoleKind::kBlock};
     element.page = page.page;
-    page.Adopt(element);
     AppendContent(element, page.page, std::move(block.content));
     element.FitToKids();
   }
@@ -53,14 +57,6 @@ void AppendBlocks(Node& page, std::vector<InferredBlock> blocks) {
 StructureDoc::StructureDoc(Document& document)
     : source_(document.Handle()), treeRoot_(document.Catalog().Get("StructTreeRoot")) {}
 
-StructureDoc::~StructureDoc() {
-  for (const Node& node : nodes_) {
-    for (const ClientData& entry : node.clientData) {
-      if (entry.destroy != nullptr && entry.data != nullptr) Try([&] { entry.destroy(entry.data); });
-    }
-  }
-}
-
 Node& StructureDoc::Root() {
   if (root_ == nullptr) {
     Node& root = NewRoot();
@@ -70,17 +66,25 @@ Node& StructureDoc::Root() {
   return *root_;
 }
 
-Node& StructureDoc::PageNode(int32_t page) {
-  if (const auto found = pages_.find(page); found != pages_.end()) return *found->second;
+Node& StructureDoc::AcquirePage(int32_t page) {
   const Page& source = Source().PageAt(page);
   Root();
-  PageShare& share = shares_[page];
-  Node& node = NewNode(TrelliCategory::kPage, Atom("Page"));
-  node.page = page;
-  CopyBranches(node, share.content);
-  AppendBlocks(node, share.content.empty() ? InferBlocks(source) : std::move(share.looseText));
-  pages_[page] = &node;
-  return node;
+  AcquiredPage& acquired = pages_[page];
+  if (acquired.node == nullptr) {
+    const PageShare& share = shares_[page];
+    Node& node = acquired.pool.New(*this, TrelliCategory::kPage, Atom("Page"));
+    node.page = page;
+    CopyBranches(node, share.content);
+    AppendBlocks(node, share.content.empty() ? InferBlocks(source) : share.looseText);
+    acquired.node = &node;
+  }
+  ++acquired.acquisitions;
+  return *acquired.node;
+}
+
+void StructureDoc::ReleasePage(int32_t page) {
+  const auto found = pages_.find(page);
+  if (found != pages_.end() && --found->second.acquisitions == 0) pages_.erase(found);
 }
 
 Node* StructureDoc::SelectionNode(const TextSelection& selection) {
@@ -104,21 +108,11 @@ const Attributes* StructureDoc::AttributesOfClass(KSAtom name) {
   return &classes_[name];
 }
 
-Node& StructureDoc::NewNode(TrelliCategory category, KSAtom type) {
-  return nodes_.emplace_back(Node{.doc = this, .category = category, .type = type});
-}
-
 Node& StructureDoc::NewRoot() {
-  Node& root = NewNode(TrelliCategory::kRoot, Atom("StructTreeRoot"));
+  Node& root = pool_.New(*this, TrelliCategory::kRoot, Atom("StructTreeRoot"));
   root.object = treeRoot_;
   root.page = Source().PageCount() > 0 ? 0 : -1;
   return root;
-}
-
-void StructureDoc::CopyBranches(Node& top, const std::vector<Node*>& content) {
-  Copies copies;
-  for (const Node* leaf : content) CopyOf(*leaf, top, copies);
-  FitBranches(top);
 }
 
 }  // namespace host::trelli

@@ -1,7 +1,6 @@
 // One client's view of a document's logical structure.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -19,7 +18,6 @@ inline HandleCount gStructureDocCount("structure documents");
 class StructureDoc {
  public:
   explicit StructureDoc(Document& document);
-  ~StructureDoc();
 
   /// Raises once the document is closed.
   Document& Source() const { return Document::From(source_); }
@@ -27,7 +25,9 @@ class StructureDoc {
 
   Node& Root();
   /// The tree cut down to one page, and the text of that page that has no tags. Raises on a bad number.
-  Node& PageNode(int32_t page);
+  Node& AcquirePage(int32_t page);
+  /// The page's nodes end with its last acquisition.
+  void ReleasePage(int32_t page);
   /// The tree cut down to the selected text; null when none of it has tags.
   Node* SelectionNode(const TextSelection& selection);
   bool IsSelection(const Node& node) const { return &node == selection_; }
@@ -37,22 +37,25 @@ class StructureDoc {
   /// Null for an unknown class.
   const Attributes* AttributesOfClass(KSAtom name);
 
-  Node& NewNode(TrelliCategory category, KSAtom type);
   StyleAttributes& Styles() { return styles_; }
 
  private:
+  struct AcquiredPage {
+    NodePool pool;
+    Node* node = nullptr;
+    size_t acquisitions = 0;
+  };
+
   Node& NewRoot();
-  /// Gives `top` copies of `content` and of all its ancestors.
-  void CopyBranches(Node& top, const std::vector<Node*>& content);
 
   PDDoc source_;
   Object treeRoot_;
   StyleAttributes styles_;
-  std::deque<Node> nodes_;
+  NodePool pool_;
   Node* root_ = nullptr;
   Node* selection_ = nullptr;
   std::vector<PageShare> shares_;
-  std::map<int32_t, Node*> pages_;
+  std::map<int32_t, AcquiredPage> pages_;
   std::map<KSAtom, Attributes> classes_;
   Counted<gStructureDocCount> counted_;
 };

@@ -46,8 +46,7 @@ bool StartsBlock(const Node& element) {
 class TreeBuilder {
  public:
   TreeBuilder(StructureDoc& doc, const TextSelection* selection)
-      : doc_(doc),
-        document_(doc.Source()),
+      : document_(doc.Source()),
         selection_(selection),
         roles_(doc.TreeRoot().Get("RoleMap")),
         shares_(document_.PageCount()) {}
@@ -103,11 +102,10 @@ class TreeBuilder {
     // Such an element has no meaning of its own (ISO 32000-1, 14.8.4.2), and would only stand between others.
     if (role.kind == RoleKind::kTransparent && actualText.IsNull()) return AddKids(parent, dict, inherited);
 
-    Node& element = doc_.NewNode(TrelliCategory::kElement, type);
+    Node& element = parent.AddKid(TrelliCategory::kElement, type);
     element.role = role;
     element.object = dict;
     element.page = inherited.page >= 0 ? inherited.page : latestPage_;
-    parent.Adopt(element);
     if (StartsBlock(element)) end_ = {};
     ConvertSizes(element, inherited.sizeUnit);
 
@@ -178,11 +176,10 @@ class TreeBuilder {
   }
 
   void AddReference(Node& parent, int32_t page, Object referenced) {
-    Node& reference = doc_.NewNode(TrelliCategory::kObjectReference, Atom("OBJR"));
+    Node& reference = parent.AddKid(TrelliCategory::kObjectReference, Atom("OBJR"));
     reference.object = referenced;
     reference.page = page >= 0 ? page : latestPage_;
     reference.box = referenced.Get("Rect").AsRect();
-    parent.Adopt(reference);
   }
 
   /// Some writers say only where a figure is, and leave its drawings outside any sequence.
@@ -207,7 +204,6 @@ class TreeBuilder {
     Node* leaf = nullptr;  ///< The node that has got it.
   };
 
-  StructureDoc& doc_;
   Document& document_;
   const TextSelection* selection_;
   RoleMap roles_;

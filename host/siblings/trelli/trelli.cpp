@@ -60,9 +60,13 @@ TrelliNode NodeFromSelection(PDDoc doc, PDTextSelect piece, const TrelliConfigRe
   return HandleOf<TrelliNode>(node);
 }
 
-/// A page's node stays with its structure document.
 void ReleaseNode(TrelliNode handle) {
-  if (handle != nullptr && NodeOf(handle).doc->IsSelection(NodeOf(handle))) delete NodeOf(handle).doc;
+  const Node& node = NodeOf(handle);
+  if (node.category == TrelliCategory::kPage) {
+    node.doc->ReleasePage(node.page);
+  } else if (node.doc->IsSelection(node)) {
+    delete node.doc;
+  }
 }
 
 void ServeDocuments() {
@@ -72,7 +76,7 @@ void ServeDocuments() {
   });
   internal.Bind<TrelliNodeFromSelection>(&NodeFromSelection);
   internal.Bind<TrelliNodeRelease>(&ReleaseNode);
-  internal.Ignore<TrelliDocReleasePage>();
+  internal.Bind<TrelliDocReleasePage>([](TrelliDoc doc, TrelliPage page) { Required<StructureDoc>(doc).ReleasePage(NodeOf(page).page); });
 
   const auto table = Table<TrelliTable>::Serve();
   table.Bind<TrelliDocClose>([](KSAtom, TrelliDoc doc) { delete reinterpret_cast<StructureDoc*>(doc); });
@@ -82,7 +86,7 @@ void ServeDocuments() {
     return Required<StructureDoc>(doc).TreeRoot().Get("ClassMap").IsDict() ? HandleOf<TrelliClassMap>(doc) : nullptr;
   });
   table.Bind<TrelliDocAcquirePage>(
-      [](TrelliDoc doc, int32_t page) { return HandleOf<TrelliPage>(&Required<StructureDoc>(doc).PageNode(page)); });
+      [](TrelliDoc doc, int32_t page) { return HandleOf<TrelliPage>(&Required<StructureDoc>(doc).AcquirePage(page)); });
   table.Bind<TrelliPageGetDoc>([](TrelliPage page) { return HandleOf<TrelliDoc>(NodeOf(page).doc); });
   table.Bind<TrelliPageGetNumber>([](TrelliPage page) { return NodeOf(page).page; });
   table.Bind<TrelliPageGetNode>([](TrelliPage page) { return HandleOf<TrelliNode>(&NodeOf(page)); });
@@ -248,7 +252,7 @@ void ServeContent() {
   table.Bind<TrelliContentGetContainer>(&GetContainer);
   table.Bind<TrelliContentGetBBox>([](TrelliContent content, KSFixedRect* box) { GetBox(NodeOf(content), box); });
   table.Bind<TrelliContentGetPage>(
-      [](TrelliContent content) { return HandleOf<TrelliPage>(&NodeOf(content).doc->PageNode(NodeOf(content).page)); });
+      [](TrelliContent content) { return HandleOf<TrelliPage>(&NodeOf(content).doc->AcquirePage(NodeOf(content).page)); });
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ TEST_F(PageContentTest, WordGapsAndLineEndsBecomeBlanks) {
       {"3 Tr (unseen) Tj 2 Tr ( once) Tj 7 Tr ( clip) Tj", "unseen once clip"},
       {"/Span << /ActualText (fine) >> BDC [(x) -900 (y)] TJ EMC (ly) Tj", "finely"},
       {"(hy) Tj /Span << /ActualText <FEFF00AD> >> BDC (-) Tj EMC 0 -14 Td (phen) Tj", "hyphen"},
+      {"[(op ) 250 (tion)] TJ /Span << /ActualText <FEFF00AD> >> BDC ( ) Tj EMC (-) Tj 0 -14 Td (al) Tj", "optional"},
       {"0 1 -1 0 300 300 Tm [(up) -300 (the)] TJ 0 -14 Td (page) Tj", "up the page"},
   };
   for (const auto& [shown, text] : cases) {

@@ -74,12 +74,13 @@ TEST_F(TagwrightTest, ReadsColumnsInOrderHoweverTheyAreDrawn) {
   }
 }
 
-TEST_F(TagwrightTest, ReadsATableRowByRow) {
+TEST_F(TagwrightTest, ReadsTablesAndContentsRowByRow) {
   std::string content = "70 660 300 52 re S ";
   for (int row = 0; row < 3; ++row) {
     for (int cell = 0; cell < 3; ++cell) content += Text(72 + 100 * cell, 700 - 14 * row, "c" + std::to_string(3 * row + cell));
   }
   EXPECT_THAT(TagPage(content), ElementsAre("P(c0 c1 c2)", "P(c3 c4 c5)", "P(c6 c7 c8)"));
+  EXPECT_THAT(TagPage(Text(72, 700, "Entry . . . . . . . . . . . . . . 1") + Text(72, 688, "Entry . . . . . . . . . . . . . . 2")), testing::SizeIs(2));
 }
 
 /// One text object, no space characters, and paragraphs that only an indent or a short line tells apart.
