@@ -8,6 +8,7 @@
 
 #include "host/cli/command.h"
 #include "host/cli/export_settings.h"
+#include "host/cli/heap.h"
 #include "host/cli/terminal.h"
 #include "host/runtime/errors.h"
 
@@ -80,6 +81,7 @@ ExitStatus Run(const std::vector<std::string>& words) {
 }  // namespace host
 
 int main(int argc, char** argv) {
+  host::PreferLargePages();
   host::AdoptLocale();
   host::CatchInterrupts();
   return static_cast<int>(host::Run({argv + 1, argv + argc}));

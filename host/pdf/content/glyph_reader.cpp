@@ -68,7 +68,8 @@ LoadedFont::LoadedFont(Document& document, pdf_font_desc* font, Object dict)
 
   const bool vertical = font->wmode != 0;
   const double ascent = font->ascent != 0 ? font->ascent * kGlyphUnit : fz_font_ascender(mupdf::Context(), font->font);
-  const double descent = font->descent != 0 ? font->descent * kGlyphUnit : fz_font_descender(mupdf::Context(), font->font);
+  const double descent =
+      font->descent != 0 ? font->descent * kGlyphUnit : fz_font_descender(mupdf::Context(), font->font);
   ascent_ = vertical ? 0.5 : Plausible(ascent, 0.5, 1.2, kUsualAscent);
   descent_ = vertical ? 0.5 : Plausible(std::abs(descent), 0.05, 0.5, kUsualDescent);
 }

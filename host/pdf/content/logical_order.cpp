@@ -57,23 +57,28 @@ void ReadRightward(std::span<Slot> slots) {
 }
 
 bool IsFramedByRightToLeft(std::span<const Slot> slots) {
-  const auto isLetter = [](const Slot& slot) { return slot.direction == Direction::kLeftToRight || slot.direction == Direction::kRightToLeft; };
+  const auto isLetter = [](const Slot& slot) {
+    return slot.direction == Direction::kLeftToRight || slot.direction == Direction::kRightToLeft;
+  };
   const auto first = std::ranges::find_if(slots, isLetter);
   return first != slots.end() && first->direction == Direction::kRightToLeft &&
          std::find_if(slots.rbegin(), slots.rend(), isLetter)->direction == Direction::kRightToLeft;
 }
 
-void AppendLine(const PageContent& content, std::vector<uint32_t> line, bool leftward, std::vector<OrderedGlyph>& ordered) {
+void AppendLine(const PageContent& content, std::vector<uint32_t> line, bool leftward,
+                std::vector<OrderedGlyph>& ordered) {
   const bool mixed = HasRightToLeftText(content, line);
   if (mixed) {
-    std::ranges::stable_sort(line, {}, [&](uint32_t glyph) { return content.glyphs[glyph].start + content.glyphs[glyph].end; });
+    std::ranges::stable_sort(line, {},
+                             [&](uint32_t glyph) { return content.glyphs[glyph].start + content.glyphs[glyph].end; });
   }
   std::vector<Slot> slots;
   for (const uint32_t glyph : line) slots.push_back({DirectionOf(content, glyph), slots.size()});
   if (mixed) (leftward || IsFramedByRightToLeft(slots) ? ReadLeftward : ReadRightward)(slots);
 
   const auto gapRightOf = [&](size_t position) {
-    return GapBetween(content.PlaceOf(content.glyphs[line[position]]), content.PlaceOf(content.glyphs[line[position + 1]]));
+    return GapBetween(content.PlaceOf(content.glyphs[line[position]]),
+                      content.PlaceOf(content.glyphs[line[position + 1]]));
   };
   ordered.push_back({line[slots[0].position], Gap::kLine});
   for (size_t index = 1; index < slots.size(); ++index) {

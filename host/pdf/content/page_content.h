@@ -52,7 +52,7 @@ struct TextRun {
   Marking marking;
   Point direction;  ///< The unit vector along which the text advances.
   double ascent = 0;
-  double descent = 0;  ///< Positive below the baseline.
+  double descent = 0;            ///< Positive below the baseline.
   bool amidRightToLeft = false;  ///< It is only punctuation, within right-to-left text.
   uint32_t firstGlyph = 0;
   uint32_t endGlyph = 0;

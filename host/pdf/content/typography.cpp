@@ -103,7 +103,8 @@ void JoinAccent(PageContent& content, Glyph& first, Glyph& second) {
 /// A space character that the next glyph is drawn over is only a place where the line could have been broken.
 void DropHiddenBlank(PageContent& content, Glyph& blank, const Glyph& next) {
   const double tolerance = kHiddenBlankTolerance * content.RunOf(blank).style.size;
-  const bool covered = std::abs(next.start - blank.start) < tolerance && std::abs(next.baseline - blank.baseline) < tolerance;
+  const bool covered =
+      std::abs(next.start - blank.start) < tolerance && std::abs(next.baseline - blank.baseline) < tolerance;
   if (!covered || !content.IsBlank(blank) || content.IsBlank(next)) return;
   blank.textLength = 0;
   blank.end = blank.start;

@@ -5,8 +5,8 @@
 
 namespace host {
 
-/// Finds super- and subscripts and the direction of punctuation, counts the space of letter-spaced text to its glyphs, and joins accents that were drawn
-/// on their own to their letters.
+/// Finds super- and subscripts and the direction of punctuation, counts the space of letter-spaced text to its glyphs,
+/// and joins accents that were drawn on their own to their letters.
 void InferTypography(PageContent& content);
 
 }  // namespace host

@@ -11,6 +11,8 @@ namespace {
 
 // In ems.
 constexpr double kWidestWordGap = 0.8;
+constexpr double kWidestFormulaGap = 0.5;
+constexpr double kHighestFormulaStep = 2;
 constexpr double kBodyAscent = 0.7;
 constexpr double kBodyDescent = 0.15;
 
@@ -39,11 +41,19 @@ std::optional<Fragment> Measure(const PageContent& content, uint32_t first, uint
   return fragment;
 }
 
+/// The large brackets and signs of a formula leave the baseline, but not the line.
+bool GoesOnInFormula(const GlyphPlace& first, const GlyphPlace& second) {
+  const double em = std::max(first.size, second.size);
+  return SameDirection(first.direction, second.direction) && second.start > (first.start + first.end) / 2 &&
+         second.start - first.end <= kWidestFormulaGap * em &&
+         std::abs(first.baseline - second.baseline) <= kHighestFormulaStep * em;
+}
+
 bool StandsApart(const PageContent& content, const Glyph& before, const Glyph& after) {
   if (after.absorbed) return false;
   const GlyphPlace first = content.PlaceOf(before);
   const GlyphPlace second = content.PlaceOf(after);
-  if (GapBetween(first, second) == Gap::kLine) return true;
+  if (GapBetween(first, second) == Gap::kLine) return !GoesOnInFormula(first, second);
   const double distance = std::max(second.start - first.end, first.start - second.end);
   return !content.IsBlank(after) && distance > kWidestWordGap * std::max(first.size, second.size);
 }

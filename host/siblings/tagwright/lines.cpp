@@ -73,7 +73,8 @@ bool Line::EndsInPageReference() const {
   constexpr ptrdiff_t kFewestDots = 4;
   const size_t numberStart = text.find_last_not_of(u"0123456789ivx") + 1;
   const std::u16string_view before = std::u16string_view(text).substr(0, numberStart);
-  return numberStart < text.size() && std::ranges::count(before.substr(before.find_last_not_of(u". ") + 1), u'.') >= kFewestDots;
+  return numberStart < text.size() &&
+         std::ranges::count(before.substr(before.find_last_not_of(u". ") + 1), u'.') >= kFewestDots;
 }
 
 bool Line::StartsMidSentence() const {

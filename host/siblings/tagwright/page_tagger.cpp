@@ -44,10 +44,13 @@ Object PageTagger::ElementFor(const Part& part, const Part* previous) {
     sink_.AddAnnotation(linkElement_, part.link);
   }
   const Object element = part.link.IsNull() ? blockElement_ : linkElement_;
-  if (!part.isSoftHyphen) return element;
+  if (!part.isSoftHyphen && part.baselineShift == 0) return element;
 
   const Object span = sink_.AddElement(element, "Span");
-  sink_.SetAttribute(span, "ActualText", nullptr, document_.NewString("\xFE\xFF" + ToBigEndian({&kSoftHyphen, 1})));
+  if (part.baselineShift != 0) sink_.SetAttribute(span, "BaselineShift", "Layout", Object::Integer(part.baselineShift));
+  if (part.isSoftHyphen) {
+    sink_.SetAttribute(span, "ActualText", nullptr, document_.NewString("\xFE\xFF" + ToBigEndian({&kSoftHyphen, 1})));
+  }
   return span;
 }
 

@@ -156,8 +156,8 @@ class BlockBuilder {
 
     Block block{.size = em, .startsMidSentence = first.StartsMidSentence() && !first.tabular};
     block.endsMidSentence = !last.EndsSentence() && !last.tabular && !EndsEarly(last, kLongWord * em, measure);
-    block.centred = std::ranges::all_of(lines, [&](const Line& line) { return column_.Centres(line); }) &&
-                    column_.IndentOf(last) > 2 * em && !first.tabular;
+    const auto isCentred = [&](const Line& line) { return column_.Centres(line) && column_.IndentOf(line) > em; };
+    block.centred = !first.tabular && std::ranges::all_of(lines, isCentred) && column_.IndentOf(last) > 2 * em;
     if (above_ != nullptr && first.figuresBefore.empty()) {
       block.spaceBefore = std::clamp(PitchBetween(*above_, first) - pitch_, 0.0, kMostSpaceBefore) * em;
     }

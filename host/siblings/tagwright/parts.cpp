@@ -77,10 +77,10 @@ void DivideParagraph(const PageContent& content, const Block& paragraph, const s
   std::vector<Part>& parts = division.parts;
   uint32_t expected = UINT32_MAX;
   for (const uint32_t glyph : paragraph.glyphs) {
-    const Part part{&paragraph, links[glyph],
-                    content.TextOf(content.glyphs[glyph]) == std::u16string_view(&kSoftHyphen, 1)};
-    if (glyph != expected || part.link != parts.back().link || part.isSoftHyphen || parts.back().isSoftHyphen)
-      parts.push_back(part);
+    const Glyph& drawn = content.glyphs[glyph];
+    const bool isSoftHyphen = content.TextOf(drawn) == std::u16string_view(&kSoftHyphen, 1);
+    const Part part{&paragraph, links[glyph], isSoftHyphen, content.RunOf(drawn).style.baselineShift};
+    if (glyph != expected || part != parts.back() || isSoftHyphen) parts.push_back(part);
     division.assignment.partOfGlyph[glyph] = static_cast<int32_t>(parts.size() - 1);
     expected = glyph + 1;
   }

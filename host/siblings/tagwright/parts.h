@@ -13,6 +13,9 @@ struct Part {
   const Block* block = nullptr;
   Object link;  ///< The link annotation over it, or null.
   bool isSoftHyphen = false;
+  int32_t baselineShift = 0;
+
+  bool operator==(const Part&) const = default;
 };
 
 struct Division {

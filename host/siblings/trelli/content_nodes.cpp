@@ -34,7 +34,7 @@ bool IsInFigure(const Node& node) {
 
 }  // namespace
 
-std::vector<Node*> AppendContent(Node& parent, int32_t page, Content content) {
+std::vector<Node*> AppendContent(Node& parent, int32_t page, const Content& content) {
   // Outside a figure, what is drawn with text is its underline or its background.
   if (!content.drawings.empty() && (content.passage.pieces.empty() || IsInFigure(parent))) {
     Node& leaf = AppendLeaf(parent, page);
@@ -46,10 +46,12 @@ std::vector<Node*> AppendContent(Node& parent, int32_t page, Content content) {
   }
 
   std::vector<Node*> leaves;
-  for (TextPiece& piece : content.passage.pieces) {
+  for (const TextPiece& piece : content.passage.pieces) {
     Node& span = SpanFor(parent, page, piece.style);
     Node& leaf = AppendLeaf(span, page);
-    leaf.text = std::move(piece.text);
+    // Without the spare room that the text grew with, but for a blank.
+    leaf.text.reserve(piece.text.size() + 1);
+    leaf.text = piece.text;
     leaf.box = piece.box;
     Extend(span.box, piece.box);
     leaves.push_back(&leaf);

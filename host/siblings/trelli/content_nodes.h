@@ -10,6 +10,6 @@ namespace host::trelli {
 
 /// Appends a node for each piece of text, within a made-up span for each run of one style, and one for the drawings.
 /// Returns the nodes with text.
-std::vector<Node*> AppendContent(Node& parent, int32_t page, Content content);
+std::vector<Node*> AppendContent(Node& parent, int32_t page, const Content& content);
 
 }  // namespace host::trelli

@@ -40,13 +40,13 @@ void CopyBranches(Node& top, const std::vector<Node*>& content) {
   FitBranches(top);
 }
 
-void AppendBlocks(Node& page, std::vector<InferredBlock> blocks) {
-  for (InferredBlock& block : blocks) {
+void AppendBlocks(Node& page, const std::vector<InferredBlock>& blocks) {
+  for (const InferredBlock& block : blocks) {
     const KSAtom type = Atom(block.isFigure ? "Figure" : "P");
     Node& element = page.AddKid(TrelliCategory::kElement, type);
     element.role = {type, block.isFigure ? RoleKind::kFigure : RoleKind::kBlock};
     element.page = page.page;
-    AppendContent(element, page.page, std::move(block.content));
+    AppendContent(element, page.page, block.content);
     element.FitToKids();
   }
   page.FitToKids();

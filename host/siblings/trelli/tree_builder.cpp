@@ -40,7 +40,8 @@ bool IsAddedHyphen(const std::vector<Node*>& leaves, const TextEnd& before, Gap 
 bool StartsBlock(const Node& element) {
   const Node& parent = *element.parent;
   if (element.role.kind == RoleKind::kBlock) return !FollowsLabel(parent.role, element.index);
-  return element.role.kind == RoleKind::kFigure && element.index > 0 && parent.kids[element.index - 1]->role.kind == RoleKind::kBlock;
+  return element.role.kind == RoleKind::kFigure && element.index > 0 &&
+         parent.kids[element.index - 1]->role.kind == RoleKind::kBlock;
 }
 
 class TreeBuilder {
@@ -151,7 +152,7 @@ class TreeBuilder {
 
     const GlyphPlace first = sequence.mapped().passage.first;
     const GlyphPlace last = sequence.mapped().passage.last;
-    const std::vector<Node*> leaves = AppendContent(parent, page, std::move(sequence.mapped()));
+    const std::vector<Node*> leaves = AppendContent(parent, page, sequence.mapped());
     if (leaves.empty()) return;
 
     const bool continuesReplacement = replacement_ && replacement_->leaf != nullptr;

@@ -62,10 +62,11 @@ TrelliNode NodeFromSelection(PDDoc doc, PDTextSelect piece, const TrelliConfigRe
 
 void ReleaseNode(TrelliNode handle) {
   const Node& node = NodeOf(handle);
+  StructureDoc* const doc = node.doc;
   if (node.category == TrelliCategory::kPage) {
-    node.doc->ReleasePage(node.page);
-  } else if (node.doc->IsSelection(node)) {
-    delete node.doc;
+    doc->ReleasePage(node.page);
+  } else if (doc->IsSelection(node)) {
+    delete doc;
   }
 }
 
@@ -76,7 +77,8 @@ void ServeDocuments() {
   });
   internal.Bind<TrelliNodeFromSelection>(&NodeFromSelection);
   internal.Bind<TrelliNodeRelease>(&ReleaseNode);
-  internal.Bind<TrelliDocReleasePage>([](TrelliDoc doc, TrelliPage page) { Required<StructureDoc>(doc).ReleasePage(NodeOf(page).page); });
+  internal.Bind<TrelliDocReleasePage>(
+      [](TrelliDoc doc, TrelliPage page) { Required<StructureDoc>(doc).ReleasePage(NodeOf(page).page); });
 
   const auto table = Table<TrelliTable>::Serve();
   table.Bind<TrelliDocClose>([](KSAtom, TrelliDoc doc) { delete reinterpret_cast<StructureDoc*>(doc); });
@@ -251,8 +253,9 @@ void ServeContent() {
       [](TrelliNode node) { return NodeOf(node).IsContent() ? HandleOf<TrelliContent>(node) : nullptr; });
   table.Bind<TrelliContentGetContainer>(&GetContainer);
   table.Bind<TrelliContentGetBBox>([](TrelliContent content, KSFixedRect* box) { GetBox(NodeOf(content), box); });
-  table.Bind<TrelliContentGetPage>(
-      [](TrelliContent content) { return HandleOf<TrelliPage>(&NodeOf(content).doc->AcquirePage(NodeOf(content).page)); });
+  table.Bind<TrelliContentGetPage>([](TrelliContent content) {
+    return HandleOf<TrelliPage>(&NodeOf(content).doc->AcquirePage(NodeOf(content).page));
+  });
 }
 
 }  // namespace

@@ -29,10 +29,11 @@ PdfBuilder PageWithUnicodeFont(const std::string& content, const std::string& en
       "/CIDInit /ProcSet findresource begin 12 dict begin begincmap 1 begincodespacerange <0000> <FFFF> "
       "endcodespacerange 1 beginbfrange <0020> <FFFD> <0020> endbfrange 1 beginbfchar <0001> <00660066006C> endbfchar "
       "endcmap end end");
-  const auto font = pdf.Add("<< /Type /Font /Subtype /Type0 /BaseFont /Plain /Encoding " + encoding + " /ToUnicode " + map +
-                            " /DescendantFonts [<< /Type /Font /Subtype /CIDFontType2 /BaseFont /Plain /DW 1000 "
-                            "/CIDSystemInfo << /Registry (Test) /Ordering (Identity) /Supplement 0 >> "
-                            "/FontDescriptor << /FontName /Plain /Flags 4 >> >>] >>");
+  const auto font =
+      pdf.Add("<< /Type /Font /Subtype /Type0 /BaseFont /Plain /Encoding " + encoding + " /ToUnicode " + map +
+              " /DescendantFonts [<< /Type /Font /Subtype /CIDFontType2 /BaseFont /Plain /DW 1000 "
+              "/CIDSystemInfo << /Registry (Test) /Ordering (Identity) /Supplement 0 >> "
+              "/FontDescriptor << /FontName /Plain /Flags 4 >> >>] >>");
   pdf.AddPage("BT /U 10 Tf 300 700 Td " + content + " ET", "/Resources << /Font << /U " + font + " >> >>");
   return pdf;
 }
@@ -96,9 +97,12 @@ TEST_F(PageContentTest, StylesAreThoseThatTheEyeSees) {
   ASSERT_EQ(passage.pieces.size(), 6U);
   const FontFace* face = passage.pieces[0].style.face;
   const TextStyle expected[] = {
-      {.face = face, .size = 12, .color = 0xFF0000}, {.face = face, .size = 12, .bold = true},
-      {.face = face, .size = 12, .italic = true},    {.face = face, .size = 8, .baselineShift = 4},
-      {.face = face, .size = 12},                    {.face = face, .size = 8, .baselineShift = -2},
+      {.face = face, .size = 12, .color = 0xFF0000},
+      {.face = face, .size = 12, .bold = true},
+      {.face = face, .size = 12, .italic = true},
+      {.face = face, .size = 8, .baselineShift = 4},
+      {.face = face, .size = 12},
+      {.face = face, .size = 8, .baselineShift = -2},
   };
   for (size_t i = 0; i < passage.pieces.size(); ++i) EXPECT_EQ(passage.pieces[i].style, expected[i]) << i;
 }
@@ -112,9 +116,11 @@ TEST_F(PageContentTest, DescribesFontsByNameAndDescriptor) {
       {"/CMBX10", {"CMBX10", "CMBX10", kSerif, true, false}},
       {"/MS-Mincho", {"MS-Mincho", "MS Mincho", kSerif, false, false}},
       {"/Symbol", {"Symbol", "Symbol", kSymbol, false, false}},
-      {"/F7 /FontDescriptor << /FontFamily (Quill) /FontWeight 700 /Flags 72 >>", {"F7", "Quill", kCursive, true, true}},
+      {"/F7 /FontDescriptor << /FontFamily (Quill) /FontWeight 700 /Flags 72 >>",
+       {"F7", "Quill", kCursive, true, true}},
   };
-  for (const auto& [entries, face] : cases) EXPECT_EQ(DescribeFont(ParseObject("<< /BaseFont " + entries + " >>")), face) << entries;
+  for (const auto& [entries, face] : cases)
+    EXPECT_EQ(DescribeFont(ParseObject("<< /BaseFont " + entries + " >>")), face) << entries;
 }
 
 TEST_F(PageContentTest, TheContentBoxFollowsClipsFormsAndEdits) {
@@ -137,7 +143,8 @@ TEST_F(PageContentTest, FormsNestedWithoutEndAreRefused) {
   PdfBuilder pdf;
   auto form = pdf.AddStream("", "/Subtype /Form /BBox [0 0 9 9]");
   for (int level = 0; level < 50; ++level) {
-    form = pdf.AddStream("/X Do /X Do", "/Subtype /Form /BBox [0 0 9 9] /Resources << /XObject << /X " + form + " >> >>");
+    form =
+        pdf.AddStream("/X Do /X Do", "/Subtype /Form /BBox [0 0 9 9] /Resources << /XObject << /X " + form + " >> >>");
   }
   pdf.AddPage("/X Do", "/Resources << /XObject << /X " + form + " >> >>");
   const Page& page = OpenPdf(pdf).PageAt(0);

@@ -20,11 +20,14 @@ std::string StructureTest::PageText(host::Document& document, int32_t page) {
 
 std::vector<TrelliNode> StructureTest::KidsOf(TrelliNode node) {
   std::vector<TrelliNode> kids;
-  for (TrelliNode kid = TrelliNodeGetFirstKid(node); kid != nullptr; kid = TrelliNodeGetNextSibling(kid)) kids.push_back(kid);
+  for (TrelliNode kid = TrelliNodeGetFirstKid(node); kid != nullptr; kid = TrelliNodeGetNextSibling(kid))
+    kids.push_back(kid);
   return kids;
 }
 
-std::string StructureTest::TextOf(TrelliNode node) { return host::Utf8(host::OwnedText(TrelliNodeGetText(node)).get()); }
+std::string StructureTest::TextOf(TrelliNode node) {
+  return host::Utf8(host::OwnedText(TrelliNodeGetText(node)).get());
+}
 
 std::vector<std::string> StructureTest::TextsOf(const std::vector<TrelliNode>& nodes) {
   std::vector<std::string> texts;

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "sdk/pdf_edit.h"
 #include "host/runtime/atoms.h"
+#include "sdk/pdf_edit.h"
 #include "sdk/tectra.h"
 #include "tests/host/siblings/structure_test.h"
 #include "tests/support/office.h"
@@ -42,7 +42,8 @@ TEST_F(TagwrightTest, FindsAWordProcessorsParagraphsAcrossColumnsAndPages) {
   std::string body;
   for (int number = 0; number < 20; ++number) {
     std::string text = "Paragraph " + std::to_string(number);
-    for (int word = 0; word < 70 + number * 7 % 23; ++word) text += " " + std::string("recollections").substr(word * number % 7, 3 + word % 5);
+    for (int word = 0; word < 70 + number * 7 % 23; ++word)
+      text += " " + std::string("recollections").substr(word * number % 7, 3 + word % 5);
     body += "<text:p text:style-name='Body'>" + text + ".</text:p>";
     expected.push_back("P(" + text + ".)");
   }
@@ -59,7 +60,8 @@ TEST_F(TagwrightTest, ReadsColumnsInOrderHoweverTheyAreDrawn) {
   std::string byLines;
   std::string expected[2];
   for (int line = 0; line < 5; ++line) {
-    const std::string words = " column holds line " + std::to_string(line) + " of its running text" + (line == 4 ? "." : "");
+    const std::string words =
+        " column holds line " + std::to_string(line) + " of its running text" + (line == 4 ? "." : "");
     const std::string pair[] = {Text(72, 700 - 12 * line, "One" + words), Text(320, 700 - 12 * line, "Two" + words)};
     left += pair[0];
     right += pair[1];
@@ -68,52 +70,71 @@ TEST_F(TagwrightTest, ReadsColumnsInOrderHoweverTheyAreDrawn) {
     expected[1] += (line > 0 ? " Two" : "Two") + words;
   }
   const std::string foot = Text(72, 60, "Foot") + Text(500, 60, "7");
-  for (const std::string& content : {title + left + right + foot, foot + right + left + title, title + byLines + foot}) {
-    EXPECT_THAT(TagPage(content), ElementsAre("P(*A title that runs across both of the columns*)", "P(" + expected[0] + ")",
-                                              "P(" + expected[1] + ")", "P(Foot 7)"));
+  for (const std::string& content :
+       {title + left + right + foot, foot + right + left + title, title + byLines + foot}) {
+    EXPECT_THAT(TagPage(content), ElementsAre("P(*A title that runs across both of the columns*)",
+                                              "P(" + expected[0] + ")", "P(" + expected[1] + ")", "P(Foot 7)"));
   }
 }
 
 TEST_F(TagwrightTest, ReadsTablesAndContentsRowByRow) {
   std::string content = "70 660 300 52 re S ";
   for (int row = 0; row < 3; ++row) {
-    for (int cell = 0; cell < 3; ++cell) content += Text(72 + 100 * cell, 700 - 14 * row, "c" + std::to_string(3 * row + cell));
+    for (int cell = 0; cell < 3; ++cell)
+      content += Text(72 + 100 * cell, 700 - 14 * row, "c" + std::to_string(3 * row + cell));
   }
   EXPECT_THAT(TagPage(content), ElementsAre("P(c0 c1 c2)", "P(c3 c4 c5)", "P(c6 c7 c8)"));
-  EXPECT_THAT(TagPage(Text(72, 700, "Entry . . . . . . . . . . . . . . 1") + Text(72, 688, "Entry . . . . . . . . . . . . . . 2")), testing::SizeIs(2));
+  EXPECT_THAT(TagPage(Text(72, 700, "Entry . . . . . . . . . . . . . . 1") +
+                      Text(72, 688, "Entry . . . . . . . . . . . . . . 2")),
+              testing::SizeIs(2));
 }
 
 /// One text object, no space characters, and paragraphs that only an indent or a short line tells apart.
 constexpr const char* kTypeset =
-    "BT /F4 10 Tf 0.1 Tc 87 700 Td [(Words)-333(set)-333(with)-333(gaps)-333(alone)-333(run)-333(over)-333(a)-333(bro-)] TJ "
+    "BT /F4 10 Tf 0.1 Tc 87 700 Td "
+    "[(Words)-333(set)-333(with)-333(gaps)-333(alone)-333(run)-333(over)-333(a)-333(bro-)] TJ "
     "-15 -12 Td [(ken)-333(line)-333(and)-333(then)-333(\\256ll)-333(the)-333(second)-333(to)-333(its)-333(end.)] TJ "
     "15 -12 Td [(Another)-333(one)-333(is)] TJ /F2 10 Tf [-333(short.)] TJ /F4 10 Tf 12 TL 1 0 (Last) \" ET";
 
 TEST_F(TagwrightTest, GivesTypesetTextItsSpacesAndMendsBrokenWords) {
   PdfBuilder pdf;
-  const std::string fonts = "/Font << /F4 << /Subtype /Type1 /BaseFont /Times-Roman >> /F2 << /Subtype /Type1 /BaseFont /Times-Bold >> >>";
-  const auto form = pdf.AddStream(std::string("Q q ") + kTypeset, "/Subtype /Form /BBox [0 0 612 792] /Matrix [0 1 -1 0 792 0] /Resources << " + fonts + " >>");
+  const std::string fonts =
+      "/Font << /F4 << /Subtype /Type1 /BaseFont /Times-Roman >> /F2 << /Subtype /Type1 /BaseFont /Times-Bold >> >>";
+  const auto form =
+      pdf.AddStream(std::string("Q q ") + kTypeset,
+                    "/Subtype /Form /BBox [0 0 612 792] /Matrix [0 1 -1 0 792 0] /Resources << " + fonts + " >>");
   pdf.AddPage("/X Do", "/Rotate 90 /Resources << /XObject << /X " + form + " >> >>");
   PdfBuilder plain;
   plain.AddPage(kTypeset, "/Resources << " + fonts + " >>");
 
   for (const PdfBuilder* source : {&plain, &pdf}) {
     Document& document = OpenPdf(*source);
-    EXPECT_EQ(PageText(document), "Words set with gaps alone run over a broken line and then fill the second to its end.\nAnother one is short.\nLast\n");
-    EXPECT_THAT(Tag(document), ElementsAre("P(Words set with gaps alone run over a broSpan()ken line and then fill the second to its end.)",
-                                           "P(Another one is *short.*)", "P(Last)"));
+    EXPECT_EQ(PageText(document),
+              "Words set with gaps alone run over a broken line and then fill the second to its end.\nAnother one is "
+              "short.\nLast\n");
+    EXPECT_THAT(
+        Tag(document),
+        ElementsAre("P(Words set with gaps alone run over a broSpan()ken line and then fill the second to its end.)",
+                    "P(Another one is *short.*)", "P(Last)"));
     EXPECT_THAT(ContentOf(document.PageAt(0)), HasSubstr("( ) Tj"));
   }
 }
 
+TEST_F(TagwrightTest, KeepsAFormulaInItsLineAndMarksItsScripts) {
+  const std::string content =
+      "BT /F1 10 Tf 72 700 Td (f) Tj 9 Ts (\\() Tj 0 Ts (x) Tj /F1 7 Tf 4 Ts (2) Tj /F1 10 Tf 0 Ts ( here) Tj ET";
+  EXPECT_THAT(TagPage(content), ElementsAre("P(f ( xSpan(^2^) here)"));
+}
+
 TEST_F(TagwrightTest, FindsFiguresAndLinksButNoDecoration) {
   const std::string image = "q 40 0 0 30 72 650 cm BI /W 4 /H 1 /BPC 8 /CS /G ID  EI  EI Q ";
-  const std::string diagram = "100 500 m 300 600 l S 100 600 m 300 500 l S 100 500 m 200 620 300 500 300 500 c S " + Text(190, 505, "x");
+  const std::string diagram =
+      "100 500 m 300 600 l S 100 600 m 300 500 l S 100 500 m 200 620 300 500 300 500 c S " + Text(190, 505, "x");
   const std::string shade = "0.9 g 70 395 200 30 re f 0 g 72 380 m 500 380 l S ";
   PdfBuilder pdf;
   const auto link = pdf.Add("<< /Subtype /Link /Rect [92 697 113 710] >>");
-  pdf.AddPage("/P << /MCID 4 >> BDC " + Text(72, 700, "See here now") + "EMC " + image + diagram + shade + Text(72, 400, "Shaded") +
-                  "/Artifact BMC " + Text(72, 50, "Foot") + "EMC " + Text(72, 20, "Cropped"),
+  pdf.AddPage("/P << /MCID 4 >> BDC " + Text(72, 700, "See here now") + "EMC " + image + diagram + shade +
+                  Text(72, 400, "Shaded") + "/Artifact BMC " + Text(72, 50, "Foot") + "EMC " + Text(72, 20, "Cropped"),
               "/CropBox [0 40 612 792] /Annots [" + link + "]");
   Document& document = OpenPdf(pdf);
   EXPECT_THAT(Tag(document), ElementsAre("P(See Link(@here) now)", "Figure(#)", "Figure(#x)", "P(Shaded)"));
@@ -123,7 +144,8 @@ TEST_F(TagwrightTest, FindsFiguresAndLinksButNoDecoration) {
 
 TEST_F(TagwrightTest, KeepsTheAuthorsTagsAndTellsOfNewOnes) {
   int notices = 0;
-  TectraRegisterUpdateProc(Atom("Test"), [](PDDoc, TectraAction, void* data) { ++*static_cast<int*>(data); }, &notices);
+  TectraRegisterUpdateProc(
+      Atom("Test"), [](PDDoc, TectraAction, void* data) { ++*static_cast<int*>(data); }, &notices);
   PdfBuilder pdf;
   pdf.AddPage(MarkedText(0, 72, 700, "Own"));
   Document& untagged = OpenPdf(pdf);
@@ -142,7 +164,8 @@ TEST_F(TagwrightTest, ACancelLeavesTheDocumentAsItWas) {
   Document& document = OpenPdf(pdf);
   const std::string before = SavedBytes(document);
   int asked = 0;
-  KVStatusMonitorProcs monitor{.cancel = [](void* data) -> KSBool { return ++*static_cast<int*>(data) == 2; }, .cancelData = &asked};
+  KVStatusMonitorProcs monitor{.cancel = [](void* data) -> KSBool { return ++*static_cast<int*>(data) == 2; },
+                               .cancelData = &asked};
   const TectraOptions options{.monitor = &monitor};
   EXPECT_EQ(RaisedBy([&] { TectraTagDocument(document.Handle(), &options); }), kErrCancelled);
   EXPECT_EQ(SavedBytes(document), before);
@@ -170,7 +193,8 @@ struct Client {
     PDEContainerSetDict(container, dict, true);
     dict.Put("MCID", Object::Integer(std::ssize(client.owners) + 70));
     PDEContainerSetTag(container, Atom("Mine"));
-    client.owners.push_back(std::string(Object(element).Get("P").Get("S").AsName()) + "/" + std::string(Object(element).Get("S").AsName()));
+    client.owners.push_back(std::string(Object(element).Get("P").Get("S").AsName()) + "/" +
+                            std::string(Object(element).Get("S").AsName()));
     return true;
   }
 

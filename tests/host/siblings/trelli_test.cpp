@@ -32,7 +32,9 @@ Rect WordBox(const std::string& pdf, const std::string& word, double pageHeight)
   const std::string words = RunProgram({"pdftotext", "-bbox", pdf, "-"}).out;
   const size_t start = words.rfind("<word", words.find(">" + word + "<"));
   Rect box;
-  EXPECT_EQ(std::sscanf(&words.at(start), R"(<word xMin="%lf" yMin="%lf" xMax="%lf" yMax="%lf")", &box.x0, &box.y0, &box.x1, &box.y1), 4);
+  EXPECT_EQ(std::sscanf(&words.at(start), R"(<word xMin="%lf" yMin="%lf" xMax="%lf" yMax="%lf")", &box.x0, &box.y0,
+                        &box.x1, &box.y1),
+            4);
   return {box.x0, pageHeight - box.y1, box.x1, pageHeight - box.y0};
 }
 
@@ -42,9 +44,10 @@ TEST_F(TrelliTest, GivesAWordProcessorsParagraphsWithTheirStylesAndBoxes) {
   const auto span = [](const std::string& style, const std::string& text) {
     return "<text:span text:style-name='" + style + "'>" + text + "</text:span>";
   };
-  const std::string body = "<text:h text:style-name='Head' text:outline-level='1'>Title</text:h><text:p text:style-name='Body'>Plain " +
-      span("B", "bold") + " and " + span("I", "italic") + ", x" + span("Sup", "2") + " H" + span("Sub", "2") + "O " + span("Red", "red") +
-      "</text:p><text:p text:style-name='Body'>" + longText + "</text:p>";
+  const std::string body =
+      "<text:h text:style-name='Head' text:outline-level='1'>Title</text:h><text:p text:style-name='Body'>Plain " +
+      span("B", "bold") + " and " + span("I", "italic") + ", x" + span("Sup", "2") + " H" + span("Sub", "2") + "O " +
+      span("Red", "red") + "</text:p><text:p text:style-name='Body'>" + longText + "</text:p>";
   const std::string path = OfficePdf(folder(), "styles.fodt", FlatText(body), Tagging::kTagged);
   Document& document = OpenPdfFile(path);
   const std::vector<TrelliNode> blocks = BlocksOf(document);
@@ -69,14 +72,19 @@ TEST_F(TrelliTest, GivesAWordProcessorsParagraphsWithTheirStylesAndBoxes) {
 
 TEST_F(TrelliTest, ReadsEveryFormOfKidsAndCutsCycles) {
   PdfBuilder pdf;
-  const auto form = pdf.AddStream(MarkedText(0, 72, 600, "in a form"), "/Subtype /Form /BBox [0 0 612 792] /StructParents 9");
+  const auto form =
+      pdf.AddStream(MarkedText(0, 72, 600, "in a form"), "/Subtype /Form /BBox [0 0 612 792] /StructParents 9");
   const auto link = pdf.Add("<< /Subtype /Link /Rect [0 0 600 790] >>");
   pdf.AddPage(MarkedText(0, 72, 100, "Runs"));
-  const auto second = pdf.AddPage(MarkedText(0, 72, 700, "on") + "/X Do",
-                                  "/Resources << /XObject << /X " + form + " >> /Font << /F1 << /Subtype /Type1 /BaseFont /Helvetica >> >> >>");
+  const auto second = pdf.AddPage(
+      MarkedText(0, 72, 700, "on") + "/X Do",
+      "/Resources << /XObject << /X " + form + " >> /Font << /F1 << /Subtype /Type1 /BaseFont /Helvetica >> >> >>");
   const auto loop = pdf.Reserve();
-  pdf.Set(loop, "<< /S /Aside /K [" + loop + " 7 << /S /NonStruct /K << /Type /MCR /MCID 0 /Pg " + second + " /Stm " + form + " >> >>] >>");
-  pdf.Tag({{.type = "Text", .mcids = {0}, .moreKids = "<< /MCID 0 /Pg " + second + " >> << /Type /OBJR /Obj " + link + " >>"},
+  pdf.Set(loop, "<< /S /Aside /K [" + loop + " 7 << /S /NonStruct /K << /Type /MCR /MCID 0 /Pg " + second + " /Stm " +
+                    form + " >> >>] >>");
+  pdf.Tag({{.type = "Text",
+            .mcids = {0},
+            .moreKids = "<< /MCID 0 /Pg " + second + " >> << /Type /OBJR /Obj " + link + " >>"},
            {.type = "Sect", .moreKids = loop},
            {.type = "P", .page = 1}},
           "/RoleMap << /Text /Prose /Prose /P /Aside /Round /Round /Aside >>");
@@ -112,8 +120,11 @@ TEST_F(TrelliTest, RefusesATreeOfAbsurdDepth) {
 TEST_F(TrelliTest, ServesAttributesByOwnerAndClass) {
   PdfBuilder pdf;
   pdf.AddPage("");
-  pdf.Tag({{.type = "P", .entries = "/A [<< /O /Layout /TextAlign /End >> 0 << /O /Other /TextAlign /Odd >>] /C [/Wide 1 /Unknown] /Alt (Said)"},
-           {.type = "Table", .kids = {{.type = "TD", .entries = "/A << /O /Layout /Width 2 >>"}},
+  pdf.Tag({{.type = "P",
+            .entries = "/A [<< /O /Layout /TextAlign /End >> 0 << /O /Other /TextAlign /Odd >>] /C [/Wide 1 /Unknown] "
+                       "/Alt (Said)"},
+           {.type = "Table",
+            .kids = {{.type = "TD", .entries = "/A << /O /Layout /Width 2 >>"}},
             .entries = "/A << /O /Layout /Width 4 /BBox [0 0 200 50] >>"}},
           "/ClassMap << /Wide << /O /Layout /StartIndent 9 >> >>");
   const std::vector<TrelliNode> blocks = BlocksOf(OpenPdf(pdf));
@@ -128,17 +139,19 @@ TEST_F(TrelliTest, ServesAttributesByOwnerAndClass) {
   TrelliAttrList wide = TrelliClassMapGetAttrs(classes, TrelliNodeGetClass(paragraph, 0));
   EXPECT_EQ(TrelliAttrGetName(TrelliAttrListGetItem(wide, 0)), Atom("StartIndent"));
   EXPECT_EQ(TrelliClassMapGetAttrs(classes, TrelliNodeGetClass(paragraph, 1)), nullptr);
-  EXPECT_EQ(AttributeOf(TrelliNodeGetFirstKid(blocks[1]), "Width", "Layout").AsNumber(), 100) << "in the unit that the box shows";
+  EXPECT_EQ(AttributeOf(TrelliNodeGetFirstKid(blocks[1]), "Width", "Layout").AsNumber(), 100)
+      << "in the unit that the box shows";
 }
 
 TEST_F(TrelliTest, PartsWordsAcrossElementsButNotAcrossBlocks) {
   PdfBuilder pdf;
   pdf.AddPage(MarkedText(0, 72, 700, "1.") + MarkedText(1, 100, 700, "See") + MarkedText(2, 130, 700, "Dr") +
               MarkedText(3, 150, 700, "W") + MarkedText(4, 72, 686, "hy") + MarkedText(5, 84.7, 686, "-") +
-              MarkedText(6, 72, 672, "phen") + MarkedText(7, 72, 658, "Next") + "/Artifact BMC BT /F1 9 Tf 72 30 Td (Foot) Tj ET EMC " +
-              "BT /F1 12 Tf 72 300 Td (Stray) Tj ET");
+              MarkedText(6, 72, 672, "phen") + MarkedText(7, 72, 658, "Next") +
+              "/Artifact BMC BT /F1 9 Tf 72 30 Td (Foot) Tj ET EMC " + "BT /F1 12 Tf 72 300 Td (Stray) Tj ET");
   const PdfBuilder::Element span{.type = "Span", .mcids = {2, 3}, .entries = "/ActualText (Doctor Watt)"};
-  const PdfBuilder::Element body{.type = "LBody", .kids = {{.type = "P", .mcids = {1}, .kids = {span}, .moreKids = "4 5 6"}}};
+  const PdfBuilder::Element body{.type = "LBody",
+                                 .kids = {{.type = "P", .mcids = {1}, .kids = {span}, .moreKids = "4 5 6"}}};
   pdf.Tag({{.type = "LI", .kids = {{.type = "Lbl", .mcids = {0}}, body}}, {.type = "P", .mcids = {7}}});
   Document& document = OpenPdf(pdf);
   const std::vector<TrelliNode> blocks = BlocksOf(document);
@@ -151,8 +164,11 @@ TEST_F(TrelliTest, PartsWordsAcrossElementsButNotAcrossBlocks) {
 TEST_F(TrelliTest, LeadsFromAFigureToItsImage) {
   for (const bool marked : {true, false}) {
     PdfBuilder pdf;
-    pdf.AddPage((marked ? "/Figure << /MCID 0 >> BDC " : "/Artifact BMC ") + std::string(kImage) + "EMC 0 0 9 9 re f", "/CropBox [50 60 500 700]");
-    pdf.Tag({{.type = "Figure", .mcids = marked ? std::vector{0} : std::vector<int>(), .entries = "/A << /O /Layout /BBox [100 500 140 530] >>"}});
+    pdf.AddPage((marked ? "/Figure << /MCID 0 >> BDC " : "/Artifact BMC ") + std::string(kImage) + "EMC 0 0 9 9 re f",
+                "/CropBox [50 60 500 700]");
+    pdf.Tag({{.type = "Figure",
+              .mcids = marked ? std::vector{0} : std::vector<int>(),
+              .entries = "/A << /O /Layout /BBox [100 500 140 530] >>"}});
     Document& document = OpenPdf(pdf);
     TrelliNode figure = BlocksOf(document)[0];
     KSFixedRect onPage;
@@ -173,11 +189,13 @@ TEST_F(TrelliTest, LeadsFromAFigureToItsImage) {
 
 TEST_F(TrelliTest, CutsTheTreeDownToASelection) {
   PdfBuilder pdf;
-  pdf.AddPage(MarkedText(0, 72, 700, "Above") + MarkedText(1, 72, 650, "Left") + MarkedText(2, 300, 650, "Right", "/F2 12"));
+  pdf.AddPage(MarkedText(0, 72, 700, "Above") + MarkedText(1, 72, 650, "Left") +
+              MarkedText(2, 300, 650, "Right", "/F2 12"));
   pdf.Tag({{.type = "H1", .mcids = {0}}, {.type = "Sect", .kids = {{.type = "P", .mcids = {1, 2}}}}});
   PDDoc doc = OpenPdf(pdf).Handle();
   const KSFixedRect area = ToFixedRect({0, 600, 312, 680});
-  const Owned<TrelliNode, TrelliNodeRelease> node(TrelliNodeFromSelection(doc, PDDocCreateTextSelect(doc, 0, &area), nullptr, nullptr));
+  const Owned<TrelliNode, TrelliNodeRelease> node(
+      TrelliNodeFromSelection(doc, PDDocCreateTextSelect(doc, 0, &area), nullptr, nullptr));
   EXPECT_EQ(Outline(node.get()), "StructTreeRoot(Document(Sect(P(Left *Ri*))))");
   EXPECT_EQ(TrelliDocGetPDDoc(TrelliNodeGetDoc(node.get())), doc);
 }
