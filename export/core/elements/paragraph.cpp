@@ -8,6 +8,7 @@
 #include "export/core/properties/units.h"
 #include "export/core/writer/markup.h"
 #include "export/features/pages/page_breaks.h"
+#include "export/features/tables/table_mgr.h"
 #include "foundation/atoms.h"
 
 namespace {
@@ -58,7 +59,10 @@ void RTFParagraph::DoFirstPass(RTFContext& ctx) {
 
 void RTFParagraph::BeginInTable(RTFContext& ctx) {
   const bool follows = TrelliNodeGetPreviousSibling(Node()) != nullptr || ctx.server.Reader().ParagraphHasText();
-  if (follows && !BeInsideOfLBody()) CopyTag(ctx, "\\par");
+  if (follows && !BeInsideOfLBody()) {
+    KeepCellWordsApart(ctx);
+    CopyTag(ctx, "\\par");
+  }
   WriteStyle(ctx);
   CopyTag(ctx, Props().GetIndentProperty(Node()));
 }

@@ -121,4 +121,6 @@ void WriteFigureFrame(const RTFBaseLSE& figure, RTFContext& ctx) {
   PageFrame frame = MeasureFrame(figure.Node(), ctx);
   if (page.splitPosition > 0) MoveOntoHalfOfSpread(frame, page.splitPosition);
   RTFBaseLSE::CopyTag(ctx, FrameProperties(frame) + AlignmentAndSpacing(figure.Props()));
+  // Some readers drop a frame that holds no text. Among flowing text the picture is none the worse for that.
+  if (!ctx.IsFlowing()) ctx.server.CopyText(u" ");
 }

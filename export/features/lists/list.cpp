@@ -117,6 +117,7 @@ miString RTFList::EmitListOverride() const {
 void RTFList::WriteStart(RTFContext& ctx) {
   const bool framed = !IsImplicit() && !ctx.IsFlowing() && !ctx.IsTextSelection() && !ctx.InTable();
   if (framed) frame_ = MeasureFrame(ctx);
+  KeepCellWordsApart(ctx);
 
   if (IsNested()) {
     // An item that holds nothing but this list needs a paragraph only to show its label.

@@ -7,6 +7,7 @@
 #include "export/core/writer/markup.h"
 #include "export/features/lists/list_mgr.h"
 #include "export/features/pages/page_breaks.h"
+#include "export/features/tables/table_mgr.h"
 #include "foundation/atoms.h"
 
 namespace {
@@ -32,6 +33,7 @@ bool RTFListItem::Enter(RTFContext& ctx) {
 
 void RTFListItem::Exit(RTFContext& ctx) {
   if (!ctx.collecting) {
+    KeepCellWordsApart(ctx);
     // A nested list at the item's end has ended the last paragraph already.
     const bool paragraphOpen =
         std::exchange(ctx.listMgr->openItem, nullptr) == this || ctx.server.Reader().ParagraphHasText();

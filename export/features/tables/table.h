@@ -24,6 +24,8 @@ class RTFTable : public RTFTableLSE {
   RTFTableRow* GetTableRowAt(int32_t position) const;
   int32_t RowCount() const { return static_cast<int32_t>(rows_.size()); }
 
+  /// Known once the writing pass has entered it.
+  bool InTextBox() const { return inTextBox_; }
   const KSFixedRect& Box() const { return box_; }
   KSFixed StartIndent() const { return startIndent_; }
 

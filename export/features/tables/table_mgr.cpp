@@ -2,6 +2,11 @@
 
 #include "export/features/tables/table.h"
 
+void KeepCellWordsApart(RTFContext& ctx) {
+  const RTFTable* table = ctx.tableMgr->GetTopTable();
+  if (table != nullptr && table->InTextBox() && ctx.server.Reader().ParagraphHasText()) ctx.server.CopyText(u" ");
+}
+
 void RTFTableMgr::TableStart(RTFTable& table) {
   table.SetLevel(tables_.empty() ? 0 : static_cast<int32_t>(tables_.size()) + 1);
   PushTableStack(table);

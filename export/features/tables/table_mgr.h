@@ -5,8 +5,13 @@
 
 #include "foundation/memory/containers.h"
 
+class RTFContext;
 class RTFTable;
 class RTFTableRow;
+
+/// To be called before a paragraph ends. Some readers join the paragraphs of a cell that stands in a text box, so there
+/// it ends the paragraph's text with a blank.
+void KeepCellWordsApart(RTFContext& ctx);
 
 /// Through it a row finds its table, and a cell its row. It owns none of them.
 class RTFTableMgr : public CmiAlloc {

@@ -20,6 +20,10 @@ namespace {
 constexpr int32_t kBoxLeftAllowance = 200;
 constexpr int32_t kBoxTopAllowance = 300;
 constexpr int32_t kBoxWidthAllowance = 800;
+/// Flowing text stands lower than on its page: the section's margin is larger, and a line may go ahead of it.
+constexpr int32_t kFlowingTextDrop = 900;
+/// The paragraph that the box is anchored in takes a line of the table's room.
+constexpr int32_t kAnchorLine = 300;
 constexpr int32_t kNearText = 500;
 constexpr int32_t kLargestRowIndent = 180;
 
@@ -30,7 +34,9 @@ constexpr std::string_view kAnchoredToPage = R"(\shpfhdr0\shpbxpage\shpbypage)";
 constexpr std::string_view kBehindText = R"(\shpwr5\shpwrk0\shpfblwtxt1)";
 constexpr std::string_view kTextAboveAndBelow = R"(\shpwr1\shpwrk0\shpfblwtxt0)";
 constexpr std::string_view kInvisibleTextBox =
-    R"({\sp{\sn shapeType}{\sv 202}}{\sp{\sn fLine}{\sv 0}}{\sp{\sn fFilled}{\sv 0}}{\shptxt)";
+    R"({\sp{\sn shapeType}{\sv 202}}{\sp{\sn fLine}{\sv 0}}{\sp{\sn fFilled}{\sv 0}})";
+constexpr std::string_view kAsHighAsItsText =
+    R"({\sp{\sn fFitShapeToText}{\sv 1}}{\sp{\sn dyTextTop}{\sv 0}}{\sp{\sn dyTextBottom}{\sv 0}})";
 
 int32_t LessAllowance(int32_t position, int32_t allowance) {
   return position > allowance ? position - allowance : position;
@@ -62,7 +68,7 @@ bool HasCaptionBeside(TrelliNode row, const Neighbour& neighbour) {
 void RTFTable::WriteStart(RTFContext& ctx) {
   SetFirstTableCell();
   // A text box cannot go on to another page, so it would hide the later rows.
-  inTextBox_ = IsNested() ? ctx.tableMgr->GetTopTable()->inTextBox_ : !ctx.IsTextSelection() && !RunsOverPages();
+  inTextBox_ = IsNested() ? ctx.tableMgr->GetTopTable()->InTextBox() : !ctx.IsTextSelection() && !RunsOverPages();
   if (!IsNested() && ctx.server.page.TakeChange() && (inTextBox_ || !ctx.IsFlowing())) {
     CopyTag(ctx, "\\par\\pard", CopyMode::kGroupStart);
     CopyTag(ctx, EmitPageBreak(ctx, /*ownParagraph=*/!inTextBox_));
@@ -70,6 +76,7 @@ void RTFTable::WriteStart(RTFContext& ctx) {
     CopyTag(ctx, "\\par\\pard", CopyMode::kGroupStart);
   }
   if (!inTextBox_) return;
+  if (IsNested()) KeepCellWordsApart(ctx);
   CopyTag(ctx, "\\par{\\shp{\\*\\shpinst ", CopyMode::kGroupStart);
   CopyTag(ctx, TextBoxProperties(ctx));
 }
@@ -106,10 +113,16 @@ miString RTFTable::TextBoxProperties(RTFContext& ctx) const {
   const PageFrame frame = GetFormartData(Node(), ctx);
   const int64_t width = std::max({frame.width, GetMaxRowWidth(), GetMaxRowWidthFromDomNode()});
   const int32_t left = LessAllowance(frame.x, kBoxLeftAllowance);
-  const int32_t top = NeedToAdjustTop(ctx).value_or(LessAllowance(frame.y, kBoxTopAllowance));
+  int32_t top = NeedToAdjustTop(ctx).value_or(LessAllowance(frame.y, kBoxTopAllowance));
+  int32_t height = frame.height + frame.height / 5;
+  const bool inFlow = ctx.IsFlowing();
+  if (inFlow) {
+    top += kFlowingTextDrop;
+    height = LessAllowance(frame.height, kAnchorLine);
+  }
   return Markup("\\shpleft", left, "\\shptop", top, "\\shpright", left + width + kBoxWidthAllowance, "\\shpbottom",
-                top + frame.height + frame.height / 5, kAnchoredToPage,
-                ctx.IsFlowing() ? kTextAboveAndBelow : kBehindText, kInvisibleTextBox);
+                top + height, kAnchoredToPage, inFlow ? kTextAboveAndBelow : kBehindText, kInvisibleTextBox,
+                kAsHighAsItsText, "{\\shptxt");
 }
 
 std::optional<int32_t> RTFTable::NeedToAdjustTop(const RTFContext& ctx) const {

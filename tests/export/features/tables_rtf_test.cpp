@@ -1,3 +1,6 @@
+#include "export/core/run/manager.h"
+#include "export/core/writer/write_stream.h"
+#include "host/viewer/status.h"
 #include "tests/export/features/table_test.h"
 
 namespace {
@@ -41,7 +44,7 @@ TEST_F(RtfTables, WritesRowsOfCellsInATextBox) {
   EXPECT_THAT(rows[0], testing::StartsWith(R"(\trowd\irow0\irowband0\trgaph108\trrh)"));
   EXPECT_THAT(rows[1], testing::StartsWith(R"(\trowd\irow1\irowband1\lastrow)"));
   EXPECT_THAT(CellsOf(rows[1]), ElementsAre("c", "d"));
-  EXPECT_THAT(rtf, HasSubstr(R"({\sp{\sn fFilled}{\sv 0}}{\shptxt\trowd)"));
+  EXPECT_THAT(rtf, HasSubstr(R"({\shptxt\trowd)"));
   EXPECT_THAT(rtf, HasSubstr(R"(\row}}}}\pard\plain)"));
   EXPECT_THAT(ParametersOf(rtf, "\\shpleft"), ElementsAre(testing::AllOf(testing::Ge(1240), testing::Le(1260))));
   EXPECT_EQ(RtfDocument(rtf).RunOf("after")["intbl"], 0);
@@ -64,6 +67,18 @@ TEST_F(RtfTables, LetsATableOfSeveralPagesRunOn) {
     EXPECT_THAT(rtf, Not(HasSubstr("\\shp")));
     EXPECT_THAT(RtfDocument(rtf).Texts(), ElementsAre("before", "first", "second"));
   }
+}
+
+TEST_F(RtfTables, StandsWithoutABoxInACopiedSelection) {
+  const Elements elements = {pdf_.Line("P", "before"), Table({Row({Cell("a"), Cell("b")})})};
+  PDDoc doc = OpenPdf(pdf_.Tagged(elements)).Handle();
+  const KSFixedRect page{0, 792 * kFixedOne, 612 * kFixedOne, 0};
+  KVStatusMonitorProcs monitor = host::StatusMonitor();
+  CKSWriteStm output;
+  ASSERT_TRUE(
+      RTFManager::Create()->Process(settings(), doc, PDDocCreateTextSelect(doc, 0, &page), output.stream(), &monitor));
+  EXPECT_THAT(output.bytes(), Not(HasSubstr("\\shp")));
+  EXPECT_THAT(RtfDocument(output.bytes()).Texts(), ElementsAre("before", "a", "b"));
 }
 
 TEST_F(RtfTables, PlacesTheRightEdgeOfEachCell) {

@@ -1,4 +1,5 @@
 #include "tests/export/features/table_test.h"
+#include "tests/support/office.h"
 
 namespace {
 
@@ -94,6 +95,20 @@ TEST_F(Worksheets, TakesOnlyTheTextOfListsAndLinksInACell) {
   const std::string xml = Xml({Table({Row({Group("TD", {list, pdf_.Line("Link", "two")})})})});
   EXPECT_EQ(CellOf(xml, "1. one two"), "");
   EXPECT_THAT(xml, Not(HasSubstr("\\")));
+}
+
+TEST_F(Worksheets, AreReadBySpreadsheetProgramsWithEachValueInItsPlace) {
+  const std::string border = Attributes("Layout", "/BorderStyle /Solid /BorderThickness 1");
+  Elements rows = {Row({Spanning("Region", "/RowSpan 2"), Spanning("Quarter", "/ColSpan 2"), Cell("Site", border)}),
+                   Row({Cell("Q1"), Cell("Q2"), Cell("www.example.com")})};
+  const Element inner = Table({Row({Cell("inner")})});
+  rows.push_back(Row({Cell("North"), Group("TD", {inner}), Cell("12.5"), Cell("31.12.2024")}));
+  Xml({Table(rows)});
+
+  EXPECT_EQ(ReadFile(OfficeConvert(folder(), Target("xml"), "csv")),
+            "Region,Quarter,,Site\n"
+            ",Q1,Q2,www.example.com\n"
+            "North,,12.5,31.12.2024\n");
 }
 
 }  // namespace
