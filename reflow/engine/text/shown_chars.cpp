@@ -112,13 +112,13 @@ std::optional<ShownChar> ShowString_NextChar(ContextRec& ctx, const TextScale& s
 }
 
 KSFixed SpaceWidth(const ContextRec& ctx, const TextScale& scale) {
-  // A subset font may have given the code of the space to another character.
+  // In a subset or composite font that code may well be another character's.
   const uint16_t code = kSpaceByte;
   const _t_FTData* fonts = ctx.fonts.GetFonts();
   char16_t unit = 0;
   int32_t count = 0;
   FTDisplacement advance;
-  CharCodeToUnicode(nullptr, fonts, &code, 1, &unit, 1, &count);
+  if (CharCodeSize(nullptr, fonts, code) == 1) CharCodeToUnicode(nullptr, fonts, &code, 1, &unit, 1, &count);
   if (unit == u' ') CharCodeToDisplacement(nullptr, fonts, &code, 1, &advance);
   return scale.Width(advance.dx > 0 ? advance.dx : kUsualSpaceWidth);
 }
