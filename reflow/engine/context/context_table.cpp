@@ -23,7 +23,7 @@ void ContextRec::StartScanningTable(MoxObj element, int32_t textObjectStart) {
   Para_Close(*this);
   reloc.MoveToDropCapBottom(kDropCapGap);
   SaveTableStartInfo(textObjectStart);
-  table_.table = TableRec::ParseTable(element, roleMap, classMap);
+  table_.table = TableRec::ParseTable(element, roleMap, classMap, structure.PageParents());
   table_.element = element;
   table_.state = PassState::kScanning;
 }
@@ -59,11 +59,14 @@ void ContextRec::NoteScannedContent() {
   if (reloc.afterLastToken <= sequence.start) return;
   if (GetTableMCID() == kNoMCID) table_.hasStrayContent = true;
   table_.table->SetContentOrder(sequence.mcid, page.dict);
+  AccumulateWidthInfo(reloc.flow.word.inkWidth);
 }
 
 void ContextRec::AccumulateWidthInfo(WideFixed width) {
   if (table_.state != PassState::kScanning) return;
-  if (TableCellRec* cell = table_.table->GetCellByMCIDAndPage(sequence.mcid, page.dict)) cell->AccumulateWidth(width);
+  TableCellRec* cell = table_.table->GetCellByMCIDAndPage(sequence.mcid, page.dict);
+  const WideFixed indents = RectWidth(reloc.column) - reloc.GetAvailableWidth(reloc.flow.paragraph.style);
+  if (cell != nullptr) cell->AccumulateWidth(width + indents);
 }
 
 void ContextRec::AddTableRectangle(const KSFixedRect& rect, int32_t mcid) {

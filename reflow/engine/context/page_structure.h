@@ -17,6 +17,8 @@ class PageStructure {
 
   /// The kid that stands for `mcid` of the page.
   LSKidRec GetLeafKid(int32_t mcid);
+  /// An array of the elements that own the page's content, or the only one.
+  MoxObj PageParents() const { return pageParents_; }
   /// The element that owns an annotation.
   MoxObj LookupOBJR(MoxObj annot) const;
 

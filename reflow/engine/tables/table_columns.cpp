@@ -1,5 +1,6 @@
 // The widths of a table's columns, from what the scan measured.
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "reflow/content/geometry/fixed_rect.h"
@@ -24,17 +25,35 @@ void WidenNarrowest(std::span<WideFixed> widths) {
   *narrowest = third;
 }
 
-/// The left edge of each column, and the right edge of the last.
-miVector<KSFixed> ColumnEdges(miVector<WideFixed> widths, KSFixed left, WideFixed available) {
+WideFixed Share(WideFixed amount, WideFixed part, WideFixed whole) {
+  return std::llround(static_cast<double>(amount) * static_cast<double>(part) / static_cast<double>(whole));
+}
+
+void ScaleTo(std::span<WideFixed> widths, WideFixed available) {
   if (Sum(widths) == 0) std::ranges::fill(widths, kFixedOne);
-  const auto total = static_cast<double>(Sum(widths));
-  miVector<KSFixed> edges{left};
-  WideFixed taken = 0;
-  for (const WideFixed width : widths) {
-    taken += width;
-    const double share = static_cast<double>(taken) / total;
-    edges.push_back(SaturateFixed(left + static_cast<WideFixed>(share * static_cast<double>(available))));
+  const WideFixed total = Sum(widths);
+  for (WideFixed& width : widths) width = Share(available, width, total);
+}
+
+/// The columns with room to spare give it to those below their `least` width, when it is enough for all of them.
+void MakeRoomForWords(std::span<WideFixed> widths, std::span<const WideFixed> least) {
+  WideFixed lacking = 0;
+  WideFixed spare = 0;
+  for (size_t column = 0; column < widths.size(); ++column) {
+    lacking += std::max<WideFixed>(least[column] - widths[column], 0);
+    spare += std::max<WideFixed>(widths[column] - least[column], 0);
   }
+  if (lacking == 0 || lacking > spare) return;
+  for (size_t column = 0; column < widths.size(); ++column) {
+    widths[column] =
+        least[column] + Share(spare - lacking, std::max<WideFixed>(widths[column] - least[column], 0), spare);
+  }
+}
+
+/// The left edge of each column, and the right edge of the last.
+miVector<KSFixed> ColumnEdges(std::span<const WideFixed> widths, KSFixed left) {
+  miVector<KSFixed> edges{left};
+  for (const WideFixed width : widths) edges.push_back(SaturateFixed(edges.back() + width));
   return edges;
 }
 
@@ -107,8 +126,24 @@ miVector<WideFixed> TableRec::CollectColumnWidths() const {
   return widths;
 }
 
+miVector<WideFixed> TableRec::CollectLeastWidths() const {
+  miVector<WideFixed> widths(static_cast<size_t>(columns_));
+  for (const auto& row : rows_) {
+    for (const auto& cell : row->Cells()) {
+      WideFixed least = cell->WidestWord() > 0 ? cell->WidestWord() + WideFixed{2} * kCellInset : 0;
+      if (const TableRec* nested = cell->NestedTable()) least = std::max(least, Sum(nested->CollectLeastWidths()));
+      WideFixed& width = widths[static_cast<size_t>(cell->Column())];
+      if (cell->ColumnSpan() == 1) width = std::max<WideFixed>(width, SaturateFixed(least));
+    }
+  }
+  return widths;
+}
+
 void TableRec::CalculateColumnPositions(WideFixed available, KSFixed left, KSFixed top) {
-  const miVector<KSFixed> edges = ColumnEdges(CollectColumnWidths(), left, std::max<WideFixed>(available, 0));
+  miVector<WideFixed> widths = CollectColumnWidths();
+  ScaleTo(widths, std::max<WideFixed>(available, 0));
+  MakeRoomForWords(widths, CollectLeastWidths());
+  const miVector<KSFixed> edges = ColumnEdges(widths, left);
   for (const auto& row : rows_) row->CalculateTableCellExtents(edges);
   extent_ = {.left = left, .top = top, .right = edges.back(), .bottom = top};
 }

@@ -1,7 +1,10 @@
 // Builds the model of a table from its structure elements.
+#include <algorithm>
+
 #include "foundation/atoms.h"
 #include "reflow/content/errors/error_families.h"
 #include "reflow/content/objects/mox_access.h"
+#include "reflow/engine/tables/row_window.h"
 #include "reflow/engine/tables/table_rec.h"
 
 namespace {
@@ -14,8 +17,8 @@ bool IsMarkedContent(MoxObj kid) { return MoxAsInt(kid) || MoxDictGetName(kid, T
 
 class TableParser {
  public:
-  TableParser(const ReflowRoleMapRec& roleMap, const ReflowClassMapRec& classMap)
-      : roleMap_(roleMap), classMap_(classMap) {}
+  TableParser(const ReflowRoleMapRec& roleMap, const ReflowClassMapRec& classMap, MoxObj pageParents)
+      : roleMap_(roleMap), classMap_(classMap), window_(pageParents) {}
 
   std::unique_ptr<TableRec> ParseTable(MoxObj element, int depth);
 
@@ -26,6 +29,7 @@ class TableParser {
   struct Parent {
     TableRec& table;
     int depth = 0;
+    int32_t rowsEnd = INT32_MAX;  ///< No cell reaches this row.
   };
 
   bool ObjIs(MoxObj object, KSAtom role) const { return roleMap_.RoleMapsTo(object, role); }
@@ -39,7 +43,7 @@ class TableParser {
   }
 
   miVector<MoxObj> KidsOf(MoxObj array);
-  miVector<MoxObj> ElementsOf(MoxObj array);
+  static miVector<MoxObj> ElementsAmong(Kids kids);
   void AllocateAndParseTableKArray(Parent parent, MoxObj array);
   bool CreateOptionalCaption(Parent parent, Kids& kids);
   void CreateTRs(Parent parent, Kids& kids);
@@ -47,7 +51,7 @@ class TableParser {
   bool CreateTBody(Parent parent, Kids& kids);
   void CreateRowGroup(Parent parent, MoxObj group);
   void AllocateAndParseTR(Parent parent, MoxObj element);
-  void ParseTD(TableRowRec& row, MoxObj element, int depth);
+  void ParseTD(Parent parent, TableRowRec& row, MoxObj element);
   void ParseCaption(Parent parent, MoxObj element);
   void ParseCaptionKid(TableRowRec& row, MoxObj element, int depth);
   void AddCell(TableRowRec& row, std::unique_ptr<TableCellRec> cell, MoxObj element, int depth);
@@ -56,6 +60,7 @@ class TableParser {
 
   const ReflowRoleMapRec& roleMap_;
   const ReflowClassMapRec& classMap_;
+  RowWindow window_;
   int32_t kidsLeft_ = kMaxKids;
 };
 
@@ -70,10 +75,10 @@ miVector<MoxObj> TableParser::KidsOf(MoxObj array) {
 }
 
 /// The marked content of a table, row group or row itself is its ruling and shading, which has no place in the grid.
-miVector<MoxObj> TableParser::ElementsOf(MoxObj array) {
-  miVector<MoxObj> kids = KidsOf(array);
-  std::erase_if(kids, IsMarkedContent);
-  return kids;
+miVector<MoxObj> TableParser::ElementsAmong(Kids kids) {
+  miVector<MoxObj> elements(kids.begin(), kids.end());
+  std::erase_if(elements, IsMarkedContent);
+  return elements;
 }
 
 std::unique_ptr<TableRec> TableParser::ParseTable(MoxObj element, int depth) {
@@ -99,7 +104,7 @@ std::unique_ptr<TableRec> TableParser::ParseTable(MoxObj element, int depth) {
 
 void TableParser::AllocateAndParseTableKArray(Parent parent, MoxObj array) {
   if (MoxArrayLength(array) == 0) RAISE_TableError(TableErrors::kEmptyKids);
-  const miVector<MoxObj> elements = ElementsOf(array);
+  const miVector<MoxObj> elements = ElementsAmong(window_.Of(KidsOf(array)));
   Kids kids = elements;
   const bool captioned = CreateOptionalCaption(parent, kids);
   if (KidIs(kids, TR_K)) {
@@ -141,8 +146,12 @@ bool TableParser::CreateTBody(Parent parent, Kids& kids) {
 void TableParser::CreateRowGroup(Parent parent, MoxObj group) {
   const MoxObj kids = MoxDictGet(group, K_K);
   if (MoxIsArray(kids)) {
-    const miVector<MoxObj> elements = ElementsOf(kids);
+    const miVector<MoxObj> all = KidsOf(kids);
+    const Kids window = window_.Of(all);
+    const miVector<MoxObj> elements = ElementsAmong(window);
     Kids rows = elements;
+    // A cell must not span the rows that were left out, into the next group.
+    if (window.size() < all.size()) parent.rowsEnd = static_cast<int32_t>(parent.table.Rows().size() + rows.size());
     CreateTRs(parent, rows);
   } else if (ObjIs(kids, TR_K)) {
     AllocateAndParseTR(parent, kids);
@@ -156,23 +165,24 @@ void TableParser::AllocateAndParseTR(Parent parent, MoxObj element) {
   const MoxObj kids = MoxDictGet(element, K_K);
   if (MoxIsArray(kids)) {
     if (MoxArrayLength(kids) == 0) RAISE_TableError(TableErrors::kEmptyKids);
-    for (const MoxObj kid : ElementsOf(kids)) {
+    for (const MoxObj kid : ElementsAmong(KidsOf(kids))) {
       if (!IsCell(kid)) RAISE_TableError(MoxIsDict(kid) ? TableErrors::kRowKidNotCell : TableErrors::kBadRowKids);
-      ParseTD(row, kid, parent.depth);
+      ParseTD(parent, row, kid);
     }
   } else if (IsCell(kids)) {
-    ParseTD(row, kids, parent.depth);
+    ParseTD(parent, row, kids);
   } else if (!MoxIsNull(kids)) {
     RAISE_TableError(MoxIsDict(kids) ? TableErrors::kRowKidDictNotCell : TableErrors::kBadRowKid);
   }
 }
 
-void TableParser::ParseTD(TableRowRec& row, MoxObj element, int depth) {
+void TableParser::ParseTD(Parent parent, TableRowRec& row, MoxObj element) {
   const auto span = [&](KSAtom key) {
     const std::optional<MoxObj> attributes = row.Table().Style().GetTableDictThis(element, key);
     return attributes ? MoxDictGetInt(*attributes, key).value_or(1) : 1;
   };
-  AddCell(row, std::make_unique<TableCellRec>(row, element, span(ColSpan_K), span(RowSpan_K)), element, depth);
+  const int32_t rowSpan = std::min(span(RowSpan_K), parent.rowsEnd - row.Index());
+  AddCell(row, std::make_unique<TableCellRec>(row, element, span(ColSpan_K), rowSpan), element, parent.depth);
 }
 
 void TableParser::ParseCaption(Parent parent, MoxObj element) {
@@ -240,6 +250,6 @@ bool TableParser::CollectKid(TableCellRec& cell, MoxObj kid, MoxObj page, int de
 }  // namespace
 
 std::unique_ptr<TableRec> TableRec::ParseTable(MoxObj table, const ReflowRoleMapRec& roleMap,
-                                               const ReflowClassMapRec& classMap) {
-  return TableParser(roleMap, classMap).ParseTable(table, 0);
+                                               const ReflowClassMapRec& classMap, MoxObj pageParents) {
+  return TableParser(roleMap, classMap, pageParents).ParseTable(table, 0);
 }

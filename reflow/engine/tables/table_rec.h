@@ -14,9 +14,10 @@ class TableRec : public CmiAlloc {
   /// Between a cell's sides and its text.
   static constexpr KSFixed kCellInset = 5 * kFixedOne;
 
-  /// The validated model of the structure element `table`.
+  /// The validated model of the structure element `table`. Of a long table it holds only the rows about one page, whose
+  /// entry in the parent tree is `pageParents`.
   static std::unique_ptr<TableRec> ParseTable(MoxObj table, const ReflowRoleMapRec& roleMap,
-                                              const ReflowClassMapRec& classMap);
+                                              const ReflowClassMapRec& classMap, MoxObj pageParents);
 
   TableRec(MoxObj element, const ReflowClassMapRec& classMap) : classMap_(classMap), style_(element, classMap) {}
 
@@ -56,11 +57,14 @@ class TableRec : public CmiAlloc {
   WideFixed GetWidth() const;
   /// The width that each column asks for.
   miVector<WideFixed> CollectColumnWidths() const;
+  /// The width that each column needs for its longest word.
+  miVector<WideFixed> CollectLeastWidths() const;
   std::optional<KSFixedRect> CollectExtents();
 
   // The reflow
 
-  /// Shares the `available` width among the columns, in proportion to what they ask for.
+  /// Shares the `available` width among the columns, in proportion to what they ask for; but no word is cut that
+  /// the other columns can make room for.
   void CalculateColumnPositions(WideFixed available, KSFixed left, KSFixed top);
   /// The top of `row`, which is settled by the first call.
   KSFixed SetupRow(TableRowRec& row);

@@ -43,6 +43,29 @@ TEST_F(TableLayoutTest, ColumnsShareTheWidthAsTheirContentAsks) {
   EXPECT_NEAR(ColumnOf("d"), (216 - 100 / 3.0) * 200 / 216, 0.01);
 }
 
+TEST_F(TableLayoutTest, NoWordIsCutThatTheOtherColumnsCanMakeRoomFor) {
+  const std::string half = Layout("/Width 1");
+  const std::string word(20, 'x');
+  Reflow({Sequences({word, "b"}), {Table({Row({Cell(0, half), Cell(1, half)})})}});
+  EXPECT_EQ(Lines(), Texts{word + " b"});
+  EXPECT_NEAR(ColumnOf("b"), 130, 0.01);
+
+  Reflow({Sequences({word, word}), {Table({Row({Cell(0, half), Cell(1, half)})})}});
+  EXPECT_EQ(Lines(), (Texts{word.substr(5) + " " + word.substr(5), "xxxxx xxxxx"}));
+}
+
+TEST_F(TableLayoutTest, OfALongTableOnlyTheRowsAboutThePageAreRead) {
+  const Element blank{"TD", {}, {}, Layout("/Width 1")};
+  std::vector<Element> rows(400, Row({blank, blank}));
+  rows[0] = rows[399] = Row({{"P"}});  // Either would fail the table.
+  rows[299] = Row({{"TD", {}, {}, Spans("/RowSpan 2")}, blank});
+  rows[300] = Row({Cell(0)});
+  rows[301] = Row({Cell(1, Spans("/RowSpan 2")), blank});
+  Reflow({Sequences({"a", "b", "c", "d"}), {Table({{"TBody", {}, rows}, {"TFoot", {}, {Row({Cell(2), Cell(3)})}}})}});
+  EXPECT_EQ(Lines(), (Texts{"a", "b", "c d"}));
+  EXPECT_NEAR(ColumnOf("a"), ColumnOf("d"), 0.01);
+}
+
 TEST_F(TableLayoutTest, EachRowBeginsBelowTheTallestCellAbove) {
   const std::string half = Layout("/Width 1");
   const std::string tall = "/A [<< /O /Layout /Width 1 >> << /O /Table /RowSpan 2 >>]";
