@@ -13,6 +13,7 @@ from generated_source import GeneratedSource, data_lines
 
 NOTDEF = ".notdef"
 CODES = range(256)
+WIN_ANSI_BULLET = 0x95
 
 STANDARD_STRINGS = cffLib.cffStandardStrings
 ISO_CHARSET = STANDARD_STRINGS[:229]
@@ -73,6 +74,17 @@ def mac_roman_encoding():
     return [name if code >= 0x20 and name in kept else NOTDEF for code, name in enumerate(MacRoman)]
 
 
+def code_map(source, target, bullet):
+    """The code in `target` of each glyph of `source`. Control codes stay, and a missing glyph gets `bullet`."""
+    code_of = {name: code for code, name in enumerate(target)} | {"bullet": bullet, NOTDEF: bullet}
+    return [code if code < 0x20 and name == NOTDEF else code_of.get(name, bullet) for code, name in enumerate(source)]
+
+
+def win_ansi_characters():
+    characters = (bytes([code]).decode("cp1252", "ignore") if code >= 0x20 and code != 0x7F else "" for code in CODES)
+    return [ord(character) if character else WIN_ANSI_BULLET for character in characters]
+
+
 def built_in_encoding(metrics):
     name_of = {code: name for code, _, name in metrics if name != "apple"}
     return [name_of.get(code, NOTDEF) for code in CODES]
@@ -101,12 +113,17 @@ class FontTables(GeneratedSource):
 
 def add_encodings(tables, resources, glyph_list):
     latin1 = code_page_names("latin-1", glyph_list)
-    tables.names("WinAnsiEncoding", win_ansi_encoding(glyph_list))
-    tables.names("MacRomanEncoding", mac_roman_encoding())
+    win_ansi, mac_roman = win_ansi_encoding(glyph_list), mac_roman_encoding()
+    pdf_doc = read_encoding(resources / "Init/gs_pdf_e.ps", latin1)
+    tables.names("WinAnsiEncoding", win_ansi)
+    tables.names("MacRomanEncoding", mac_roman)
     tables.names("MacExpertEncoding", read_encoding(resources / "Init/gs_mex_e.ps", latin1))
-    tables.names("PDFDocEncoding", read_encoding(resources / "Init/gs_pdf_e.ps", latin1))
+    tables.names("PDFDocEncoding", pdf_doc)
     tables.names("StandardEncoding", StandardEncoding)
     tables.names("ExpertEncoding", read_encoding(resources / "Encoding/ExpertEncoding", latin1))
+    tables.table("uint8_t", "PDFDocToWinAnsi", code_map(pdf_doc, win_ansi, WIN_ANSI_BULLET))
+    tables.table("uint8_t", "PDFDocToMacRoman", code_map(pdf_doc, mac_roman, mac_roman.index("bullet")))
+    tables.table("char16_t", "WinAnsiCharacters", win_ansi_characters())
 
 
 def add_font_format_lists(tables, glyph_list):

@@ -6,6 +6,7 @@
 #include "foundation/memory/containers.h"
 #include "foundation/text/cestr.h"
 #include "foundation/text/estr_storage.h"
+#include "foundation/text/host_converters.h"
 #include "foundation/text/mi_string.h"
 #include "foundation/text/ucs_string.h"
 #include "sdk/core_tool.h"
@@ -22,31 +23,15 @@ constexpr int32_t kFontTypes[] = {0, 1, 0, 0, 2, 1, 15, 10, 11, 14, 8, 9, 3, 4, 
 /// By font type, from 0.
 constexpr int32_t kFontEncodings[] = {2, 5, 4, 12, 13, 14, 9, 6, 10, 11, 7, 8, 15, 16, 9, 6};
 
-bool HasConverters() {
-  constexpr uint32_t kConvertersVersion = 0x50010;
-  return miImportTable<CoreToolTable>(kConvertersVersion, gCoreToolVersion);
-}
-
 bool HasScriptInterface() {
   return miImportTable<KestScriptInterfaceTable>(KestScriptInterfaceTable::kVersion, gKestScriptInterfaceVersion);
 }
 
 int32_t SizeOf(std::string_view bytes) { return static_cast<int32_t>(bytes.size()); }
 
-/// Runs one of the host's two converters.
-template <typename Converter>
-miString Convert(const Converter& converter, KSEncoding encoding, std::string_view input, KSBool* lossy = nullptr) {
-  return miGuarded([&] {
-    const int32_t size = converter(encoding, input.data(), SizeOf(input), nullptr, 0, nullptr);
-    miString output(static_cast<size_t>(size), '\0');
-    converter(encoding, input.data(), SizeOf(input), output.data(), size + 1, lossy);
-    return output;
-  });
-}
-
 void ToUnicode(EStr s) {
   if (estr::IsUnicode(s)) return;
-  miString units = Convert(KSEncodedToUnicode, ConvertEncodingToPtfm(s->encoding), estr::Bytes(s));
+  miString units = RunConverter(KSEncodedToUnicode, ConvertEncodingToPtfm(s->encoding), estr::Bytes(s));
   estr::Store(s, units.insert(0, kUnicodeMark), kESEUnicode);
   EStrCollapseCountryAndLanguageEscapes(s);
 }
@@ -54,7 +39,7 @@ void ToUnicode(EStr s) {
 /// Leaves a Unicode string as it is when `platform` cannot hold it.
 void FromUnicodeIfLossless(EStr s, KSEncoding platform, ESEncoding encoding) {
   KSBool lossy = false;
-  const miString bytes = Convert(KSUnicodeToEncoded, platform, estr::Characters(s), &lossy);
+  const miString bytes = RunConverter(KSUnicodeToEncoded, platform, estr::Characters(s), &lossy);
   // Bytes that begin like the mark would be read back as Unicode.
   if (!lossy && !bytes.starts_with(kUnicodeMark)) estr::Store(s, bytes, encoding);
 }
@@ -89,7 +74,7 @@ void ToBytes(EStr s, ESEncoding encoding) {
     }
   }
   ReplaceUnmappable(s, platform, 0, count);
-  estr::Store(s, Convert(KSUnicodeToEncoded, platform, estr::Characters(s)), encoding);
+  estr::Store(s, RunConverter(KSUnicodeToEncoded, platform, estr::Characters(s)), encoding);
 }
 
 KSEncoding BestPlatformEncoding(ConstEStr unicode) {

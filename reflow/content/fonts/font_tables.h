@@ -21,6 +21,12 @@ GlyphNameList ExpertEncoding();
 GlyphNameList SymbolEncoding();
 GlyphNameList ZapfDingbatsEncoding();
 
+// The code of each byte of PDFDocEncoding in another encoding; the bullet's where that lacks the glyph.
+std::span<const uint8_t> PDFDocToWinAnsi();
+std::span<const uint8_t> PDFDocToMacRoman();
+/// The character of each code of WinAnsiEncoding, and U+0095 where it has none.
+std::span<const char16_t> WinAnsiCharacters();
+
 // Glyph lists: names in ascending order, and the value of each.
 GlyphNameList GNXGlyphNames();
 UnicodeValueList GNXStdUVs();

@@ -1,6 +1,7 @@
 #include "reflow/content/fonts/simple_encoding.h"
 
 #include "foundation/atoms.h"
+#include "reflow/content/fonts/differences.h"
 #include "reflow/content/fonts/font_error.h"
 #include "reflow/content/objects/mox_access.h"
 
@@ -23,17 +24,9 @@ bool IsDrawnWith(std::string_view baseGlyph, std::string_view glyph) {
 
 /// `base` is empty unless the dictionary names one.
 void ApplyDifferences(MoxObj differences, GlyphNameList base, GlyphEncoding& encoding) {
-  int32_t code = 0;
-  for (int32_t i = 0, count = MoxArrayLength(differences); i < count; ++i) {
-    const MoxObj item = MoxArrayGet(differences, i);
-    code = MoxAsInt(item).value_or(code);
-    const std::optional<KSAtom> name = MoxAsName(item);
-    if (!name || !GlyphEncoding::IsCode(code)) continue;
-
-    const std::string_view glyph = KSAtomGetString(*name);
+  ForEachDifference(differences, [&](uint8_t code, std::string_view glyph) {
     encoding.Set(code, !base.empty() && IsDrawnWith(base[code], glyph) ? base[code] : glyph);
-    ++code;
-  }
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "reflow/content/geometry/fixed_math.h"
 #include "reflow/content/geometry/fixed_matrix.h"
 #include "reflow/content/text/number_text.h"
+#include "reflow/content/text/pdf_syntax.h"
 #include "sdk/kest_view.h"
 
 namespace {
@@ -79,21 +80,6 @@ bool UpdateMatrix(gs_s& state, const TokenRing& ring) {
   return matrix.has_value();
 }
 
-/// With the escapes that its token needs.
-miString EncodedName(std::string_view name) {
-  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-  miString encoded = "/";
-  for (const char letter : name) {
-    const auto byte = static_cast<unsigned char>(letter);
-    if (byte > ' ' && byte <= '~' && std::string_view("#%/()<>[]{}").find(letter) == std::string_view::npos) {
-      encoded += letter;
-    } else {
-      encoded += {'#', kHexDigits[byte / 16], kHexDigits[byte % 16]};
-    }
-  }
-  return encoded;
-}
-
 }  // namespace
 
 void GraphicsStateQ::Push(uint32_t step) {
@@ -152,7 +138,7 @@ miString GraphicsState2CharStar(const gs_s& state) {
 
 miString GraphicsState2CharStarNoCTM(const gs_s& state) {
   miString text;
-  if (!state.fontName.empty()) text = " " + EncodedName(state.fontName) + " " + Fixed2CharStar(state.fontSize) + " Tf";
+  if (!state.fontName.empty()) text = " /" + EscapedName(state.fontName) + " " + Fixed2CharStar(state.fontSize) + " Tf";
   return text + GraphicsState2CharStarNoFontNoCTM(state);
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/atoms.h"
 #include "reflow/content/objects/mox_access.h"
+#include "reflow/content/objects/new_objects.h"
 #include "reflow/engine/fonts/cjk_font_utils.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 /// Gives `dict` its own copy of the dictionary under `key`, and returns that.
 std::optional<MoxObj> Unshare(MoxDoc doc, MoxObj dict, KSAtom key) {
   const std::optional<MoxObj> shared = MoxDictGetDict(dict, key);
-  if (shared && MoxObjIsIndirect(*shared)) MoxDictPut(dict, key, NewDirectCopy(doc, *shared));
+  if (shared && MoxObjIsIndirect(*shared)) MoxDictPut(dict, key, CopyMoxObj(doc, *shared, true));
   return MoxDictGetDict(dict, key);
 }
 
@@ -49,7 +50,7 @@ void ChangeDescendantFont(MoxDoc doc, MoxObj descendant, std::string_view collec
 void ReplaceDescendant(MoxDoc doc, MoxObj twin, MoxObj font) {
   const MoxObj shared = MoxArrayGet(MoxDictGet(font, DescendantFonts_K), 0);
   if (!MoxIsDict(shared)) return;
-  const MoxObj descendant = NewDirectCopy(doc, shared);
+  const MoxObj descendant = CopyMoxObj(doc, shared, true);
   ChangeDescendantFont(doc, descendant, CJKFontUtils::FindCharacterCollection(font));
   const MoxObj descendants = MoxNewArray(doc, false, 1);
   MoxArrayPut(descendants, 0, descendant);
@@ -64,7 +65,7 @@ bool IsVerticalFont(MoxObj font) {
 }
 
 MoxObj NewHorizontalTwin(MoxDoc doc, MoxObj font) {
-  const MoxObj twin = NewDirectCopy(doc, font);
+  const MoxObj twin = CopyMoxObj(doc, font, true);
   const KSAtom unicodeCMap = CJKFontUtils::FindUnicodeCMap(font);
   if (unicodeCMap == kNoAtom) {
     ChangeFontMoxName(twin, Encoding_K);
@@ -75,14 +76,4 @@ MoxObj NewHorizontalTwin(MoxDoc doc, MoxObj font) {
   MoxDictRemove(twin, ToUnicode_K);
   ReplaceDescendant(doc, twin, font);
   return twin;
-}
-
-MoxObj NewDirectCopy(MoxDoc doc, MoxObj dict) {
-  const miVector<KSAtom> keys = MoxDictGetKeys(dict);
-  const MoxObj copy = MoxNewDict(doc, false, static_cast<int32_t>(keys.size()));
-  for (const KSAtom key : keys) {
-    const MoxObj value = MoxDictGet(dict, key);
-    MoxDictPut(copy, key, MoxObjIsIndirect(value) ? value : MoxObjCopy(value, doc, false));
-  }
-  return copy;
 }

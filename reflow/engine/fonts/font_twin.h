@@ -9,6 +9,3 @@ bool IsVerticalFont(MoxObj font);
 /// A new direct dictionary; `font` stays as it is. The twin of a font of a known script takes Unicode values and leaves
 /// the glyphs to the viewer; any other has the same codes and the same glyphs.
 MoxObj NewHorizontalTwin(MoxDoc doc, MoxObj font);
-
-/// A new direct dictionary with the entries of `dict`. It shares only indirect objects with it.
-MoxObj NewDirectCopy(MoxDoc doc, MoxObj dict);

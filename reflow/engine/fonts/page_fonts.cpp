@@ -6,6 +6,7 @@
 #include "foundation/errors/guard.h"
 #include "reflow/content/fonts/fonted_text.h"
 #include "reflow/content/objects/mox_access.h"
+#include "reflow/content/objects/new_objects.h"
 #include "reflow/engine/fonts/cjk_font_utils.h"
 #include "reflow/engine/fonts/font_twin.h"
 #include "sdk/pd_model.h"
@@ -56,11 +57,11 @@ bool PageFonts::UpdateFontChangeRec(KSAtom twinName, MoxObj font) {
 MoxObj PageFonts::NewResources() const {
   MoxDoc doc = PDDocGetMoxDoc(doc_);
   const MoxObj fonts = MoxDictGet(resources_, Font_K);
-  const MoxObj newFonts = NewDirectCopy(doc, fonts);
+  const MoxObj newFonts = CopyMoxObj(doc, fonts, true);
   for (const auto& [name, change] : fontNameChanges_) {
     MoxDictPut(newFonts, AtomOf(change.prefix + name), NewHorizontalTwin(doc, MoxDictGet(fonts, AtomOf(name))));
   }
-  const MoxObj resources = NewDirectCopy(doc, resources_);
+  const MoxObj resources = CopyMoxObj(doc, resources_, true);
   MoxDictReplace(resources, Font_K, newFonts);
   return resources;
 }
