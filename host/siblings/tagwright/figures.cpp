@@ -20,7 +20,8 @@ constexpr size_t kFewestDiagramShapes = 3;
 
 // The parts of a figure are drawn one after another, so a part need not be compared with every cluster.
 constexpr size_t kClustersCompared = 48;
-constexpr size_t kMostFigures = 1000;
+/// Each search for the text within a box goes over all of the page's.
+constexpr size_t kMostSearches = 2000;
 
 double AreaOf(const Rect& rect) { return rect.HasArea() ? rect.Width() * rect.Height() : 0; }
 
@@ -67,7 +68,7 @@ class FigureFinder {
         candidates.push_back(index);
     }
     for (Block& cluster : Cluster(content_, candidates)) {
-      if (figures_.size() >= kMostFigures) break;
+      if (searches_ >= kMostSearches) break;
       if (!TakeDiagram(cluster)) TakeImages(cluster);
     }
     return std::move(figures_);
@@ -78,7 +79,8 @@ class FigureFinder {
  private:
   bool FillsPage(const Rect& box) const { return AreaOf(box) > kBackgroundShare * AreaOf(visible_); }
 
-  std::vector<size_t> TextWithin(const Rect& box) const {
+  std::vector<size_t> TextWithin(const Rect& box) {
+    ++searches_;
     std::vector<size_t> within;
     for (size_t index = 0; index < text_.size(); ++index) {
       if (!taken_[index] && ContainsCentre(box, textBoxes_[index])) within.push_back(index);
@@ -115,7 +117,7 @@ class FigureFinder {
   void TakeImages(const Block& cluster) {
     for (const uint32_t index : cluster.drawings) {
       const Drawing& drawing = content_.drawings[index];
-      if (figures_.size() >= kMostFigures) return;
+      if (searches_ >= kMostSearches) return;
       if (drawing.kind != Drawing::Kind::kImage || std::min(drawing.box.Width(), drawing.box.Height()) < kSmallestImage)
         continue;
       const std::vector<size_t> over = TextWithin(drawing.box);
@@ -131,6 +133,7 @@ class FigureFinder {
   std::vector<Rect> textBoxes_;  ///< In user space.
   std::vector<bool> taken_;
   std::vector<Block> figures_;
+  size_t searches_ = 0;
 };
 
 }  // namespace
