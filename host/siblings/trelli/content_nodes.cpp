@@ -13,13 +13,20 @@ Node& AppendLeaf(Node& parent, int32_t page) {
   return leaf;
 }
 
-/// The span that `parent` ends in when it has this style and page, or else a new one.
-Node& SpanFor(Node& parent, int32_t page, const TextStyle& style) {
+/// Whether text at `next` goes on in another column: wholly to the right of `span`, and above its last line.
+bool BeginsNextColumn(const Node& span, const Rect& next) {
+  const std::optional<Rect>& line = span.kids.back()->box;
+  return span.box && line && next.x0 > span.box->x1 && next.y0 > line->y1 + next.Height();
+}
+
+/// The span that `parent` ends in when it has the style, page and column of `piece`, or else a new one.
+Node& SpanFor(Node& parent, int32_t page, const TextPiece& piece) {
   static const KSAtom kType = Atom("AutoSpan");
   static const KSAtom kStandardType = Atom("Span");
-  const std::shared_ptr<const Attributes> attributes = parent.doc->Styles().Of(style);
+  const std::shared_ptr<const Attributes> attributes = parent.doc->Styles().Of(piece.style);
   Node* last = parent.kids.empty() ? nullptr : parent.kids.back();
-  if (last != nullptr && last->type == kType && last->attributes == attributes && last->page == page) return *last;
+  const bool isAlike = last != nullptr && last->type == kType && last->attributes == attributes && last->page == page;
+  if (isAlike && !last->kids.empty() && !BeginsNextColumn(*last, piece.box)) return *last;
 
   Node& span = parent.AddKid(TrelliCategory::kElement, kType);
   span.role.standardType = kStandardType;
@@ -47,7 +54,7 @@ std::vector<Node*> AppendContent(Node& parent, int32_t page, const Content& cont
 
   std::vector<Node*> leaves;
   for (const TextPiece& piece : content.passage.pieces) {
-    Node& span = SpanFor(parent, page, piece.style);
+    Node& span = SpanFor(parent, page, piece);
     Node& leaf = AppendLeaf(span, page);
     // Without the spare room that the text grew with, but for a blank.
     leaf.text.reserve(piece.text.size() + 1);

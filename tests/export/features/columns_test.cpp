@@ -111,6 +111,13 @@ TEST_F(Columns, BeginBelowAHeadingThatSpansThem) {
   EXPECT_LT(rtf_.find("heading"), rtf_.find("\\cols2"));
 }
 
+TEST_F(Columns, AreNotBridgedByAParagraphThatGoesOnInTheNext) {
+  const Element left = Left();
+  Element turning = pdf_.At(50, 180, "P", "foot");
+  turning.mcids.push_back(pdf_.At(300, 610, "P", "head").mcids.front());
+  EXPECT_THAT(Sections({left, turning, Right()}), ElementsAre(2));
+}
+
 TEST_F(Columns, AreNotMadeOfTheTwoEndsOfALine) {
   EXPECT_THAT(Sections({Block("P", 50, 760, 100, 20), Block("P", 400, 760, 100, 20), Block("P", 50, 700, 200, 400)}),
               IsEmpty());
