@@ -1,5 +1,6 @@
 #include "host/stand_in.h"
 
+#include "host/dialogs/manager.h"
 #include "host/pdf/content/content_tables.h"
 #include "host/pdf/tables/tables.h"
 #include "host/runtime/desktop.h"
@@ -41,6 +42,7 @@ StandIn::StandIn() {
   ServeFonts();
   ServePageContent();
   ServeViewer();
+  ServeDialogs();
   ServeRichText();
   ServeForms();
   ServeJestel();

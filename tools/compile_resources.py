@@ -7,7 +7,7 @@ an id, a picture has the file name by which it is asked for. In every file but a
 a comment. The extension of a source says what it is:
 
   .strings   a string dictionary: lines of KEY = "text", with the escapes of JSON
-  .layout    a dialog layout, stored as it stands
+  .layout    a dialog layout; each NAME=VALUE behind it in LIST takes the place of @NAME@
   .pixels    a picture: lines of CHARACTER = RRGGBBAA, then its rows in those characters; stored as a PNG image
 """
 
@@ -34,6 +34,7 @@ class Resource:
     id: int
     object_name: str
     source: Path
+    parameters: dict
     data: bytes = b""
 
     @property
@@ -145,14 +146,22 @@ def compile_picture(path):
     return b"\x89PNG\r\n\x1a\n" + chunks
 
 
+def compile_layout(path, parameters):
+    try:
+        return re.sub(r"@(\w+)@", lambda match: parameters[match[1]], path.read_text(encoding="utf-8")).encode()
+    except KeyError as error:
+        raise SourceError(f"{path}: the list gives no value for {error}") from error
+
+
 def read_list(path):
     resources = []
     for place, line in lines_of(path):
-        match = re.fullmatch(r"([!-~]+) +([0-9a-f]{1,8}) +(\S+)", line)
+        match = re.fullmatch(r"([!-~]+) +([0-9a-f]{1,8}) +(\S+)((?: +\w+=\S+)*)", line)
         if not match or Path(match[3]).suffix not in TYPES:
             raise SourceError(f"{place}: expected an id, a data object and a source of a known kind")
         resource_id = int(match[1]) if match[1].isdigit() else name_hash(match[1])
-        resource = Resource(resource_id, f"_RefValue{match[2]:0>8}", path.parent / match[3])
+        parameters = dict(parameter.split("=", 1) for parameter in match[4].split())
+        resource = Resource(resource_id, f"_RefValue{match[2]:0>8}", path.parent / match[3], parameters)
         if any((other.id, other.type) == (resource.id, resource.type) for other in resources):
             raise SourceError(f"{place}: the id is taken")
         resources.append(resource)
@@ -169,7 +178,7 @@ def compile_all(resources):
         elif resource.type == "PNGI":
             resource.data = compile_picture(resource.source)
         else:
-            resource.data = resource.source.read_bytes()
+            resource.data = compile_layout(resource.source, resource.parameters)
 
 
 def cpp_source(resources):

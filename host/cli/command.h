@@ -27,5 +27,7 @@ struct Command {
 Command ExportCommand();
 Command ReflowCommand();
 Command CopyCommand();
+Command CheckCommand();
+Command SettingsCommand();
 
 }  // namespace host

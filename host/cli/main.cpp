@@ -17,7 +17,9 @@ namespace {
 
 enum class ExitStatus { kDone = 0, kFailed = 1, kWrongUsage = 2, kCancelled = 3 };
 
-std::vector<Command> Commands() { return {ExportCommand(), ReflowCommand(), CopyCommand()}; }
+std::vector<Command> Commands() {
+  return {ExportCommand(), ReflowCommand(), CopyCommand(), CheckCommand(), SettingsCommand()};
+}
 
 std::string Synopsis(const Command& command) {
   return std::string("kxhost ").append(command.name).append(" ").append(command.synopsis);

@@ -65,6 +65,14 @@ std::vector<std::string> DescribeSettings(const KVConversionHandlerRec& handler,
   return lines;
 }
 
+bool EditSettings(const KVConversionHandlerRec& handler, KSCab settings) {
+  bool accepted = false;
+  if (handler.settingsDialog != nullptr) {
+    CallHandler([&] { accepted = handler.settingsDialog(settings, static_cast<KSAtom>(handler.idAtom)); });
+  }
+  return accepted;
+}
+
 KVConversionStatus SaveAs(const KVConversionHandlerRec& handler, KSCab settings, Document& document,
                           const std::string& path, KVConversionFlags flags) {
   const StoredPagesScope storedPages(document.Handle());

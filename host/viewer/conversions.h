@@ -24,6 +24,9 @@ OwnedCab DefaultSettings(const KVConversionHandlerRec& handler);
 /// The lines in which the handler describes `settings`, in UTF-8.
 std::vector<std::string> DescribeSettings(const KVConversionHandlerRec& handler, KSCab settings);
 
+/// Has the handler run its settings dialog over `settings`. False when it has none, or the user did not accept.
+bool EditSettings(const KVConversionHandlerRec& handler, KSCab settings);
+
 /// Saves `document` through `handler`, with its pages as they are stored. Progress and reports go to the `Status`, as
 /// does an error that the handler lets out.
 KVConversionStatus SaveAs(const KVConversionHandlerRec& handler, KSCab settings, Document& document,

@@ -6,6 +6,7 @@ void ServeViewer() {
   ServeAlerts();
   ServeApplication();
   ServeConversions();
+  ServeDialogWindows();
   ServeFeatures();
   ServeFolders();
   ServeIcons();

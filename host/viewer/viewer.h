@@ -9,6 +9,7 @@ void ServeViewer();
 void ServeAlerts();
 void ServeApplication();
 void ServeConversions();
+void ServeDialogWindows();
 void ServeFeatures();
 void ServeFolders();
 void ServeIcons();

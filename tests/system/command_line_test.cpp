@@ -154,6 +154,49 @@ TEST_F(CommandLineTest, UndoSavesThePagesAsTheyWere) {
   EXPECT_EQ(Draw(OpenPdfFile(pdf_).PageAt(2)), Draw(OpenPdfFile(in_).PageAt(2)));
 }
 
+TEST_F(CommandLineTest, CheckPrintsTheFindings) {
+  PdfBuilder untagged;
+  untagged.AddPage("BT /F1 12 Tf (Text) Tj ET");
+  PdfBuilder scanned;
+  scanned.AddPage("612 0 0 792 0 0 cm BI /W 2 /H 1 /BPC 8 /CS /G /F /AHx ID 00ff> EI", "/Resources << >>");
+  const std::string closed = PdfFile("");
+  ASSERT_EQ(RunProgram({"qpdf", "--allow-weak-crypto", "--encrypt", "", "owner", "128", "--use-aes=n", "--extract=n",
+                        "--accessibility=n", "--", in_, closed})
+                .status,
+            0);
+
+  const std::pair<std::string, const char*> cases[] = {
+      {in_, "No accessibility problems were detected"},
+      {PdfFile(untagged.Bytes()), "This document is not structured"},
+      {PdfFile(scanned.Bytes()), "This document appears to contain no text."},
+      {closed, "This document's security settings prevent access by screen readers.\n"},
+  };
+  for (const auto& [path, findings] : cases) {
+    const ProgramResult result = Run({"check", path});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(result.out, StartsWith(findings));
+    EXPECT_EQ(std::ranges::count(result.out, '\n'), 1) << result.out;
+  }
+  ExpectFailure({"check", folder() / "absent.pdf"}, 1, "absent.pdf");
+}
+
+TEST_F(CommandLineTest, SettingsPrintsTheSummary) {
+  const ProgramResult result =
+      Run({"settings", "--set", "ImageCsp=gray", "--set=ChangeRes=true", "--set=ImageRes=600dpi"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out,
+            "Page layout: Flowing Text\n"
+            "Regenerate tags to optimize layout if the document is already tagged: True\n"
+            "Include comments: True\n"
+            "Include images: True\n"
+            "Image output format: JPEG\n"
+            "Image colorspace: Grayscale\n"
+            "Change image resolution: True\n"
+            "Downsample image resolution to: 600 dpi\n");
+  ExpectFailure({"settings", "--set", "Colour=gray"}, 2, "ImageCsp");
+  ExpectFailure({"settings", "--set", "ImageCsp=blue"}, 2, "gray (2)");
+}
+
 TEST_F(CommandLineTest, CtrlCCancelsAndLeavesNoFile) {
   // The command waits for its password, so the signal always comes before the work.
   const std::string script =

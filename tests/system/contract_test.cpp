@@ -15,15 +15,20 @@ using testing::IsEmpty;
 using Contract = HostTest;
 using Names = std::set<std::string>;
 
+bool IsSuiteOffered(const char* name, int32_t version) {
+  const void* suite = nullptr;
+  return PWGetBasicSuite()->AcquireSuite(name, version, &suite) == 0;
+}
+
 TEST_F(Contract, TheStandInFillsEveryDeclaredEntryAndNoTwoShareASlot) {
   Load("Reflow");  // It fills a table of its own.
   std::set<std::pair<std::string, int>> slots;
   const auto check = [&]<typename Declared>(const Declared& /*entry*/, const char* name) {
     using Table = typename Declared::Table;
     HFT table = host::FindTable(Table::kName, Table::kVersion);
-    const bool isOwn = table == Table::Imported();
-    EXPECT_TRUE(table != nullptr &&
-                (isOwn ? host::Table<Table>::IsFilled(Declared::kNumber) : Declared::In(table) != nullptr))
+    const bool isOwn = table != nullptr ? table == Table::Imported() : IsSuiteOffered(Table::kName, Table::kVersion);
+    EXPECT_TRUE(isOwn ? host::Table<Table>::IsFilled(Declared::kNumber)
+                      : table != nullptr && Declared::In(table) != nullptr)
         << name;
     EXPECT_TRUE(slots.emplace(Table::kName, Declared::kNumber).second) << name;
   };

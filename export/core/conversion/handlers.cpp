@@ -5,6 +5,8 @@
 
 #include "export/core/conversion/convert.h"
 #include "export/features/settings/settings.h"
+#include "export/features/settings/settings_dialog.h"
+#include "export/features/settings/summary.h"
 #include "export/features/text/accessible_text.h"
 #include "foundation/callback.h"
 #include "foundation/holders.h"
@@ -88,6 +90,8 @@ void SpreadsheetParamDescProc(KSCab /*settings*/, KSCab /*description*/) {}
 
 void RegisterRtfConvHandler() {
   gRtfCallbacks = CreateCallbacks({.defaultSettings = &RTFDefaultSettingsProc,
+                                   .describeParameters = &RTFParamDescProc,
+                                   .settingsDialog = &RTFSettingsDlgProc,
                                    .convertFile = &RtfConvertFileProc,
                                    .convertStream = &RtfConvertStreamProc,
                                    .convertStructNode = &RtfConvertStructNodeProc});

@@ -7,6 +7,7 @@
 #include "export/core/run/host_errors.h"
 #include "export/core/run/manager.h"
 #include "export/features/clipboard/clipboard_client.h"
+#include "export/features/quick_check/quick_check.h"
 #include "export/features/script/script_methods.h"
 #include "export/features/text/save_text_command.h"
 #include "foundation/atoms.h"
@@ -65,6 +66,7 @@ KSBool PluginInit() {
 
   return RaiseErrors([] {
     AcquireKStringSuites();
+    HookMenuItem("TRVN:QuickAccCheck", &QuickAccCheckCommand);
     HookMenuItem("TRVN:SaveAsAccText", &AccessSaveTextCommand);
     RegisterRtfConvHandler();
     RegisterAccTextConvHandler();
