@@ -1,4 +1,4 @@
-// The table "CoreTool": encodings, hash dictionaries, rich text and copy with formatting.
+// The table "CoreTool": encodings, rich text and copy with formatting.
 #pragma once
 
 #include "sdk/entry.h"
@@ -30,25 +30,6 @@ inline constexpr Entry<KestScriptInterfaceTable, 1, KSEncoding(const char* units
     KSGetBestEncodingPreferring;
 /// The first occurrence of `wanted` in `text`, or null. Both are terminated, and in the same byte order.
 inline constexpr Entry<CoreToolTable, 9, const char16_t*(const char16_t* text, const char16_t* wanted)> KSUnicodeFind;
-
-// Hash dictionaries, which copy keys and values of fixed sizes
-
-using KSDictionary = struct _t_KSDictionary*;
-/// Returns a bucket below `bucketCount`.
-using KSDictionaryHashProc = uint32_t (*)(const void* key, uint32_t bucketCount);
-/// Returns 0 for equal keys.
-using KSDictionaryCompareProc = int32_t (*)(const void* a, const void* b);
-
-inline constexpr Entry<CoreToolTable, 114,
-                       KSDictionary(uint32_t bucketCount, uint32_t keySize, uint32_t valueSize,
-                                    KSDictionaryHashProc hash, KSDictionaryCompareProc compare)>
-    KSDictionaryCreate;
-inline constexpr Entry<CoreToolTable, 115, void(KSDictionary dictionary)> KSDictionaryDestroy;
-/// Replaces the value of a key that is there.
-inline constexpr Entry<CoreToolTable, 116, void(KSDictionary dictionary, const void* key, const void* value)>
-    KSDictionaryAdd;
-/// The stored value, which may be overwritten, or null.
-inline constexpr Entry<CoreToolTable, 117, void*(KSDictionary dictionary, const void* key)> KSDictionaryFind;
 
 // Documents
 

@@ -30,7 +30,6 @@ Host::Host() {
   ServeStreams();
   ServeCabinets();
   ServeCabinetStreams();
-  ServeDictionaries();
   ServeDates();
   ServeUUIDs();
   Table<CoreTable>::Serve().Bind<KSGetConfiguration>(&GetConfiguration);

@@ -8,7 +8,6 @@ void ServeCabinets();
 void ServeCabinetStreams();
 void ServeCallbacks();
 void ServeDates();
-void ServeDictionaries();
 void ServeEncodings();
 void ServeErrors();
 void ServeFiles();

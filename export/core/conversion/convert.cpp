@@ -12,14 +12,16 @@
 
 namespace {
 
-/// What tells one format's conversion from the other's.
+using Run = bool (RTFManager::*)(KSCab, PDDoc, KSStm, KVConversionFlags, KVStatusMonitorProcs*);
+
+/// What tells one format's conversion to a file from the other's.
 struct Format {
-  bool (RTFManager::*run)(KSCab, PDDoc, KSStm, KVConversionFlags, KVStatusMonitorProcs*);
+  decltype(&RtfConvertDocToStream) convert;
   StrIDS failure;
 };
 
-constexpr Format kRTF{&RTFManager::Process, IDS_SAVE_FAILED};
-constexpr Format kWorkbook{&RTFManager::ProcessSpreadsheet, IDS_SAVE_SPREAD_NOTABLE};
+constexpr Format kRTF{&RtfConvertDocToStream, IDS_SAVE_FAILED};
+constexpr Format kWorkbook{&SpreadsheetConvertDocToStream, IDS_SAVE_SPREAD_NOTABLE};
 
 struct Request {
   KSCab settings;  ///< May be null.
@@ -28,7 +30,7 @@ struct Request {
   KVStatusMonitorProcs* monitor;
 };
 
-bool ConvertDocToStream(const Format& format, const Request& request, KSStm stream) {
+bool ConvertDocToStream(Run run, const Request& request, KSStm stream) {
   if (!CheckDocCopyPerm(request.doc, request.monitor) || stream == nullptr) return false;
 
   TempCopy copy;
@@ -40,7 +42,7 @@ bool ConvertDocToStream(const Format& format, const Request& request, KSStm stre
   KSCabPutBool(settings, setting::kNeedsTagging, copy.get() != nullptr);
 
   PDDoc doc = copy.get() != nullptr ? copy.get() : request.doc;
-  return (*RTFManager::Create().*format.run)(settings, doc, stream, request.flags, request.monitor);
+  return (*RTFManager::Create().*run)(settings, doc, stream, request.flags, request.monitor);
 }
 
 void ReportFailure(StrIDS id, const KVStatusMonitorProcs* monitor) {
@@ -58,7 +60,7 @@ KVConversionStatus ConvertToFile(const Format& format, const Request& request, K
     // Opening empties the file, so a refusal has to come first.
     if (keepsExisting || !CheckDocCopyPerm(request.doc, request.monitor)) return false;
     file.Open(path, fileSys);
-    const bool converted = ConvertDocToStream(format, request, file.stream());
+    const bool converted = format.convert(request.settings, request.flags, request.doc, file.stream(), request.monitor);
     file.Close();
     return converted;
   });
@@ -105,10 +107,10 @@ KVConversionStatus RtfConvertStructNodeProc(KSCab settings, KVConversionFlags /*
 
 bool RtfConvertDocToStream(KSCab settings, KVConversionFlags flags, PDDoc doc, KSStm stream,
                            KVStatusMonitorProcs* monitor) {
-  return ConvertDocToStream(kRTF, {settings, flags, doc, monitor}, stream);
+  return ConvertDocToStream(&RTFManager::Process, {settings, flags, doc, monitor}, stream);
 }
 
 bool SpreadsheetConvertDocToStream(KSCab settings, KVConversionFlags flags, PDDoc doc, KSStm stream,
                                    KVStatusMonitorProcs* monitor) {
-  return ConvertDocToStream(kWorkbook, {settings, flags, doc, monitor}, stream);
+  return ConvertDocToStream(&RTFManager::ProcessSpreadsheet, {settings, flags, doc, monitor}, stream);
 }

@@ -10,6 +10,8 @@ bool RTFBlockLSE::Enter(RTFContext& ctx) {
     return true;
   }
 
+  // A page layout or a reset of the paragraph would break up the row.
+  nested_ |= ctx.InTable();
   const miString properties = Props().GetElementProperty(ctx);
   if (nested_ && properties.empty()) return true;
   CopyTag(ctx, properties);

@@ -48,13 +48,14 @@ void RTFParagraph::Exit(RTFContext& ctx) {
 
 void RTFParagraph::DoFirstPass(RTFContext& ctx) {
   style_ = RTFPropList::GetParaStyle(Node(), ctx);
-  // Reading the attributes now brings their colour and font into the header.
-  if (paragraphSpan) {
-    format_ = ReadTextStyle(Node(), ctx);
-  } else if (TrelliNodeGetAttrs(Node()) != nullptr) {
-    ReadTextStyle(Node(), ctx);
-  }
+  GetParagraphAttributes(ctx);
   if (Props().GetStartIndentInTwips() < 0) ctx.writePageMargins = false;
+}
+
+void RTFParagraph::GetParagraphAttributes(RTFContext& ctx) {
+  if (!paragraphSpan && TrelliNodeGetAttrs(Node()) == nullptr) return;
+  const RunFormat style = ReadTextStyle(Node(), ctx);
+  if (paragraphSpan) format_ = style;
 }
 
 void RTFParagraph::BeginInTable(RTFContext& ctx) {

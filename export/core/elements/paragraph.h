@@ -26,6 +26,8 @@ class RTFParagraph : public RTFParagraphLikeLSE {
 
  private:
   void DoFirstPass(RTFContext& ctx);
+  /// Brings the colour and the font into the header, and keeps the look of a paragraph span.
+  void GetParagraphAttributes(RTFContext& ctx);
   void BeginInTable(RTFContext& ctx);
   void BeginOutsideTable(RTFContext& ctx);
   void WriteStyle(RTFContext& ctx);

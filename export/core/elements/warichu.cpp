@@ -26,10 +26,9 @@ bool RTFWarichuPunctuation::Enter(RTFContext& ctx) {
 
 bool RTFWarichuText::Enter(RTFContext& ctx) {
   if (ctx.collecting) return true;
-  std::optional<WarichuBracket> bracket = GetPunctuationType(/*backwards=*/true);
-  if (!bracket) bracket = GetPunctuationType(/*backwards=*/false);
-  CopyTag(ctx, Markup("{\\twoinone", static_cast<int>(bracket.value_or(WarichuBracket::kNone)), ' '),
-          CopyMode::kGroupStart);
+  bracket_ = GetPunctuationType(/*backwards=*/true);
+  if (!bracket_) bracket_ = GetPunctuationType(/*backwards=*/false).value_or(WarichuBracket::kNone);
+  CopyTag(ctx, Markup("{\\twoinone", static_cast<int>(*bracket_), ' '), CopyMode::kGroupStart);
   ctx.insideWarichu = true;
   return true;
 }
@@ -44,6 +43,8 @@ std::optional<WarichuBracket> RTFWarichuText::GetPunctuationType(bool backwards)
   TrelliNode node = Node();
   while ((node = backwards ? TrelliNodeGetPreviousSibling(node) : TrelliNodeGetNextSibling(node)) != nullptr) {
     if (const auto* punctuation = ElementAs<RTFWarichuPunctuation>(node)) return punctuation->Bracket();
+    // An earlier text has searched the rest of the way already.
+    if (const auto* text = ElementAs<RTFWarichuText>(node); text != nullptr && text->bracket_) return text->bracket_;
   }
   return std::nullopt;
 }

@@ -23,13 +23,17 @@ class RTFWarichuPunctuation : public RTFInlineLSE {
 
 class RTFWarichuText : public RTFInlineLSE {
  public:
-  RTFLSEClass Class() const override { return RTFLSEClass::kWarichuText; }
+  static constexpr RTFLSEClass kClass = RTFLSEClass::kWarichuText;
+
+  RTFLSEClass Class() const override { return kClass; }
   bool Enter(RTFContext& ctx) override;
   void Exit(RTFContext& ctx) override;
 
  private:
   /// The bracket of the nearest punctuation among the siblings on one side.
   std::optional<WarichuBracket> GetPunctuationType(bool backwards) const;
+
+  std::optional<WarichuBracket> bracket_;  ///< Known once the text is written.
 };
 
 class RTFWarichuAssembly : public RTFInlineLSE {

@@ -67,8 +67,9 @@ miString RTFPropList::GetColumnProperty() const {
   miString out = Markup("\\cols", count);
   for (int32_t i = 0; i < count; ++i) {
     if (!widths.empty()) AppendMarkup(out, "\\colno", i + 1, "\\colw", KSFixedToTwips(widths[i]), ' ');
-    if (!gaps.empty() && i + 1 < count)
+    if (!gaps.empty() && i + 1 < count) {
       AppendMarkup(out, "\\colsr", KSFixedToTwips(gaps[i]), widths.empty() ? " " : "");
+    }
   }
   return out;
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int32_t kHeaviestRegularWeight = 500;
-
 /// The name "Italic", or a string that this word begins with, in any case.
 bool IsItalic(MoxObj style) {
   if (MoxObjGetType(style) != MoxType::kString) return MoxNameValue(style) == Italic_K;

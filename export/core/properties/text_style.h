@@ -8,6 +8,8 @@
 
 class RTFContext;
 
+/// A font of a greater weight is bold.
+inline constexpr int32_t kHeaviestRegularWeight = 500;
 /// The size of text that is raised or lowered, which keeps the size in effect.
 inline constexpr int32_t kShiftedFontSize = -1;
 /// The formatting of an element without such attributes. Its size is unknown.

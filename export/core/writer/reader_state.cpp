@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "foundation/text/characters.h"
+
 namespace {
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 std::string_view TakeWord(std::string_view& markup) {
-  const std::string_view word(markup.begin(), std::find_if_not(markup.begin(), markup.end(), IsLetter));
+  const std::string_view word(markup.begin(), std::find_if_not(markup.begin(), markup.end(), IsASCIILetter));
   markup.remove_prefix(word.size());
   return word;
 }

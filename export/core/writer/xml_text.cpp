@@ -1,21 +1,20 @@
 #include "export/core/writer/xml_text.h"
 
+#include "foundation/text/characters.h"
+
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
-bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
 /// Takes one character off `text`, which must not be empty.
 char32_t TakeCharacter(std::u16string_view& text) {
-  const char32_t first = text.front();
+  const char16_t first = text.front();
   text.remove_prefix(1);
-  if (!IsHighSurrogate(first)) return IsLowSurrogate(first) ? kReplacementCharacter : first;
-  if (text.empty() || !IsLowSurrogate(text.front())) return kReplacementCharacter;
-  const char32_t second = text.front();
+  if (!IsSurrogate(first)) return first;
+  if (!IsHighSurrogate(first) || text.empty() || !IsLowSurrogate(text.front())) return kReplacementCharacter;
+  const char16_t second = text.front();
   text.remove_prefix(1);
-  return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
+  return CombineSurrogates(first, second);
 }
 
 bool IsAllowedInXml(char32_t c) {

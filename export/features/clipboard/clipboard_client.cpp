@@ -27,7 +27,7 @@ class RTFClipboardClient : public CmiAlloc {
   int32_t Process(PDDoc doc, PDTextSelect selection, char* buffer, int32_t size, KVStatusMonitorProcs& monitor) {
     const Request request{selection, menus_.FromMenu(), menus_.ClearCount()};
     if (request != cachedFor_ || rtf_.empty()) {
-      rtf_.clear();
+      Forget();
       const ScopedCab settings = GetClipboardSettingsCab();
       CKSWriteStm output;
       if (!RTFManager::Create()->Process(settings.get(), doc, selection, output.stream(), &monitor)) return 0;
@@ -37,6 +37,8 @@ class RTFClipboardClient : public CmiAlloc {
     }
     return buffer != nullptr ? WriteStmToBuffer(rtf_, buffer, size) : static_cast<int32_t>(rtf_.size());
   }
+
+  void Forget() { rtf_.clear(); }
 
  private:
   struct Request {
@@ -85,6 +87,10 @@ void _InitClipboardClient() {
 }
 
 void _TermClipboardClient() { gClient.reset(); }
+
+void ForgetCopiedText() {
+  if (gClient != nullptr) gClient->Forget();
+}
 
 int32_t RTFTextSelectGetRTFContents(PDTextSelect selection, char* buffer, int32_t size) {
   if (selection == nullptr || gTrelliPrivHFT == nullptr) return kRefused;

@@ -6,6 +6,7 @@
 #include "export/features/comments/rich_text.h"
 #include "foundation/atoms.h"
 #include "foundation/holders.h"
+#include "foundation/text/characters.h"
 #include "sdk/core_tool.h"
 #include "sdk/kest_view.h"
 
@@ -41,7 +42,7 @@ CKSText TextOf(PDAnnot annot, const Get& get) {
 CKSText InitialsOf(std::u16string_view name) {
   miBasicString<char16_t> initials;
   for (size_t count = 0; count < kMostInitials && !name.empty(); ++count) {
-    const bool isPair = name.size() > 1 && (name.front() & 0xFC00) == 0xD800;
+    const bool isPair = name.size() > 1 && IsHighSurrogate(name.front());
     const size_t length = isPair ? 2 : 1;
     initials += name.substr(0, length);
     const size_t blank = name.find(u' ', length);

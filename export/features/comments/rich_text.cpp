@@ -4,6 +4,7 @@
 
 #include "export/core/header/color_table.h"
 #include "export/core/header/font_table.h"
+#include "export/core/properties/text_style.h"
 #include "export/core/properties/units.h"
 #include "export/core/writer/markup.h"
 #include "export/core/writer/rtf_text.h"
@@ -12,8 +13,6 @@
 #include "foundation/values/cabinets.h"
 
 namespace {
-
-constexpr int32_t kHeaviestRegularWeight = 500;
 
 int32_t FontIndexOf(RTFContext& ctx, CAgg& span) {
   CAgg& family = span["fontFamily"];

@@ -42,8 +42,8 @@ std::optional<Field> IsValidFormField(TrelliNode kid) {
   const KSAtom type = MoxNameValue(Inherited(widget, FT_K));
   if (type == Tx_K) return Field{widget, FieldKind::kText};
   if (type == Ch_K) return Field{widget, FieldKind::kChoice};
-  if (type == Btn_K && (MoxIntegerValue(Inherited(widget, Ff_K)) & kRadioOrPushButton) == 0)
-    return Field{widget, FieldKind::kCheckBox};
+  const bool isCheckBox = type == Btn_K && (MoxIntegerValue(Inherited(widget, Ff_K)) & kRadioOrPushButton) == 0;
+  if (isCheckBox) return Field{widget, FieldKind::kCheckBox};
   return std::nullopt;
 }
 

@@ -68,6 +68,8 @@ miString CopyFromPageInView(std::optional<KSFixedRect> area) {
   const int32_t pageNumber = KVPageViewGetPageNum(pageView);
   if (!area) PDPageGetBBox(CSmartPDPage(doc, pageNumber), &area.emplace());
 
+  // The new selection may get the handle of one whose document has been closed.
+  ForgetCopiedText();
   PDTextSelect selection = PDDocCreateTextSelect(doc, pageNumber, &*area);
   const int32_t length = RTFTextSelectGetRTFContents(selection, nullptr, 0);
   if (length <= 0) return {};
@@ -134,8 +136,8 @@ void FeatJSDocCreateProc(JLContext /*context*/, JLObject object) {
 }  // namespace
 
 void _FeatJSInit() {
-  if (HFTIsValid(gFeatHFT) && HFTIsValid(gJLHFT))
-    JLRegisterCreateProc(miCreateCallback(&FeatJSDocCreateProc), "Doc", 0);
+  if (!HFTIsValid(gFeatHFT) || !HFTIsValid(gJLHFT)) return;
+  JLRegisterCreateProc(miCreateCallback(&FeatJSDocCreateProc), "Doc", 0);
 }
 
 void _FeatJSTerm() {}
