@@ -11,6 +11,7 @@
 #include "sdk/pd_model.h"
 #include "sdk/tectra.h"
 #include "sdk/trelli.h"
+#include "sdk/uit.h"
 
 static_assert(sizeof(void*) == 4);
 
@@ -157,3 +158,6 @@ AT(BlcResourceRec, size, 516);
 AT(BlcResourceRec, dataObject, 520);
 
 static_assert(sizeof(KVIconRec) == 20 && sizeof(KVIconProcsRec) == 24 && sizeof(KVIconDataRec) == 8);
+
+static_assert(sizeof(WDGRect) == 16 && sizeof(UITVisualObjectConstants) == 4 && sizeof(UITItemConstants) == 8);
+AT(UITItemConstants, bounds, 4);
