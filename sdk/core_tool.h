@@ -28,8 +28,6 @@ inline constexpr Entry<CoreToolTable, 59, KSEncoding(const char* units, int32_t 
 /// The same, but `preferred` when that holds the text.
 inline constexpr Entry<KestScriptInterfaceTable, 1, KSEncoding(const char* units, int32_t length, KSEncoding preferred)>
     KSGetBestEncodingPreferring;
-/// The first occurrence of `wanted` in `text`, or null. Both are terminated, and in the same byte order.
-inline constexpr Entry<CoreToolTable, 9, const char16_t*(const char16_t* text, const char16_t* wanted)> KSUnicodeFind;
 
 // Documents
 

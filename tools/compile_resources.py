@@ -3,12 +3,13 @@
 usage: compile_resources.py LIST OUTPUT.cpp
 
 LIST has a line for each resource: its id, the hexadecimal number of its data object, and its source file. In place of
-an id, a picture has the file name by which it is asked for. In every file but a layout, a line that begins with "#" is
-a comment. The extension of a source says what it is:
+an id, a picture has the file name by which it is asked for. In a file that is not stored as it stands, a line that
+begins with "#" is a comment. The extension of a source says what it is:
 
   .strings   a string dictionary: lines of KEY = "text", with the escapes of JSON
   .layout    a dialog layout; each NAME=VALUE behind it in LIST takes the place of @NAME@
   .pixels    a picture: lines of CHARACTER = RRGGBBAA, then its rows in those characters; stored as a PNG image
+  .bundle    an icon in all its states, in the host's format; stored as it stands
 """
 
 import json
@@ -22,7 +23,7 @@ from pathlib import Path
 DICTIONARY_MAGIC = b"KString Binary Format"
 DICTIONARY_VERSION = (2, 5)
 DICTIONARY_LOCALE = b"en_US"
-TYPES = {".strings": "ZDCT", ".layout": "EXVW", ".pixels": "PNGI"}
+TYPES = {".strings": "ZDCT", ".layout": "EXVW", ".pixels": "PNGI", ".bundle": "BNDL"}
 
 
 class SourceError(Exception):

@@ -59,13 +59,18 @@ decltype(auto) miGuarded(Work&& work) {
   }
 }
 
+/// Makes `code` the one that `KSGetExceptionErrorCode` gives.
+void miRestoreErrorCode(KSErrorCode code) noexcept;
+
 /// For destructors, and for callbacks whose caller cannot take an exception: nothing leaves `work`.
 template <typename Work>
 void miIgnoreErrors(Work&& work) noexcept {
+  const KSErrorCode outerCode = KSGetExceptionErrorCode();
   try {
     const _miExceptionPushPop guard;
     std::forward<Work>(work)();
   } catch (...) {
-    // There is nobody left to tell.
+    // This may be the clean-up behind an error whose catcher has yet to ask for its code.
+    miRestoreErrorCode(outerCode);
   }
 }

@@ -11,19 +11,18 @@ miString StringBytes(MoxObj string) {
   return bytes != nullptr && length > 0 ? miString(bytes, static_cast<size_t>(length)) : miString();
 }
 
-miString StreamBytes(MoxObj stream) {
-  const ScopedStm input(MoxStreamOpenStm(stream, MoxOpenMode::kDecoded));
+}  // namespace
+
+miString miStmBytes(KSStm stream) {
   miString bytes;
   char chunk[1024];
-  for (int32_t count = 0; (count = KSStmRead(chunk, 1, sizeof chunk, input.get())) > 0;) {
+  for (int32_t count = 0; (count = KSStmRead(chunk, 1, sizeof chunk, stream)) > 0;) {
     bytes.append(chunk, static_cast<size_t>(count));
     // The host takes the length of a text in 32 bits.
     if (bytes.size() > INT32_MAX) miThrowOutOfMemory();
   }
   return bytes;
 }
-
-}  // namespace
 
 miString miMoxObjBytes(MoxObj object) {
   return miGuarded([&]() -> miString {
@@ -33,7 +32,7 @@ miString miMoxObjBytes(MoxObj object) {
       case MoxType::kName:
         return KSAtomGetString(MoxNameValue(object));
       case MoxType::kStream:
-        return StreamBytes(object);
+        return miStmBytes(ScopedStm(MoxStreamOpenStm(object, MoxOpenMode::kDecoded)).get());
       default:
         return {};
     }

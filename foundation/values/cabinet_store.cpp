@@ -96,8 +96,15 @@ class CKSCabLocalMgr : public CmiAlloc {
     ScopedCab loaded = LoadOrMake(name);
     KSCab cab = loaded.get();
     byCabinet_.emplace(cab, Held{std::move(loaded), name});
-    byName_.emplace(name, cab);
-    KVAppRegisterIdleProc(idle_.get(), cab, 0);
+    try {
+      byName_.emplace(name, cab);
+      KVAppRegisterIdleProc(idle_.get(), cab, 0);
+    } catch (...) {
+      // Nobody could release it, and at the store's end it would be saved over later changes.
+      byName_.erase(name);
+      byCabinet_.erase(cab);
+      throw;
+    }
     return cab;
   }
 

@@ -30,14 +30,6 @@ std::optional<char16_t> LeadingEscape(std::string_view text) {
   return unit;
 }
 
-CEStr StringOf(KSConstText text) {
-  int32_t length = 0;
-  const HostBlock<char> bytes(KSTextGetPDTextCopy(text, &length));
-  CEStr string;
-  if (length > 0) EStrSetBytesWithSize(string.get(), bytes.get(), kESEPDText, length);
-  return string;
-}
-
 CAgg FromCabinet(KSCab cab, bool atomKeys);
 
 /// None for a type that values do not carry.
@@ -59,7 +51,7 @@ std::optional<CAgg> ValueOf(KSCab cab, const char* key, KSCabValueType type, boo
     case KSCabValueType::kString:
       return CEStr(KSCabGetString(cab, key), kESEPDText);
     case KSCabValueType::kText:
-      return StringOf(KSCabGetText(cab, key));
+      return CEStr::Adopt(EStrNewFromKSText(KSCabGetText(cab, key)));
     case KSCabValueType::kPointer:
       if (void* stream = KSCabGetPointer(cab, key, kStreamClass)) return CAgg(static_cast<KSStm>(stream), false);
       return std::nullopt;

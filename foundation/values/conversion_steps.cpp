@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 
 #include "foundation/callback.h"
 #include "foundation/errors/guard.h"
 #include "foundation/platform/locale_text.h"
 #include "foundation/policy/ruvelo/errors.h"
 #include "foundation/text/mi_string.h"
+#include "foundation/text/mox_bytes.h"
 #include "foundation/util/color_value.h"
 #include "foundation/util/rounding.h"
 #include "foundation/values/keys.h"
@@ -196,16 +196,9 @@ void ReadFixed(std::span<CAgg> elements, std::initializer_list<KSFixed*> fields)
 }
 
 CEStr StreamToString(KSStm stream) {
-  std::string bytes;
-  std::array<char, 4096> chunk{};
-  while (stream != nullptr) {
-    const int32_t count = KSStmRead(chunk.data(), 1, chunk.size(), stream);
-    if (count <= 0) break;
-    bytes.append(chunk.data(), count);
-  }
+  const miString bytes = stream != nullptr ? miStmBytes(stream) : "";
   CEStr string;
-  const ESEncoding encoding = bytes.starts_with("\xFE\xFF") ? kESEUnicode : kESEPDFDoc;
-  if (!bytes.empty()) EStrSetBytesWithSize(string.get(), bytes.data(), encoding, static_cast<int32_t>(bytes.size()));
+  EStrSetBytesWithSize(string.get(), bytes.data(), kESEPDText, static_cast<int32_t>(bytes.size()));
   return string;
 }
 

@@ -179,10 +179,7 @@ constexpr Rule convertKVIcon[] = {To<void*>(kKSBool, IsSet)};
 
 // Texts and scalars
 
-CEStr TextToString(const CKSText& text) {
-  EStr string = EStrNewFromKSText(text.get());
-  return string != nullptr ? CEStr::Adopt(string) : CEStr();
-}
+CEStr TextToString(const CKSText& text) { return CEStr::Adopt(EStrNewFromKSText(text.get())); }
 
 constexpr Rule convertCKSText[] = {
     To<CKSText, TextToString>({kEStr, kMoxObj, kCMoxObjShadow, kKSInt32, kKSBool, kKSAtom, kDouble, kKSTimeRec}),

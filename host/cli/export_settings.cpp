@@ -1,9 +1,8 @@
 #include "host/cli/export_settings.h"
 
-#include <strings.h>
-
 #include <span>
 
+#include "host/runtime/ascii.h"
 #include "sdk/ks_extra.h"
 
 namespace host {
@@ -34,8 +33,6 @@ constexpr Setting kSettings[] = {
     {"RetainColumns", kBooleans},
     {"RetainPageLayout", kBooleans},
 };
-
-bool SameWord(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
 
 std::string DescribeValues(const Setting& setting) {
   std::string text;

@@ -1,12 +1,12 @@
 // The stored form of a cabinet: a mark, then a type, a key and a value for each entry, and a closing null type. Every
-// field is a 32-bit length and that many bytes; numbers are in machine order.
-#include <cstring>
+// field is a 32-bit length and that many bytes; numbers are little-endian.
 #include <string>
 
 #include "host/runtime/atoms.h"
 #include "host/runtime/encodings.h"
 #include "host/runtime/errors.h"
 #include "host/runtime/owned.h"
+#include "host/runtime/record_reader.h"
 #include "host/runtime/services.h"
 #include "host/runtime/streams.h"
 #include "host/runtime/table.h"
@@ -17,6 +17,7 @@ namespace host {
 namespace {
 
 constexpr std::string_view kMark = "KXCAB1";
+constexpr const char* kComplaint = "The stream holds no cabinet.";
 constexpr int kDeepestNesting = 64;
 
 template <typename Number>
@@ -68,34 +69,10 @@ void WriteToStream(KSCab cab, KSStm stream) {
   if (KSStmWrite(stored.data(), 1, size, stream) != size) Fail("The cabinet could not be written.");
 }
 
-class Reader {
- public:
-  explicit Reader(std::string_view bytes) : rest_(bytes) {}
-
-  [[noreturn]] static void Reject() { Fail("The stream holds no cabinet."); }
-
-  std::string_view Take(size_t count) {
-    if (count > rest_.size()) Reject();
-    return std::exchange(rest_, rest_.substr(count)).substr(0, count);
-  }
-
-  template <typename Number>
-  Number Read() {
-    Number number;
-    std::memcpy(&number, Take(sizeof(number)).data(), sizeof(number));
-    return number;
-  }
-
-  std::string_view ReadField() { return Take(Read<uint32_t>()); }
-
- private:
-  std::string_view rest_;
-};
-
-OwnedCab ReadEntries(Reader reader, int depth);
+OwnedCab ReadEntries(RecordReader reader, int depth);
 
 void PutStoredValue(KSCab cab, const char* key, KSCabValueType type, std::string_view bytes, int depth) {
-  Reader value(bytes);
+  RecordReader value(bytes, kComplaint);
   switch (type) {
     case KSCabValueType::kBool:
       return KSCabPutBool(cab, key, value.Read<int32_t>() != 0);
@@ -114,24 +91,24 @@ void PutStoredValue(KSCab cab, const char* key, KSCabValueType type, std::string
     case KSCabValueType::kCabinet:
       return KSCabPutCab(cab, key, ReadEntries(value, depth + 1).release());
     default:
-      Reader::Reject();
+      Fail(kComplaint);
   }
 }
 
-OwnedCab ReadEntries(Reader reader, int depth) {
-  if (depth > kDeepestNesting) Reader::Reject();
+OwnedCab ReadEntries(RecordReader reader, int depth) {
+  reader.Require(depth <= kDeepestNesting);
   OwnedCab cab(KSCabNew());
   for (auto type = reader.Read<KSCabValueType>(); type != KSCabValueType::kNull; type = reader.Read<KSCabValueType>()) {
-    const std::string key(reader.ReadField());
-    PutStoredValue(cab.get(), key.c_str(), type, reader.ReadField(), depth);
+    const std::string key(reader.Field());
+    PutStoredValue(cab.get(), key.c_str(), type, reader.Field(), depth);
   }
   return cab;
 }
 
 KSCab ReadFromStream(KSStm stream) {
   const std::string stored = ReadAll(stream);
-  Reader reader(stored);
-  if (reader.Take(kMark.size()) != kMark) Reader::Reject();
+  RecordReader reader(stored, kComplaint);
+  reader.Require(reader.Bytes(kMark.size()) == kMark);
   return ReadEntries(reader, 0).release();
 }
 

@@ -125,17 +125,21 @@ void Copy(KSCab source, KSCab destination) {
 
 int32_t NumEntries(KSCab cab) { return cab != nullptr ? static_cast<int32_t>(cab->keys.size()) : 0; }
 
+KSBool Equal(KSCab a, KSCab b);
+
+bool SameValue(const CabValue& a, const CabValue& b) {
+  if (a.index() != b.index()) return false;
+  if (const auto* text = std::get_if<OwnedText>(&a)) return Units(text->get()) == Units(std::get<OwnedText>(b).get());
+  if (const auto* cab = std::get_if<OwnedCab>(&a)) return Equal(cab->get(), std::get<OwnedCab>(b).get());
+  return a == b;
+}
+
 KSBool Equal(KSCab a, KSCab b) {
-  if (NumEntries(a) != NumEntries(b)) return false;
-  return a == nullptr || std::ranges::all_of(a->values, [&](const auto& entry) -> bool {
-           const auto& [key, value] = entry;
-           const CabValue* other = Find(b, key.c_str());
-           if (other == nullptr || other->index() != value.index()) return false;
-           if (auto* text = std::get_if<OwnedText>(&value))
-             return Units(text->get()) == Units(std::get<OwnedText>(*other).get());
-           if (auto* cab = std::get_if<OwnedCab>(&value)) return Equal(cab->get(), std::get<OwnedCab>(*other).get());
-           return value == *other;
-         });
+  const auto isInB = [b](const auto& entry) {
+    const CabValue* other = Find(b, entry.first.c_str());
+    return other != nullptr && SameValue(entry.second, *other);
+  };
+  return NumEntries(a) == NumEntries(b) && (a == nullptr || std::ranges::all_of(a->values, isInB));
 }
 
 void Enumerate(KSCab cab, KSCabEnumProc visit, void* data) {

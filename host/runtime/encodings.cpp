@@ -138,11 +138,6 @@ KSEncoding GetBestEncodingPreferring(const char* units, int32_t length, KSEncodi
   return Holds(ForConverter(preferred), text) ? preferred : BestEncoding(text);
 }
 
-const char16_t* UnicodeFind(const char16_t* text, const char16_t* wanted) {
-  const size_t position = std::u16string_view(text).find(wanted);
-  return position != std::u16string_view::npos ? text + position : nullptr;
-}
-
 }  // namespace
 
 std::u16string Decode(std::string_view bytes, KSEncoding encoding) {
@@ -252,7 +247,6 @@ void ServeEncodings() {
   table.Bind<KSEncodedToUnicode>(&EncodedToUnicode);
   table.Bind<KSUnicodeToEncoded>(&UnicodeToEncoded);
   table.Bind<KSGetBestEncoding>(&GetBestEncoding);
-  table.Bind<KSUnicodeFind>(&UnicodeFind);
   Table<KestScriptInterfaceTable>::Serve().Bind<KSGetBestEncodingPreferring>(&GetBestEncodingPreferring);
 }
 

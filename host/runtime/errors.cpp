@@ -92,6 +92,7 @@ KSErrorCode SystemErrorCode(int errorNumber) { return ErrorCodeFor(std::string(s
 
 std::optional<Error> Try(const std::function<void()>& work) {
   const size_t depth = gFrames.size();
+  const KSErrorCode outerCode = gLatestCode;
   PushFrame(nullptr, nullptr);
   std::optional<Error> failure;
   try {
@@ -106,6 +107,8 @@ std::optional<Error> Try(const std::function<void()>& work) {
     failure.emplace(kErrGeneral);
   }
   gFrames.resize(depth);
+  // This may be the clean-up behind an error whose catcher has yet to ask for its code.
+  gLatestCode = outerCode;
   return failure;
 }
 

@@ -2,59 +2,25 @@
 
 #include <vector>
 
-#include "host/runtime/errors.h"
+#include "host/runtime/record_reader.h"
 #include "sdk/balcorn.h"
 
 namespace {
 
 constexpr std::string_view kSignature("KString Binary Format\2\5\0\0", 25);
 
-void Require(bool condition) {
-  if (!condition) host::Fail("A string dictionary is damaged.");
-}
+using host::RecordReader;
 
-/// Reads little-endian numbers and runs of bytes, and never beyond the end.
-class Reader {
- public:
-  explicit Reader(std::string_view bytes) : rest_(bytes) {}
-
-  std::string_view Bytes(size_t count) {
-    Require(count <= rest_.size());
-    const std::string_view bytes = rest_.substr(0, count);
-    rest_.remove_prefix(count);
-    return bytes;
-  }
-
-  template <typename Number>
-  Number Read() {
-    uint32_t value = 0;
-    int shift = 0;
-    for (const unsigned char byte : Bytes(sizeof(Number))) {
-      value |= uint32_t{byte} << shift;
-      shift += 8;
-    }
-    return static_cast<Number>(value);
-  }
-
-  template <typename Number>
-  std::vector<Number> ReadMany(size_t count) {
-    std::vector<Number> numbers;
-    while (numbers.size() < count) numbers.push_back(Read<Number>());
-    return numbers;
-  }
-
- private:
-  std::string_view rest_;
-};
+RecordReader ReaderOf(std::string_view bytes) { return {bytes, "A string dictionary is damaged."}; }
 
 /// Where each key, or each text, lies in its area.
 struct Extents {
-  Extents(Reader& reader, size_t count)
+  Extents(RecordReader& reader, size_t count)
       : offsets(reader.ReadMany<uint32_t>(count)), lengths(reader.ReadMany<uint16_t>(count)) {}
 
   std::string_view Of(size_t index, std::string_view area) const {
-    Require(index < offsets.size());
-    Reader reader(area);
+    RecordReader reader = ReaderOf(area);
+    reader.Require(index < offsets.size());
     reader.Bytes(offsets[index]);
     return reader.Bytes(lengths[index]);
   }
@@ -64,7 +30,7 @@ struct Extents {
 };
 
 std::u16string FromLittleEndian(std::string_view bytes) {
-  const std::vector<char16_t> units = Reader(bytes).ReadMany<char16_t>(bytes.size() / 2);
+  const std::vector<char16_t> units = ReaderOf(bytes).ReadMany<char16_t>(bytes.size() / 2);
   return {units.begin(), units.end()};
 }
 
@@ -75,20 +41,20 @@ uint16_t KeyHash(std::string_view key) {
   return static_cast<uint16_t>(hash >> 16 ^ hash);
 }
 
-void SkipPreamble(Reader& reader) {
-  Require(reader.Bytes(kSignature.size()) == kSignature);
-  reader.Bytes(reader.Read<uint32_t>());  // The locale.
-  reader.Read<uint32_t>();                // The number of entries in the dictionaries before this one.
-  Require(reader.Bytes(1) == "Y");
+void SkipPreamble(RecordReader& reader) {
+  reader.Require(reader.Bytes(kSignature.size()) == kSignature);
+  reader.Field();           // The locale.
+  reader.Read<uint32_t>();  // The number of entries in the dictionaries before this one.
+  reader.Require(reader.Bytes(1) == "Y");
 }
 
 }  // namespace
 
 void _t_KStringDictionary::Add(std::string_view resource) {
-  Reader reader(resource);
+  RecordReader reader = ReaderOf(resource);
   SkipPreamble(reader);
   const auto count = reader.Read<uint32_t>();
-  Require(reader.Read<uint32_t>() == count);
+  reader.Require(reader.Read<uint32_t>() == count);
   const auto bucketCount = reader.Read<uint32_t>();
   const auto keyAreaSize = reader.Read<uint32_t>();
   const auto textAreaSize = reader.Read<uint32_t>();
@@ -105,7 +71,7 @@ void _t_KStringDictionary::Add(std::string_view resource) {
                      Item{std::string(keys.Of(index, keyArea)), FromLittleEndian(texts.Of(index, textArea))});
     }
   }
-  Require(reader.Read<uint32_t>() == 0);
+  reader.Require(reader.Read<uint32_t>() == 0);
 }
 
 const std::u16string* _t_KStringDictionary::Find(std::string_view key) const {

@@ -1,10 +1,9 @@
 #include "host/viewer/conversions.h"
 
-#include <strings.h>
-
 #include <span>
 
 #include "host/pdf/document.h"
+#include "host/runtime/ascii.h"
 #include "host/runtime/host.h"
 #include "host/runtime/paths.h"
 #include "host/runtime/table.h"
@@ -39,10 +38,9 @@ void CallHandler(const std::function<void()>& call) {
 std::vector<const KVConversionHandlerRec*> ConversionHandlers() { return State<Handlers>(); }
 
 const KVConversionHandlerRec* FindConversionHandler(std::string_view extension) {
-  const std::string wanted(extension);
   for (const KVConversionHandlerRec* handler : State<Handlers>()) {
     for (const KVFileFilterRec& filter : std::span(handler->filters, handler->filterCount)) {
-      if (strcasecmp(filter.extension, wanted.c_str()) == 0) return handler;
+      if (SameWord(filter.extension, extension)) return handler;
     }
   }
   return nullptr;

@@ -152,7 +152,11 @@ TEST_F(EncodedString, OrdersNumbersFirstHoweverLong) {
   EXPECT_EQ(EStrCmpStrict(Unicode(u"a").get(), CEStr("z", kESEShiftJIS).get()), 1);
 }
 
-TEST_F(EncodedString, HashesAnewAfterAChange) {
+TEST_F(EncodedString, HashesByLookup2AndAnewAfterAChange) {
+  const std::pair<const char*, uint32_t> cases[] = {
+      {"", 0x7198C640}, {"elev\xE9n byte", 0xB6B9EE1B}, {"twelve bytes", 0x35B5DC0A}};
+  for (const auto& [text, hash] : cases) EXPECT_EQ(EStrHash(Plain(text).get()), hash) << text;
+
   const CEStr s = Plain("more than twelve bytes");
   const uint32_t before = EStrHash(s.get());
   EXPECT_NE(EStrHash(EStrReplaceChar(s.get(), 'x', 21)), before);

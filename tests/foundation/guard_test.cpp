@@ -4,6 +4,7 @@
 
 #include "foundation/holders.h"
 #include "foundation/memory/containers.h"
+#include "host/runtime/owned.h"
 #include "tests/support/host_test.h"
 
 namespace {
@@ -24,10 +25,16 @@ TEST_F(Guard, ARaiseArrivesAtTheInnermostGuardWithItsCode) {
   EXPECT_EQ(RaisedBy([] { KSRaise(8); }), 8) << "With every guard gone, a raise returns to the host.";
 }
 
-TEST_F(Guard, AHolderLetsNoErrorOut) {
+TEST_F(Guard, AHolderLetsNoErrorOutAndHidesNoneUnderWay) {
   const auto destroy = FailEntry<KSCabDestroy>();
   KSCab cab = KSCabNew();
   EXPECT_EQ(miTry([&] { const ScopedCab holder(cab); }), 0);
+  const auto cancel = [&] {
+    const ScopedCab holder(cab);
+    const host::OwnedCab hostsHolder(cab);
+    KSRaise(kErrCancelled);
+  };
+  EXPECT_EQ(miTry(cancel), kErrCancelled);
   destroy(cab);
 }
 

@@ -93,4 +93,16 @@ TEST_F(PathName, ATemporaryFileHasAPrivateFolderThatGoesWithIt) {
   EXPECT_FALSE(fs::exists(path.parent_path()));
 }
 
+TEST_F(PathName, EqualsOneOfAnotherFileSystemOnlyIfThatIsThePreferredOne) {
+  static KSFileSysRec other;
+  other = *KSGetDefaultFileSys();
+  const CKSPathName plain("/none/a", false);
+  const CKSPathName same(plain.path(), &other);
+  EXPECT_FALSE(plain == same);
+
+  ReplaceEntry<KSGetPreferredFileSys>([] { return &other; });
+  EXPECT_TRUE(plain == same && same == plain);
+  EXPECT_FALSE(CKSPathName("/none/b", false) == same);
+}
+
 }  // namespace

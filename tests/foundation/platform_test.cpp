@@ -1,15 +1,16 @@
 #include <arpa/inet.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <clocale>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
 #include "foundation/platform/locale_text.h"
 #include "foundation/platform/network.h"
-#include "sdk/kest_view_ui.h"
 #include "tests/foundation/strings.h"
 #include "tests/support/host_test.h"
+#include "tests/support/locale.h"
 
 // The macros of X11 clash with the test framework's names, so it comes last.
 #include <gtk/gtk.h>
@@ -20,16 +21,19 @@ namespace {
 
 using Platform = FoundationTest;
 
-TEST_F(Platform, ATextThatTheLocaleCannotHoldIsCopied) {
-  EXPECT_EQ(Taken(unix_locale_from_utf8("a€")), "a€");
+TEST_F(Platform, ATextIsConvertedIfTheLocaleCanHoldItAndElseCopied) {
+  const TurkishLocale locale;
+  EXPECT_EQ(Taken(unix_locale_from_utf8("ş")), "\xFE");
+  EXPECT_EQ(Taken(unix_locale_to_utf8("\xFE")), "ş");
+  EXPECT_EQ(Taken(unix_locale_from_utf8("ş€")), "ş€");
   EXPECT_EQ(unix_locale_to_utf8(nullptr), nullptr);
 }
 
-TEST_F(Platform, NumbersHaveAPointWhateverTheSeparator) {
+TEST_F(Platform, NumbersHaveAPointUnderADecimalComma) {
+  const TurkishLocale locale;
   EXPECT_EQ(mdAtof("1.5"), 1.5);
-  ReplaceEntry<KVAppGetDecimalSeparator>([] { return ','; });
   char buffer[16];
-  EXPECT_STREQ(FloatToCString(buffer, sizeof buffer, "%.0f,5,", 1), "1.5,");
+  EXPECT_STREQ(FloatToCString(buffer, sizeof buffer, "%.1f, 2", 1.5), "1.5, 2");
 }
 
 TEST_F(Platform, BytesAreComparedAndSwapped) {
@@ -71,6 +75,26 @@ TEST_F(Platform, AHostIsResolvedIntoTheCallersBuffer) {
   ASSERT_EQ(my_gethostbyname_r("127.0.0.1", &entry, buffer + 1, sizeof buffer - 1, &found, &error), 0);
   gethostbyname("10.0.0.1");
   EXPECT_STREQ(inet_ntop(AF_INET, found->h_addr_list[0], dotted, sizeof dotted), "127.0.0.1");
+}
+
+TEST_F(Platform, ALookupThatHangsIsGivenUp) {
+  // The resolver reads this file before it asks a server, and nobody ever writes to it.
+  const std::string aliases = folder() / "aliases";
+  ASSERT_EQ(mkfifo(aliases.c_str(), S_IRUSR), 0);
+  const auto resolve = [&] {
+    using namespace std::chrono;
+    setenv("HOSTALIASES", aliases.c_str(), 1);
+    alarm(30);
+    const auto start = steady_clock::now();
+    char dotted[INET_ADDRSTRLEN] = "stale";
+    const bool gaveUp = !mdNetworkResolveHostname("nowhere", dotted, 1) && *dotted == '\0';
+    const bool waited = steady_clock::now() - start >= 1s;
+    std::filesystem::remove_all(folder().path());
+    std::_Exit(gaveUp && waited && mdNetworkResolveHostname("127.1", dotted, 20) ? 0 : 1);
+  };
+  // In a process of its own, since the look-up never ends.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(resolve(), testing::ExitedWithCode(0), "");
 }
 
 // It runs itself again, on a display of its own.

@@ -169,6 +169,14 @@ TEST_F(Resources, ABundleHasTheStatesThatHavePictures) {
   EXPECT_EQ(mdCreateIconBundle6(false, 1, 0, 0), nullptr);
 }
 
+TEST_F(Resources, AWholeBundleEndsTheListOfNames) {
+  UseGerman();
+  KVIconBundle bundle = mdCreateIconBundle6FromName("absent.bundle", "tool.bundle", "toolH.png");
+  ASSERT_NE(bundle, nullptr);
+  EXPECT_TRUE(bundle->isWholeBundle);
+  EXPECT_THAT(bundle->pictures, ElementsAre(testing::Pair(KVIconState::kDisabled, "All three states in one.")));
+}
+
 TEST_F(Resources, ALayeredIconReadsOneLayerAfterTheOther) {
   const KVIconProcsRec procedures{
       .getSize = [](KVIcon icon, int32_t* width,

@@ -1,10 +1,10 @@
 #include "export/core/writer/rtf_text.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "export/core/writer/markup.h"
 #include "foundation/holders.h"
+#include "foundation/text/characters.h"
 #include "sdk/core_tool.h"
 
 namespace {
@@ -192,7 +192,7 @@ std::string_view EncodeSpecialChar(char16_t unit) {
 
 miString GetLowerCaseString(std::string_view bytes) {
   miString lower(bytes);
-  for (char& byte : lower) byte = static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
+  for (char& byte : lower) byte = ToASCIILower(byte);
   return lower;
 }
 

@@ -38,6 +38,7 @@ miString EncodeAsRtfRun(std::u16string_view units, KSEncoding encoding, bool kee
 /// The control word that stands for `unit` in a run, or an empty text.
 std::string_view EncodeSpecialChar(char16_t unit);
 
+/// Lowers the ASCII letters, whatever the locale.
 miString GetLowerCaseString(std::string_view bytes);
 /// A text of one line feed.
 CKSText GetLineBreakAsUTF16BEText();

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "host/runtime/ascii.h"
+
 namespace host {
 namespace {
 
@@ -37,15 +39,6 @@ constexpr std::string_view kSerifWords[] = {"serif", "times", "roman", "mincho",
 constexpr std::string_view kNameEndings[] = {"MT", "Italic", "Oblique", "Bold", "Regular", "PS"};
 /// First parts of families that are written in one word.
 constexpr std::string_view kJoinedStarts[] = {"Deja", "Free", "Sim", "Ming", "OpenSymbol"};
-
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-
-std::string Lowered(std::string_view text) {
-  std::string lowered(text);
-  for (char& c : lowered) c = IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
-  return lowered;
-}
 
 bool Contains(std::string_view name, Words words) {
   return std::ranges::any_of(words, [&](std::string_view word) { return name.find(word) != name.npos; });

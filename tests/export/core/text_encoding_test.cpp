@@ -1,6 +1,7 @@
 #include "export/core/writer/rtf_text.h"
 #include "export/core/writer/xml_text.h"
 #include "tests/export/support/export_test.h"
+#include "tests/support/locale.h"
 
 namespace {
 
@@ -47,6 +48,11 @@ TEST_F(TextEncoding, KeepsXmlWellFormed) {
       {u"\xD83Cz\xDF31", "\xEF\xBF\xBDz\xEF\xBF\xBD"},
   };
   for (const auto& [text, xml] : cases) EXPECT_EQ(EncodeAsXml(text), xml);
+}
+
+TEST_F(TextEncoding, LowersAKeywordAlikeInEveryLocale) {
+  const TurkishLocale locale;
+  EXPECT_EQ(GetLowerCaseString("ITALIC"), "italic");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "foundation/values/cabinets.h"
 #include "host/viewer/folders.h"
 #include "host/viewer/idle_time.h"
+#include "sdk/kest_view.h"
 #include "tests/foundation/values/values.h"
 #include "tests/support/host_test.h"
 
@@ -77,6 +78,18 @@ TEST_F(CabinetStore, DiscardsChangesOnRequest) {
   KSCabCancelIdleReleaseLocal(cab);
   KSCabDiscardLocal(cab);
   EXPECT_EQ(Stored(), 0);
+}
+
+TEST_F(CabinetStore, AnAcquisitionThatFailsHoldsNothing) {
+  const auto registerIdle = FailEntry<KVAppRegisterIdleProc>();
+  EXPECT_NE(RaisedBy(Acquire), 0);
+  ReplaceEntry<KVAppRegisterIdleProc>(registerIdle);
+
+  KSCab cab = Acquire();
+  KSCabPutInt(cab, "n", 5);
+  KSCabReleaseLocal(cab);
+  host::Idle();
+  EXPECT_EQ(Stored(), 5);
 }
 
 TEST_F(CabinetStore, ItsEndSavesWhatIsHeldAndLeavesNoIdleRelease) {

@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <clocale>
-#include <cstdlib>
-
 #include "host/viewer/alerts.h"
 #include "host/viewer/features.h"
 #include "reflow/content/errors/debug_note.h"
@@ -13,6 +10,7 @@
 #include "reflow/content/text/characters.h"
 #include "reflow/content/text/number_text.h"
 #include "tests/support/host_test.h"
+#include "tests/support/locale.h"
 
 namespace {
 
@@ -53,22 +51,13 @@ TEST_F(ReflowHelpers, DocumentEncodingIsDecoded) {
 }
 
 TEST_F(ReflowHelpers, NumbersHaveAPointUnderADecimalComma) {
-  const std::string source = folder().Write("comma.def",
-                                            "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \"\"\n"
-                                            "grouping -1\nEND LC_NUMERIC\n");
-  RunProgram({"localedef", "--force", "-i", source, folder() / "comma"});
-  setenv("LOCPATH", folder().path().c_str(), 1);
-  ASSERT_NE(std::setlocale(LC_NUMERIC, "comma"), nullptr);
-
+  const TurkishLocale locale;
   miString printed;
   EXPECT_EQ(mirSprintf(printed, "%.2f %s", 1.5, "w"), 6);
   EXPECT_EQ(printed, "1.50 w");
   EXPECT_EQ(FixedToString(-0x18000), " -1.5000 ");
   EXPECT_EQ(BoxToString({F(1), F(4), F(3), F(2)}), " { 1.0000, 2.0000, 3.0000, 4.0000 } ");
   EXPECT_EQ(Fixed2CharStar(CString2Fixed("  1.50")), "1.5");
-
-  std::setlocale(LC_NUMERIC, "C");
-  unsetenv("LOCPATH");
 }
 
 TEST_F(ReflowHelpers, ErrorsKeepTheirCodesAndShowOnlyInDebugNotes) {
