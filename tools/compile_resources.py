@@ -3,8 +3,8 @@
 usage: compile_resources.py LIST OUTPUT.cpp
 
 LIST has a line for each resource: its id, the hexadecimal number of its data object, and its source file. In place of
-an id, a picture has the file name by which it is asked for. In a file that is not stored as it stands, a line that
-begins with "#" is a comment. The extension of a source says what it is:
+an id, a picture has the file name by which it is asked for. In LIST, a dictionary and a picture, a line that begins
+with "#" is a comment. The extension of a source says what it is:
 
   .strings   a string dictionary: lines of KEY = "text", with the escapes of JSON
   .layout    a dialog layout; each NAME=VALUE behind it in LIST takes the place of @NAME@
@@ -178,8 +178,10 @@ def compile_all(resources):
             resource.data = compile_dictionary(read_strings(resource.source, known_keys), entry_base)
         elif resource.type == "PNGI":
             resource.data = compile_picture(resource.source)
-        else:
+        elif resource.type == "EXVW":
             resource.data = compile_layout(resource.source, resource.parameters)
+        else:
+            resource.data = resource.source.read_bytes()
 
 
 def cpp_source(resources):
