@@ -11,17 +11,26 @@ miString StringBytes(MoxObj string) {
   return bytes != nullptr && length > 0 ? miString(bytes, static_cast<size_t>(length)) : miString();
 }
 
+miString ReadPast(KSStm stream, size_t limit) {
+  miString bytes;
+  char chunk[4096];
+  for (int32_t count = 0; bytes.size() <= limit && (count = KSStmRead(chunk, 1, sizeof chunk, stream)) > 0;) {
+    bytes.append(chunk, static_cast<size_t>(count));
+  }
+  return bytes;
+}
+
 }  // namespace
 
 miString miStmBytes(KSStm stream) {
-  miString bytes;
-  char chunk[1024];
-  for (int32_t count = 0; (count = KSStmRead(chunk, 1, sizeof chunk, stream)) > 0;) {
-    bytes.append(chunk, static_cast<size_t>(count));
-    // The host takes the length of a text in 32 bits.
-    if (bytes.size() > INT32_MAX) miThrowOutOfMemory();
-  }
+  // The host takes the length of a text in 32 bits.
+  miString bytes = ReadPast(stream, INT32_MAX);
+  if (bytes.size() > INT32_MAX) miThrowOutOfMemory();
   return bytes;
+}
+
+miString miMoxStreamBytes(MoxObj stream, size_t limit) {
+  return ReadPast(ScopedStm(MoxStreamOpenStm(stream, MoxOpenMode::kDecoded)).get(), limit);
 }
 
 miString miMoxObjBytes(MoxObj object) {

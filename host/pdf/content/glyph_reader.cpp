@@ -50,7 +50,9 @@ double EmOf(const pdf_font_desc& font) {
 
 /// A simple font without a way to Unicode most often has its letters where ASCII has them.
 char32_t CharacterOf(const fz_text_item& item, int cid, const pdf_font_desc& font) {
-  if (item.ucs > 0 && item.ucs != FZ_REPLACEMENT_CHARACTER) return static_cast<char32_t>(item.ucs);
+  // Bitmap fonts number their glyphs with letters, so one may bear the name of a control character.
+  const int least = font.font->t3procs != nullptr ? ' ' : 1;
+  if (item.ucs >= least && item.ucs != FZ_REPLACEMENT_CHARACTER) return static_cast<char32_t>(item.ucs);
   const bool simple = font.encoding->codespace_len == 1 && font.encoding->codespace[0].n == 1;
   return simple && cid >= ' ' && cid <= '~' ? static_cast<char32_t>(cid) : FZ_REPLACEMENT_CHARACTER;
 }
@@ -90,6 +92,7 @@ TextRun LoadedFont::RunFor(const Matrix& matrix) const {
   TextRun run;
   run.style = {.face = face_, .bold = face_->bold, .italic = face_->italic};
   run.direction = {1, 0};
+  run.em = em_;
   if (width == 0 || height == 0) return run;
 
   run.direction = font_->wmode != 0 ? Point{-up.x / height, -up.y / height} : Point{along.x / width, along.y / width};

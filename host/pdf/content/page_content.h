@@ -51,6 +51,7 @@ struct TextRun {
   TextStyle style;
   Marking marking;
   Point direction;  ///< The unit vector along which the text advances.
+  double em = 1;    ///< The height of the type at a font size of 1.
   double ascent = 0;
   double descent = 0;            ///< Positive below the baseline.
   bool amidRightToLeft = false;  ///< It is only punctuation, within right-to-left text.

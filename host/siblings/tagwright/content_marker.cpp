@@ -22,6 +22,7 @@ struct Cut {
   int32_t part = kNoPart;
   uint32_t codeEnd = 0;
   bool blankAfter = false;
+  double em = 1;  ///< Of its font.
 };
 
 int32_t Combined(int32_t a, int32_t b) {
@@ -44,7 +45,8 @@ std::vector<std::vector<Cut>> CutsOf(std::span<const Operation> operations, cons
     }
   };
   for (size_t index = 0; const Glyph& glyph : content.glyphs) {
-    add(glyph.operation, {assignment.partOfGlyph[index], glyph.codeEnd, assignment.blankAfterGlyph[index]});
+    add(glyph.operation,
+        {assignment.partOfGlyph[index], glyph.codeEnd, assignment.blankAfterGlyph[index], content.RunOf(glyph).em});
     ++index;
   }
   for (size_t index = 0; const Drawing& drawing : content.drawings)
@@ -183,7 +185,7 @@ class Marker {
     for (size_t piece = 0; piece < cuts.size(); ++piece) {
       Enter(cuts[piece].part);
       marked_.text.append(pieces[piece]).append("\n");
-      if (cuts[piece].blankAfter && operation.kind == Kind::kShow) WriteBlank();
+      if (cuts[piece].blankAfter && operation.kind == Kind::kShow) WriteBlank(cuts[piece].em);
     }
   }
 
@@ -199,9 +201,9 @@ class Marker {
   }
 
   /// Word spacing takes back the space's advance, so it has its width again for whoever sets the words anew.
-  void WriteBlank() {
+  void WriteBlank(double em) {
     if (state_.font == nullptr) return;
-    const double size = state_.font->number;
+    const double size = state_.font->number * em;
     const std::string font = NameSyntax(program_.AddResource("Font", document_.Attachment<BlankFont>().Dict()));
     marked_.text += font + " " + NumberSyntax(size) + " Tf " +
                     NumberSyntax(-kBlankWidth * size - state_.characterSpacing) + " Tw ( ) Tj " +

@@ -5,7 +5,6 @@
 
 #include "foundation/atoms.h"
 #include "foundation/util/rounding.h"
-#include "reflow/content/fonts/font_metrics.h"
 #include "reflow/content/fonts/work_budget.h"
 #include "reflow/content/objects/mox_access.h"
 

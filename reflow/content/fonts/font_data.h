@@ -70,6 +70,7 @@ struct _t_FTFontData : CmiAlloc {
   UnicodeTable unicode;
   KSFixedRect fontBox;       ///< In glyph space.
   KSFixedMatrix fontMatrix;  ///< From glyph space to text space.
+  double em = 1;             ///< The height of the type in text space. Only a Type 3 font may have another.
 
   // Simple fonts only.
   miVector<miString> glyphNames;

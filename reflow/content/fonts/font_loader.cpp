@@ -1,5 +1,6 @@
 #include "reflow/content/fonts/font_loader.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/atoms.h"
@@ -13,6 +14,7 @@
 #include "reflow/content/fonts/simple_encoding.h"
 #include "reflow/content/fonts/standard_fonts.h"
 #include "reflow/content/objects/mox_access.h"
+#include "reflow/content/text/characters.h"
 
 namespace {
 
@@ -80,6 +82,7 @@ void LoadSimpleFont(_t_FTFontData& font) {
   } else {
     ReadStandardFontWidths(font);
   }
+  if (font.fontKind == FontKind::kType3) font.em = EstimateType3Em(font);
   BuildSimpleFontUnicode(font);
 }
 
@@ -101,6 +104,15 @@ bool IgnoresToUnicode(const _t_FTFontData& font) {
   const FontKind kind = font.fontKind;
   return (kind == FontKind::kType0 || kind == FontKind::kType1 || kind == FontKind::kMMType1) &&
          IsLogoFont(NameOf(font));
+}
+
+/// Bitmap fonts number their glyphs with letters, so a "c" may be called "CR", and /ToUnicode may repeat the mistake.
+void ForgetLineEnds(_t_FTFontData& font) {
+  for (size_t code = font.firstCode; code <= font.lastCode; ++code) {
+    if (std::ranges::none_of(font.unicode.Get(code), Unicode_IsNewline)) continue;
+    font.unicode.Set(code, kUnknownCharacter);
+    font.uniUnreliable = true;
+  }
 }
 
 }  // namespace
@@ -125,5 +137,6 @@ std::unique_ptr<_t_FTFontData> LoadFont(_t_FTData& context, MoxObj fontDict, KSA
       LoadSimpleFont(*font);
   }
   if (!IgnoresToUnicode(*font)) ApplyToUnicode(*font);
+  if (font->fontKind == FontKind::kType3) ForgetLineEnds(*font);
   return font;
 }

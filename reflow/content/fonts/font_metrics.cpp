@@ -1,6 +1,7 @@
 #include "reflow/content/fonts/font_metrics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/atoms.h"
 #include "reflow/content/fonts/font_error.h"
@@ -59,12 +60,6 @@ KSFixedRect GetFontBBox(MoxObj dict, const _t_FTFontData& font) {
 
 }  // namespace
 
-std::optional<double> MoxAsNumber(MoxObj object) {
-  if (const std::optional<int32_t> integer = MoxAsInt(object)) return *integer;
-  if (const std::optional<KSFixed> real = MoxAsFixed(object)) return KSFixedToDouble(*real);
-  return std::nullopt;
-}
-
 void ReadFontGeometry(MoxObj dict, _t_FTFontData& font) {
   font.fontMatrix = GetFontMatrix(dict, font.fontKind);
   font.fontBox = GetFontBBox(dict, font);
@@ -94,4 +89,23 @@ void ReadStandardFontWidths(_t_FTFontData& font) {
   font.widths.resize(kSimpleCodeCount);
   std::ranges::transform(font.glyphNames, font.widths.begin(),
                          [&](std::string_view name) { return StandardGlyphWidth(font.standardFont, name); });
+}
+
+double EstimateType3Em(const _t_FTFontData& font) {
+  constexpr double kUsualWidth = 0.5;
+  // Between these the estimate tells more of the font's choice of glyphs than of its scale.
+  constexpr double kLeastUsualEm = 0.3;
+  constexpr double kMostUsualEm = 3;
+
+  double sum = 0;
+  int count = 0;
+  for (size_t code = font.firstCode; code <= font.lastCode; ++code) {
+    if (font.widths[code] <= 0) continue;
+    sum += font.widths[code];
+    ++count;
+  }
+  const double scale = std::hypot(KSFixedToDouble(font.fontMatrix.a), KSFixedToDouble(font.fontMatrix.b));
+  if (count == 0 || scale == 0) return 1;
+  const double em = scale * sum / count / kUsualWidth;
+  return em > kLeastUsualEm && em < kMostUsualEm ? 1 : em;
 }

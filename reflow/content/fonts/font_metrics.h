@@ -1,12 +1,7 @@
 // The box and the matrix of a font, and the widths of a simple one.
 #pragma once
 
-#include <optional>
-
 #include "reflow/content/fonts/font_data.h"
-
-/// An integer or a real.
-std::optional<double> MoxAsNumber(MoxObj object);
 
 /// Sets the box and the matrix of `font`, whose kind is known, from `dict`: its own dictionary or its descendant's.
 void ReadFontGeometry(MoxObj dict, _t_FTFontData& font);
@@ -15,3 +10,7 @@ void ReadFontGeometry(MoxObj dict, _t_FTFontData& font);
 void ReadSimpleFontWidths(_t_FTFontData& font);
 /// By the glyph names of `font`.
 void ReadStandardFontWidths(_t_FTFontData& font);
+
+/// The em of a Type 3 font, which only its widths betray: a bitmap font may count in pixels, and be shown at the size
+/// of one.
+double EstimateType3Em(const _t_FTFontData& font);

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "sdk/kest_support.h"
+#include "foundation/util/rounding.h"
 
 bool IsIdentityMatrixFloat(const floatmatrix_s& matrix) {
   return std::ranges::all_of(std::array{matrix.a - 1, matrix.b, matrix.c, matrix.d - 1, matrix.h, matrix.v},
@@ -12,8 +12,8 @@ bool IsIdentityMatrixFloat(const floatmatrix_s& matrix) {
 }
 
 floatmatrix_s FloatThisMatrix(const KSFixedMatrix& matrix) {
-  const auto real = [](KSFixed value) { return static_cast<float>(KSFixedToDouble(value)); };
-  return {real(matrix.a), real(matrix.b), real(matrix.c), real(matrix.d), real(matrix.h), real(matrix.v)};
+  return {FixedToFloat(matrix.a), FixedToFloat(matrix.b), FixedToFloat(matrix.c),
+          FixedToFloat(matrix.d), FixedToFloat(matrix.h), FixedToFloat(matrix.v)};
 }
 
 floatmatrix_s FloatMatrixConcat(const floatmatrix_s& later, const floatmatrix_s& earlier) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "foundation/atoms.h"
+#include "foundation/util/rounding.h"
 #include "reflow/content/geometry/fixed_math.h"
 #include "sdk/kest_support.h"
 
@@ -43,8 +44,6 @@ MoxObj NewStringFor(MoxObj container, std::string_view bytes) {
   return MoxNewString(MoxObjGetDoc(container), false, bytes.data(), static_cast<int32_t>(bytes.size()));
 }
 
-float ToFloat(KSFixed value) { return static_cast<float>(KSFixedToDouble(value)); }
-
 }  // namespace
 
 MoxDoc MoxObj_GetDocOrNull(MoxObj object) {
@@ -64,6 +63,12 @@ std::optional<KSFixed> MoxAsFixed(MoxObj object) {
   const MoxType type = MoxObjGetType(object);
   if (type == MoxType::kInteger) return IntToFixed(MoxIntegerValue(object));
   if (type == MoxType::kReal) return MoxFixedValue(object);
+  return std::nullopt;
+}
+
+std::optional<double> MoxAsNumber(MoxObj object) {
+  if (const std::optional<int32_t> integer = MoxAsInt(object)) return *integer;
+  if (const std::optional<KSFixed> real = MoxAsFixed(object)) return KSFixedToDouble(*real);
   return std::nullopt;
 }
 
@@ -108,7 +113,7 @@ std::optional<KSFixed> MoxDictGetFixed(MoxObj dict, KSAtom key) { return MoxAsFi
 
 std::optional<float> MoxDictGetFloat(MoxObj dict, KSAtom key) {
   const auto value = MoxDictGetFixed(dict, key);
-  return value ? std::optional(ToFloat(*value)) : std::nullopt;
+  return value ? std::optional(FixedToFloat(*value)) : std::nullopt;
 }
 
 std::optional<std::array<KSFixed, 4>> MoxDictGetFixed4(MoxObj dict, KSAtom key) {
@@ -119,7 +124,7 @@ std::optional<std::array<float, 4>> MoxDictGetFloat4(MoxObj dict, KSAtom key) {
   const auto values = MoxDictGetFixed4(dict, key);
   if (!values) return std::nullopt;
   std::array<float, 4> converted{};
-  std::ranges::transform(*values, converted.begin(), ToFloat);
+  std::ranges::transform(*values, converted.begin(), FixedToFloat);
   return converted;
 }
 

@@ -30,6 +30,8 @@ void DumpMoxObj(MoxObj object, const char* label);
 std::optional<int32_t> MoxAsInt(MoxObj object);
 /// An integer, saturated, or a real.
 std::optional<KSFixed> MoxAsFixed(MoxObj object);
+/// An integer or a real.
+std::optional<double> MoxAsNumber(MoxObj object);
 /// From [left bottom right top], not normalised.
 std::optional<KSFixedRect> MoxAsBBox(MoxObj object);
 std::optional<KSAtom> MoxAsName(MoxObj object);

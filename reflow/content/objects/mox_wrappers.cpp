@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "foundation/errors/guard.h"
-#include "foundation/holders.h"
 #include "reflow/content/errors/error_families.h"
 #include "reflow/content/objects/mox_access.h"
 #include "sdk/core_tool.h"
@@ -67,17 +66,10 @@ CMoxDict CMoxStream::dict() const {
   return dict;
 }
 
-void CKSStm::init(std::string_view bytes) {
-  close();
-  stream_ = KSMemStmRdOpen(bytes.data(), bytes.size());
-}
+void CKSStm::init(std::string_view bytes) { stream_.reset(KSMemStmRdOpen(bytes.data(), bytes.size())); }
 
 int32_t CKSStm::read(char* buffer, int32_t itemSize, int32_t count) const {
-  return stream_ != nullptr ? KSStmRead(buffer, itemSize, count, stream_) : 0;
-}
-
-void CKSStm::close() {
-  if (stream_ != nullptr) KSStmClose(std::exchange(stream_, nullptr));
+  return stream_ ? KSStmRead(buffer, itemSize, count, stream_.get()) : 0;
 }
 
 void CMoxDoc::create(uint32_t flags) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/holders.h"
 #include "sdk/mox.h"
 
 class CMoxObj {
@@ -105,18 +106,15 @@ class CKSStm {
  public:
   CKSStm() = default;
   explicit CKSStm(std::string_view bytes) { init(bytes); }
-  ~CKSStm() { close(); }
-  CKSStm(const CKSStm&) = delete;
-  CKSStm& operator=(const CKSStm&) = delete;
 
   void init(std::string_view bytes);
   /// The number of items read; 0 when closed.
   int32_t read(char* buffer, int32_t itemSize, int32_t count) const;
-  void close();
-  KSStm get() const { return stream_; }
+  void close() { stream_.reset(); }
+  KSStm get() const { return stream_.get(); }
 
  private:
-  KSStm stream_ = nullptr;
+  ScopedStm stream_;
 };
 
 /// The objects of one document, and the maker of new ones.

@@ -1,9 +1,8 @@
 #include "reflow/content/streams/page_content.h"
 
-#include <array>
-
 #include "foundation/atoms.h"
 #include "foundation/holders.h"
+#include "foundation/text/mox_bytes.h"
 #include "reflow/content/objects/mox_access.h"
 #include "reflow/content/streams/memory_istream.h"
 #include "sdk/kest_view.h"
@@ -17,12 +16,8 @@ void AppendDecoded(miString& content, MoxObj stream) {
   if (MoxObjGetType(stream) != MoxType::kStream) return;
   // A token never continues from one stream into the next (ISO 32000-1, 7.8.2).
   if (!content.empty()) content += '\n';
-  const ScopedStm data(MoxStreamOpenStm(stream, MoxOpenMode::kDecoded));
-  std::array<char, 4096> block;
-  while (const int32_t count = KSStmRead(block.data(), 1, block.size(), data.get())) {
-    content.append(block.data(), static_cast<size_t>(count));
-    if (content.size() > kMaxContentLength) miThrowOutOfMemory();
-  }
+  content += miMoxStreamBytes(stream, kMaxContentLength);
+  if (content.size() > kMaxContentLength) miThrowOutOfMemory();
 }
 
 int32_t IStreamToPageContent_Proc(char* buffer, int32_t count, void* stream) {

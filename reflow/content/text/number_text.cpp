@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "foundation/util/rounding.h"
 #include "sdk/kest_support.h"
 
 namespace {
@@ -64,7 +65,7 @@ KSFixed CString2Fixed(const char* text) {
   return *text == '\0' ? 0 : KSCStringToFixed(text);
 }
 
-float CString2Float(const char* text) { return static_cast<float>(KSFixedToDouble(CString2Fixed(text))); }
+float CString2Float(const char* text) { return FixedToFloat(CString2Fixed(text)); }
 
 miString Fixed2CharStar(KSFixed value) {
   miString text = HostText({value});

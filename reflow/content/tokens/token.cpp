@@ -1,7 +1,7 @@
 #include "reflow/content/tokens/token.h"
 
+#include "foundation/util/rounding.h"
 #include "reflow/content/geometry/fixed_math.h"
-#include "sdk/kest_support.h"
 
 std::optional<KSFixed> GetFixedFromToken(const _t_Token& token) {
   if (!token.IsNumber()) return std::nullopt;
@@ -10,5 +10,5 @@ std::optional<KSFixed> GetFixedFromToken(const _t_Token& token) {
 
 std::optional<float> GetFloatFromToken(const _t_Token& token) {
   if (!token.IsNumber()) return std::nullopt;
-  return static_cast<float>(token.kind == TokenKind::kInteger ? token.value : KSFixedToDouble(token.value));
+  return token.kind == TokenKind::kInteger ? static_cast<float>(token.value) : FixedToFloat(token.value);
 }

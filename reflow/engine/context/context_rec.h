@@ -86,6 +86,7 @@ class ContextRec {
   LayoutStyleRec AdjustStyle(LayoutStyleRec style) const;
   void PushInlineStyle(MoxObj element);
   KSFixed Calculate_5406_BaselineShift() const;
+  /// For text in the current font.
   KSFixed Calculate_5406_LineHeight_Of_Fragment() const;
   bool IntercharFlags(uint16_t mask) const { return (control.intercharFlags & mask) != 0; }
 

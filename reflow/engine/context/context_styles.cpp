@@ -3,6 +3,7 @@
 #include "reflow/content/geometry/fixed_rect.h"
 #include "reflow/engine/context/context_rec.h"
 #include "reflow/engine/structure/ls_element.h"
+#include "sdk/kest_support.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ KSFixed ContextRec::Calculate_5406_BaselineShift() const {
 
 KSFixed ContextRec::Calculate_5406_LineHeight_Of_Fragment() const {
   const gs_s& state = tokens.GraphicsState();
-  const KSFixed size = ScaleFactorFromMatrices(state.fontSize, state.ctm, tokens.TextParams().textMatrix);
+  const KSFixed typeSize = KSDoubleToFixed(KSFixedToDouble(state.fontSize) * fonts.Em());
+  const KSFixed size = ScaleFactorFromMatrices(typeSize, state.ctm, tokens.TextParams().textMatrix);
   return inlineStyles.LineHeight(FixedAdd(size, size / 5));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/atoms.h"
+#include "foundation/text/characters.h"
 #include "reflow/content/objects/mox_access.h"
 #include "sdk/pd_model.h"
 
@@ -32,8 +33,6 @@ constexpr Language kLanguages[] = {
     {"ko-kp", kScriptKorean}, {"ko-kr", kScriptKorean},   {"zh-cn", kScriptSimplifiedChinese},
 };
 
-char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 const Collection* CollectionOf(MoxObj font) {
   const Collection* found = std::ranges::find(kCollections, FindFontScript(font), &Collection::script);
   return found == std::end(kCollections) ? nullptr : found;
@@ -49,7 +48,7 @@ std::string_view GetLangKeyInCIDFontDescriptor(MoxObj font) {
 KSScript FindScriptFromLangKey(MoxObj font) {
   const std::string_view tag = GetLangKeyInCIDFontDescriptor(font);
   for (const Language& language : kLanguages) {
-    if (std::ranges::equal(tag, language.tag, {}, ToLowerAscii)) return language.script;
+    if (std::ranges::equal(tag, language.tag, {}, ToASCIILower)) return language.script;
   }
   return kScriptRoman;
 }

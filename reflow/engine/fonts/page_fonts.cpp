@@ -4,6 +4,7 @@
 
 #include "foundation/atoms.h"
 #include "foundation/errors/guard.h"
+#include "reflow/content/fonts/font_data.h"
 #include "reflow/content/fonts/fonted_text.h"
 #include "reflow/content/objects/mox_access.h"
 #include "reflow/content/objects/new_objects.h"
@@ -93,3 +94,11 @@ void PageFonts::MaybeUpdateFontResource(std::string_view name) {
   fontName_ = std::move(newName);
   FontedTextSetFont(doc_, fontContext_, fontDict_, atom);
 }
+
+const _t_FTFontData* PageFonts::CurrentFont() const {
+  return fontContext_ != nullptr ? fontContext_->currentFont : nullptr;
+}
+
+double PageFonts::Em() const { return CurrentFont() != nullptr ? CurrentFont()->em : 1; }
+
+bool PageFonts::IsType3() const { return CurrentFont() != nullptr && CurrentFont()->fontKind == FontKind::kType3; }

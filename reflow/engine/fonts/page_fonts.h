@@ -7,6 +7,7 @@
 #include "sdk/types.h"
 
 struct _t_FTData;
+struct _t_FTFontData;
 
 /// A vertical composite font cannot be set in horizontal lines, so the reflowed content selects a twin of it instead.
 class PageFonts {
@@ -34,6 +35,9 @@ class PageFonts {
   _t_FTData* GetFonts() const { return fontContext_; }
   /// The dictionary of the current font.
   MoxObj FontDict() const { return fontDict_; }
+  /// The height of the current font's type at a size of 1.
+  double Em() const;
+  bool IsType3() const;
 
   /// Records a font's change from the entry of its twin in a font resource. False when `font` is no dictionary.
   bool UpdateFontChangeRec(KSAtom twinName, MoxObj font);
@@ -46,6 +50,8 @@ class PageFonts {
 
   void AddToFontChangeRec(MoxObj fonts, KSAtom name, bool toUnicode);
   const FontChange* FindChange(std::string_view name) const;
+  /// Null when it could not be loaded.
+  const _t_FTFontData* CurrentFont() const;
 
   PDDoc doc_ = nullptr;
   _t_FTData* fontContext_ = nullptr;

@@ -59,4 +59,5 @@ struct InlineFlow {
   InlineFigure lastFigure;
   SourcePen pen;
   bool needsRecord = true;  ///< The next character does not simply follow the one before it.
+  bool mirrored = false;    ///< The last string was set with its text space upside down.
 };

@@ -43,7 +43,10 @@ miString TextPatch(const ReloX_Rec& record, KSFixedPoint origin, KSFixed width) 
   if (run.decoration.thickness > 0 && width > kFixedOne) {
     AppendBar(text, fromPage, {origin.h, FixedAdd(origin.v, run.decoration.offset)}, width, run.decoration.thickness);
   }
-  const KSFixedMatrix upright{.a = run.scale, .d = run.scale, .h = origin.h, .v = FixedAdd(origin.v, run.rise)};
+  const KSFixedMatrix upright{.a = run.scale,
+                              .d = run.mirrored ? FixedNegate(run.scale) : run.scale,
+                              .h = origin.h,
+                              .v = FixedAdd(origin.v, run.rise)};
   text += FloatMatrixToString(FloatMatrixConcat(fromPage, FloatThisMatrix(upright)));
   text += "Tm ";
   if (run.inArray) text += '[';

@@ -40,6 +40,7 @@ struct TypesetText {
   OpenString openString = OpenString::kNone;
   bool inArray = false;    ///< The string is an element of a TJ array.
   bool rubyAnnot = false;  ///< The record's x counts from the start of its line.
+  bool mirrored = false;   ///< Its text space is to be set upside down.
   KSFixed scale = 0;       ///< Of the text matrix and the CTM together.
   KSFixed rise = 0;
   TextDecoration decoration;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "foundation/text/characters.h"
 #include "reflow/content/errors/error_families.h"
 #include "reflow/content/geometry/fixed_rect.h"
 #include "reflow/content/objects/mox_access.h"
@@ -61,18 +62,16 @@ void ReadOwnValues(MoxObj element, const AttributeObjects& own, LayoutStyleRec& 
 /// A mode such as "TbRl" names the inline progression, then the block progression, in either case.
 void ReadWritingMode(KSAtom name, InheritedLayoutValues& values) {
   miString mode(std::string_view(KSAtomGetString(name)).substr(0, 4));
-  for (char& letter : mode) {
-    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
-  }
-  if (mode == "RLTB") RAISE_NotMarkedPDF(NotMarkedPDFErrors::kRightToLeft);
+  std::ranges::transform(mode, mode.begin(), ToASCIILower);
+  if (mode == "rltb") RAISE_NotMarkedPDF(NotMarkedPDFErrors::kRightToLeft);
   if (mode.size() < 3) return;
 
-  if (mode[0] == 'T' || mode[0] == 'B') {
-    values.inlineDirection = mode[0] == 'T' ? Progression::kTopToBottom : Progression::kBottomToTop;
-    values.blockDirection = mode[2] == 'L' ? Progression::kLeftToRight : Progression::kRightToLeft;
+  if (mode[0] == 't' || mode[0] == 'b') {
+    values.inlineDirection = mode[0] == 't' ? Progression::kTopToBottom : Progression::kBottomToTop;
+    values.blockDirection = mode[2] == 'l' ? Progression::kLeftToRight : Progression::kRightToLeft;
   } else {
-    values.inlineDirection = mode[0] == 'R' ? Progression::kRightToLeft : Progression::kLeftToRight;
-    values.blockDirection = mode[2] == 'B' ? Progression::kBottomToTop : Progression::kTopToBottom;
+    values.inlineDirection = mode[0] == 'r' ? Progression::kRightToLeft : Progression::kLeftToRight;
+    values.blockDirection = mode[2] == 'b' ? Progression::kBottomToTop : Progression::kTopToBottom;
   }
 }
 

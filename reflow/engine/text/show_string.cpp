@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr char16_t kSoftHyphen = u'\u00AD';
 constexpr double kUsualStemWidth = 70;
 
 bool IsParenthesis(const ShownByte& byte) { return byte.value == '(' || byte.value == ')'; }
@@ -132,6 +131,7 @@ bool StringLayout::BeginString(const ShownChar& first) {
     flow_.pen.MoveTo(place);
     flow_.needsRecord = true;
   }
+  if (std::exchange(flow_.mirrored, scale_.IsMirrored()) != scale_.IsMirrored()) flow_.needsRecord = true;
   const double adjustment = FixedToFloat(operand_.adjustment) + FixedToFloat(operand_.droppedAdjustment);
   flow_.pen.Advance(static_cast<float>(scale_.TextWidth(-adjustment)));
   return afterGap;
@@ -208,6 +208,7 @@ TypesetText StringLayout::Typeset(const ShownChar& shown, OpenString openString)
   return {.openString = openString,
           .inArray = operand_.inArray,
           .rubyAnnot = ctx_.IsRubyAnnotActive(),
+          .mirrored = scale_.IsMirrored(),
           .scale = scale_.MatrixScale(),
           .rise = baselineShift_,
           .decoration = DecorationOf(shown)};

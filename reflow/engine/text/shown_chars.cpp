@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "foundation/util/rounding.h"
 #include "reflow/content/errors/debug_note.h"
@@ -16,8 +17,10 @@ namespace {
 constexpr uint8_t kSpaceByte = 0x20;
 constexpr char16_t kReplacementChar = u'\uFFFD';
 
-// In thousandths. The box of a font holds its largest glyph, which in a font for mathematics or for East Asian scripts
-// is several lines high, and some fonts give no box. Such a one would set its text on the lines around it.
+// In thousandths of the em. The box of a font holds its largest glyph, which in a font for mathematics or for East
+// Asian scripts is several lines high, and some fonts give no box. Such a one would set its text on the lines around
+// it.
+constexpr int32_t kLeastAscent = 100;
 constexpr int32_t kMostAscent = 1250;
 constexpr int32_t kUsualAscent = 950;
 constexpr int32_t kMostDescent = 500;
@@ -27,6 +30,8 @@ constexpr int32_t kUsualSpaceWidth = 270;
 void Require(bool known) {
   if (!known) RAISE_NotMarkedPDF(NotMarkedPDFErrors::kNoUnicode);
 }
+
+bool Mirrors(const KSFixedMatrix& matrix) { return int64_t{matrix.a} * matrix.d < int64_t{matrix.b} * matrix.c; }
 
 /// False when the next token is no byte.
 bool ReadByte(TokenStuffRec& tokens, ShownChar& shown) {
@@ -72,8 +77,11 @@ void Measure(ContextRec& ctx, const TextScale& scale, uint16_t code, ShownChar& 
   const gs_s& state = ctx.tokens.GraphicsState();
   const double spaced = advance.dx + scale.Thousandths(state.charSpacing);
   shown.width = std::max(scale.Width(ctx.IntercharFlags(kKeepCharSpacing) ? spaced : advance.dx), 1);
-  shown.ascent = scale.Height(box.top > 0 && box.top <= kMostAscent ? box.top : kUsualAscent);
-  shown.descent = scale.Height(box.bottom >= -kMostDescent ? -box.bottom : kUsualDescent);
+  double ascent = box.top / ctx.fonts.Em();
+  double descent = -(box.bottom / ctx.fonts.Em());
+  if (scale.IsMirrored()) std::swap(ascent, descent);
+  shown.ascent = scale.Height(ascent >= kLeastAscent && ascent <= kMostAscent ? ascent : kUsualAscent);
+  shown.descent = scale.Height(descent <= kMostDescent ? descent : kUsualDescent);
   shown.sourceAdvance =
       static_cast<float>(scale.TextWidth(spaced + (isSpaceByte ? scale.Thousandths(state.wordSpacing) : 0)));
   shown.vertical = advance.dy != 0;
@@ -81,18 +89,19 @@ void Measure(ContextRec& ctx, const TextScale& scale, uint16_t code, ShownChar& 
 
 }  // namespace
 
-TextScale::TextScale(const ContextRec& ctx) {
+TextScale::TextScale(const ContextRec& ctx) : em_(ctx.fonts.Em()) {
   const gs_s& state = ctx.tokens.GraphicsState();
   const KSFixed scale = ScaleFactorFromMatrices(kFixedOne, state.ctm, ctx.tokens.TextParams().textMatrix);
   matrixScale_ = state.fontSize < 0 ? FixedNegate(scale) : scale;
+  mirrored_ = ctx.fonts.IsType3() && Mirrors(state.ctm) != Mirrors(ctx.tokens.TextParams().textMatrix);
   textSize_ = FixedToFloat(state.fontSize);
   fontSize_ = textSize_ * FixedToFloat(matrixScale_);
   stretch_ = FixedToFloat(state.horizontalScale) / 100;
 }
 
-KSFixed TextScale::Width(double thousandths) const { return Height(thousandths * stretch_); }
+KSFixed TextScale::Width(double thousandths) const { return FloatToFixed(thousandths * stretch_ * fontSize_ / 1000); }
 
-KSFixed TextScale::Height(double thousandths) const { return FloatToFixed(thousandths * fontSize_ / 1000); }
+KSFixed TextScale::Height(double thousandths) const { return FloatToFixed(thousandths * FontSize() / 1000); }
 
 double TextScale::Thousandths(KSFixed spacing) const {
   return textSize_ == 0 ? 0 : FixedToFloat(spacing) * 1000 / textSize_;
@@ -120,5 +129,5 @@ KSFixed SpaceWidth(const ContextRec& ctx, const TextScale& scale) {
   FTDisplacement advance;
   if (CharCodeSize(nullptr, fonts, code) == 1) CharCodeToUnicode(nullptr, fonts, &code, 1, &unit, 1, &count);
   if (unit == u' ') CharCodeToDisplacement(nullptr, fonts, &code, 1, &advance);
-  return scale.Width(advance.dx > 0 ? advance.dx : kUsualSpaceWidth);
+  return scale.Width(advance.dx > 0 ? advance.dx : kUsualSpaceWidth * ctx.fonts.Em());
 }

@@ -38,10 +38,13 @@ class TextScale {
 
   /// Of the text matrix and the CTM together. Negative with the font size, so that the glyphs stand upright.
   KSFixed MatrixScale() const { return matrixScale_; }
-  /// The font size on the page.
-  double FontSize() const { return fontSize_; }
-  // From thousandths of text space to lengths on the page.
+  /// The glyphs of a Type 3 font may hang head down in text space, and rely on matrices that mirror them.
+  bool IsMirrored() const { return mirrored_; }
+  /// The height of the type on the page.
+  double FontSize() const { return fontSize_ * em_; }
+  /// From thousandths of text space to a length on the page.
   KSFixed Width(double thousandths) const;
+  /// From thousandths of the type's height to a length on the page.
   KSFixed Height(double thousandths) const;
   /// From thousandths to units of text space.
   double TextWidth(double thousandths) const { return thousandths * textSize_ * stretch_ / 1000; }
@@ -50,8 +53,10 @@ class TextScale {
 
  private:
   KSFixed matrixScale_ = 0;
+  bool mirrored_ = false;
   double textSize_ = 0;
   double fontSize_ = 0;
+  double em_ = 1;
   double stretch_ = 1;
 };
 

@@ -13,7 +13,7 @@ constexpr float kLeastLineMove = 0.7F;  // More than from a subscript to a super
 constexpr float kLeastLeap = 1.0F;      // More than the widest letter spacing.
 constexpr float kLeastLeapBetweenSequences = 0.2F;
 
-bool IsHyphen(char16_t unit) { return unit == u'-' || unit == u'\u00AD' || unit == u'\u2010' || unit == u'\u2011'; }
+bool IsHyphen(char16_t unit) { return unit == u'-' || unit == kSoftHyphen || unit == u'\u2010' || unit == u'\u2011'; }
 
 /// With the kana, punctuation and full-width forms that are written among ideographs.
 bool IsIdeographic(char16_t unit) {

@@ -6,6 +6,7 @@
 #include "reflow/content/errors/error_families.h"
 #include "reflow/content/geometry/fixed_math.h"
 #include "reflow/content/text/number_text.h"
+#include "reflow/content/text/pdf_syntax.h"
 #include "reflow/content/tokens/bdc_scan.h"
 #include "reflow/engine/context/context_rec.h"
 #include "reflow/engine/layout/paragraphs.h"
@@ -204,7 +205,8 @@ void TextObjectWalker::SelectFont(bool twin) const {
   const gs_s& state = tokens_.GraphicsState();
   const std::string_view prefix = ctx_.fonts.TwinPrefix(state.fontName);
   if (prefix.empty()) return;
-  Insert(miString(" /").append(twin ? prefix : "") + state.fontName + FixedToString(state.fontSize) + "Tf ");
+  Insert(miString(" /").append(twin ? prefix : "") + EscapedName(state.fontName) + FixedToString(state.fontSize) +
+         "Tf ");
 }
 
 }  // namespace
@@ -215,9 +217,9 @@ void Measure_TextObject(ContextRec& ctx) {
   StringMeasures total;
   KSFixed lineHeight = 0;
   const auto measure = [&](const StringOperand& operand, int32_t /*numbersStart*/) {
+    const StringMeasures string = Measure_ShowString(ctx, operand);
     lineHeight =
         std::max(lineHeight, FixedAdd(ctx.Calculate_5406_LineHeight_Of_Fragment(), ctx.Calculate_5406_BaselineShift()));
-    const StringMeasures string = Measure_ShowString(ctx, operand);
     total.inkWidth = FixedAdd(total.width, string.inkWidth);
     total.inkHeight = std::max(total.height, string.inkHeight);
     total.width = FixedAdd(total.width, string.width);

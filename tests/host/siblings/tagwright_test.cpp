@@ -120,6 +120,19 @@ TEST_F(TagwrightTest, GivesTypesetTextItsSpacesAndMendsBrokenWords) {
   }
 }
 
+TEST_F(TagwrightTest, SpacesABitmapFontByTheSizeOfItsGlyphs) {
+  PdfBuilder pdf;
+  const auto glyph = pdf.AddStream("50 0 0 0 40 70 d1 0 0 40 70 re f");
+  pdf.AddPage(
+      "BT /B 0.125 Tf 72 700 Td [(a) -30000 (a)] TJ ET",
+      "/Resources << /Font << /B << /Subtype /Type3 /FontMatrix [1 0 0 1 0 0] /FontBBox [0 0 40 70] /FirstChar 97 "
+      "/LastChar 97 /Widths [50] /Encoding << /Differences [97 /a] >> /CharProcs << /a " +
+          glyph + " >> >> >> >>");
+  Document& document = OpenPdf(pdf);
+  EXPECT_THAT(Tag(document), ElementsAre("P(a a)"));
+  EXPECT_THAT(ContentOf(document.PageAt(0)), HasSubstr("12.5 Tf"));
+}
+
 TEST_F(TagwrightTest, KeepsAFormulaInItsLineAndMarksItsScripts) {
   const std::string content =
       "BT /F1 10 Tf 72 700 Td (f) Tj 9 Ts (\\() Tj 0 Ts (x) Tj /F1 7 Tf 4 Ts (2) Tj /F1 10 Tf 0 Ts ( here) Tj ET";

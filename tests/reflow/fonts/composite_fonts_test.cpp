@@ -36,6 +36,7 @@ TEST_F(CompositeFonts, IdentityNeedsNoFileAndMetricsMayBeAnyNumbers) {
   ASSERT_EQ(Load(Type0("/Identity-H", "/DW 900.0 /W [65 [500 600.4] 70 71 700.5 -5 0 1 65535 99999 2]")),
             FontError::kNone);
   EXPECT_EQ(TextOf("\0A\x30\x42"sv), u"Aあ");
+  EXPECT_EQ(TextOf("\0\r\0\xAD"sv), u"\uFFFD\uFFFD") << "these would end a line, and vanish";
   EXPECT_THAT(WidthsOf("\0A\0B\0C\0G\0\0\xFF\xFF"sv), ElementsAre(500, 600, 900, 701, 1, 2));
   EXPECT_EQ(DisplacementOf('A').dy, 0);
   EXPECT_THAT(BoxOf("\0A"sv), ElementsAre(500, 1500, -250));

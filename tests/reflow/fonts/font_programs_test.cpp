@@ -106,6 +106,13 @@ TEST_F(FontPrograms, TrueTypeReadsEachFormatOfItsTwoTables) {
   EXPECT_EQ(NamesOf(ParseType2Ex(Seed("truetype/bytes")), "\x03\xC0\xC1\xC2\xD2\xD9"),
             "space fi fl daggerdbl apple tilde");
 
+  // The seed ends with its "post" table. Only one that vouches for the standard order has a carriage return.
+  constexpr size_t kPostTableSize = 32;
+  std::string nameless = Seed("truetype/bytes");
+  EXPECT_EQ(NamesOf(ParseType2Ex(nameless), "\x02"), "uni000D");
+  nameless[nameless.size() - kPostTableSize + 1] = 3;
+  EXPECT_EQ(NamesOf(ParseType2Ex(nameless), "\x02\x03"), ".notdef space");
+
   std::string withoutNames = Seed("truetype/bytes");
   withoutNames.replace(withoutNames.find("post"), 4, "none");
   EXPECT_FALSE(ParseType2Ex(withoutNames));

@@ -211,6 +211,24 @@ TEST_F(TextLayoutTest, VerticalTextRunsInLinesWithTheTwinOfItsFont) {
   EXPECT_NEAR(Words().front().right, kLeft + 20, 0.01);
 }
 
+TEST_F(TextLayoutTest, SetsABitmapFontUprightAndAtTheSizeOfItsGlyphs) {
+  // Glyphs 50 pixels wide and 70 high, which the text matrix must mirror. One has the name of a carriage return.
+  PdfBuilder pdf;
+  const PdfBuilder::Ref glyph = pdf.AddStream("50 0 0 0 50 70 d1 0 0 50 70 re f");
+  const std::string font =
+      "/B << /Type /Font /Subtype /Type3 /FontMatrix [1 0 0 -1 0 0] /FontBBox [0 0 50 70] /FirstChar 98 /LastChar 99 "
+      "/Widths [50 50] /Encoding << /Differences [98 /CQ /CR] >> /CharProcs << /CQ " +
+      glyph + " /CR " + glyph + " >> >>";
+  Reflow({.content = Marked(0, "BT /B 0.1 Tf 1 0 0 -1 72 700 Tm (bcb) Tj 0 12 Td (bbb) Tj 0 12 Td (bbbbbb) Tj ET"),
+          .elements = {{"P", {0}}},
+          .fonts = font,
+          .width = 76},
+         pdf);
+  EXPECT_THAT(Lines(), ElementsAre("bcb bbb", "bbbbbb"));
+  EXPECT_NEAR(Find("bcb").baseline - Find("bbbbbb").baseline, kLine, 0.01);
+  EXPECT_THAT(ContentOf(page()), testing::ContainsRegex(R"( -1\.0000 [0-9. ]+ Tm \(bcb\))"));
+}
+
 TEST_F(TextLayoutTest, RefusesWhatItCannotLayOut) {
   Element nested{"Span", {0}};
   for (int depth = 0; depth < 40; ++depth) nested = {"Span", {}, {nested}};

@@ -5,6 +5,7 @@
 #include "foundation/atoms.h"
 #include "reflow/content/fonts/cmaps/cmap_files.h"
 #include "reflow/content/objects/mox_access.h"
+#include "reflow/content/text/characters.h"
 
 namespace {
 
@@ -39,6 +40,14 @@ std::string_view SystemInfoString(MoxObj cidFontDict, KSAtom key) {
   const std::optional<std::string_view> text = MoxDictGetCString(MoxDictGet(cidFontDict, CIDSystemInfo_K), key);
   if (!text || text->size() > kMaxLength) throw FontFailure{FontError::kMalformed};
   return *text;
+}
+
+/// Such a CID is as often a glyph index, so it must not pass for a character that ends a line or is not shown.
+void TakeCidsAsCharacters(_t_FTFontData& font) {
+  for (size_t code = 0; code < kCompositeCodeCount; ++code) {
+    const char16_t unit = font.codeToCid[code];
+    if (!Unicode_IsNewline(unit) && unit != kSoftHyphen) font.unicode.Set(code, {&unit, 1});
+  }
 }
 
 }  // namespace
@@ -101,13 +110,8 @@ void ParseType0UniCMap(_t_FTData& context, _t_FTFontData& font, MoxObj cidFontDi
   const std::string_view ordering = SystemInfoString(cidFontDict, Ordering_K);
   font.unicode = UnicodeTable(kCompositeCodeCount);
 
-  if (ordering == "Identity") {
-    for (size_t code = 0; code < kCompositeCodeCount; ++code) {
-      const char16_t unit = font.codeToCid[code];
-      font.unicode.Set(code, {&unit, 1});
-    }
-    return;
-  }
+  if (ordering == "Identity") return TakeCidsAsCharacters(font);
+
   CollectionCMapReader collection(context);
   collection.ParseUniCMapFile(miString(registry).append("-").append(ordering).append("-UCS2"));
   for (size_t code = 0; code < kCompositeCodeCount; ++code) {

@@ -2,6 +2,7 @@
 
 #include "foundation/atoms.h"
 #include "foundation/holders.h"
+#include "foundation/text/mox_bytes.h"
 #include "reflow/content/fonts/font_error.h"
 #include "reflow/content/fonts/programs/cff_encoding.h"
 #include "reflow/content/fonts/programs/truetype.h"
@@ -10,7 +11,10 @@
 
 namespace {
 
-constexpr size_t kMaxProgramSize = size_t{64} << 20;
+miString StreamToChar(MoxObj program) {
+  constexpr size_t kMaxProgramSize = size_t{64} << 20;
+  return miMoxStreamBytes(program, kMaxProgramSize);
+}
 
 bool IsCompactFont(MoxObj program) {
   const KSAtom subtype = MoxDictGetName(program, Subtype_K).value_or(kNoAtom);
@@ -32,19 +36,6 @@ std::optional<GlyphEncoding> ReadProgram(MoxObj descriptor) {
 }
 
 }  // namespace
-
-miString StreamToChar(MoxObj stream) {
-  const ScopedStm data(MoxStreamOpenStm(stream, MoxOpenMode::kDecoded));
-  const StmReadProc read = ReadHostStreamProc(data.get());
-  miString bytes;
-  std::array<char, 4096> buffer{};
-  while (bytes.size() < kMaxProgramSize) {
-    const int32_t count = read(buffer);
-    if (count <= 0) break;
-    bytes.append(buffer.data(), count);
-  }
-  return bytes;
-}
 
 GlyphEncoding LoadEmbeddedFontProgram(MoxObj fontDict) {
   const std::optional<MoxObj> descriptor = MoxDictGetDict(fontDict, FontDescriptor_K);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "foundation/text/characters.h"
+#include "foundation/util/rounding.h"
 #include "reflow/content/geometry/fixed_math.h"
 #include "sdk/kest_support.h"
 
@@ -40,8 +42,6 @@ constexpr auto kCharClasses = [] {
 /// The end of the data has the classes of a zero byte.
 bool HasClass(int c, uint8_t flags) { return (kCharClasses[std::max(c, 0)] & flags) != 0; }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool IsOctalDigit(int c) { return c >= '0' && c <= '7'; }
 
 /// Gives some value for any character.
@@ -54,7 +54,7 @@ void Append(miString& text, int c) {
 /// Takes the digits from the front of `text`. Their value saturates just above 32 bits.
 int64_t TakeDigits(std::string_view& text) {
   int64_t value = 0;
-  for (; !text.empty() && IsDigit(text.front()); text.remove_prefix(1)) {
+  for (; !text.empty() && IsASCIIDigit(text.front()); text.remove_prefix(1)) {
     value = std::min(value * 10 + (text.front() - '0'), int64_t{1} << 32);
   }
   return value;
@@ -78,7 +78,7 @@ int64_t FractionValue(std::string_view digits) {
   int64_t millionths = 0;
   for (int place = 0; place < kPlacesRead; ++place) {
     millionths *= 10;
-    if (digits.empty() || !IsDigit(digits.front())) continue;
+    if (digits.empty() || !IsASCIIDigit(digits.front())) continue;
     millionths += digits.front() - '0';
     digits.remove_prefix(1);
   }
@@ -129,7 +129,7 @@ std::optional<KSFixed> GetFixedFromStmToken(const _t_StmToken& token) {
 
 std::optional<float> GetFloatFromStmToken(const _t_StmToken& token) {
   if (token.kind == StmTokenKind::kInteger) return static_cast<float>(token.value);
-  if (token.kind == StmTokenKind::kReal) return static_cast<float>(KSFixedToDouble(token.value));
+  if (token.kind == StmTokenKind::kReal) return FixedToFloat(token.value);
   return std::nullopt;
 }
 

@@ -144,12 +144,23 @@ std::string_view NameAt(GlyphNameList names, size_t index) {
   return index < names.size() ? names[index] : kNotDefGlyph;
 }
 
+GlyphNames StandardNames() { return {WGL4GlyphNames().begin(), WGL4GlyphNames().end()}; }
+
+/// Version 3.0 has no names. Whole fonts mostly keep to the standard order, but in a subset any letter may stand in the
+/// place of the carriage return, and would end a line.
+GlyphNames GuessedNames() {
+  constexpr size_t kCarriageReturn = 2;
+  GlyphNames names = StandardNames();
+  names[kCarriageReturn] = kNotDefGlyph;
+  return names;
+}
+
 /// Version 2.0: an index for each glyph, into the standard names followed by the table's own.
 GlyphNames ReadIndexedNames(ByteReader body) {
   constexpr size_t kMaxNameLength = 135;
   ByteReader indices(body.Bytes(size_t{body.U16()} * 2));
 
-  GlyphNames known(WGL4GlyphNames().begin(), WGL4GlyphNames().end());
+  GlyphNames known = StandardNames();
   while (!body.AtEnd() && known.size() < UINT16_MAX) {
     const uint8_t length = body.U8();
     if (length > body.remaining()) break;
@@ -185,8 +196,9 @@ std::optional<GlyphNames> ReadGlyphNames(const ByteReader& font) {
   if (!post) return std::nullopt;
   switch (post->At(0).U32()) {
     case kStandard:
+      return StandardNames();
     case kNameless:
-      return GlyphNames(WGL4GlyphNames().begin(), WGL4GlyphNames().end());
+      return GuessedNames();
     case kIndexed:
       return ReadIndexedNames(post->At(kBodyOffset));
     case kReordered:
