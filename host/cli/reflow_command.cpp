@@ -1,3 +1,6 @@
+#include <string_view>
+#include <utility>
+
 #include "host/cli/command.h"
 #include "host/cli/output_file.h"
 #include "host/cli/session.h"
@@ -41,6 +44,20 @@ std::optional<PageRange> PagesFrom(const Arguments& arguments) {
   throw UsageError("--pages must give a page, such as 3, or a range, such as 3-7. Pages count from 1.");
 }
 
+/// The plug-in's notes are meant for developers. These are the ones that sound files give rise to.
+std::string InPlainWords(const std::string& reason) {
+  constexpr std::pair<std::string_view, const char*> kWordings[] = {
+      {"No BBox", "Its tags do not give the bounds of a picture or table."},
+      {"No inferred StructParents", "It has no text or picture."},
+      {"Page Lacks StructParents", "It has no tags, unlike the rest of the document."},
+      {"Cannot Recover Unicode from Font and Text", "One of its fonts does not tell which characters it shows."},
+  };
+  for (const auto& [note, wording] : kWordings) {
+    if (reason == note) return wording;
+  }
+  return reason;
+}
+
 /// Names the pages that are refused, and returns the count of the others.
 int ReflowPages(View& view, PageRange pages, double width) {
   const int total = pages.last - pages.first + 1;
@@ -53,7 +70,7 @@ int ReflowPages(View& view, PageRange pages, double width) {
     if (outcome.reflowed) {
       ++reflowed;
     } else {
-      Say(name + " is left as it was" + (outcome.reason.empty() ? "." : ": " + outcome.reason));
+      Say(name + " is left as it was" + (outcome.reason.empty() ? "." : ": " + InPlainWords(outcome.reason)));
     }
   }
   return reflowed;

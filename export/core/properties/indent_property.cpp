@@ -32,6 +32,7 @@ struct IndentRules {
   bool keepsStart = false;
   bool keepsEnd = false;
   bool flowing = true;
+  bool framed = false;
   int32_t left = 0;                 ///< Of the node on its page.
   std::optional<int32_t> freeRoom;  ///< The width of the page that the node leaves for indents, if it is known.
 };
@@ -99,13 +100,15 @@ int64_t LimitSpaceAfter(int64_t space, TrelliNode node) {
   return distance ? std::min<int64_t>(space, *distance) : space;
 }
 
-miString EmitSpacing(const RTFPropList& props, TrelliNode node) {
+miString EmitSpacing(const RTFPropList& props, TrelliNode node, bool framed) {
   const auto length = [](MoxObj space) { return std::abs(int64_t{MoxObjToTwips(space)}); };
   miString out;
   if (const auto after = props.GetPropAsMoxObj(SpaceAfter_K)) {
     AppendMarkup(out, "\\sa", LimitSpaceAfter(length(*after), node));
   }
-  if (const auto before = props.GetPropAsMoxObj(SpaceBefore_K)) AppendMarkup(out, "\\sb", length(*before));
+  // A frame stands where its text begins, so space would push that text onto what follows.
+  if (const auto before = props.GetPropAsMoxObj(SpaceBefore_K); before && !framed)
+    AppendMarkup(out, "\\sb", length(*before));
   return out;
 }
 
@@ -144,7 +147,7 @@ std::string_view AlignmentWord(KSAtom alignment) {
 
 miString EmitParagraphFormat(const RTFPropList& props, TrelliNode node, IndentOptions options,
                              const IndentRules& rules) {
-  return Markup(EmitSpacing(props, node), EmitIndents(props, node, options, rules),
+  return Markup(EmitSpacing(props, node, rules.framed), EmitIndents(props, node, options, rules),
                 AlignmentWord(props.GetPropAsName(TextAlign_K)));
 }
 
@@ -189,7 +192,8 @@ miString RTFPropList::GetIndentProperty(TrelliNode node, IndentOptions options, 
   miString out;
   Placement placement = Place(node, ContentOf(node), widen, ctx);
   if (options.widenByHeight) placement.width += placement.height + kFrameSlack;
-  if (GetsFrame(placement, ctx)) out += EmitFrame(placement, ctx);
+  const bool framed = GetsFrame(placement, ctx);
+  if (framed) out += EmitFrame(placement, ctx);
 
   // A frame stands in for the indents of all but the parts of a list.
   const KSAtom type = NodeType(node);
@@ -199,6 +203,7 @@ miString RTFPropList::GetIndentProperty(TrelliNode node, IndentOptions options, 
                           .keepsStart = keepsIndents,
                           .keepsEnd = keepsIndents && !(options.widenByHeight && type == LI_K),
                           .flowing = ctx.IsFlowing(),
+                          .framed = framed,
                           .left = KSFixedToTwips(placement.onPage.left),
                           .freeRoom = PageLengthBetween(pageBox.left, pageBox.right) - placement.width};
   return out + EmitParagraphFormat(*this, node, options, rules);

@@ -31,9 +31,18 @@ constexpr std::string_view kItalicStarts[] = {"cmti", "cmsl", "cmmi", "cmbxti", 
                                               "sfti", "sfbi", "sfsl", "ecti"};
 
 constexpr std::string_view kSymbolWords[] = {"symbol", "dingbat", "wingding", "webding"};
-constexpr std::string_view kMonospaceWords[] = {"mono", "courier", "consol", "cmtt", "sftt", "typewriter"};
-constexpr std::string_view kSansSerifWords[] = {"sans", "arial", "helvetica", "gothic", "verdana", "calibri", "cmss"};
-constexpr std::string_view kSerifWords[] = {"serif", "times", "roman", "mincho", "georgia", "cambria", "cmr", "cmbx"};
+constexpr std::string_view kMonospaceWords[] = {"mono", "courier", "consol", "cmtt", "cmitt",     "cmsltt",
+                                                "sftt", "ectt",    "txtt",   "monl", "typewriter"};
+constexpr std::string_view kSansSerifWords[] = {"sans",    "arial", "helvetica", "gothic", "verdana",
+                                                "calibri", "cmss",  "sfss",      "sanl",   "heros"};
+constexpr std::string_view kSerifWords[] = {"serif", "times", "roman", "mincho", "georgia", "cambria",
+                                            "cmr",   "cmbx",  "cmti",  "cmsl",   "cmmi",    "cmcsc",
+                                            "sfrm",  "sfbx",  "sfti",  "romno9"};
+
+/// Free fonts that stand in for the standard ones (ISO 32000-1, 9.6.2.2), and that few readers know by name.
+constexpr std::pair<std::string_view, std::string_view> kStandIns[] = {
+    {"NimbusRom", "Times"},        {"TeXGyreTermes", "Times"}, {"NimbusSan", "Helvetica"},
+    {"TeXGyreHeros", "Helvetica"}, {"NimbusMon", "Courier"},   {"TeXGyreCursor", "Courier"}};
 
 /// What follows the family in a name without a hyphen or comma, the last part first.
 constexpr std::string_view kNameEndings[] = {"MT", "Italic", "Oblique", "Bold", "Regular", "PS"};
@@ -60,6 +69,9 @@ std::string_view WithoutSubsetTag(std::string_view name) {
 
 /// "TimesNewRomanPS-BoldMT" gives "Times New Roman".
 std::string FamilyOfName(std::string_view name) {
+  for (const auto& [start, family] : kStandIns) {
+    if (name.starts_with(start)) return std::string(family);
+  }
   constexpr std::string_view kMakerPrefix = "MS-";
   const size_t styleStart = name.find_first_of("-,", name.starts_with(kMakerPrefix) ? kMakerPrefix.size() : 1);
   name = name.substr(0, styleStart);

@@ -46,6 +46,13 @@ struct TextStyle {
   auto operator<=>(const TextStyle&) const = default;
 };
 
+/// Whether text of this colour, 0xRRGGBB, cannot be read on white paper.
+inline bool IsPale(uint32_t color) {
+  constexpr double kLightestLegible = 0.88 * 255;
+  // ISO 32000-1, 10.3.2.
+  return 0.3 * (color >> 16 & 0xFF) + 0.59 * (color >> 8 & 0xFF) + 0.11 * (color & 0xFF) > kLightestLegible;
+}
+
 /// What neighbouring glyphs on one baseline have in common.
 struct TextRun {
   TextStyle style;

@@ -10,6 +10,7 @@ namespace {
 constexpr double kReach = 3;
 constexpr double kSmallestDiagram = 18;
 constexpr double kSmallestImage = 4;
+constexpr double kFarthestLabel = 50;
 
 /// The share of a page from which on a plain rectangle, or an image under text, is a background.
 constexpr double kBackgroundShare = 0.6;
@@ -94,15 +95,33 @@ class FigureFinder {
     return area <= kMostLabelShare * AreaOf(box);
   }
 
+  /// The text just outside a diagram that is drawn amid its shapes, as the numbers on an axis are.
+  std::vector<size_t> LabelsAround(const Block& cluster) {
+    const auto [firstDrawing, lastDrawing] = std::ranges::minmax(cluster.drawings);
+    const Rect& box = cluster.box;
+    const Rect reach{box.x0 - kFarthestLabel, box.y0 - kFarthestLabel, box.x1 + kFarthestLabel,
+                     box.y1 + kFarthestLabel};
+    std::vector<size_t> labels = TextWithin(reach);
+    std::erase_if(labels, [&](size_t index) {
+      const uint32_t operation = content_.glyphs[text_[index].firstGlyph].operation;
+      return ContainsCentre(box, textBoxes_[index]) || operation <= content_.drawings[firstDrawing].operation ||
+             operation >= content_.drawings[lastDrawing].operation;
+    });
+    if (!AreLabels(labels, reach)) labels.clear();
+    return labels;
+  }
+
   /// Takes the cluster as a whole, unless it is the ruling of a table or the decoration of some text.
   bool TakeDiagram(Block& cluster) {
     if (std::min(cluster.box.Width(), cluster.box.Height()) < kSmallestDiagram) return false;
-    const std::vector<size_t> labels = TextWithin(cluster.box);
+    std::vector<size_t> labels = TextWithin(cluster.box);
     const auto shapes = static_cast<size_t>(std::ranges::count_if(cluster.drawings, [&](uint32_t index) {
       return content_.drawings[index].kind == Drawing::Kind::kPath && !content_.drawings[index].rectilinear;
     }));
     if (!labels.empty() && (shapes < kFewestDiagramShapes || !AreLabels(labels, cluster.box))) return false;
 
+    if (shapes > 0) std::ranges::copy(LabelsAround(cluster), std::back_inserter(labels));
+    std::ranges::sort(labels);
     for (const size_t index : labels) {
       taken_[index] = true;
       cluster.box = Union(cluster.box, textBoxes_[index]);

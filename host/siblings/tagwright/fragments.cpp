@@ -18,7 +18,7 @@ constexpr double kBodyDescent = 0.15;
 
 /// Nothing for glyphs that are all blank.
 std::optional<Fragment> Measure(const PageContent& content, uint32_t first, uint32_t end) {
-  Fragment fragment{.firstGlyph = first, .endGlyph = end, .bold = true};
+  Fragment fragment{.firstGlyph = first, .endGlyph = end, .bold = true, .monospace = true};
   std::optional<Rect> extent;
   uint32_t longestRun = 0;
   for (uint32_t index = first; index < end; ++index) {
@@ -27,6 +27,7 @@ std::optional<Fragment> Measure(const PageContent& content, uint32_t first, uint
     Extend(extent, {glyph.start, 0, glyph.end, 0});
     const TextRun& run = content.RunOf(glyph);
     fragment.bold = fragment.bold && run.style.bold;
+    fragment.monospace = fragment.monospace && run.style.face->familyClass == FamilyClass::kMonospace;
     fragment.rightToLeft = fragment.rightToLeft || (glyph.textLength > 0 && IsRightToLeft(content.TextOf(glyph)[0]));
     // Scripts and drop caps are short, so the longest run is the line's own.
     if (const uint32_t length = std::min(run.endGlyph, end) - index; length > longestRun) {

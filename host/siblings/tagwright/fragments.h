@@ -16,7 +16,8 @@ struct Fragment {
   double size = 0;
   uint32_t firstGlyph = 0;
   uint32_t endGlyph = 0;
-  bool bold = false;  ///< All of it.
+  bool bold = false;       ///< All of it.
+  bool monospace = false;  ///< All of it.
   bool rightToLeft = false;
   const Block* figure = nullptr;
 };

@@ -41,12 +41,14 @@ Line LineOf(const PageContent& content, std::span<const Fragment> fragments) {
             .right = longest.box.x1,
             .baseline = longest.baseline,
             .size = longest.size,
-            .bold = true};
+            .bold = true,
+            .code = true};
   const Fragment* previous = nullptr;
   for (const Fragment& fragment : fragments) {
     line.left = std::min(line.left, fragment.box.x0);
     line.right = std::max(line.right, fragment.box.x1);
     line.bold = line.bold && fragment.bold;
+    line.code = line.code && fragment.monospace;
     line.rightToLeft = line.rightToLeft || fragment.rightToLeft;
     if (previous != nullptr) {
       line.tabular = line.tabular || -Intersection(previous->box, fragment.box).Width() > kNarrowestCellGap * line.size;

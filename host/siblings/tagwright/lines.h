@@ -18,6 +18,7 @@ struct Line {
   double size = 0;
   double firstWordWidth = 0;
   bool bold = false;
+  bool code = false;  ///< All of it is monospaced, unlike other text on the page.
   bool rightToLeft = false;
   bool tabular = false;  ///< It has gaps that are too wide for running text.
   std::vector<const Block*> figuresBefore;

@@ -56,6 +56,15 @@ double PitchOf(const std::vector<std::vector<Line>>& columns) {
   return std::max(pitches[pitches.size() / 3], 1.0);
 }
 
+/// Where all is monospaced, that does not tell a listing from prose.
+void ForgetCodeOnTypewrittenPage(std::vector<std::vector<Line>>& columns) {
+  const auto isAllCode = [](const std::vector<Line>& lines) { return std::ranges::all_of(lines, &Line::code); };
+  if (!std::ranges::all_of(columns, isAllCode)) return;
+  for (std::vector<Line>& lines : columns) {
+    for (Line& line : lines) line.code = false;
+  }
+}
+
 /// Whether the two lines look as if one paragraph could hold them.
 bool AreStacked(const Line& upper, const Line& lower, double usualPitch) {
   const double pitch = PitchBetween(upper, lower);
@@ -77,7 +86,7 @@ bool EndsEarly(const Line& line, double wordWidth, const Measure& measure) {
 bool BeginsParagraph(std::span<const Line> before, const Line& next, const Measure& measure) {
   const Line& last = before.back();
   if (next.StartsWithBullet() || EndsEarly(last, next.firstWordWidth, measure)) return true;
-  if (last.EndsInPageReference() || (last.tabular && next.tabular)) return true;
+  if (last.EndsInPageReference() || (last.tabular && next.tabular) || (last.code && next.code)) return true;
   if (next.StartsWithNumbering() && (last.EndsSentence() || before[0].StartsWithNumbering())) return true;
   if (next.StartsMidSentence()) return false;
   if (last.bold != next.bold && (before[0].bold == last.bold)) return last.bold || last.EndsSentence();
@@ -187,6 +196,7 @@ void AppendBlocks(PageContent& content, const std::vector<Region>& regions, std:
       columns.push_back(std::move(lines));
   }
 
+  ForgetCodeOnTypewrittenPage(columns);
   BlockBuilder builder(content, PitchOf(columns), blocks);
   for (const std::vector<Line>& lines : columns) builder.AddColumn(lines);
   builder.Close(figures);

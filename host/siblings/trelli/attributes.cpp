@@ -48,14 +48,18 @@ const Attribute* Find(const Attributes& attributes, KSAtom name, KSAtom owner) {
   return found == attributes.rend() ? nullptr : &*found;
 }
 
-double SizeUnitOf(const Attributes& attributes) {
+double SizeUnitOf(const Attributes& attributes, const Rect& contentBox) {
   // Padding and borders explain a small difference.
   constexpr double kLeastFactor = 10;
+  constexpr double kThousandTwips = 50;
   const Attribute* box = Find(attributes, Atom("BBox"), Atom("Layout"));
   const Attribute* width = Find(attributes, Atom("Width"), Atom("Layout"));
-  if (box == nullptr || width == nullptr || width->value.AsNumber() <= 0) return 1;
-  const double factor = box->value.AsRect().value_or(Rect{}).Width() / width->value.AsNumber();
-  return factor >= kLeastFactor ? factor : 1;
+  if (width == nullptr || width->value.AsNumber() <= 0) return 1;
+  const double factor =
+      (box != nullptr ? box->value.AsRect().value_or(Rect{}) : contentBox).Width() / width->value.AsNumber();
+  if (factor < kLeastFactor) return 1;
+  // Content need not fill its element, so it shows only that the unit is wrong.
+  return box != nullptr ? factor : kThousandTwips;
 }
 
 void ScaleSizes(Attributes& attributes, double factor) {

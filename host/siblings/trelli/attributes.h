@@ -27,8 +27,8 @@ Attributes ReadAttributes(Object objects);
 const Attribute* Find(const Attributes& attributes, KSAtom name, KSAtom owner);
 
 /// Some writers state an element's width and height in a unit of their own. This is the factor that turns them into
-/// points, as the element's bounding box shows it; 1 for nearly all.
-double SizeUnitOf(const Attributes& attributes);
+/// points, as the element's bounding box or else that of its content shows it; 1 for nearly all.
+double SizeUnitOf(const Attributes& attributes, const Rect& contentBox);
 void ScaleSizes(Attributes& attributes, double factor);
 
 /// The "AutoTextStyle" attributes, one list for each style.

@@ -19,11 +19,23 @@ bool BeginsNextColumn(const Node& span, const Rect& next) {
   return span.box && line && next.x0 > span.box->x1 && next.y0 > line->y1 + next.Height();
 }
 
+bool StatesBackground(Node& node) {
+  const Attributes* attributes = StructureDoc::AttributesOf(node);
+  if (attributes != nullptr && Find(*attributes, Atom("BackgroundColor"), kNoAtom) != nullptr) return true;
+  return node.parent != nullptr && StatesBackground(*node.parent);
+}
+
+/// What is merely drawn behind text is no part of the tree, so text that needs a dark ground becomes black.
+TextStyle Legible(TextStyle style, Node& parent) {
+  if (IsPale(style.color) && !StatesBackground(parent)) style.color = 0;
+  return style;
+}
+
 /// The span that `parent` ends in when it has the style, page and column of `piece`, or else a new one.
 Node& SpanFor(Node& parent, int32_t page, const TextPiece& piece) {
   static const KSAtom kType = Atom("AutoSpan");
   static const KSAtom kStandardType = Atom("Span");
-  const std::shared_ptr<const Attributes> attributes = parent.doc->Styles().Of(piece.style);
+  const std::shared_ptr<const Attributes> attributes = parent.doc->Styles().Of(Legible(piece.style, parent));
   Node* last = parent.kids.empty() ? nullptr : parent.kids.back();
   const bool isAlike = last != nullptr && last->type == kType && last->attributes == attributes && last->page == page;
   if (isAlike && !last->kids.empty() && !BeginsNextColumn(*last, piece.box)) return *last;
@@ -64,6 +76,22 @@ std::vector<Node*> AppendContent(Node& parent, int32_t page, const Content& cont
     leaves.push_back(&leaf);
   }
   return leaves;
+}
+
+Node& AppendBlock(Node& parent, int32_t page, bool isFigure) {
+  const KSAtom type = Atom(isFigure ? "Figure" : "P");
+  Node& block = parent.AddKid(TrelliCategory::kElement, type);
+  block.role = {type, isFigure ? RoleKind::kFigure : RoleKind::kBlock};
+  block.page = page;
+  return block;
+}
+
+void AppendBlocks(Node& parent, int32_t page, const std::vector<InferredBlock>& blocks) {
+  for (const InferredBlock& inferred : blocks) {
+    Node& block = AppendBlock(parent, page, inferred.isFigure);
+    AppendContent(block, page, inferred.content);
+    block.FitToKids();
+  }
 }
 
 }  // namespace host::trelli

@@ -12,4 +12,8 @@ namespace host::trelli {
 /// Returns the nodes with text.
 std::vector<Node*> AppendContent(Node& parent, int32_t page, const Content& content);
 
+/// Appends a made-up paragraph or figure that has no content yet.
+Node& AppendBlock(Node& parent, int32_t page, bool isFigure = false);
+void AppendBlocks(Node& parent, int32_t page, const std::vector<InferredBlock>& blocks);
+
 }  // namespace host::trelli

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/pdf/content/characters.h"
+#include "host/runtime/atoms.h"
 #include "host/runtime/errors.h"
 
 namespace host::trelli {
@@ -62,7 +63,11 @@ void Node::FitToKids() {
   for (const Node* kid : kids) {
     if (anyContent ? !hasContent(kid) : !kid->box) continue;
     if (!box) page = kid->page;
-    if (kid->page == page) Extend(box, *kid->box);
+    if (kid->page == page) {
+      Extend(box, *kid->box);
+    } else if (role.standardType == Atom("Table")) {
+      Extend(box, {kid->box->x0, box->y0, kid->box->x1, box->y1});
+    }
   }
 }
 

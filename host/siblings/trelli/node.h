@@ -49,7 +49,8 @@ struct Node {
   bool IsContent() const { return category == TrelliCategory::kMarkedContent; }
   /// A new last kid.
   Node& AddKid(TrelliCategory kidCategory, KSAtom kidType);
-  /// Takes its page from the first kid that has content, and its box from the kids on that page.
+  /// Takes its page from the first kid that has content, and its box from the kids on that page. A table is as
+  /// wide as all of its rows.
   void FitToKids();
 };
 

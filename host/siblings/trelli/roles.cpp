@@ -1,6 +1,8 @@
 #include "host/siblings/trelli/roles.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <string_view>
 
 #include "host/runtime/atoms.h"
 
@@ -10,6 +12,11 @@ namespace {
 constexpr int kLongestChain = 32;
 
 }  // namespace
+
+bool GroupsBlocks(const Role& role) {
+  constexpr std::string_view kGroupingTypes[] = {"Document", "Part", "Art", "Sect", "Div", "BlockQuote"};
+  return role.kind == RoleKind::kBlock && std::ranges::count(kGroupingTypes, AtomName(role.standardType)) > 0;
+}
 
 RoleMap::RoleMap(Object map) : map_(map) {
   const auto define = [&](RoleKind kind, std::initializer_list<const char*> types) {

@@ -19,6 +19,9 @@ struct Role {
 /// Whether the kid at `index` stays on the line of a list item's label, even if it is a block.
 inline bool FollowsLabel(const Role& parent, size_t index) { return parent.kind == RoleKind::kListBody && index == 0; }
 
+/// Whether elements of this role are there to hold paragraphs and other blocks.
+bool GroupsBlocks(const Role& role);
+
 class RoleMap {
  public:
   /// `map` may be null.

@@ -40,18 +40,6 @@ void CopyBranches(Node& top, const std::vector<Node*>& content) {
   FitBranches(top);
 }
 
-void AppendBlocks(Node& page, const std::vector<InferredBlock>& blocks) {
-  for (const InferredBlock& block : blocks) {
-    const KSAtom type = Atom(block.isFigure ? "Figure" : "P");
-    Node& element = page.AddKid(TrelliCategory::kElement, type);
-    element.role = {type, block.isFigure ? RoleKind::kFigure : RoleKind::kBlock};
-    element.page = page.page;
-    AppendContent(element, page.page, block.content);
-    element.FitToKids();
-  }
-  page.FitToKids();
-}
-
 }  // namespace
 
 StructureDoc::StructureDoc(Document& document)
@@ -60,7 +48,7 @@ StructureDoc::StructureDoc(Document& document)
 Node& StructureDoc::Root() {
   if (root_ == nullptr) {
     Node& root = NewRoot();
-    shares_ = BuildTree(root, nullptr);
+    contentOfPages_ = BuildTree(root, nullptr);
     root_ = &root;
   }
   return *root_;
@@ -71,11 +59,11 @@ Node& StructureDoc::AcquirePage(int32_t page) {
   Root();
   AcquiredPage& acquired = pages_[page];
   if (acquired.node == nullptr) {
-    const PageShare& share = shares_[page];
     Node& node = acquired.pool.New(*this, TrelliCategory::kPage, Atom("Page"));
     node.page = page;
-    CopyBranches(node, share.content);
-    AppendBlocks(node, share.content.empty() ? InferBlocks(source) : share.looseText);
+    CopyBranches(node, contentOfPages_[page]);
+    if (node.kids.empty()) AppendBlocks(node, page, InferBlocks(source));
+    node.FitToKids();
     acquired.node = &node;
   }
   ++acquired.acquisitions;
@@ -88,7 +76,7 @@ void StructureDoc::ReleasePage(int32_t page) {
 }
 
 Node* StructureDoc::SelectionNode(const TextSelection& selection) {
-  const std::vector<Node*> content = BuildTree(NewRoot(), &selection)[selection.page->Number()].content;
+  const std::vector<Node*> content = BuildTree(NewRoot(), &selection)[selection.page->Number()];
   if (content.empty()) return nullptr;
   selection_ = &NewRoot();
   CopyBranches(*selection_, content);

@@ -24,7 +24,7 @@ class StructureDoc {
   Object TreeRoot() const { return treeRoot_; }
 
   Node& Root();
-  /// The tree cut down to one page, and the text of that page that has no tags. Raises on a bad number.
+  /// The tree cut down to one page; without tags, what can be inferred of it. Raises on a bad number.
   Node& AcquirePage(int32_t page);
   /// The page's nodes end with its last acquisition.
   void ReleasePage(int32_t page);
@@ -54,7 +54,7 @@ class StructureDoc {
   NodePool pool_;
   Node* root_ = nullptr;
   Node* selection_ = nullptr;
-  std::vector<PageShare> shares_;
+  ContentOfPages contentOfPages_;
   std::map<int32_t, AcquiredPage> pages_;
   std::map<KSAtom, Attributes> classes_;
   Counted<gStructureDocCount> counted_;

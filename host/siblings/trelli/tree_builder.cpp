@@ -19,8 +19,8 @@ constexpr int kMostDepth = 200;
 /// What an element hands down to its kids.
 struct Inherited {
   int32_t page = -1;
-  double sizeUnit = 1;
   int depth = 0;
+  bool dissolved = false;  ///< The element has no node, and its kids go to that of its parent.
 };
 
 /// The end of the text so far, within one block.
@@ -44,21 +44,61 @@ bool StartsBlock(const Node& element) {
          parent.kids[element.index - 1]->role.kind == RoleKind::kBlock;
 }
 
+bool HasOwnSizeUnit(const Node& node) {
+  return node.role.kind == RoleKind::kFigure || node.role.standardType == Atom("Table");
+}
+
+void ScaleSizesFrom(Node& element, double unit) {
+  if (const Attributes* stated = element.object.IsNull() ? nullptr : StructureDoc::AttributesOf(element)) {
+    Attributes scaled = *stated;
+    ScaleSizes(scaled, unit);
+    element.attributes = std::make_shared<Attributes>(std::move(scaled));
+  }
+  for (Node* kid : element.kids) {
+    if (!HasOwnSizeUnit(*kid)) ScaleSizesFrom(*kid, unit);
+  }
+}
+
+void ConvertSizes(Node& element) {
+  const Attributes* attributes = HasOwnSizeUnit(element) ? StructureDoc::AttributesOf(element) : nullptr;
+  const double unit = attributes == nullptr ? 1 : SizeUnitOf(*attributes, element.box.value_or(Rect{}));
+  if (unit != 1) ScaleSizesFrom(element, unit);
+}
+
+/// Null when the element has no kids.
+Object FirstKidOf(Object element) {
+  const Object kids = element.Get("K");
+  return kids.IsArray() ? kids.At(0) : kids;
+}
+
+/// Moves each kid from `firstAdded` on up behind the earlier ones of its page. Those are in the order of their pages.
+void SortInByPage(Node& parent, size_t firstAdded) {
+  const std::vector<Node*> kids = std::exchange(parent.kids, {});
+  const auto append = [&](Node* kid) {
+    kid->index = parent.kids.size();
+    parent.kids.push_back(kid);
+  };
+  size_t added = firstAdded;
+  for (size_t own = 0; own < firstAdded; ++own) {
+    while (added < kids.size() && kids[added]->page < kids[own]->page) append(kids[added++]);
+    append(kids[own]);
+  }
+  while (added < kids.size()) append(kids[added++]);
+}
+
 class TreeBuilder {
  public:
   TreeBuilder(StructureDoc& doc, const TextSelection* selection)
-      : document_(doc.Source()),
-        selection_(selection),
-        roles_(doc.TreeRoot().Get("RoleMap")),
-        shares_(document_.PageCount()) {}
+      : document_(doc.Source()), selection_(selection), roles_(doc.TreeRoot().Get("RoleMap")) {}
 
-  std::vector<PageShare> Build(Node& root) {
+  ContentOfPages Build(Node& root) {
     seen_.insert(root.object.Id());
     AddKids(root, root.object, {});
+    if (selection_ == nullptr && !root.kids.empty()) AddUntaggedText(root);
     root.FitToKids();
-    for (auto& [page, digest] : digests_) shares_[page].looseText = std::move(digest.looseText);
-    for (Node* leaf : ContentBelow(root)) shares_[leaf->page].content.push_back(leaf);
-    return std::move(shares_);
+    ContentOfPages content(document_.PageCount());
+    for (Node* leaf : ContentBelow(root)) content[leaf->page].push_back(leaf);
+    return content;
   }
 
  private:
@@ -79,18 +119,60 @@ class TreeBuilder {
     const Object kids = dict.Get("K");
     if (kids.IsArray() && !seen_.insert(kids.Id()).second) return;
     for (const Object kid : kids.Elements()) {
-      if (kid.IsInteger()) {
-        AddSequence(parent, inherited.page, {.mcid = kid.AsInteger()});
-      } else if (kid.Get("S").IsName()) {
-        AddElement(parent, kid, inherited);
-      } else if (const Object mcid = kid.Get("MCID"); mcid.IsInteger()) {
-        const Object stream = kid.Get("Stm");
-        const bool ownsSequences = stream.Get("StructParents").IsInteger();
-        AddSequence(parent, PageOf(kid, inherited.page), {ownsSequences ? stream.Id() : 0, mcid.AsInteger()});
-      } else if (const Object referenced = kid.Get("Obj"); !referenced.IsNull()) {
-        AddReference(parent, PageOf(kid, inherited.page), referenced);
-      }
+      Node& holder = inherited.dissolved && GroupsBlocks(parent.role) ? HolderOf(kid, parent, inherited.page) : parent;
+      AddKid(holder, kid, inherited);
     }
+  }
+
+  void AddKid(Node& parent, Object kid, const Inherited& inherited) {
+    if (kid.IsInteger()) {
+      AddSequence(parent, inherited.page, {.mcid = kid.AsInteger()});
+    } else if (kid.Get("S").IsName()) {
+      AddElement(parent, kid, inherited);
+    } else if (const Object mcid = kid.Get("MCID"); mcid.IsInteger()) {
+      const Object stream = kid.Get("Stm");
+      const bool ownsSequences = stream.Get("StructParents").IsInteger();
+      AddSequence(parent, PageOf(kid, inherited.page), {ownsSequences ? stream.Id() : 0, mcid.AsInteger()});
+    } else if (const Object referenced = kid.Get("Obj"); !referenced.IsNull()) {
+      AddReference(parent, PageOf(kid, inherited.page), referenced);
+    }
+  }
+
+  /// A browser tags its plain boxes, which may be blocks or not, as elements without meaning. Their text goes into
+  /// made-up paragraphs, a new one wherever a box and a line begin or end together.
+  Node& HolderOf(Object kid, Node& group, int32_t page) {
+    const RoleKind kind = kid.Get("S").IsName() ? roles_.RoleOf(kid.Get("S").AsAtom()).kind : RoleKind::kInline;
+    if (kind == RoleKind::kBlock || kind == RoleKind::kTransparent) return group;
+
+    const bool isOpen = !group.kids.empty() && group.kids.back() == madeUpParagraph_;
+    const Passage* text = kind == RoleKind::kFigure ? nullptr : FirstTextOf(kid, page);
+    if (text == nullptr) return isOpen && !atEdgeOfBox_ ? *madeUpParagraph_ : group;
+    const bool breaks = std::exchange(atEdgeOfBox_, false) && GapBetween(end_.place, text->first) == Gap::kLine;
+    if (!isOpen || breaks) {
+      madeUpParagraph_ = &AppendBlock(group, page >= 0 ? page : latestPage_);
+      end_ = {};
+    }
+    return *madeUpParagraph_;
+  }
+
+  /// The text that `kid` begins with, if it does.
+  const Passage* FirstTextOf(Object kid, int32_t page) {
+    for (int depth = 0; kid.IsDict() && depth < kMostDepth; ++depth) {
+      page = PageOf(kid, page);
+      kid = kid.Get("S").IsName() ? FirstKidOf(kid) : kid.Get("MCID");
+    }
+    const PageDigest* digest = kid.IsInteger() ? DigestOf(page) : nullptr;
+    if (digest == nullptr) return nullptr;
+    const auto found = digest->sequences.find({.mcid = kid.AsInteger()});
+    return found == digest->sequences.end() || found->second.passage.pieces.empty() ? nullptr : &found->second.passage;
+  }
+
+  /// Such an element has no meaning of its own (ISO 32000-1, 14.8.4.2), and would only stand between others.
+  void Dissolve(Node& parent, Object dict, const Inherited& inherited) {
+    const bool isBox = std::ranges::any_of(dict.Get("K").Elements(), [](Object kid) { return kid.Get("S").IsName(); });
+    atEdgeOfBox_ = atEdgeOfBox_ || isBox;
+    AddKids(parent, dict, inherited);
+    atEdgeOfBox_ = atEdgeOfBox_ || isBox;
   }
 
   void AddElement(Node& parent, Object dict, Inherited inherited) {
@@ -100,15 +182,14 @@ class TreeBuilder {
     const KSAtom type = dict.Get("S").AsAtom();
     const Role role = roles_.RoleOf(type);
     const Object actualText = dict.Get("ActualText");
-    // Such an element has no meaning of its own (ISO 32000-1, 14.8.4.2), and would only stand between others.
-    if (role.kind == RoleKind::kTransparent && actualText.IsNull()) return AddKids(parent, dict, inherited);
+    inherited.dissolved = role.kind == RoleKind::kTransparent && actualText.IsNull();
+    if (inherited.dissolved) return Dissolve(parent, dict, inherited);
 
     Node& element = parent.AddKid(TrelliCategory::kElement, type);
     element.role = role;
     element.object = dict;
     element.page = inherited.page >= 0 ? inherited.page : latestPage_;
     if (StartsBlock(element)) end_ = {};
-    ConvertSizes(element, inherited.sizeUnit);
 
     if (actualText.IsString() && !replacement_) {
       AddReplacedKids(element, actualText.AsText(), inherited);
@@ -116,16 +197,24 @@ class TreeBuilder {
       AddKids(element, dict, inherited);
     }
     if (role.kind == RoleKind::kFigure && element.kids.empty()) ClaimDrawings(element);
+    for (Node* kid : element.kids) {
+      if (kid->role.kind == RoleKind::kBlock && kid->object.IsNull()) kid->FitToKids();
+    }
     element.FitToKids();
+    ConvertSizes(element);
   }
 
-  static void ConvertSizes(Node& element, double& unit) {
-    const std::string_view type = AtomName(element.role.standardType);
-    if (type != "Table" && type != "Figure" && unit == 1) return;
-    Attributes attributes = ReadAttributes(element.object.Get("A"));
-    if (Find(attributes, Atom("BBox"), kNoAtom) != nullptr) unit = SizeUnitOf(attributes);
-    if (unit != 1) ScaleSizes(attributes, unit);
-    element.attributes = std::make_shared<Attributes>(std::move(attributes));
+  /// Some writers tag only a part of a page, and pages may have been added since.
+  void AddUntaggedText(Node& root) {
+    Node& body = root.kids.size() == 1 && GroupsBlocks(root.kids[0]->role) ? *root.kids[0] : root;
+    const size_t firstAdded = body.kids.size();
+    for (int32_t page = 0; page < document_.PageCount(); ++page) {
+      const auto digest = digests_.find(page);
+      const bool isTagged = digest != digests_.end();
+      AppendBlocks(body, page, isTagged ? std::move(digest->second.looseText) : InferBlocks(document_.PageAt(page)));
+    }
+    SortInByPage(body, firstAdded);
+    body.FitToKids();
   }
 
   /// The element's first text becomes `text`, and the rest of it nothing.
@@ -186,7 +275,8 @@ class TreeBuilder {
   /// Some writers say only where a figure is, and leave its drawings outside any sequence.
   void ClaimDrawings(Node& figure) {
     constexpr double kTolerance = 2;
-    const Attribute* attribute = Find(*figure.attributes, Atom("BBox"), kNoAtom);
+    const Attributes* attributes = StructureDoc::AttributesOf(figure);
+    const Attribute* attribute = attributes == nullptr ? nullptr : Find(*attributes, Atom("BBox"), kNoAtom);
     const std::optional<Rect> box = attribute == nullptr ? std::nullopt : attribute->value.AsRect();
     PageDigest* digest = box ? DigestOf(figure.page) : nullptr;
     if (digest == nullptr) return;
@@ -208,17 +298,18 @@ class TreeBuilder {
   Document& document_;
   const TextSelection* selection_;
   RoleMap roles_;
-  std::vector<PageShare> shares_;
   std::unordered_map<int32_t, PageDigest> digests_;
   std::unordered_set<uint64_t> seen_;
   int32_t latestPage_ = 0;
   TextEnd end_;
+  Node* madeUpParagraph_ = nullptr;  ///< The latest.
+  bool atEdgeOfBox_ = false;
   std::optional<Replacement> replacement_;
 };
 
 }  // namespace
 
-std::vector<PageShare> BuildTree(Node& root, const TextSelection* selection) {
+ContentOfPages BuildTree(Node& root, const TextSelection* selection) {
   return TreeBuilder(*root.doc, selection).Build(root);
 }
 

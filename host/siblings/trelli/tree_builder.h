@@ -8,14 +8,11 @@
 
 namespace host::trelli {
 
-/// What the tree has of one page.
-struct PageShare {
-  std::vector<Node*> content;            ///< Its marked content, in reading order.
-  std::vector<InferredBlock> looseText;  ///< What no element claims.
-};
+/// For each page its marked content, in reading order.
+using ContentOfPages = std::vector<std::vector<Node*>>;
 
-/// Gives `root` the document's elements, and returns each page's share. With a selection only its text is read. An
-/// element that is met again is left out. Raises for a tree of absurd depth.
-std::vector<PageShare> BuildTree(Node& root, const TextSelection* selection);
+/// Gives `root` the document's elements, and made-up ones for the text that they leave out. With a selection only its
+/// text is read. An element that is met again is left out. Raises for a tree of absurd depth.
+ContentOfPages BuildTree(Node& root, const TextSelection* selection);
 
 }  // namespace host::trelli

@@ -155,6 +155,21 @@ TEST_F(TagwrightTest, FindsFiguresAndLinksButNoDecoration) {
   EXPECT_THAT(ContentOf(document.PageAt(0)), HasSubstr("/P BMC"));
 }
 
+TEST_F(TagwrightTest, TakesTheLabelsOfItsAxesIntoAPlot) {
+  const std::string plot = "100 500 m 300 500 l S " + Text(190, 485, "2020") + "100 500 m 300 600 l S ";
+  EXPECT_THAT(TagPage(Text(100, 610, "Above") + plot + Text(100, 470, "Caption")),
+              ElementsAre("P(Above)", "Figure(#2020)", "P(Caption)"));
+}
+
+TEST_F(TagwrightTest, KeepsTheLinesOfAListingButNotOfTypewrittenProse) {
+  const std::string fonts =
+      "/Resources << /Font << /F1 << /Subtype /Type1 /BaseFont /Helvetica >> "
+      "/M << /Subtype /Type1 /BaseFont /Courier >> >> >>";
+  const std::string lines = Text(72, 700, "first = one + two", "/M 10") + Text(72, 688, "other = two + one", "/M 10");
+  EXPECT_THAT(TagPage(Text(72, 730, "Example:") + lines, fonts), testing::SizeIs(3));
+  EXPECT_THAT(TagPage(lines, fonts), testing::SizeIs(1));
+}
+
 TEST_F(TagwrightTest, KeepsTheAuthorsTagsAndTellsOfNewOnes) {
   int notices = 0;
   TectraRegisterUpdateProc(

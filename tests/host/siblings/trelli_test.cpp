@@ -161,6 +161,53 @@ TEST_F(TrelliTest, PartsWordsAcrossElementsButNotAcrossBlocks) {
   EXPECT_EQ(PageText(document), "1. See Doctor Watt hyphen\nNext\nStray\n");
 }
 
+TEST_F(TrelliTest, MeasuresATableOfSeveralPagesByAllOfItsRows) {
+  PdfBuilder pdf;
+  pdf.AddPage(MarkedText(0, 72, 100, "Title"));
+  pdf.AddPage(MarkedText(0, 72, 700, "Left") + MarkedText(1, 400, 700, "Right"));
+  const PdfBuilder::Element row{.type = "TR", .mcids = {0, 1}, .entries = "/A << /O /Layout /Width 9 >>", .page = 1};
+  pdf.Tag(
+      {{.type = "Table", .kids = {{.type = "Caption", .mcids = {0}}, row}, .entries = "/A << /O /Layout /Width 9 >>"}});
+  TrelliNode table = BlocksOf(OpenPdf(pdf))[0];
+  EXPECT_GT(BoxOf(table).x1, 400);
+  EXPECT_LT(BoxOf(table).y1, 115);
+  EXPECT_EQ(AttributeOf(KidsOf(table)[1], "Width", "Layout").AsNumber(), 450)
+      << "the content shows that 9 is no points";
+}
+
+TEST_F(TrelliTest, GivesParagraphsToABrowsersPlainBoxes) {
+  PdfBuilder pdf;
+  pdf.AddPage(MarkedText(0, 72, 700, "One") + MarkedText(1, 100, 700, "box") + MarkedText(2, 130, 700, "only") +
+              MarkedText(3, 72, 672, "Link") + MarkedText(4, 72, 658, "Own"));
+  const auto text = [](int mcid) { return PdfBuilder::Element{.type = "NonStruct", .mcids = {mcid}}; };
+  const auto box = [](std::vector<PdfBuilder::Element> kids) {
+    return PdfBuilder::Element{.type = "NonStruct", .kids = kids};
+  };
+  pdf.Tag({box({box({text(0), box({text(1)}), text(2)}),
+                box({{.type = "Link", .kids = {text(3)}}}),
+                {.type = "H1", .kids = {text(4)}}})});
+  EXPECT_EQ(Outline(RootOf(OpenPdf(pdf))), "StructTreeRoot(Document(P(One box only)P(Link(Link))H1(Own)))");
+}
+
+TEST_F(TrelliTest, TakesInTheTextThatTheTagsLeaveOut) {
+  PdfBuilder pdf;
+  pdf.AddPage(MarkedText(0, 72, 700, "First") + "BT /F1 12 Tf 72 300 Td (Stray) Tj ET");
+  pdf.AddPage("BT /F1 12 Tf 72 300 Td (Inserted) Tj ET");
+  pdf.AddPage(MarkedText(0, 72, 700, "Last"));
+  pdf.Tag({{.type = "H1", .mcids = {0}}, {.type = "H2", .mcids = {0}, .page = 2}});
+  EXPECT_EQ(Outline(RootOf(OpenPdf(pdf))), "StructTreeRoot(Document(H1(First)P(Stray)P(Inserted)H2(Last)))");
+}
+
+TEST_F(TrelliTest, DarkensWhiteTextUnlessItsGroundIsStated) {
+  PdfBuilder pdf;
+  pdf.AddPage("1 g " + MarkedText(0, 72, 700, "Bare") + MarkedText(1, 72, 600, "Shaded"));
+  pdf.Tag({{.type = "P", .mcids = {0}},
+           {.type = "TH", .mcids = {1}, .entries = "/A << /O /Layout /BackgroundColor [0 0 0] >>"}});
+  const std::vector<TrelliNode> blocks = BlocksOf(OpenPdf(pdf));
+  for (const int white : {0, 1})
+    EXPECT_EQ(AttributeOf(KidsOf(blocks[white])[0], "Color", "AutoTextStyle").At(0).AsNumber(), white);
+}
+
 TEST_F(TrelliTest, LeadsFromAFigureToItsImage) {
   for (const bool marked : {true, false}) {
     PdfBuilder pdf;
