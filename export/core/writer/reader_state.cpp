@@ -64,9 +64,12 @@ void ReaderState::Apply(std::string_view word, std::optional<int32_t> parameter)
   } else if (word == "pard") {
     ++paragraphResets_;
     inFrame_ = false;
+  } else if (word == "pagebb") {
+    blankLines_ = 0;
   } else if (word == "absw") {
     inFrame_ = true;
   } else if (word == "par" || word == "cell" || word == "nestcell" || word == "sect") {
+    if (!paragraphHasText_) ++blankLines_;
     paragraphHasText_ = false;
     followsFrame_ = inFrame_;
   }

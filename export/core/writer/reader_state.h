@@ -32,6 +32,8 @@ class ReaderState {
   bool ParagraphHasText() const { return paragraphHasText_; }
   /// How many \pard were read. While that stays the same, paragraph properties carry over.
   uint32_t ParagraphResets() const { return paragraphResets_; }
+  /// How many paragraphs without text have ended since the last page break.
+  int32_t BlankLines() const { return blankLines_; }
   /// Whether the paragraph that ended last stood in a frame.
   bool FollowsFrame() const { return followsFrame_; }
   /// Whether the last markup ended in a control word that nothing has delimited yet.
@@ -46,6 +48,7 @@ class ReaderState {
   RunFormat format_;
   miVector<RunFormat> outerFormats_;
   uint32_t paragraphResets_ = 0;
+  int32_t blankLines_ = 0;
   bool inFrame_ = false;
   bool followsFrame_ = false;
   bool paragraphHasText_ = false;

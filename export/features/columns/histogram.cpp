@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "export/features/pages/rects.h"
+#include "export/core/properties/units.h"
+#include "foundation/util/rounding.h"
 
 namespace {
 
@@ -83,5 +84,5 @@ bool RTFHistogram::GetSeg(int32_t index, RTFSegment& segment) const {
 
 KSFixed RTFHistogram::GetSegWidth(int32_t index) const {
   RTFSegment segment;
-  return GetSeg(index, segment) ? FixedDifference(segment.end, segment.start) : 0;
+  return GetSeg(index, segment) ? CKSFixedSub(segment.end, segment.start) : 0;
 }

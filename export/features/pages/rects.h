@@ -21,11 +21,10 @@ bool MergeRects(KSFixedRect* a, const KSFixedRect* b);
 /// Exchanges the edges as a turn by `angle` degrees does. Only quarter turns have an effect.
 void KSFixedRectRotate(KSFixedRect* rect, int16_t angle);
 
-/// `a - b`, saturated.
-constexpr KSFixed FixedDifference(KSFixed a, KSFixed b) { return SaturateToInt32(int64_t{a} - b); }
-
 /// How far `a` and `b` lie apart, saturated.
-constexpr KSFixed FixedDistance(KSFixed a, KSFixed b) { return a < b ? FixedDifference(b, a) : FixedDifference(a, b); }
+constexpr KSFixed FixedDistance(KSFixed a, KSFixed b) {
+  return SaturateToInt32(a < b ? int64_t{b} - a : int64_t{a} - b);
+}
 
 /// The extent of a rectangle, whichever way its edges are ordered.
 constexpr KSFixed RectWidth(const KSFixedRect& rect) { return FixedDistance(rect.right, rect.left); }

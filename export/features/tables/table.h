@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "export/features/tables/table_flow.h"
 #include "export/features/tables/table_lse.h"
 
 class RTFTableRow;
@@ -48,7 +49,10 @@ class RTFTable : public RTFTableLSE {
   void SetFirstTableCell();
   /// Whether a table lies at or below `start`, or an earlier sibling of it, on this table's page.
   bool CheckOtherTables(TrelliNode start) const;
-  miString TextBoxProperties(RTFContext& ctx) const;
+  /// Settles where the box goes among flowing text, and begins a new page for it if need be.
+  void PlaceInFlow(const PageFrame& frame, RTFContext& ctx);
+  void WriteClearance(RTFContext& ctx) const;
+  miString TextBoxProperties(const PageFrame& frame, const RTFContext& ctx) const;
   /// The lower edge of the text just above the table, in twips from the top of the page, if there is such text.
   std::optional<int32_t> NeedToAdjustTop(const RTFContext& ctx) const;
 
@@ -61,4 +65,7 @@ class RTFTable : public RTFTableLSE {
   KSFixed startIndent_ = 0;
   miVector<RTFTableRow*> rows_;
   bool inTextBox_ = false;
+  /// Only for a box among flowing text.
+  std::optional<FlowPlace> flowPlace_;
+  int32_t flowShift_ = 0;  ///< How far that moves it down its page, in twips.
 };

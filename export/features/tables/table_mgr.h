@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "export/features/tables/table_flow.h"
 #include "foundation/memory/containers.h"
 
 class RTFContext;
@@ -33,6 +34,8 @@ class RTFTableMgr : public CmiAlloc {
 
   /// What keeps a paragraph in the current table after a \pard. Empty outside a table.
   miString CellParagraphProperties() const;
+
+  TableFlow flow;
 
  private:
   miVector<RTFTable*> tables_;

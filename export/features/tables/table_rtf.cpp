@@ -20,10 +20,6 @@ namespace {
 constexpr int32_t kBoxLeftAllowance = 200;
 constexpr int32_t kBoxTopAllowance = 300;
 constexpr int32_t kBoxWidthAllowance = 800;
-/// Flowing text stands lower than on its page: the section's margin is larger, and a line may go ahead of it.
-constexpr int32_t kFlowingTextDrop = 900;
-/// The paragraph that the box is anchored in takes a line of the table's room.
-constexpr int32_t kAnchorLine = 300;
 constexpr int32_t kNearText = 500;
 constexpr int32_t kLargestRowIndent = 180;
 
@@ -77,8 +73,10 @@ void RTFTable::WriteStart(RTFContext& ctx) {
   }
   if (!inTextBox_) return;
   if (IsNested()) KeepCellWordsApart(ctx);
+  const PageFrame frame = GetFormartData(Node(), ctx);
+  if (ctx.IsFlowing()) PlaceInFlow(frame, ctx);
   CopyTag(ctx, "\\par{\\shp{\\*\\shpinst ", CopyMode::kGroupStart);
-  CopyTag(ctx, TextBoxProperties(ctx));
+  CopyTag(ctx, TextBoxProperties(frame, ctx));
 }
 
 bool RTFTable::RunsOverPages() const {
@@ -92,6 +90,7 @@ void RTFTable::WriteEnd(RTFContext& ctx) const {
   if (outerRow != nullptr) CopyTag(ctx, outerRow->EmitRowHeader(ctx));
   CopyTag(ctx, Markup(inTextBox_ ? "}}}" : "", "\\pard\\plain", ctx.tableMgr->CellParagraphProperties()),
           CopyMode::kGroupStart);
+  if (flowPlace_ && !IsNested()) WriteClearance(ctx);
   CheckPageNumberChange(Node(), ctx);
 }
 
@@ -109,19 +108,30 @@ bool RTFTable::CheckOtherTables(TrelliNode start) const {
   return false;
 }
 
-miString RTFTable::TextBoxProperties(RTFContext& ctx) const {
-  const PageFrame frame = GetFormartData(Node(), ctx);
+void RTFTable::PlaceInFlow(const PageFrame& frame, RTFContext& ctx) {
+  flowPlace_ = IsNested() ? FlowPlace{.top = frame.y + ctx.tableMgr->GetTopTable()->flowShift_}
+                          : ctx.tableMgr->flow.Place(Node(), frame.height, ctx);
+  flowShift_ = flowPlace_->top - frame.y;
+  if (flowPlace_->onNewPage) CopyTag(ctx, "\\par\\pard" + EmitPageBreak(ctx, /*ownParagraph=*/false));
+}
+
+void RTFTable::WriteClearance(RTFContext& ctx) const {
+  CopyTag(ctx, Markup("\\sa", flowPlace_->clearance));
+  ctx.tableMgr->flow.EndBox(ctx);
+  // What follows must not join the anchor's paragraph, which lies above the box.
+  ctx.firstParagraph = false;
+  TrelliNode next = TrelliNodeGetNextSibling(Node());
+  if (next != nullptr && (IsMarkedContent(next) || HasType(next, {Span_K, Link_K}))) CopyTag(ctx, "\\par\\pard");
+}
+
+miString RTFTable::TextBoxProperties(const PageFrame& frame, const RTFContext& ctx) const {
   const int64_t width = std::max({frame.width, GetMaxRowWidth(), GetMaxRowWidthFromDomNode()});
   const int32_t left = LessAllowance(frame.x, kBoxLeftAllowance);
-  int32_t top = NeedToAdjustTop(ctx).value_or(LessAllowance(frame.y, kBoxTopAllowance));
-  int32_t height = frame.height + frame.height / 5;
-  const bool inFlow = ctx.IsFlowing();
-  if (inFlow) {
-    top += kFlowingTextDrop;
-    height = LessAllowance(frame.height, kAnchorLine);
-  }
+  const int32_t top =
+      flowPlace_ ? flowPlace_->top : NeedToAdjustTop(ctx).value_or(LessAllowance(frame.y, kBoxTopAllowance));
+  const int64_t height = flowPlace_ ? frame.height : WithRoomToGrow(frame.height);
   return Markup("\\shpleft", left, "\\shptop", top, "\\shpright", left + width + kBoxWidthAllowance, "\\shpbottom",
-                top + height, kAnchoredToPage, inFlow ? kTextAboveAndBelow : kBehindText, kInvisibleTextBox,
+                top + height, kAnchoredToPage, flowPlace_ ? kTextAboveAndBelow : kBehindText, kInvisibleTextBox,
                 kAsHighAsItsText, "{\\shptxt");
 }
 

@@ -58,6 +58,31 @@ TEST_F(RtfTables, KeepsFlowingTextOutOfTheBoxAndTheBoxOnItsPage) {
   EXPECT_THAT(rtf, HasSubstr(R"(\shpwr1)"));
 }
 
+TEST_F(RtfTables, PutsTheBoxWhereTheFlowingTextAboveItEnds) {
+  // The first page sets the top margin, at which the text of the second begins too, wherever it stood there.
+  const Element title = pdf_.At(72, 400, "P", "title");
+  pdf_.NewPage();
+  const std::string rtf = Rtf({title, pdf_.At(72, 640, "P", "above"), Table({Row({Cell("a")})}),
+                               Table({Row({Cell("b")})}), pdf_.At(72, 500, "P", "below")});
+  constexpr int kDistanceOnPage = 40 * 20;
+  constexpr int kThreeLines = 900;
+  const int textEnd = ParametersOf(rtf, "\\margtsxn").at(0) + kDistanceOnPage;
+  const std::vector<int> tops = ParametersOf(rtf, "\\shptop");
+  const std::vector<int> bottoms = ParametersOf(rtf, "\\shpbottom");
+  ASSERT_EQ(tops.size(), 2U);
+  EXPECT_GT(tops[0], textEnd);
+  EXPECT_LT(tops[0], textEnd + kThreeLines);
+  EXPECT_GT(tops[1], bottoms[0]);
+  EXPECT_GE(ParametersOf(rtf, "\\plain\\sa").at(0), bottoms[0] - tops[0]);
+}
+
+TEST_F(RtfTables, BeginsANewPageForABoxThatFlowingTextLeavesNoRoomFor) {
+  const Element title = pdf_.At(72, 150, "P", "title");
+  pdf_.NewPage();
+  const std::string rtf = Rtf({title, pdf_.At(72, 770, "P", "above"), Table({Row({Cell("a")})})});
+  EXPECT_EQ(CountOf(rtf, "\\pagebb"), 2);
+}
+
 TEST_F(RtfTables, LetsATableOfSeveralPagesRunOn) {
   const Elements elements = {pdf_.Line("P", "before"),
                              Table({Row({Cell("first")}), Row({pdf_.NewPage().Line("TD", "second")})})};
