@@ -1,0 +1,57 @@
+#include "host/viewer/reflow.h"
+#include "tests/reflow/layout/layout_test.h"
+
+namespace {
+
+class ReflowWithoutMemory : public PlugInTest, public testing::WithParamInterface<bool> {
+ protected:
+  /// A paragraph with a link, a list, a table and a figure.
+  static PdfBuilder Sample(bool tagged) {
+    PdfBuilder pdf;
+    const std::string link = pdf.Add("<< /Subtype /Link /Rect [72 675 110 692] >>");
+    std::string content;
+    int mcid = 0;
+    for (const char* text : {"Some words that need more than one line", "link", "1.", "item", "left", "right"}) {
+      content += MarkedText(mcid, 72, 700 - 20 * mcid, text);
+      ++mcid;
+    }
+    pdf.AddPage(content + Marked(mcid, "100 400 40 40 re f"), "/Annots [" + link + "]");
+    if (!tagged) return pdf;
+    pdf.Tag({{"P", {0}, {{.type = "Link", .mcids = {1}, .moreKids = "<< /Type /OBJR /Obj " + link + " >>"}}},
+             {"L", {}, {{"LI", {}, {{"Lbl", {2}}, {"LBody", {3}}}}}},
+             {"Table", {}, {{"TR", {}, {{"TD", {4}}, {"TD", {5}}}}}},
+             {"Figure", {6}, {}, Layout("/BBox [100 400 140 440]")}});
+    return pdf;
+  }
+};
+
+TEST_P(ReflowWithoutMemory, IsWholeOrLeavesThePageAtEveryAllocation) {
+  constexpr double kWidth = 150;
+  const PdfBuilder pdf = Sample(GetParam());
+  host::View& sound = ShowPdf(pdf);
+  const std::string stored = ContentOf(sound.document.PageAt(0));
+  ASSERT_TRUE(host::ReflowPage(sound, 0, kWidth).reflowed);
+  const host::Bitmap whole = Draw(sound.document.PageAt(0));
+
+  bool failed = true;
+  for (long failAt = 0; failed; ++failAt) {
+    SCOPED_TRACE(failAt);
+    host::View& view = ShowPdf(pdf);
+    const FailingAllocator allocator(failAt);
+    const bool reflowed = host::ReflowPage(view, 0, kWidth).reflowed;
+    failed = FailingAllocator::HasFailed();
+    if (reflowed) {
+      EXPECT_TRUE(Draw(view.document.PageAt(0)).samples == whole.samples);
+    } else {
+      ASSERT_TRUE(failed);
+      EXPECT_EQ(ContentOf(view.document.PageAt(0)), stored);
+      EXPECT_FALSE(view.document.IsModified());
+    }
+    host::CloseView(view);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReflowWithoutMemory, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Tagged" : "Untagged"; });
+
+}  // namespace
