@@ -72,8 +72,8 @@ TEST_P(ExportWithoutMemory, IsWholeOrFailsCleanlyAtEveryAllocation) {
 
 INSTANTIATE_TEST_SUITE_P(, ExportWithoutMemory,
                          testing::Values(Case{"Rtf", "rtf"}, Case{"RtfPages", "rtf", true, true},
-                                         Case{"Workbook", "xml"}, Case{"Text", "txt"}, Case{"UntaggedRtf", "rtf", false},
-                                         Case{"UntaggedText", "txt", false}),
+                                         Case{"Workbook", "xml"}, Case{"Text", "txt"},
+                                         Case{"UntaggedRtf", "rtf", false}, Case{"UntaggedText", "txt", false}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
