@@ -46,6 +46,8 @@ class RTFTable : public RTFTableLSE {
   void WriteStart(RTFContext& ctx);
   void WriteEnd(RTFContext& ctx) const;
   bool RunsOverPages() const;
+  /// Takes a pending change of page.
+  bool BeginsPage(RTFContext& ctx) const;
   void SetFirstTableCell();
   /// Whether a table lies at or below `start`, or an earlier sibling of it, on this table's page.
   bool CheckOtherTables(TrelliNode start) const;

@@ -65,7 +65,7 @@ void RTFTable::WriteStart(RTFContext& ctx) {
   SetFirstTableCell();
   // A text box cannot go on to another page, so it would hide the later rows.
   inTextBox_ = IsNested() ? ctx.tableMgr->GetTopTable()->InTextBox() : !ctx.IsTextSelection() && !RunsOverPages();
-  if (!IsNested() && ctx.server.page.TakeChange() && (inTextBox_ || !ctx.IsFlowing())) {
+  if (!IsNested() && BeginsPage(ctx)) {
     CopyTag(ctx, "\\par\\pard", CopyMode::kGroupStart);
     CopyTag(ctx, EmitPageBreak(ctx, /*ownParagraph=*/!inTextBox_));
   } else if (!inTextBox_ && (!IsNested() || ctx.server.Reader().ParagraphHasText())) {
@@ -77,6 +77,14 @@ void RTFTable::WriteStart(RTFContext& ctx) {
   if (ctx.IsFlowing()) PlaceInFlow(frame, ctx);
   CopyTag(ctx, "\\par{\\shp{\\*\\shpinst ", CopyMode::kGroupStart);
   CopyTag(ctx, TextBoxProperties(frame, ctx));
+}
+
+bool RTFTable::BeginsPage(RTFContext& ctx) const {
+  const bool isOnNextPage = ctx.server.page.TakeChange();
+  if (inTextBox_) return isOnNextPage;
+  if (ctx.IsFlowing()) return false;
+  // Rows without a box begin at the top of the page, under the frames of whatever precedes them there.
+  return isOnNextPage || (!ctx.IsTextSelection() && TrelliNodeGetPreviousSibling(Node()) != nullptr);
 }
 
 bool RTFTable::RunsOverPages() const {

@@ -43,12 +43,14 @@ const OperatorInfo& InfoOf(const std::string& name) {
         {"Do", {.kind = Kind::kDraw, .category = "XObject"}},
         {"sh", {.kind = Kind::kDraw, .category = "Shading"}},
         {"gs", {.category = "ExtGState"}},
-        {"cs", {.category = "ColorSpace"}},
+        {"cs", {.kind = Kind::kFillSpace, .category = "ColorSpace"}},
         {"CS", {.category = "ColorSpace"}},
         {"DP", {.category = "Properties"}},
     };
     for (const char* op : {"m", "l", "c", "v", "y", "h", "re", "W", "W*"}) all[op] = {.buildsPath = true};
     for (const char* op : {"S", "s", "f", "F", "f*", "B", "B*", "b", "b*", "BI"}) all[op] = {Kind::kDraw};
+    for (const char* op : {"g", "rg", "k"}) all[op] = {Kind::kFillSpace};
+    for (const char* op : {"sc", "scn"}) all[op] = {Kind::kFillColor};
     return all;
   }();
   static constexpr OperatorInfo kPlain;

@@ -27,6 +27,8 @@ struct Operation {
     kFont,
     kCharacterSpacing,
     kWordSpacing,
+    kFillSpace,  ///< Also one that sets a colour with its space.
+    kFillColor,
   };
 
   Kind kind = Kind::kOther;

@@ -31,18 +31,17 @@ constexpr std::string_view kItalicStarts[] = {"cmti", "cmsl", "cmmi", "cmbxti", 
                                               "sfti", "sfbi", "sfsl", "ecti"};
 
 constexpr std::string_view kSymbolWords[] = {"symbol", "dingbat", "wingding", "webding"};
-constexpr std::string_view kMonospaceWords[] = {"mono", "courier", "consol", "cmtt", "cmitt",     "cmsltt",
-                                                "sftt", "ectt",    "txtt",   "monl", "typewriter"};
+constexpr std::string_view kMonospaceWords[] = {"mono", "courier", "consol", "cmtt", "cmitt",  "cmsltt",
+                                                "sftt", "ectt",    "txtt",   "monl", "cursor", "typewriter"};
 constexpr std::string_view kSansSerifWords[] = {"sans",    "arial", "helvetica", "gothic", "verdana",
                                                 "calibri", "cmss",  "sfss",      "sanl",   "heros"};
 constexpr std::string_view kSerifWords[] = {"serif", "times", "roman", "mincho", "georgia", "cambria",
-                                            "cmr",   "cmbx",  "cmti",  "cmsl",   "cmmi",    "cmcsc",
-                                            "sfrm",  "sfbx",  "sfti",  "romno9"};
+                                            "cmr",   "cmb",   "cmti",  "cmsl",   "cmmi",    "cmcsc",
+                                            "sfrm",  "sfbx",  "sfti",  "romno9", "termes"};
 
-/// Free fonts that stand in for the standard ones (ISO 32000-1, 9.6.2.2), and that few readers know by name.
-constexpr std::pair<std::string_view, std::string_view> kStandIns[] = {
-    {"NimbusRom", "Times"},        {"TeXGyreTermes", "Times"}, {"NimbusSan", "Helvetica"},
-    {"TeXGyreHeros", "Helvetica"}, {"NimbusMon", "Courier"},   {"TeXGyreCursor", "Courier"}};
+constexpr std::string_view kStandInStarts[] = {"nimbus", "texgyretermes", "texgyreheros", "texgyrecursor"};
+/// Of families that end in a design size.
+constexpr std::string_view kTexStarts[] = {"cm", "lm", "sf"};
 
 /// What follows the family in a name without a hyphen or comma, the last part first.
 constexpr std::string_view kNameEndings[] = {"MT", "Italic", "Oblique", "Bold", "Regular", "PS"};
@@ -69,9 +68,6 @@ std::string_view WithoutSubsetTag(std::string_view name) {
 
 /// "TimesNewRomanPS-BoldMT" gives "Times New Roman".
 std::string FamilyOfName(std::string_view name) {
-  for (const auto& [start, family] : kStandIns) {
-    if (name.starts_with(start)) return std::string(family);
-  }
   constexpr std::string_view kMakerPrefix = "MS-";
   const size_t styleStart = name.find_first_of("-,", name.starts_with(kMakerPrefix) ? kMakerPrefix.size() : 1);
   name = name.substr(0, styleStart);
@@ -99,6 +95,17 @@ FamilyClass ClassOf(std::string_view lowered, int32_t flags) {
   return (flags & kScriptFlag) != 0 ? FamilyClass::kCursive : FamilyClass::kUnknown;
 }
 
+/// No word processor knows TeX's fonts, or the free copies of the standard fonts (ISO 32000-1, 9.6.2.2), by their
+/// names. Its own guess is often so much wider that the text overflows.
+std::string CommonFamilyOf(const FontFace& face, std::string_view lowered) {
+  const bool isOfTex =
+      StartsWith(lowered, kTexStarts) && face.family.find_last_of("0123456789") == face.family.size() - 1;
+  if (!isOfTex && !StartsWith(lowered, kStandInStarts)) return face.family;
+  if (face.familyClass == FamilyClass::kSerif) return "Times";
+  if (face.familyClass == FamilyClass::kSansSerif) return "Helvetica";
+  return face.familyClass == FamilyClass::kMonospace ? "Courier" : face.family;
+}
+
 }  // namespace
 
 FontFace DescribeFont(Object font) {
@@ -117,6 +124,7 @@ FontFace DescribeFont(Object font) {
 
   const std::string lowered = Lowered(face.name);
   face.familyClass = ClassOf(lowered, flags);
+  face.family = CommonFamilyOf(face, lowered);
   face.bold = Contains(lowered, kBoldWords) || StartsWith(lowered, kBoldStarts) || (flags & kForceBoldFlag) != 0 ||
               descriptor.Get("FontWeight").AsInteger() >= kLightestBoldWeight;
   face.italic = Contains(lowered, kItalicWords) || StartsWith(lowered, kItalicStarts) ||

@@ -23,6 +23,7 @@ struct Cut {
   uint32_t codeEnd = 0;
   bool blankAfter = false;
   double em = 1;  ///< Of its font.
+  bool black = false;
 };
 
 int32_t Combined(int32_t a, int32_t b) {
@@ -45,8 +46,8 @@ std::vector<std::vector<Cut>> CutsOf(std::span<const Operation> operations, cons
     }
   };
   for (size_t index = 0; const Glyph& glyph : content.glyphs) {
-    add(glyph.operation,
-        {assignment.partOfGlyph[index], glyph.codeEnd, assignment.blankAfterGlyph[index], content.RunOf(glyph).em});
+    add(glyph.operation, {assignment.partOfGlyph[index], glyph.codeEnd, assignment.blankAfterGlyph[index],
+                          content.RunOf(glyph).em, assignment.blackGlyph[index]});
     ++index;
   }
   for (size_t index = 0; const Drawing& drawing : content.drawings)
@@ -157,6 +158,8 @@ class Marker {
  private:
   struct TextState {
     const Operation* font = nullptr;
+    std::string_view fillSpace;
+    std::string_view fillColor;
     double characterSpacing = 0;
     double wordSpacing = 0;
   };
@@ -184,13 +187,21 @@ class Marker {
         cuts.size() > 1 ? Divide(operation, cuts, document_) : std::vector{operation.text};
     for (size_t piece = 0; piece < cuts.size(); ++piece) {
       Enter(cuts[piece].part);
+      const bool recolored = cuts[piece].black && operation.kind == Kind::kShow;
+      if (recolored) marked_.text += "0 g ";
       marked_.text.append(pieces[piece]).append("\n");
+      if (recolored) marked_.text.append(state_.fillSpace).append(" ").append(state_.fillColor).append("\n");
       if (cuts[piece].blankAfter && operation.kind == Kind::kShow) WriteBlank(cuts[piece].em);
     }
   }
 
   void Follow(const Operation& operation) {
     if (operation.kind == Kind::kFont) state_.font = &operation;
+    if (operation.kind == Kind::kFillSpace) {
+      state_.fillSpace = operation.text;
+      state_.fillColor = {};
+    }
+    if (operation.kind == Kind::kFillColor) state_.fillColor = operation.text;
     if (operation.kind == Kind::kCharacterSpacing) state_.characterSpacing = operation.number;
     if (operation.kind == Kind::kWordSpacing) state_.wordSpacing = operation.number;
     if (operation.kind == Kind::kSave) saved_.push_back(state_);

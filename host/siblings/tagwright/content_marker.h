@@ -17,6 +17,7 @@ struct Assignment {
   std::vector<int32_t> partOfGlyph;
   std::vector<int32_t> partOfDrawing;
   std::vector<bool> blankAfterGlyph;  ///< Where a word ends without a space character.
+  std::vector<bool> blackGlyph;       ///< Those to be set in black, whatever their colour.
 };
 
 /// Content with marked sequences whose tags and properties are still open.
@@ -34,7 +35,8 @@ struct MarkedContent {
   std::string Finish() const;
 };
 
-/// The result draws as `program` does. Space characters that are added take no room; their font joins the resources.
+/// But for black glyphs, the result draws as `program` does. Space characters that are added take no room; their font
+/// joins the resources.
 MarkedContent MarkParts(ContentProgram& program, const PageContent& content, const Assignment& assignment);
 
 }  // namespace host::tagwright

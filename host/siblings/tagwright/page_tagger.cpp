@@ -11,11 +11,12 @@
 
 namespace host::tagwright {
 
-void PageTagger::Tag(const Page& page) {
+void PageTagger::Tag(const Page& page, Purpose purpose) {
   ContentProgram program(page);
   PageContent content = InterpretProgram(page, program);
   const std::vector<Block> blocks = AnalyzePage(content, page.CropBox(), Scope::kAllContent);
-  const Division division = DivideIntoParts(page, content, blocks);
+  Division division = DivideIntoParts(page, content, blocks);
+  if (purpose == Purpose::kLaidOutAnew) DarkenPaleText(content, blocks, division.assignment);
   MarkedContent marked = MarkParts(program, content, division.assignment);
 
   std::vector<std::vector<ContentElement*>> containers(division.parts.size());

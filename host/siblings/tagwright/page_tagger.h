@@ -8,13 +8,19 @@ namespace host::tagwright {
 
 struct Part;
 
+/// What the tagged content is for.
+enum class Purpose {
+  kStandsForPage,
+  kLaidOutAnew,  ///< Without what is left unmarked.
+};
+
 /// A paragraph may run on from one page that is tagged to the next.
 class PageTagger {
  public:
   PageTagger(Document& document, StructureSink& sink) : document_(document), sink_(sink) {}
 
   /// Only the sink changes the page.
-  void Tag(const Page& page);
+  void Tag(const Page& page, Purpose purpose);
 
  private:
   /// The element that gets the part's content. `previous` is the page's part before it, or null.

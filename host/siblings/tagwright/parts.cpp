@@ -72,6 +72,13 @@ void FindMissingBlanks(const PageContent& content, const Block& paragraph, std::
   }
 }
 
+/// Whether the glyph stands lines above the one that was drawn before it.
+bool BeginsColumn(const PageContent& content, uint32_t index) {
+  constexpr double kLeastRise = 3;
+  const Glyph& glyph = content.glyphs[index];
+  return glyph.baseline - content.glyphs[index - 1].baseline > kLeastRise * content.RunOf(glyph).style.size;
+}
+
 void DivideParagraph(const PageContent& content, const Block& paragraph, const std::vector<Object>& links,
                      Division& division) {
   std::vector<Part>& parts = division.parts;
@@ -80,7 +87,8 @@ void DivideParagraph(const PageContent& content, const Block& paragraph, const s
     const Glyph& drawn = content.glyphs[glyph];
     const bool isSoftHyphen = content.TextOf(drawn) == std::u16string_view(&kSoftHyphen, 1);
     const Part part{&paragraph, links[glyph], isSoftHyphen, content.RunOf(drawn).style.baselineShift};
-    if (glyph != expected || part != parts.back() || isSoftHyphen) parts.push_back(part);
+    if (glyph != expected || part != parts.back() || isSoftHyphen || BeginsColumn(content, glyph))
+      parts.push_back(part);
     division.assignment.partOfGlyph[glyph] = static_cast<int32_t>(parts.size() - 1);
     expected = glyph + 1;
   }
@@ -95,6 +103,7 @@ Division DivideIntoParts(const Page& page, const PageContent& content, const std
   assignment.partOfGlyph.assign(content.glyphs.size(), kNoPart);
   assignment.partOfDrawing.assign(content.drawings.size(), kNoPart);
   assignment.blankAfterGlyph.assign(content.glyphs.size(), false);
+  assignment.blackGlyph.assign(content.glyphs.size(), false);
 
   const std::vector<LinkArea> areas = LinkAreasOf(page);
   const std::vector<Object> links = LinkOfEachGlyph(content, areas);
@@ -109,6 +118,14 @@ Division DivideIntoParts(const Page& page, const PageContent& content, const std
     for (const uint32_t drawing : block.drawings) assignment.partOfDrawing[drawing] = part;
   }
   return division;
+}
+
+void DarkenPaleText(const PageContent& content, const std::vector<Block>& blocks, Assignment& assignment) {
+  for (const Block& block : blocks) {
+    if (block.isFigure) continue;
+    for (const uint32_t glyph : block.glyphs)
+      assignment.blackGlyph[glyph] = IsPale(content.RunOf(content.glyphs[glyph]).style.color);
+  }
 }
 
 }  // namespace host::tagwright

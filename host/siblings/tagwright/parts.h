@@ -8,7 +8,7 @@
 
 namespace host::tagwright {
 
-/// A figure, or glyphs of one paragraph that follow each other both in drawing and in reading.
+/// A figure, or glyphs of one paragraph and column that follow each other both in drawing and in reading.
 struct Part {
   const Block* block = nullptr;
   Object link;  ///< The link annotation over it, or null.
@@ -24,5 +24,7 @@ struct Division {
 };
 
 Division DivideIntoParts(const Page& page, const PageContent& content, const std::vector<Block>& blocks);
+/// Has the pale text of the paragraphs set in black, for a client that drops the unmarked ground under it.
+void DarkenPaleText(const PageContent& content, const std::vector<Block>& blocks, Assignment& assignment);
 
 }  // namespace host::tagwright

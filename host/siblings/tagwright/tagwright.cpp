@@ -39,7 +39,7 @@ void InferDocument(Document& document, const KVStatusMonitorProcs* monitor) {
     CheckCancel(monitor);
     const Page& page = document.PageAt(number);
     sink.BeginPage(page);
-    tagger.Tag(page);
+    tagger.Tag(page, tagwright::Purpose::kStandsForPage);
   }
   sink.Commit();
 }
@@ -63,7 +63,7 @@ KSBool InferPage(PDPage handle, const TectraOptions* options) {
   const Page& page = Page::From(handle);
   if (options == nullptr) Raise(kErrBadParameter);
   tagwright::ClientSink sink(*options);
-  tagwright::PageTagger(page.Owner(), sink).Tag(page);
+  tagwright::PageTagger(page.Owner(), sink).Tag(page, tagwright::Purpose::kLaidOutAnew);
   return true;
 }
 

@@ -16,6 +16,8 @@ void CollectContent(Node& node, std::vector<Node*>& content) {
   for (Node* kid : node.kids) CollectContent(*kid, content);
 }
 
+bool BeginsNextColumn(const Rect& before, const Rect& next) { return next.x0 > before.x1 && next.y0 > before.y1; }
+
 void EndLine(std::u16string& text) {
   text.erase(text.find_last_not_of(u' ') + 1);
   if (!text.empty() && text.back() != u'\n' && text.back() != kObjectReplacement) text += u'\n';
@@ -64,6 +66,7 @@ void Node::FitToKids() {
     if (anyContent ? !hasContent(kid) : !kid->box) continue;
     if (!box) page = kid->page;
     if (kid->page == page) {
+      if (box && role.standardType == Atom("P") && BeginsNextColumn(*box, *kid->box)) break;
       Extend(box, *kid->box);
     } else if (role.standardType == Atom("Table")) {
       Extend(box, {kid->box->x0, box->y0, kid->box->x1, box->y1});

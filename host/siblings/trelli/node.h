@@ -50,7 +50,7 @@ struct Node {
   /// A new last kid.
   Node& AddKid(TrelliCategory kidCategory, KSAtom kidType);
   /// Takes its page from the first kid that has content, and its box from the kids on that page. A table is as
-  /// wide as all of its rows.
+  /// wide as all of its rows, and a paragraph has the box of its first column.
   void FitToKids();
 };
 

@@ -27,6 +27,14 @@ TEST_F(Paragraphs, KeepTheirSpacingIndentsAndAlignment) {
   EXPECT_THAT(rtf, HasSubstr(R"(\ri0\li0\qj)"));
 }
 
+TEST_F(Paragraphs, BeginAtTheTopOfTheirFrame) {
+  TaggedPdf pdf;
+  KeepPageLayout();
+  const std::string rtf = Export(pdf.Tagged({pdf.Line("P", "framed", Attributes("Layout", "/SpaceBefore 20"))}));
+  EXPECT_THAT(rtf, HasSubstr("\\posy"));
+  EXPECT_THAT(rtf, Not(HasSubstr("\\sb400")));
+}
+
 TEST_F(Paragraphs, ContinueTheirListItemOnlyAtItsStart) {
   for (const char* body : {"LBody", "Lbody"}) {
     TaggedPdf pdf;

@@ -91,6 +91,7 @@ TEST_F(RtfTables, LetsATableOfSeveralPagesRunOn) {
     const std::string rtf = Rtf(elements);
     EXPECT_THAT(rtf, Not(HasSubstr("\\shp")));
     EXPECT_THAT(RtfDocument(rtf).Texts(), ElementsAre("before", "first", "second"));
+    EXPECT_EQ(rtf.find("\\page") < rtf.find("\\trowd"), retained) << "it keeps clear of the frames before it";
   }
 }
 

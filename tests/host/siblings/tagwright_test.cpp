@@ -50,6 +50,7 @@ TEST_F(TagwrightTest, FindsAWordProcessorsParagraphsAcrossColumnsAndPages) {
   Document& document = OpenPdfFile(OfficePdf(folder(), "columns.fodt", FlatText(body, 2), Tagging::kUntagged));
   ASSERT_GT(document.PageCount(), 1);
   EXPECT_EQ(Tag(document), expected);
+  for (TrelliNode block : BlocksOf(document)) EXPECT_LT(BoxOf(block).Width(), 300) << "a box is within one column";
   EXPECT_EQ(RunProgram({"qpdf", "--check", PdfFile(SavedBytes(document))}).status, 0);
 }
 
@@ -262,6 +263,22 @@ TEST_F(TagwrightTest, ThePageEntryHandsOverNewContentAndLeavesThePageAlone) {
   page.Dict().Put("Contents", client.contents);
   page.Dict().Put("Resources", client.resources);
   EXPECT_TRUE(Draw(page) == drawn);
+}
+
+TEST_F(TagwrightTest, ThePageEntrySetsWhiteTextInBlackAndNothingElse) {
+  const std::string ground = "0.5 g 60 600 300 150 re f ";
+  const std::string white = "/DeviceRGB cs 1 1 1 sc ";
+  const std::string square = "72 610 9 9 re f";
+  PdfBuilder pdf;
+  pdf.AddPage(ground + white + Text(72, 700, "Title") + square);
+  pdf.AddPage(ground + "0 g " + Text(72, 700, "Title") + white + square);
+  Document& document = OpenPdf(pdf);
+  Page& page = document.PageAt(0);
+  Client client{.document = &document};
+  const TectraOptions options = client.Options();
+  ASSERT_TRUE(TectraInferPage(page.Handle(), &options));
+  page.Dict().Put("Contents", client.contents);
+  EXPECT_TRUE(Draw(page) == Draw(document.PageAt(1)));
 }
 
 }  // namespace

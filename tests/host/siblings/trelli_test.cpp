@@ -175,6 +175,13 @@ TEST_F(TrelliTest, MeasuresATableOfSeveralPagesByAllOfItsRows) {
       << "the content shows that 9 is no points";
 }
 
+TEST_F(TrelliTest, GivesAParagraphTheBoxOfItsFirstColumn) {
+  PdfBuilder pdf;
+  pdf.AddPage(MarkedText(0, 72, 100, "Begins") + MarkedText(1, 320, 700, "ends"));
+  pdf.Tag({{.type = "P", .mcids = {0, 1}}});
+  EXPECT_LT(BoxOf(BlocksOf(OpenPdf(pdf))[0]).y1, 115);
+}
+
 TEST_F(TrelliTest, GivesParagraphsToABrowsersPlainBoxes) {
   PdfBuilder pdf;
   pdf.AddPage(MarkedText(0, 72, 700, "One") + MarkedText(1, 100, 700, "box") + MarkedText(2, 130, 700, "only") +
