@@ -7,6 +7,9 @@
 
 namespace {
 
+/// In half-points. No page holds a larger character.
+constexpr int32_t kLargestFontSize = 3276;
+
 std::string_view TakeWord(std::string_view& markup) {
   const std::string_view word(markup.begin(), std::find_if_not(markup.begin(), markup.end(), IsASCIILetter));
   markup.remove_prefix(word.size());
@@ -38,6 +41,12 @@ void ReaderState::ReadMarkup(std::string_view markup) {
   }
 }
 
+void ReaderState::ReadText(size_t characters) {
+  paragraphHasText_ = true;
+  const int64_t size = std::clamp(format_.size, 0, kLargestFontSize);
+  fill_.emSquares += static_cast<int64_t>(characters) * size * size;
+}
+
 void ReaderState::ReadControl(std::string_view& markup) {
   const std::string_view word = TakeWord(markup);
   if (word.empty()) {
@@ -65,11 +74,11 @@ void ReaderState::Apply(std::string_view word, std::optional<int32_t> parameter)
     ++paragraphResets_;
     inFrame_ = false;
   } else if (word == "pagebb") {
-    blankLines_ = 0;
+    fill_ = {};
   } else if (word == "absw") {
     inFrame_ = true;
   } else if (word == "par" || word == "cell" || word == "nestcell" || word == "sect") {
-    if (!paragraphHasText_) ++blankLines_;
+    if (!paragraphHasText_) ++fill_.blankLines;
     paragraphHasText_ = false;
     followsFrame_ = inFrame_;
   }

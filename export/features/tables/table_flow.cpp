@@ -12,8 +12,12 @@
 
 namespace {
 
-/// An empty paragraph in twips: the default font size, which is in half-points, and a fifth of it for leading.
-constexpr int32_t kBlankLine = kDefaultRunFormat.size * 10 * 6 / 5;
+constexpr int32_t kTwipsPerHalfPoint = 10;
+
+/// In twips, for a font size in half-points. A fifth of the size is the customary leading.
+constexpr int64_t LineHeight(int64_t fontSize) { return fontSize * kTwipsPerHalfPoint * 6 / 5; }
+
+constexpr int32_t kBlankLine = LineHeight(kDefaultRunFormat.size);
 /// A line for the anchor's paragraph, and one for a last line that wraps in the reader.
 constexpr int32_t kRoomAboveBox = 2 * kBlankLine;
 
@@ -57,36 +61,49 @@ TextAbove MeasureTextAbove(TrelliNode table, TrelliNode lastTable, const RTFCont
   return text;
 }
 
+/// The height of text that is set solid in whole lines, by the rule that a character is half an em wide.
+int64_t SolidHeight(int64_t emSquares, const SectionLayout& section) {
+  const int64_t measure = int64_t{section.pageWidth} - section.marginLeft - section.marginRight;
+  return measure > 0 ? LineHeight(emSquares / 2 * kTwipsPerHalfPoint / measure) : 0;
+}
+
+/// The box may reach into the bottom margin, but its anchor must stay on the page.
+bool FitsOnPage(int64_t top, int32_t height, const SectionLayout& section) {
+  if (section.pageHeight <= 0) return true;
+  return top <= section.pageHeight - std::min(section.marginBottom, kStandardMargin) &&
+         top + height <= section.pageHeight;
+}
+
 }  // namespace
 
 FlowPlace TableFlow::Place(TrelliNode table, int32_t height, const RTFContext& ctx) {
+  const SectionLayout& section = ctx.section;
   const ReaderState& reader = ctx.server.Reader();
   const TextAbove text = MeasureTextAbove(table, lastTable_, ctx);
-  const int64_t start = text.followsTable ? lastBottom_ : ctx.section.marginTop;
-  const int32_t blankLines =
-      reader.BlankLines() - (text.followsTable ? blankLinesSeen_ : 0) + (reader.ParagraphHasText() ? 0 : 1);
-  const int64_t textHeight = std::min(text.height, text.distance);
+  const PageFill before = text.followsTable ? lastFill_ : PageFill();
+  const PageFill& fill = reader.SincePageBreak();
+  const int64_t blankLines = fill.blankLines - before.blankLines + (reader.ParagraphHasText() ? 0 : 1);
 
-  // In the reader's fonts the text may grow, by as much as is allowed for a table. It may also lose its spacing.
-  const int64_t most = std::max(text.distance, WithRoomToGrow(textHeight));
-  const int64_t least = textHeight - (WithRoomToGrow(textHeight) - textHeight);
-  const int64_t top = start + most + int64_t{blankLines} * kBlankLine + kRoomAboveBox;
+  // In the reader's fonts the text may grow as a table may. It may also shrink as much, and lose all its spacing.
+  const int64_t shown = std::min(text.height, text.distance);
+  const int64_t solid = std::min(shown, SolidHeight(fill.emSquares - before.emSquares, section));
+  const int64_t most = std::max(text.distance, WithRoomToGrow(shown));
+  const int64_t least = solid - (WithRoomToGrow(solid) - solid);
+
+  const int64_t top =
+      (text.followsTable ? lastBottom_ : section.marginTop) + most + blankLines * kBlankLine + kRoomAboveBox;
   FlowPlace place{.top = ClampPageLength(top), .clearance = ClampPageLength(std::max<int64_t>(height, most - least))};
-
-  const int32_t paperHeight = ctx.section.pageHeight;
-  const int32_t lastLine = paperHeight - std::min(ctx.section.marginBottom, kStandardMargin);
-  // The box may reach into the bottom margin, but its anchor must stay on the page.
-  const bool fits = paperHeight <= 0 || (top <= lastLine && top + height <= paperHeight);
-  if (!fits && (text.followsTable || text.height > 0)) {
-    place = {.top = ctx.section.marginTop + kBlankLine + kRoomAboveBox, .clearance = height, .onNewPage = true};
+  if (!FitsOnPage(top, height, section) && (text.followsTable || text.height > 0)) {
+    place = {.top = section.marginTop + kBlankLine + kRoomAboveBox, .clearance = height, .onNewPage = true};
   }
   lastTable_ = table;
-  // A box ends with an empty paragraph.
+  // A box ends with an empty paragraph. If the text did not shrink, the clearance may reach beyond that.
   lastBottom_ = place.top + std::max(height + kBlankLine, place.clearance);
   return place;
 }
 
 void TableFlow::EndBox(const RTFContext& ctx) {
+  lastFill_ = ctx.server.Reader().SincePageBreak();
   // The anchor's paragraph has yet to end, and lies above the box.
-  blankLinesSeen_ = ctx.server.Reader().BlankLines() + 1;
+  ++lastFill_.blankLines;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "export/core/writer/reader_state.h"
 #include "export/features/pages/node_position.h"
 
 /// A height with what the reader's own fonts may add to it.
@@ -29,5 +30,5 @@ class TableFlow {
  private:
   TrelliNode lastTable_ = nullptr;
   int32_t lastBottom_ = 0;
-  int32_t blankLinesSeen_ = 0;
+  PageFill lastFill_;  ///< The page up to the end of that box.
 };
