@@ -28,7 +28,11 @@ void EraseBar() {
 
 void Say(std::string_view message) {
   EraseBar();
-  std::fprintf(stderr, "kxhost: %.*s\n", static_cast<int>(message.size()), message.data());
+  // A message may quote the document, which must not get to control the terminal.
+  std::string line(message);
+  std::ranges::replace_if(
+      line, [](unsigned char byte) { return byte < ' '; }, ' ');
+  std::fprintf(stderr, "kxhost: %s\n", line.c_str());
 }
 
 void Print(std::string_view text) {

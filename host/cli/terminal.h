@@ -7,7 +7,7 @@
 
 namespace host {
 
-/// Writes one message to standard error, behind the program's name.
+/// Writes a message to standard error as one line, behind the program's name.
 void Say(std::string_view message);
 
 /// Writes a command's result to standard output. Raises when that fails.

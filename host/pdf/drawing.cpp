@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/pdf/drawing_budget.h"
 #include "host/pdf/mupdf.h"
 #include "host/pdf/page.h"
 #include "host/runtime/errors.h"
@@ -78,15 +79,16 @@ Bitmap DrawPage(const Page& page, const Rect& area, PixelSize size, PixelFormat 
   pdf_obj* const resources = Native(page.Resources());
   pdf_obj* const contents = Native(page.Dict().Get("Contents"));
   return Paper(size, format, [&](fz_device* device) {
-    // With a cookie, the library counts a fault in the content and goes on.
-    fz_cookie cookie{};
+    DrawingBudget budget(*device, fz_rect_from_irect({0, 0, size.width, size.height}));
     const auto processor = Own([&](fz_context* context) {
-      return pdf_new_run_processor(context, device, matrix, "View", nullptr, nullptr, &cookie);
+      return pdf_new_run_processor(context, device, matrix, "View", nullptr, nullptr, budget.Cookie());
     });
-    Call([&](fz_context* context) {
-      pdf_process_contents(context, processor.get(), document, resources, contents, &cookie);
+    const bool drawn = mupdf::Try([&](fz_context* context) {
+      pdf_process_contents(context, processor.get(), document, resources, contents, budget.Cookie());
       pdf_close_processor(context, processor.get());
     });
+    if (budget.IsSpent()) Fail("a page takes too long to draw");
+    if (!drawn) mupdf::RaiseLastError();
   });
 }
 

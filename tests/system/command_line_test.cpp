@@ -91,6 +91,7 @@ TEST_F(CommandLineTest, AFailureGetsOneLineAndLeavesTheOlderFileAlone) {
   const std::string input = ReadFile(in_);
   const std::pair<Words, const char*> cases[] = {
       {{"export", folder() / "absent.pdf", rtf_}, "absent.pdf: No such file"},
+      {{"export", folder() / "two\nlines\x1B.pdf", rtf_}, "two lines .pdf: No such file"},
       {{"export", PdfFile("%PDF-1.4 and no more"), rtf_}, "not a PDF file"},
       {{"export", Encrypted("secret", "--extract=y"), rtf_}, "needs a password"},
       {{"export", Encrypted("", "--extract=n"), rtf_}, "insufficient permission"},

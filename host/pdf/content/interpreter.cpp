@@ -101,7 +101,7 @@ void ConnectClips(fz_device& device) {
 /// across marked content. Its "ET" does nothing but send them.
 template <typename Operator>
 void Show(fz_context* context, pdf_processor* processor, ShownStrings strings, Operator show) {
-  Record([&](Recorder& r) { r.BeginShow(strings); });
+  if (!Record([&](Recorder& r) { r.BeginShow(strings); })) fz_throw(context, FZ_ERROR_ABORT, "the page is given up");
   fz_try(context) {
     show();
     gRun->inner.op_ET(context, processor);

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "host/runtime/atoms.h"
+#include "host/runtime/errors.h"
 
 namespace host::trelli {
 namespace {
+
+/// Attribute objects can be shared, so that a small file holds millions.
+constexpr size_t kMostAttributes = 1000;
 
 constexpr int32_t kNormalWeight = 400;
 constexpr int32_t kBoldWeight = 700;
@@ -37,6 +41,7 @@ Attributes ReadAttributes(Object objects) {
     for (const auto& [name, value] : object.Entries()) {
       if (AtomName(name) != "O") attributes.push_back({name, owner, value});
     }
+    if (attributes.size() > kMostAttributes) Fail("an element of the document's structure has too many attributes");
   }
   return attributes;
 }

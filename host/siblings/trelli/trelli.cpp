@@ -200,7 +200,10 @@ KSText GetAttrText(TrelliNode handle, KSAtom name, KSAtom owner) {
 std::vector<KSAtom> ClassesOf(const Node& node) {
   std::vector<KSAtom> classes;
   if (node.category != TrelliCategory::kElement) return classes;
-  for (const Object name : node.object.Get("C").Elements()) {
+  constexpr int32_t kMostClasses = 256;
+  const Object names = node.object.Get("C");
+  if (names.Size() > kMostClasses) Fail("an element of the document's structure has too many classes");
+  for (const Object name : names.Elements()) {
     if (name.IsName()) classes.push_back(name.AsAtom());
   }
   return classes;
