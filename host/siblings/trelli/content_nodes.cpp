@@ -1,5 +1,8 @@
 #include "host/siblings/trelli/content_nodes.h"
 
+#include <span>
+#include <utility>
+
 #include "host/runtime/atoms.h"
 #include "host/siblings/trelli/structure_doc.h"
 
@@ -47,6 +50,24 @@ Node& SpanFor(Node& parent, int32_t page, const TextPiece& piece) {
   return span;
 }
 
+/// How many of the kids stand in the page and column of the first.
+size_t CountInFirstPlace(const Node& paragraph) {
+  std::optional<Rect> before;
+  for (const Node* kid : paragraph.kids) {
+    if (!kid->box) continue;
+    if (before && (kid->page != paragraph.page || IsInNextColumn(*before, *kid->box))) return kid->index;
+    Extend(before, *kid->box);
+  }
+  return paragraph.kids.size();
+}
+
+void AppendParagraphSpan(Node& paragraph, std::span<Node* const> runs) {
+  Node& span = paragraph.AddKid(TrelliCategory::kElement, Atom("ParagraphSpan"));
+  span.role.standardType = Atom("Span");
+  for (Node* run : runs) span.Adopt(*run);
+  span.FitToKids();
+}
+
 bool IsInFigure(const Node& node) {
   return node.role.kind == RoleKind::kFigure || (node.parent != nullptr && IsInFigure(*node.parent));
 }
@@ -76,6 +97,15 @@ std::vector<Node*> AppendContent(Node& parent, int32_t page, const Content& cont
     leaves.push_back(&leaf);
   }
   return leaves;
+}
+
+void GroupRunsByPlace(Node& paragraph) {
+  if (paragraph.kids.size() <= 2) return;
+  const size_t count = CountInFirstPlace(paragraph);
+  if (count == paragraph.kids.size()) return;
+  const std::vector<Node*> runs = std::exchange(paragraph.kids, {});
+  AppendParagraphSpan(paragraph, std::span(runs).first(count));
+  AppendParagraphSpan(paragraph, std::span(runs).subspan(count));
 }
 
 Node& AppendBlock(Node& parent, int32_t page, bool isFigure) {

@@ -12,6 +12,10 @@ namespace host::trelli {
 /// Returns the nodes with text.
 std::vector<Node*> AppendContent(Node& parent, int32_t page, const Content& content);
 
+/// Puts the runs of a paragraph that goes on in another column or on another page into two made-up spans, one for
+/// either place. A client can then place each as a whole.
+void GroupRunsByPlace(Node& paragraph);
+
 /// Appends a made-up paragraph or figure that has no content yet.
 Node& AppendBlock(Node& parent, int32_t page, bool isFigure = false);
 void AppendBlocks(Node& parent, int32_t page, const std::vector<InferredBlock>& blocks);

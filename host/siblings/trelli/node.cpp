@@ -16,8 +16,6 @@ void CollectContent(Node& node, std::vector<Node*>& content) {
   for (Node* kid : node.kids) CollectContent(*kid, content);
 }
 
-bool BeginsNextColumn(const Rect& before, const Rect& next) { return next.x0 > before.x1 && next.y0 > before.y1; }
-
 void EndLine(std::u16string& text) {
   text.erase(text.find_last_not_of(u' ') + 1);
   if (!text.empty() && text.back() != u'\n' && text.back() != kObjectReplacement) text += u'\n';
@@ -51,10 +49,14 @@ Node& NodePool::New(StructureDoc& doc, TrelliCategory category, KSAtom type) {
 
 Node& Node::AddKid(TrelliCategory kidCategory, KSAtom kidType) {
   Node& kid = pool->New(*doc, kidCategory, kidType);
+  Adopt(kid);
+  return kid;
+}
+
+void Node::Adopt(Node& kid) {
   kid.parent = this;
   kid.index = kids.size();
   kids.push_back(&kid);
-  return kid;
 }
 
 void Node::FitToKids() {
@@ -66,7 +68,7 @@ void Node::FitToKids() {
     if (anyContent ? !hasContent(kid) : !kid->box) continue;
     if (!box) page = kid->page;
     if (kid->page == page) {
-      if (box && role.standardType == Atom("P") && BeginsNextColumn(*box, *kid->box)) break;
+      if (box && role.standardType == Atom("P") && IsInNextColumn(*box, *kid->box)) break;
       Extend(box, *kid->box);
     } else if (role.standardType == Atom("Table")) {
       Extend(box, {kid->box->x0, box->y0, kid->box->x1, box->y1});

@@ -49,6 +49,8 @@ struct Node {
   bool IsContent() const { return category == TrelliCategory::kMarkedContent; }
   /// A new last kid.
   Node& AddKid(TrelliCategory kidCategory, KSAtom kidType);
+  /// Makes a node that its parent has let go the last kid.
+  void Adopt(Node& kid);
   /// Takes its page from the first kid that has content, and its box from the kids on that page. A table is as
   /// wide as all of its rows, and a paragraph has the box of its first column.
   void FitToKids();
@@ -67,6 +69,9 @@ class NodePool {
  private:
   std::deque<Node> nodes_;
 };
+
+/// Whether `next` lies wholly above and to the right of what is `before` it.
+inline bool IsInNextColumn(const Rect& before, const Rect& next) { return next.x0 > before.x1 && next.y0 > before.y1; }
 
 /// The marked content at and below `top`, in reading order.
 std::vector<Node*> ContentBelow(Node& top);

@@ -74,16 +74,12 @@ Object FirstKidOf(Object element) {
 /// Moves each kid from `firstAdded` on up behind the earlier ones of its page. Those are in the order of their pages.
 void SortInByPage(Node& parent, size_t firstAdded) {
   const std::vector<Node*> kids = std::exchange(parent.kids, {});
-  const auto append = [&](Node* kid) {
-    kid->index = parent.kids.size();
-    parent.kids.push_back(kid);
-  };
   size_t added = firstAdded;
   for (size_t own = 0; own < firstAdded; ++own) {
-    while (added < kids.size() && kids[added]->page < kids[own]->page) append(kids[added++]);
-    append(kids[own]);
+    while (added < kids.size() && kids[added]->page < kids[own]->page) parent.Adopt(*kids[added++]);
+    parent.Adopt(*kids[own]);
   }
-  while (added < kids.size()) append(kids[added++]);
+  while (added < kids.size()) parent.Adopt(*kids[added++]);
 }
 
 class TreeBuilder {
@@ -201,6 +197,7 @@ class TreeBuilder {
       if (kid->role.kind == RoleKind::kBlock && kid->object.IsNull()) kid->FitToKids();
     }
     element.FitToKids();
+    if (role.standardType == Atom("P")) GroupRunsByPlace(element);
     ConvertSizes(element);
   }
 

@@ -92,9 +92,9 @@ TEST_F(TrelliTest, ReadsEveryFormOfKidsAndCutsCycles) {
   const std::vector<TrelliNode> blocks = BlocksOf(document);
   ASSERT_EQ(blocks.size(), 3U);
 
-  EXPECT_EQ(Outline(blocks[0]), "Text(Runs on@)");
+  EXPECT_EQ(Outline(blocks[0]), "Text(ParagraphSpan(Runs )ParagraphSpan(on@))");
   EXPECT_EQ(TrelliNodeGetStandardType(blocks[0]), Atom("P"));
-  EXPECT_EQ(Object(TrelliNodeGetReferencedObject(KidsOf(blocks[0]).back())), ObjectAt(document, link));
+  EXPECT_EQ(Object(TrelliNodeGetReferencedObject(KidsOf(KidsOf(blocks[0]).back()).back())), ObjectAt(document, link));
   EXPECT_EQ(PageOf(blocks[0]), 0);
   EXPECT_LT(BoxOf(blocks[0]).y1, 115) << "neither the next page nor the annotation counts";
 
@@ -175,11 +175,14 @@ TEST_F(TrelliTest, MeasuresATableOfSeveralPagesByAllOfItsRows) {
       << "the content shows that 9 is no points";
 }
 
-TEST_F(TrelliTest, GivesAParagraphTheBoxOfItsFirstColumn) {
+TEST_F(TrelliTest, DividesAParagraphThatGoesOnInTheNextColumn) {
   PdfBuilder pdf;
-  pdf.AddPage(MarkedText(0, 72, 100, "Begins") + MarkedText(1, 320, 700, "ends"));
-  pdf.Tag({{.type = "P", .mcids = {0, 1}}});
-  EXPECT_LT(BoxOf(BlocksOf(OpenPdf(pdf))[0]).y1, 115);
+  pdf.AddPage(MarkedText(0, 72, 100, "Begins") + MarkedText(1, 120, 100, "bold", "/F2 12") +
+              MarkedText(2, 320, 700, "ends"));
+  pdf.Tag({{.type = "P", .mcids = {0, 1, 2}}});
+  TrelliNode paragraph = BlocksOf(OpenPdf(pdf))[0];
+  EXPECT_EQ(Outline(paragraph), "P(ParagraphSpan(Begins *bold *)ParagraphSpan(ends))");
+  EXPECT_LT(BoxOf(paragraph).y1, 115);
 }
 
 TEST_F(TrelliTest, GivesParagraphsToABrowsersPlainBoxes) {
