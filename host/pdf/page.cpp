@@ -7,6 +7,7 @@ namespace host {
 namespace {
 
 constexpr Rect kLetter{0, 0, 612, 792};
+constexpr size_t kMostContentBytes = 64 << 20;
 
 HandleCount gLivePages("pages");
 
@@ -33,6 +34,17 @@ std::vector<Object> Page::Annotations() const {
   std::vector<Object> annotations = dict_.Get("Annots").Elements();
   std::erase_if(annotations, [](Object annotation) { return !annotation.IsDict(); });
   return annotations;
+}
+
+std::string Page::Content() const {
+  std::string content;
+  for (const Object stream : dict_.Get("Contents").Elements()) {
+    if (!stream.IsStream()) continue;
+    const std::string data = stream.StreamData();
+    if (content.size() + data.size() > kMostContentBytes) Fail("a page draws too much");
+    content.append(data).append("\n");
+  }
+  return content;
 }
 
 Rect Page::MediaBox() const {

@@ -27,6 +27,8 @@ class Page {
   Object Resources() const { return dict_.GetInherited("Resources"); }
   /// The dictionaries among /Annots.
   std::vector<Object> Annotations() const;
+  /// The decoded content streams, each followed by a line feed. Raises when they are absurdly long.
+  std::string Content() const;
 
   /// US Letter when the page has none that is usable.
   Rect MediaBox() const;

@@ -7,14 +7,12 @@
 
 #include "host/pdf/document.h"
 #include "host/runtime/atoms.h"
-#include "host/runtime/errors.h"
 
 namespace host {
 namespace {
 
 using Kind = Operation::Kind;
 
-constexpr size_t kMostPageBytes = 64 << 20;
 constexpr int kMostFormDepth = 12;
 constexpr size_t kMostFormBytes = 32 << 20;
 /// What even an empty form is counted as, against `kMostFormBytes`.
@@ -123,14 +121,7 @@ std::string FormOpening(Object form) {
 
 ContentProgram::ContentProgram(const Page& page)
     : document_(page.Owner()), resources_(ShallowCopy(document_, page.Resources())) {
-  std::string content;
-  for (const Object stream : page.Dict().Get("Contents").Elements()) {
-    if (!stream.IsStream()) continue;
-    const std::string data = stream.StreamData();
-    if (content.size() + data.size() > kMostPageBytes) Fail("a page draws too much");
-    content.append(data).append("\n");
-  }
-  Read(content, {.resources = page.Resources()});
+  Read(page.Content(), {.resources = page.Resources()});
 }
 
 std::string ContentProgram::AddResource(const char* category, Object resource) {

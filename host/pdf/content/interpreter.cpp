@@ -1,8 +1,10 @@
 #include "host/pdf/content/interpreter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "host/pdf/content/content_program.h"
 #include "host/pdf/content/recorder.h"
@@ -207,6 +209,16 @@ PageContent Interpret(Document& document, Object resources, Feed feed) {
   return content;
 }
 
+/// The library reads content of any length. One filter expands a file only so far; where there are several, or a stream
+/// is used again, the content is measured first.
+void RefuseEndlessContent(const Page& page) {
+  std::unordered_set<uint64_t> seen;
+  const auto mayBeEndless = [&](Object stream) {
+    return stream.Get("Filter").Size() > 1 || !seen.insert(stream.Id()).second;
+  };
+  if (std::ranges::any_of(page.Dict().Get("Contents").Elements(), mayBeEndless)) page.Content();
+}
+
 /// The content bounds of those pages that were interpreted since the document's latest edit.
 class KnownBounds {
  public:
@@ -226,6 +238,7 @@ class KnownBounds {
 }  // namespace
 
 PageContent InterpretPage(const Page& page) {
+  RefuseEndlessContent(page);
   const Object resources = page.Resources();
   pdf_document* document = mupdf::Native(page.Owner());
   pdf_obj* nativeResources = mupdf::Native(resources);

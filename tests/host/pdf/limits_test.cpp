@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "host/pdf/content/content_program.h"
+#include "host/pdf/content/interpreter.h"
 #include "tests/host/siblings/structure_test.h"
 
 namespace host {
@@ -53,7 +53,7 @@ TEST_F(LimitsTest, RefusesContentsThatRepeatOneStreamOverAndOver) {
   PdfBuilder pdf;
   const auto stream = pdf.AddStream(std::string(1 << 20, ' '));
   pdf.AddPage("", "/Contents [" + Repeated(stream + " ", 10'000) + "]");
-  EXPECT_THAT(MessageOf([&] { const ContentProgram program(OpenPdf(pdf).PageAt(0)); }), HasSubstr("too much"));
+  EXPECT_THAT(MessageOf([&] { InterpretPage(OpenPdf(pdf).PageAt(0)); }), HasSubstr("too much"));
 }
 
 TEST_F(LimitsTest, RefusesAnElementWithCountlessAttributesOrClasses) {
