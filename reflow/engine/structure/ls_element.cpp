@@ -9,6 +9,9 @@
 
 namespace {
 
+/// An element with more kids is a chapter or a whole book, which every one of its pages would have to read through.
+constexpr int32_t kMostKidsOfLink = 256;
+
 using RoleTest = bool (*)(KSAtom role);
 
 /// `index` counts as `LSElement_KidCount` does.
@@ -87,7 +90,8 @@ std::optional<MoxObj> LinkAnnotFinder::Find(MoxObj element) {
   for (const MoxObj candidate : LSElement_MeAndAncestors(element)) {
     auto known = annotOfElement_.find(candidate);
     if (known == annotOfElement_.end()) {
-      known = annotOfElement_.emplace(candidate, LSElement_HasLinkAnnotKid(candidate)).first;
+      const bool mayBeLink = LSElement_KidCount(candidate) <= kMostKidsOfLink;
+      known = annotOfElement_.emplace(candidate, mayBeLink ? LSElement_HasLinkAnnotKid(candidate) : std::nullopt).first;
     }
     if (known->second) return known->second;
   }

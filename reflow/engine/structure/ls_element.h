@@ -26,7 +26,8 @@ int32_t LSElement_MCIDKidCount(MoxObj element, MoxObj page);
 
 /// The last link or text-markup annotation that a direct kid of `element` refers to.
 std::optional<MoxObj> LSElement_HasLinkAnnotKid(MoxObj element);
-/// The link or text-markup annotation of the nearest element that has one. It reads all kids of every ancestor.
+/// The link or text-markup annotation of the nearest element that has one. Those with hundreds of kids are passed over.
+/// It reads all kids of every ancestor.
 std::optional<MoxObj> LSElement_GetLink_Me_OrAncestor(MoxObj element);
 
 /// Answers as `LSElement_GetLink_Me_OrAncestor` does, but reads the kids of each element only once. It must not outlive
