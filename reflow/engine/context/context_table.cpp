@@ -34,7 +34,8 @@ void ContextRec::SaveTableStartInfo(int32_t textObjectStart) {
                   .textObjectStart = isOpen ? textObjectStart : -1,
                   .reloc = reloc.GetMark(),
                   .patchCount = output_->PatchCount(),
-                  .figureCount = placedIllustrations.Count()};
+                  .figureCount = placedIllustrations.Count(),
+                  .releasedClipCount = movedClips.ReleaseCount()};
 }
 
 void ContextRec::RestoreTableStartInfo() {
@@ -43,6 +44,7 @@ void ContextRec::RestoreTableStartInfo() {
   reloc.GoBackTo(start.reloc);
   output_->DropPatchesAfter(start.patchCount);
   placedIllustrations.Truncate(start.figureCount);
+  movedClips.DropReleasesAfter(start.releasedClipCount);
   ClearRecentPara();
 }
 

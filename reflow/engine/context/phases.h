@@ -29,6 +29,7 @@ struct TableStart {
   RelocRec::Mark reloc;
   size_t patchCount = 0;
   size_t figureCount = 0;
+  size_t releasedClipCount = 0;
 };
 
 struct TablePhase {

@@ -24,7 +24,12 @@ void MovedClips::ReleaseFor(ContextRec& ctx, const DrawingOwner& owner) {
     Clip& clip = clips_[static_cast<size_t>(index)];
     if (clip.released || IsSameOwner(clip.owner, owner)) return;
     ctx.Patch(clip.start, clip.end - clip.start, " ");
+    released_.push_back(static_cast<size_t>(index));
     clip.released = true;
     index = clip.outer;
   }
+}
+
+void MovedClips::DropReleasesAfter(size_t count) {
+  for (; released_.size() > count; released_.pop_back()) clips_[released_.back()].released = false;
 }

@@ -23,6 +23,10 @@ class MovedClips {
   /// Takes out the clips in force, unless they are those of `owner`.
   void ReleaseFor(ContextRec& ctx, const DrawingOwner& owner);
 
+  size_t ReleaseCount() const { return released_.size(); }
+  /// Puts back in force all that were taken out but the first `count`. The caller drops their patches.
+  void DropReleasesAfter(size_t count);
+
  private:
   struct Clip {
     DrawingOwner owner;
@@ -33,4 +37,5 @@ class MovedClips {
   };
 
   miVector<Clip> clips_;
+  miVector<size_t> released_;  ///< Indices of `clips_`, in the order of their release.
 };

@@ -33,7 +33,6 @@ void DocumentInfoRec::FontContextDeleter::operator()(_t_FTData* context) const {
 
 DocumentInfoRec::DocumentInfoRec(PDDoc doc)
     : doc_(doc),
-      isTagged_(IsTaggedPDF(doc)),
       control_{.clientID = FLOW_Application_K,
                .clientNumber = 1,
                .width = kDefaultReflowWidth,
@@ -46,7 +45,7 @@ DocumentInfoRec::DocumentInfoRec(PDDoc doc)
   if (fontContext == nullptr) miThrowOutOfMemory();
   fontContext_ = {fontContext, FontContextDeleter{doc}};
 
-  if (isTagged_) {
+  if (IsTaggedPDF(doc)) {
     const MoxObj root = MoxDictGet(CatalogOf(doc), StructTreeRoot_K);
     roleMap_.SetRoleMap(MoxDictGet(root, RoleMap_K));
     classMap_.SetClassMap(MoxDictGet(root, ClassMap_K));
@@ -147,7 +146,7 @@ void DocumentInfoRec::TempUnreflowRestore() {
 
 /// Inferred structure takes the place of any tree that an untagged document has.
 void DocumentInfoRec::SaveStructTreeRoot() {
-  if (isTagged_ || structRootSaved_) return;
+  if (structRootSaved_ || IsTaggedPDF(doc_)) return;
   const MoxObj catalog = CatalogOf(doc_);
   SaveEntry(catalog, StructTreeRoot_K);
   structRootSaved_ = true;

@@ -52,7 +52,6 @@ class DocumentInfoRec : public CmiAlloc {
   bool RestoreStructTreeRoot();
 
   PDDoc doc_;
-  bool isTagged_;
   ReflowControl_vcxfdsrewfds control_;
   ReflowRoleMapRec roleMap_;
   ReflowClassMapRec classMap_;

@@ -160,6 +160,14 @@ TEST_F(TableLayoutTest, ATableThatNoGridHoldsIsPlacedWholeAsAFigure) {
   EXPECT_THAT(Notes(), IsEmpty()) << "the page's tables stay off";
 }
 
+TEST_F(TableLayoutTest, ATableThatFailsLateIsNotHiddenByTheClipOfAFigure) {
+  Reflow({Marked(2, "100 100 40 40 re W n") + Sequences({"a", "b " + std::string(31, 'x')}),
+          {{"Figure", {2}, {}, Layout("/BBox [100 100 140 140]")},
+           Table({Row({Cell(1)}), Row({Cell(0)})}, Layout("/BBox [50 680 450 710]"))}});
+  ASSERT_THAT(Notes(), ElementsAre("Reflow error:  Cannot Resolve Top Of Cell"));
+  EXPECT_TRUE(InkBounds(Draw(page())).HasArea());
+}
+
 TEST_F(TableLayoutTest, ACellThatHoldsItselfEndsTheParse) {
   PdfBuilder pdf;
   const PdfBuilder::Ref loop = pdf.Reserve();

@@ -1,5 +1,7 @@
+#include "foundation/errors/guard.h"
 #include "reflow/content/geometry/fixed_math.h"
 #include "reflow/engine/annots/link_rects.h"
+#include "reflow/engine/context/page_structure.h"
 #include "reflow/engine/undo/page_undo.h"
 #include "tests/reflow/records/request_test.h"
 
@@ -39,6 +41,22 @@ TEST_F(ReflowAnnots, FareByTheirSubtype) {
     const host::Object annot = page().Annotations().at(0);
     EXPECT_THAT(Numbers(annot.Get("Rect")), Pointwise(DoubleNear(0.02), rect)) << entries;
     EXPECT_EQ(annot.Get("F").AsInteger(), flags) << entries;
+  }
+}
+
+TEST_F(ReflowAnnots, FindTheirElementThroughTheParentTree) {
+  Show(OneParagraph());
+  const host::Object root = document().Catalog().Get("StructTreeRoot");
+  root.Put("ParentTree", document().Copy(ParseObject("<< /Nums [0 [] 1 << /S /Link >>] >>"), false));
+  PageStructure structure;
+  structure.HandleTaggedPage(SourcePage(page().Handle()));
+  const auto ownerOf = [&](std::string_view annot) -> host::Object {
+    return structure.LookupOBJR(document().Copy(ParseObject(annot), false));
+  };
+
+  EXPECT_TRUE(ownerOf("<< /StructParent 1 >>").Get("S").IsName("Link"));
+  for (const char* annot : {"<< >>", "<< /StructParent 0 >>", "<< /StructParent 2 >>"}) {
+    EXPECT_NE(miTry([&] { ownerOf(annot); }), 0) << annot;
   }
 }
 

@@ -137,6 +137,25 @@ TEST_F(ReflowUndo, ComesBeforeTheDocumentIsForgotten) {
   EXPECT_TRUE(IsAsStored());
 }
 
+TEST_F(ReflowUndo, KeepsTheTreeOfADocumentThatIsNoLongerMarkedAsTagged) {
+  Show(OneParagraph());
+  const host::Object root = document().Catalog().Get("StructTreeRoot");
+  ASSERT_TRUE(Reflows(200));
+  document().Catalog().Get("MarkInfo").Put("Marked", host::Object::Integer(0));
+  ASSERT_TRUE(Reflows(300));
+  EXPECT_TRUE(host::Unreflow(view()));
+  EXPECT_TRUE(document().Catalog().Get("StructTreeRoot") == root);
+}
+
+TEST_F(ReflowUndo, RemovesTheEntriesThatAreMarkedAsTemporary) {
+  Show(OneParagraph());
+  ASSERT_TRUE(Reflows(200));
+  page().Dict().Put("FLOWOnly_MediaBox", host::Object::Integer(1));
+  document().SetModified(false);
+  EXPECT_TRUE(host::Unreflow(view()));
+  EXPECT_TRUE(IsAsStored());
+}
+
 TEST_F(ReflowUndo, WorksOnAFileThatWasSavedWhileReflowed) {
   Show(Assorted(true));
   const host::Bitmap before = Draw(page(1));
