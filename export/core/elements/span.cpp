@@ -18,6 +18,10 @@ constexpr int32_t kLargestSize = 144;
 /// From here on a size is written even when it is in effect.
 constexpr int32_t kSmallestRepeatedSize = kDefaultRunFormat.size - 16;
 
+// The height of a line in twips, for each half-point of its text's size
+constexpr int64_t kUsualLineHeight = 11;
+constexpr int64_t kTallestLineHeight = 13;
+
 bool IsTextBlock(TrelliNode node) { return IsParagraphOrHeading(node) || HasType(node, {Sect_K}); }
 
 }  // namespace
@@ -76,7 +80,7 @@ void RTFSpan::GetSpanAttributes(RTFContext& ctx) {
 void RTFSpan::CheckSingleLineParagraph() const {
   TrelliNode parentNode = TrelliNodeGetParent(Node());
   RTFBaseLSE* parent = IsTextBlock(parentNode) ? ElementOf(parentNode) : nullptr;
-  const int64_t tallestLine = int64_t{format_.size} * 13 + 20;
+  const int64_t tallestLine = format_.size * kTallestLineHeight + kTwipsPerPoint;
   if (parent != nullptr && HeightInTwips(NodeBox(parentNode)) <= tallestLine) parent->singleLine = true;
 }
 
@@ -152,7 +156,7 @@ std::optional<int32_t> RTFSpan::NeedToAdjustFontSize(int32_t size) const {
   if (!HasType(paragraph, {P_K})) return std::nullopt;
   const KSFixedRect box = NodeBox(paragraph);
   const int64_t height = HeightInTwips(box);
-  const int64_t line = int64_t{size} * 11;
+  const int64_t line = size * kUsualLineHeight;
   if (height < 4 * line) return std::nullopt;
 
   TrelliNode neighbour = TrelliNodeGetPreviousSibling(paragraph);
@@ -161,6 +165,7 @@ std::optional<int32_t> RTFSpan::NeedToAdjustFontSize(int32_t size) const {
   const KSFixed neighbourTop = NodeBox(neighbour).top;
   if (neighbourTop <= box.bottom || TwipsBetween(box.bottom, neighbourTop) >= size) return std::nullopt;
 
+  // The more lines there are, the more half-points the text loses.
   return size - (height > 5 * line) - (height > 10 * line) - (height > 20 * line);
 }
 

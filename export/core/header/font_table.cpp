@@ -8,12 +8,6 @@
 
 namespace {
 
-template <typename Predicate>
-int32_t IndexOfFirst(const miVector<std::unique_ptr<RTFFont>>& fonts, Predicate matches) {
-  const auto found = std::find_if(fonts.begin(), fonts.end(), [&](const auto& font) { return matches(*font); });
-  return found != fonts.end() ? static_cast<int32_t>(found - fonts.begin()) : -1;
-}
-
 const CKSText& WrittenName(const RTFFont& font) {
   if (!font.family.isEmpty()) return font.family;
   return font.altFamily.isEmpty() ? font.name : font.altFamily;
@@ -28,17 +22,38 @@ bool RTFFont::operator==(const RTFFont& other) const {
 
 bool RTFFont::IsSymbolFont() const { return familyClass == Symbol_K; }
 
+bool RTFFontMgr::TextOrder::operator()(const CKSText& a, const CKSText& b) const {
+  return !b.isEmpty() && (a.isEmpty() || a.compare(b) < 0);
+}
+
 int32_t RTFFontMgr::FindRTFFont(const RTFFont& font) const {
-  return IndexOfFirst(fonts_, [&](const RTFFont& known) { return known == font; });
+  int32_t first = -1;
+  const auto consider = [&](const FirstIndexes& indexes, const CKSText& key) {
+    const auto found = indexes.find(key);
+    if (found == indexes.end() || *fonts_[found->second] != font) return;
+    if (first < 0 || found->second < first) first = found->second;
+  };
+  consider(firstOfName_, font.name);
+  consider(font.name.isEmpty() ? firstOfFamily_ : firstNamelessOfFamily_, font.family);
+  return first;
 }
 
 int32_t RTFFontMgr::FindRTFFont(const CKSText& name) const {
-  return IndexOfFirst(fonts_, [&](const RTFFont& known) { return known.name.get() == name.get(); });
+  const auto hasName = [&](const auto& font) { return font->name.get() == name.get(); };
+  const auto found = std::find_if(fonts_.begin(), fonts_.end(), hasName);
+  return found != fonts_.end() ? static_cast<int32_t>(found - fonts_.begin()) : -1;
 }
 
 int32_t RTFFontMgr::AddRTFFont(const RTFFont& font) {
+  const auto index = static_cast<int32_t>(fonts_.size());
   fonts_.push_back(std::make_unique<RTFFont>(font));
-  return static_cast<int32_t>(fonts_.size()) - 1;
+  firstOfFamily_.try_emplace(font.family, index);
+  if (font.name.isEmpty()) {
+    firstNamelessOfFamily_.try_emplace(font.family, index);
+  } else {
+    firstOfName_.try_emplace(font.name, index);
+  }
+  return index;
 }
 
 int32_t RTFFontMgr::AddRTFFont(const CKSText& name) { return AddRTFFont(RTFFont{.name = name}); }

@@ -52,5 +52,15 @@ class RTFFontMgr : public CmiAlloc {
   miString EmitFontTable() const;
 
  private:
+  /// Without regard to case. A missing text counts as an empty one.
+  struct TextOrder {
+    bool operator()(const CKSText& a, const CKSText& b) const;
+  };
+  using FirstIndexes = miMap<CKSText, int32_t, TextOrder>;
+
   miVector<std::unique_ptr<RTFFont>> fonts_;
+  // Where to look for a font that is equal to another
+  FirstIndexes firstOfName_;
+  FirstIndexes firstOfFamily_;
+  FirstIndexes firstNamelessOfFamily_;
 };

@@ -24,11 +24,12 @@ std::string_view DecorationWord(KSAtom decoration) {
 
 /// In twips. Where the page layout is kept, lines are set a little closer, so that they stay within their frame.
 int64_t LineSpacing(MoxObj lineHeight, const RTFContext& ctx) {
-  constexpr int64_t kOnePoint = 20;
+  constexpr int64_t kCloseSpacing = 200;
+  constexpr int64_t kCloseSpacingWhenCropped = 150;
   int64_t spacing = std::abs(int64_t{RTFPropList::GetIntValueInTwips(lineHeight)});
   if (ctx.IsFlowing()) return spacing;
-  if (spacing > 200) spacing -= kOnePoint;
-  if (spacing > 150 && ctx.server.page.cropped) spacing -= kOnePoint;
+  if (spacing > kCloseSpacing) spacing -= kTwipsPerPoint;
+  if (spacing > kCloseSpacingWhenCropped && ctx.server.page.cropped) spacing -= kTwipsPerPoint;
   return spacing;
 }
 

@@ -70,8 +70,10 @@ miString EmitPaperSize(PageBoxes& boxes, int32_t width, RTFContext& ctx) {
 int32_t ChooseRightMargin(const PageBoxes& boxes, int32_t width, RTFContext& ctx) {
   if (ctx.server.page.spread) return kStandardMargin;
   // Narrow content on the first page must not squeeze the rest of the document into a strip.
+  constexpr int32_t kWidestKept = 7500;
+  constexpr int32_t kTolerance = 1000;
   const int32_t margin = MarginBetween(boxes.content.right, boxes.page.right);
-  ctx.section.rightMarginReplaced = 3 * margin + 1000 > 2 * width && margin > 7500;
+  ctx.section.rightMarginReplaced = margin > kWidestKept && 3 * margin + kTolerance > 2 * width;
   return ctx.section.rightMarginReplaced ? kStandardMargin : margin;
 }
 

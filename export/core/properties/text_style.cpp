@@ -37,9 +37,11 @@ RunFormat ReadTextStyle(TrelliNode element, RTFContext& ctx) {
 }
 
 int32_t FitFontSizeToFrame(int32_t halfPoints, const RTFContext& ctx) {
+  constexpr int32_t kSmallSize = 20;
+  constexpr int32_t kSmallSizeWhenCropped = 10;
   if (ctx.IsFlowing()) return halfPoints;
-  if (halfPoints > 20) --halfPoints;
-  if (halfPoints > 10 && ctx.server.page.cropped) --halfPoints;
+  if (halfPoints > kSmallSize) --halfPoints;
+  if (halfPoints > kSmallSizeWhenCropped && ctx.server.page.cropped) --halfPoints;
   return halfPoints;
 }
 

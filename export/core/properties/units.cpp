@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int32_t kTwipsPerPoint = 20;
 constexpr int kFractionBits = 16;
 
 /// The low 32 bits of the product.

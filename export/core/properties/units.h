@@ -6,6 +6,8 @@
 #include "foundation/memory/containers.h"
 #include "sdk/types.h"
 
+inline constexpr int32_t kTwipsPerPoint = 20;
+
 /// A sum that saturates. An operand that is saturated already decides the result, `kFixedMax` first.
 KSFixed CKSFixedAdd(KSFixed a, KSFixed b);
 /// `a - b`, by the rules of `CKSFixedAdd`.

@@ -37,6 +37,7 @@ void ReaderState::ReadMarkup(std::string_view markup) {
     } else if (c == '}' && !outerFormats_.empty()) {
       format_ = outerFormats_.back();
       outerFormats_.pop_back();
+      if (outerFormats_.size() < commentDepth_) commentDepth_ = 0;
     }
   }
 }
@@ -70,6 +71,14 @@ void ReaderState::Apply(std::string_view word, std::optional<int32_t> parameter)
     format_.font = parameter.value_or(kDefaultRunFormat.font);
   } else if (word == "fs") {
     format_.size = parameter.value_or(kDefaultRunFormat.size);
+  } else if (commentDepth_ == 0) {
+    ApplyToParagraph(word);
+  }
+}
+
+void ReaderState::ApplyToParagraph(std::string_view word) {
+  if (word == "annotation") {
+    commentDepth_ = outerFormats_.size();
   } else if (word == "pard") {
     ++paragraphResets_;
     inFrame_ = false;

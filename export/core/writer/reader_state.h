@@ -49,9 +49,12 @@ class ReaderState {
   /// Takes the control word or symbol that follows a backslash off `markup`.
   void ReadControl(std::string_view& markup);
   void Apply(std::string_view word, std::optional<int32_t> parameter);
+  void ApplyToParagraph(std::string_view word);
 
   RunFormat format_;
   miVector<RunFormat> outerFormats_;
+  /// Of the open comment's group, or 0. The paragraphs in there are not the document's.
+  size_t commentDepth_ = 0;
   uint32_t paragraphResets_ = 0;
   PageFill fill_;
   bool inFrame_ = false;

@@ -1,6 +1,6 @@
 #include "export/core/writer/write_stream.h"
 
-#include <new>
+#include "export/core/run/host_errors.h"
 
 void WriteAll(KSStm stream, std::string_view bytes) {
   const auto count = static_cast<int32_t>(bytes.size());
@@ -19,12 +19,7 @@ CKSWriteStm::~CKSWriteStm() {
 }
 
 int32_t CKSWriteStm::Write(const char* bytes, int32_t count, void* self) {
-  try {
-    static_cast<CKSWriteStm*>(self)->bytes_.append(bytes, count);
-    return count;
-  } catch (const std::bad_alloc&) {
-    return 0;
-  }
+  return CatchError([&] { static_cast<CKSWriteStm*>(self)->bytes_.append(bytes, count); }) == 0 ? count : 0;
 }
 
 void CKSWriteStm::Destroy(void* /*self*/) {}

@@ -14,12 +14,17 @@ bool DocIsCopyable(KVDoc view) {
 }  // namespace
 
 RTFSelectOperation::RTFSelectOperation() {
-  KVAppRegisterNotification(kViewDocDidClearSelection.number, gExtensionID, miUntyped(didClear_.get()), this);
-  KVAppRegisterService(kContextMenuService, miUntyped(contextMenu_.get()), this);
-  KVAppRegisterService(kHoverMenuService, miUntyped(hoverMenu_.get()), this);
+  const KSErrorCode error = CatchError([this] {
+    KVAppRegisterNotification(kViewDocDidClearSelection.number, gExtensionID, miUntyped(didClear_.get()), this);
+    KVAppRegisterService(kContextMenuService, miUntyped(contextMenu_.get()), this);
+    KVAppRegisterService(kHoverMenuService, miUntyped(hoverMenu_.get()), this);
+  });
+  if (error == 0) return;
+  Unregister();
+  miRaise(error);
 }
 
-RTFSelectOperation::~RTFSelectOperation() {
+void RTFSelectOperation::Unregister() noexcept {
   miIgnoreErrors([this] {
     KVAppUnregisterServices(this);
     KVAppUnregisterNotification(kViewDocDidClearSelection.number, gExtensionID, miUntyped(didClear_.get()), this);
@@ -39,9 +44,12 @@ void RTFSelectOperation::ReplaceHoverMenuExecuteProc(KVHoverMenuItemRec* item, v
 void RTFSelectOperation::ExecuteProc(void* self) {
   KVDoc view = KVAppGetActiveDoc();
   if (view == nullptr || !DocIsCopyable(view) || KVDocGetSelectionType(view) != Text_K) return;
+  const KVSelectionServerRec* server = KVAppGetSelectionServer(Text_K);
+  if (server == nullptr) return;
+
   bool& fromMenu = static_cast<RTFSelectOperation*>(self)->fromMenu_;
   fromMenu = true;
-  const KSErrorCode error = CatchError([&] { KVAppGetSelectionServer(Text_K)->copy(view, KVDocGetSelection(view)); });
+  const KSErrorCode error = CatchError([&] { server->copy(view, KVDocGetSelection(view)); });
   fromMenu = false;
   if (error != 0) miRaise(error);
 }

@@ -13,7 +13,7 @@ class RTFSelectOperation : public CmiAlloc {
   RTFSelectOperation();
   RTFSelectOperation(const RTFSelectOperation&) = delete;
   RTFSelectOperation& operator=(const RTFSelectOperation&) = delete;
-  ~RTFSelectOperation();
+  ~RTFSelectOperation() { Unregister(); }
 
   /// Whether the copy that runs now was started from one of the items.
   bool FromMenu() const { return fromMenu_; }
@@ -21,6 +21,8 @@ class RTFSelectOperation : public CmiAlloc {
   uint32_t ClearCount() const { return clearCount_; }
 
  private:
+  void Unregister() noexcept;
+
   static void ReplaceContextMenuExecuteProc(KVMenu menu, void* self);
   static void ReplaceHoverMenuExecuteProc(KVHoverMenuItemRec* item, void* self);
   static void ExecuteProc(void* self);

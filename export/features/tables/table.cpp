@@ -14,7 +14,6 @@ namespace {
 /// In a table of more columns than this, a row of one cell is a title and tells nothing of their widths.
 constexpr int32_t kFewColumns = 5;
 constexpr int32_t kColumnAllowance = 10;
-constexpr int32_t kTwipsPerPoint = 20;
 
 }  // namespace
 

@@ -30,6 +30,7 @@ RoleMap::RoleMap(Object map) : map_(map) {
   define(RoleKind::kListBody, {"LBody"});
   define(RoleKind::kFigure, {"Figure"});
   define(RoleKind::kTransparent, {"NonStruct"});
+  for (const char* type : {"Document", "Part", "Art", "Sect", "TOC"}) standard_[Atom(type)].onlyGroups = true;
 }
 
 Role RoleMap::RoleOf(KSAtom type) {

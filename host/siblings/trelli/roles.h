@@ -14,6 +14,7 @@ enum class RoleKind { kInline, kBlock, kListBody, kFigure, kTransparent };
 struct Role {
   KSAtom standardType = kNoAtom;
   RoleKind kind = RoleKind::kInline;
+  bool onlyGroups = false;  ///< A block that is no paragraph, so that text right inside it still needs its word gap.
 };
 
 /// Whether the kid at `index` stays on the line of a list item's label, even if it is a block.

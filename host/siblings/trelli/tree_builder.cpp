@@ -185,7 +185,7 @@ class TreeBuilder {
     element.role = role;
     element.object = dict;
     element.page = inherited.page >= 0 ? inherited.page : latestPage_;
-    if (StartsBlock(element)) end_ = {};
+    if (StartsBlock(element) && !element.role.onlyGroups) end_ = {};
 
     if (actualText.IsString() && !replacement_) {
       AddReplacedKids(element, actualText.AsText(), inherited);

@@ -1,5 +1,7 @@
 #include "export/core/conversion/checks.h"
 #include "export/core/structure/node.h"
+#include "export/core/writer/write_stream.h"
+#include "export/features/text/accessible_text.h"
 #include "foundation/files/path_name.h"
 #include "host/viewer/alerts.h"
 #include "host/viewer/conversions.h"
@@ -179,6 +181,34 @@ TEST_F(Conversion, KeepsItsOwnDocumentOpenWhileItRuns) {
   EXPECT_EQ(Save(exported.document, "rtf"), kSuccess);
   EXPECT_EQ(closed, std::pair(false, true));
   EXPECT_TRUE(host::CloseView(exported));
+}
+
+TEST_F(Conversion, ToAStreamTellsACancelFromSuccess) {
+  PDDoc doc = OpenPdf(Sample()).Handle();
+  for (const KVConvertStreamProc convert :
+       {host::FindConversionHandler("rtf")->convertStream, &AccTextConvertStreamProc}) {
+    for (const bool cancels : {false, true}) {
+      host::State<host::Status>().isCancelled = [=] { return cancels; };
+      KVStatusMonitorProcs monitor = host::StatusMonitor();
+      CKSWriteStm output;
+      EXPECT_EQ(convert(settings(), 0, doc, output.stream(), nullptr, &monitor, nullptr),
+                cancels ? kCancelled : kSuccess);
+      EXPECT_EQ(CountOf(output.bytes(), "three"), cancels ? 0 : 1);
+    }
+  }
+}
+
+TEST_F(Conversion, MayTagByTheSettingsOrElseByTheUsersAnswer) {
+  KVStatusMonitorProcs monitor = host::StatusMonitor();
+  KSCabPutBool(settings(), setting::kUseTagwright, true);
+  EXPECT_TRUE(CheckTWAllowed(nullptr, settings(), &monitor));
+
+  KSCabPutBool(settings(), setting::kUseTagwright, false);
+  EXPECT_FALSE(CheckTWAllowed(nullptr, settings(), &monitor));
+  EXPECT_EQ(Reports().size(), 1U);
+  host::State<host::Alerts>().answers = {{.button = 1}};
+  EXPECT_TRUE(CheckTWAllowed(nullptr, settings(), nullptr));
+  EXPECT_FALSE(CheckTWAllowed(nullptr, settings(), nullptr));
 }
 
 }  // namespace

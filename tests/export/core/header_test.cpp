@@ -27,7 +27,11 @@ TEST_F(Header, ListsEachFontOnceAndLetsNoNameOutOfItsEntry) {
   EXPECT_EQ(fonts.FindOrAddFont({.name = CKSText("A-Bold"), .family = CKSText("Other")}), 0);
   EXPECT_EQ(fonts.FindOrAddFont({.family = CKSText("A")}), 0);
   EXPECT_EQ(fonts.FindOrAddFont({.name = CKSText("x;}\\par")}), 1);
+  EXPECT_EQ(fonts.FindRTFFont({.name = CKSText("A-Light"), .family = CKSText("A")}), -1);
   EXPECT_EQ(fonts.EmitFontTable(), R"({\fonttbl{\f0\fswiss A{\*\falt B};}{\f1\fnil x\'3B\}\\par;}})");
+
+  EXPECT_EQ(fonts.FindOrAddFont({.family = CKSText("C")}), 2);
+  EXPECT_EQ(fonts.FindOrAddFont({.name = CKSText("C-Bold"), .family = CKSText("c")}), 2);
 }
 
 TEST_F(Header, NumbersTheStylesOfBothKindsAsTheyAreMet) {

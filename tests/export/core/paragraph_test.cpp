@@ -76,4 +76,22 @@ TEST_F(Paragraphs, EndTheBoldThatTheirStyleBegan) {
   EXPECT_FALSE(read.RunOf("quiet")["b"]);
 }
 
+TEST_F(Paragraphs, DoNotRunIntoTheBareTextOfASection) {
+  TaggedPdf pdf;
+  EXPECT_THAT(ExportAndRead(pdf.Tagged({pdf.Line("P", "one"), pdf.Line("Sect", "two")})).Texts(),
+              ElementsAre("one two"));
+}
+
+TEST_F(Paragraphs, OfAnOutermostSectionGetAPageLayoutUnlessItIsInACell) {
+  TaggedPdf pdf;
+  const auto section = [&](const char* text) { return Group("Sect", {pdf.Line("P", text)}); };
+  const std::string rtf = Export(pdf.Tagged(
+      {section("one"), section("two"), Group("Table", {Group("TR", {Group("TD", {section("in"), section("cell")})})})},
+      "/RoleMap << /Document /NonStruct >>"));
+  const RtfDocument read(rtf);
+  EXPECT_EQ(CountOf(rtf, "\\pghsxn"), 2);
+  EXPECT_THAT(read.Texts(), ElementsAre("one", "two", "in", "cell"));
+  EXPECT_TRUE(read.RunOf("cell")["intbl"]);
+}
+
 }  // namespace

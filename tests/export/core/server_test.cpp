@@ -92,4 +92,13 @@ TEST_F(Writer, EndsInItsOwnStreamWhenARedirectionWasLeftOpen) {
   EXPECT_EQ(Body(), "}");
 }
 
+TEST_F(Writer, DoesNotTakeTheParagraphsOfACommentForTheDocuments) {
+  Markup("\\absw900");
+  server.CopyText(u"framed");
+  Markup("{\\*\\annotation{\\*\\atndate 0}\\pard\\plain one\\par two}");
+  EXPECT_TRUE(server.Reader().ParagraphHasText());
+  Markup("\\par");
+  EXPECT_TRUE(server.Reader().FollowsFrame());
+}
+
 }  // namespace

@@ -102,11 +102,28 @@ TEST_F(Spans, OfAWarichuTakeTheirBracketsFromItsPunctuation) {
   const std::pair<const char*, int> cases[] = {{"\\)", 1}, {"]", 2}, {">", 3}, {"}", 4}, {"!", 0}};
   for (const auto& [punctuation, kind] : cases) {
     TaggedPdf pdf;
-    const RtfDocument read = ExportAndRead(pdf.Tagged(
-        {Group("P", {Group("Warichu", {pdf.Font("/F1 5").Line("WT", "two"), pdf.Inline("WP", punctuation)})})}));
-    EXPECT_THAT(read.Texts(), ElementsAre("two"));
+    const RtfDocument read = ExportAndRead(
+        pdf.Tagged({Group("P", {Group("Warichu", {pdf.Font("/F1 5").Line("WT", "two"), pdf.Inline("WT", "fold"),
+                                                  pdf.Inline("WP", punctuation)})})}));
+    EXPECT_THAT(read.Texts(), ElementsAre("twofold"));
+    EXPECT_EQ(read.RunOf("fold")["twoinone"], kind);
     EXPECT_EQ(read.RunOf("two")["twoinone"], kind);
     EXPECT_EQ(read.RunOf("two")["fs"], 20);
+  }
+}
+
+TEST_F(Spans, ShrinkInALongParagraphThatJustOverlapsItsNeighbour) {
+  // The long paragraph reaches from 700 down to 580, eleven lines of its size. Other elements begin at `nextTop`.
+  static KSFixed nextTop = 0;
+  ReplaceEntry<TrelliNodeGetBBox>([](TrelliNode node, KSFixedRect* box) {
+    const bool isLong = TrelliNodeGetType(node) == P_K;
+    *box = {0, isLong ? 700 * kFixedOne : nextTop, 400 * kFixedOne, (isLong ? 580 : 560) * kFixedOne};
+  });
+  TaggedPdf pdf;
+  const PdfBuilder tagged = pdf.Tagged({pdf.Line("P", "long"), pdf.Line("H1", "next")});
+  for (const auto& [top, size] : {std::pair{579.0, 20}, {580.5, 18}, {590.0, 20}}) {
+    nextTop = static_cast<KSFixed>(top * kFixedOne);
+    EXPECT_EQ(ExportAndRead(tagged).RunOf("long")["fs"], size) << top;
   }
 }
 

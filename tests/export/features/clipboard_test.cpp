@@ -137,4 +137,14 @@ TEST_F(Scripts, SayNothingOfSuccessWhenTheFileCannotBeWrittenOrTheCopyIsRefused)
   EXPECT_THAT(folder().Names(), IsEmpty());
 }
 
+TEST_F(Scripts, ExportAnewWhenASelectionHasTheHandleOfAnEarlierOne) {
+  constexpr KSFixedRect kWholePage{0, 792 * kFixedOne, 612 * kFixedOne, 0};
+  static PDTextSelect selection = nullptr;
+  selection = PDDocCreateTextSelect(view_.document.Handle(), 0, &kWholePage);
+  ReplaceEntry<PDDocCreateTextSelect>([](PDDoc, int32_t, const KSFixedRect*) { return selection; });
+  ASSERT_TRUE(Call("SaveClipboardPage").succeeded);
+  FailEntry<TrelliNodeFromSelection>();
+  EXPECT_FALSE(Call("SaveClipboardPage").succeeded);
+}
+
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(TrelliTest, ReadsEveryFormOfKidsAndCutsCycles) {
   const std::vector<TrelliNode> blocks = BlocksOf(document);
   ASSERT_EQ(blocks.size(), 3U);
 
-  EXPECT_EQ(Outline(blocks[0]), "Text(ParagraphSpan(Runs )ParagraphSpan(on@))");
+  EXPECT_EQ(Outline(blocks[0]), "Text(ParagraphSpan(Runs )ParagraphSpan(on @))");
   EXPECT_EQ(TrelliNodeGetStandardType(blocks[0]), Atom("P"));
   EXPECT_EQ(Object(TrelliNodeGetReferencedObject(KidsOf(KidsOf(blocks[0]).back()).back())), ObjectAt(document, link));
   EXPECT_EQ(PageOf(blocks[0]), 0);
