@@ -61,7 +61,7 @@ void CKSText::stripSpaces(bool all) {
   if (isEmpty()) return;
   Units copy(units());
   if (all ? miUCSStripAll(copy.data()) : miUCSStrip(copy.data())) {
-    setUnits(copy.c_str());
+    setUnits(std::u16string_view(copy).substr(0, copy.find(u'\0')));
   } else {
     makeEmpty();
   }

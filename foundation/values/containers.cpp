@@ -92,6 +92,7 @@ void CAgg::Merge(AnyMap& map, const AnyMap& other, bool deep) {
 }
 
 // The other map is copied first, because it may be a part of this value.
+// NOLINTBEGIN(performance-unnecessary-copy-initialization)
 
 void CAgg::intersect(const Map& other) {
   const Map copy = other;
@@ -122,6 +123,8 @@ void CAgg::combine(const AtomMap& other, bool deep) {
   const AtomMap copy = other;
   Merge(toKSAtomMap(), copy, deep);
 }
+
+// NOLINTEND(performance-unnecessary-copy-initialization)
 
 void CAgg::intersect(CAgg& other) {
   other.getType() == kKSAtomMap ? intersect(other.toKSAtomMap()) : intersect(other.toMap());

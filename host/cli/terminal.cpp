@@ -55,7 +55,7 @@ void CatchInterrupts() {
   struct sigaction action {};
   action.sa_handler = [](int /*signal*/) { gInterrupted = 1; };
   action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
-  sigaction(SIGINT, &action, nullptr);
+  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
   // A file that grows too large is then a failed write, after which the command cleans up.
   std::signal(SIGXFSZ, SIG_IGN);
 }

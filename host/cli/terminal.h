@@ -16,7 +16,7 @@ void Print(std::string_view text);
 /// Draws or removes the progress bar, when standard error is a terminal.
 void ShowProgress(const Progress& progress);
 
-/// From now on the first Ctrl-C only asks the work to stop. A second one ends the process.
+/// From now on the first Ctrl-C, or request to terminate, only asks the work to stop. A second one ends the process.
 void CatchInterrupts();
 bool WasInterrupted();
 /// Raises `kErrCancelled` when the user has asked to stop.

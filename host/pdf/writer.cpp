@@ -36,6 +36,7 @@ class Writer {
     Write("%PDF-" + std::to_string(native_->version / 10) + "." + std::to_string(native_->version % 10) +
           "\n%\xE2\xE3\xCF\xD3\n");
     const NativeObject trailer = NewTrailer();
+    // NOLINTNEXTLINE(modernize-loop-convert): writing an object queues those that it refers to.
     for (size_t i = 0; i < queue_.size(); ++i) WriteObject(queue_[i]);
     const int64_t tableOffset = position_;
     WriteCrossReferences();

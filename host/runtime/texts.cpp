@@ -71,7 +71,11 @@ char16_t* UnicodeCopy(KSConstText text, KSUnicodeFormat format) {
 }
 
 const char* EncodedView(KSConstText text, KSEncoding encoding) {
-  return text != nullptr ? text->encodedView.assign(Encode(text->units, encoding).c_str()).c_str() : "";
+  if (text == nullptr) return "";
+  // An unchanged view stays where it is, for those who hold it still.
+  if (std::string bytes = Encode(text->units, encoding); bytes != text->encodedView)
+    text->encodedView = std::move(bytes);
+  return text->encodedView.c_str();
 }
 
 char* EncodedCopy(KSConstText text, KSEncoding encoding) { return CopyToBlock(Encode(Units(text), encoding)); }

@@ -59,6 +59,7 @@ int32_t AskWithParams(KVAlertParamsRec* params) {
 
 std::vector<std::string> Alerts::Messages() const {
   std::vector<std::string> messages;
+  messages.reserve(shown.size());
   for (const Alert& alert : shown) messages.push_back(alert.message);
   return messages;
 }

@@ -129,7 +129,8 @@ std::optional<SBorderStyle::Lines> TableBorders::WorkbookLines() const {
     lines[i].weight = std::clamp(thickness / kTwipsPerWeight, 1, kHeaviestWeight);
     lines[i].color = std::max(KSCabGetInt(colors_.get(), edge, kNoColor), 0);
   }
-  return lines != SBorderStyle::Lines() ? std::optional(lines) : std::nullopt;
+  constexpr SBorderStyle::Lines kNoLines{};
+  return lines != kNoLines ? std::optional(lines) : std::nullopt;
 }
 
 void TableBorders::SetBorderLineStyle(KSAtom value, SBorderLine& line) {

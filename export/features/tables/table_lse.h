@@ -23,6 +23,7 @@ class RTFTableLSE : public RTFBaseLSE {
   RTFTableLSE() = default;
   /// Takes the level, the borders and the background of `other`, but not its node.
   RTFTableLSE(const RTFTableLSE& other)
+      // NOLINTNEXTLINE(readability-redundant-member-init): the compiler asks a copy constructor for it.
       : RTFBaseLSE(), borders_(other.borders_), backgroundColor_(other.backgroundColor_), level_(other.level_) {}
 
   /// Reads the borders, and the background that the element has or takes from an ancestor of one of `types`.

@@ -73,6 +73,7 @@ void AppendLine(const PageContent& content, std::vector<uint32_t> line, bool lef
                              [&](uint32_t glyph) { return content.glyphs[glyph].start + content.glyphs[glyph].end; });
   }
   std::vector<Slot> slots;
+  slots.reserve(line.size());
   for (const uint32_t glyph : line) slots.push_back({DirectionOf(content, glyph), slots.size()});
   if (mixed) (leftward || IsFramedByRightToLeft(slots) ? ReadLeftward : ReadRightward)(slots);
 

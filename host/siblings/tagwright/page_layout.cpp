@@ -34,6 +34,7 @@ std::vector<Flow> FlowsOf(const PageContent& content, const std::vector<Fragment
   }
 
   std::vector<Flow> flows;
+  flows.reserve(byAngle.size());
   for (auto& [angle, flow] : byAngle) flows.push_back(std::move(flow));
   std::ranges::stable_sort(flows, std::greater(), &Flow::glyphCount);
   if (flows.empty()) flows.emplace_back();
