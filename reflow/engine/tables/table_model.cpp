@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int64_t kMaxGridPositions = 1 << 20;
-
 /// Reads the two attributes alone: a long table is parsed anew for each of its pages.
 KSFixed DeclaredWidth(MoxObj cell, const LayoutStyleRec& tableStyle) {
   if (const std::optional<MoxObj> attributes = tableStyle.GetLayoutDictThis(cell, Width_K)) {
@@ -135,13 +133,14 @@ void TableRec::SetCaptionSpaces(const LayoutStyleRec& caption) {
   captionSpaceAfter_ = caption.spaceAfterSum;
 }
 
-void TableRec::ValidateTable() {
+void TableRec::ValidateTable(int32_t& positionsLeft) {
   if (rows_.empty()) RAISE_TableError(TableErrors::kNoRows);
   const auto rows = static_cast<int32_t>(rows_.size());
   int64_t columns = 0;
   for (const auto& row : rows_) columns = std::max(columns, row->CountColumns());
-  if (columns > kMaxGridPositions / rows) RAISE_TableError(TableErrors::kInvalidColumnCount);
+  if (columns > positionsLeft / rows) RAISE_TableError(TableErrors::kInvalidColumnCount);
   columns_ = static_cast<int32_t>(columns);
+  positionsLeft -= columns_ * rows;
   for (const auto& row : rows_) row->ValidateCells(columns_, rows);
 
   CreateMCIDAccessTable();

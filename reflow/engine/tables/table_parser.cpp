@@ -13,6 +13,9 @@ namespace {
 constexpr int kMaxDepth = 100;
 constexpr int32_t kMaxKids = 500'000;
 
+/// Of a table and all the tables nested in it together.
+constexpr int32_t kMaxGridPositions = 1 << 20;
+
 bool IsMarkedContent(MoxObj kid) { return MoxAsInt(kid) || MoxDictGetName(kid, Type_K) == KSAtom{MCR_K}; }
 
 class TableParser {
@@ -62,6 +65,7 @@ class TableParser {
   const ReflowClassMapRec& classMap_;
   RowWindow window_;
   int32_t kidsLeft_ = kMaxKids;
+  int32_t gridPositionsLeft_ = kMaxGridPositions;
 };
 
 miVector<MoxObj> TableParser::KidsOf(MoxObj array) {
@@ -98,7 +102,7 @@ std::unique_ptr<TableRec> TableParser::ParseTable(MoxObj element, int depth) {
   } else {
     RAISE_TableError(MoxIsDict(kids) ? TableErrors::kKidDictNotRow : TableErrors::kBadKid);
   }
-  table->ValidateTable();
+  table->ValidateTable(gridPositionsLeft_);
   return table;
 }
 

@@ -26,8 +26,9 @@ class TableRec : public CmiAlloc {
   TableRowRec& AddRow(TableRowType type);
   void SetCaptionSpaces(const LayoutStyleRec& caption);
   void SetSurroundingCell(TableCellRec& cell) { surroundingCell_ = &cell; }
-  /// Makes the grid and the way from an MCID to its cell.
-  void ValidateTable();
+  /// Makes the grid and the way from an MCID to its cell. The grid's size comes off `positionsLeft`, and must not
+  /// exceed it.
+  void ValidateTable(int32_t& positionsLeft);
 
   // The model
 

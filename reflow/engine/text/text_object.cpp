@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "reflow/content/errors/error_families.h"
 #include "reflow/content/geometry/fixed_math.h"

@@ -1,5 +1,7 @@
 #include "reflow/engine/text/text_run.h"
 
+#include <algorithm>
+
 #include "reflow/content/errors/error_families.h"
 #include "reflow/content/text/characters.h"
 #include "reflow/engine/context/context_rec.h"

@@ -134,6 +134,9 @@ TEST_F(TableLayoutTest, TheScanLeavesNoFigureLinkOrFootBehind) {
 TEST_F(TableLayoutTest, ATableThatNoGridHoldsIsPlacedWholeAsAFigure) {
   const Element both = Row({Cell(0), Cell(1)});
   const Element caption{"Caption", {}, {{"P"}}};
+  const auto holdingWideTable = [](int mcid) {
+    return Element{"TD", {}, {Table({Row({Cell(mcid, Spans("/ColSpan 600000"))})})}};
+  };
   const std::pair<std::vector<Element>, std::string> cases[] = {
       {{{"P", {0, 1}}}, "Table Kid Array Element not TR, THead, or TBody"},
       {{Row({Cell(0), {"P", {1}}})}, "TR Kid not TD or TH"},
@@ -141,6 +144,8 @@ TEST_F(TableLayoutTest, ATableThatNoGridHoldsIsPlacedWholeAsAFigure) {
       {{caption, both, caption}, "Two Captions On Table"},
       {{Row({Cell(0, Spans("/ColSpan 0")), Cell(1)})}, "Invalid Cell"},
       {{Row({Cell(0, Spans("/ColSpan 2000000000")), Cell(1, Spans("/ColSpan 2000000000"))})}, "Invalid Column Count"},
+      // Either grid alone is within the limit.
+      {{Row({holdingWideTable(0), holdingWideTable(1)})}, "Invalid Column Count"},
       {{{"TBody", {}, {Row({Cell(0)})}}, {"P", {1}}}, "Invalid Cell"},
       // The upper row comes last, and grows into the lower one.
       {{Row({Cell(1)}), Row({Cell(0)})}, "Cannot Resolve Top Of Cell"},
