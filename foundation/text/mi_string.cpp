@@ -25,16 +25,48 @@ size_t CharacterSize(const char* s) { return miHasUnicodeMark(s) ? 2 : 1; }
 
 bool BothMarked(const char* a, const char* b) { return miHasUnicodeMark(a) && miHasUnicodeMark(b); }
 
-/// Appends as many whole characters as `room` bytes hold, and the terminator behind them. True when that was all.
+/// The characters of a string of either form, as units. A C string's bytes stand for the characters of the same
+/// numbers, as in ISO/IEC 8859-1.
+class CharacterReader {
+ public:
+  explicit CharacterReader(const char* s) : wide_(miHasUnicodeMark(s)), next_(wide_ ? s + kUnicodeMark.size() : s) {}
+
+  /// 0 at the end.
+  char16_t Next() {
+    const char16_t unit = wide_ ? BigEndianUnit(next_) : static_cast<unsigned char>(*next_);
+    if (unit != 0) next_ += wide_ ? 2 : 1;
+    return unit;
+  }
+
+ private:
+  bool wide_ = false;
+  const char* next_ = nullptr;
+};
+
+/// The byte that stands for `unit` in a C string, or "?" where none does.
+char ByteOf(char16_t unit) { return unit <= 0xFF ? static_cast<char>(unit) : '?'; }
+
+/// Appends the characters of `source` in the form of `destination`, as many whole ones as `room` bytes hold, and the
+/// terminator behind them. True when that was all.
 bool Append(char* destination, const char* source, size_t room) {
-  std::string_view tail = miStringView(source);
-  const size_t characterSize = CharacterSize(destination);
-  if (BothMarked(destination, source)) tail.remove_prefix(kUnicodeMark.size());
-  const size_t count = std::min(tail.size(), room) / characterSize * characterSize;
+  const bool wide = miHasUnicodeMark(destination);
+  const size_t characterSize = wide ? 2 : 1;
   char* end = destination + miStrlen(destination);
-  std::memmove(end, tail.data(), count);
-  std::memset(end + count, 0, characterSize);
-  return count == tail.size();
+  CharacterReader characters(source);
+  char16_t unit = characters.Next();
+  for (; unit != 0 && room >= characterSize; unit = characters.Next(), room -= characterSize) {
+    if (wide) {
+      PutBigEndianUnit(end, unit);
+    } else {
+      // A C string that came to begin with the mark would be read as units, and read beyond its end.
+      const bool makesMark =
+          end == destination + 1 && destination[0] == kUnicodeMark[0] && ByteOf(unit) == kUnicodeMark[1];
+      *end = makesMark ? '?' : ByteOf(unit);
+    }
+    end += characterSize;
+  }
+  std::memset(end, 0, characterSize);
+  return unit == 0;
 }
 
 bool Strip(char* s, StripScope scope) {

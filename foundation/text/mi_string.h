@@ -26,7 +26,8 @@ KX_EXPORT size_t miStrlen(const char* s);
 KX_EXPORT char* miStrcpy(char* destination, const char* source);
 /// Copies what fits `size` bytes, and always terminates.
 KX_EXPORT char* miStrncpy(char* destination, const char* source, size_t size);
-/// The form is that of `destination`; an FE FF source loses its mark.
+/// The result keeps the form of `destination`. A C source's bytes become the units of the same numbers, and an FE FF
+/// source's units become bytes, "?" where no byte holds one.
 KX_EXPORT char* miStrcat(char* destination, const char* source);
 /// `size` is that of the whole buffer. False when the source was cut.
 KX_EXPORT bool miStrncat(char* destination, const char* source, size_t size);

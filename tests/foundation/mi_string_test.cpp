@@ -17,7 +17,7 @@ using HostStrings = FoundationTest;
 
 int Sign(int value) { return (value > 0) - (value < 0); }
 
-TEST(Strings, AreCutBetweenWholeCharactersAndStayTerminated) {
+TEST(Strings, JoinInTheFormOfTheDestinationAndAreCutBetweenWholeCharacters) {
   const struct {
     std::string first, second;
     size_t size;
@@ -29,12 +29,26 @@ TEST(Strings, AreCutBetweenWholeCharactersAndStayTerminated) {
       {Marked(u"A"), Marked(u"BC"), 10, true, "U:ABC"},
       {Marked(u"A"), Marked(u"BC"), 9, false, "U:AB"},
       {Marked(u"A"), Marked(u"BC"), 7, false, "U:A"},
+      {Marked(u"A"), "bcd", 12, true, "U:Abcd"},
+      {Marked(u"A"), "bcd", 8, false, "U:Ab"},
+      {Marked(u"A"), "\xE9", 8, true, "U:A\u00E9"},
+      {"a", Marked(u"BC"), 4, true, "aBC"},
+      {"a", Marked(u"B\u4E00C"), 8, true, "aB?C"},
+      {"a", Marked(u"BCD"), 3, false, "aB"},
+      {"", Marked(u"\u00FE\u00FFz"), 8, true, "\xFE?z"},
   };
   for (const auto& [first, second, size, whole, joined] : cases) {
-    std::vector<char> buffer(size, 'x');
+    SCOPED_TRACE(joined);
+    std::vector<char> buffer(size + 4, 'x');
     miStrcpy(buffer.data(), first.c_str());
-    EXPECT_EQ(miStrncat(buffer.data(), second.c_str(), size), whole) << joined;
+    EXPECT_EQ(miStrncat(buffer.data(), second.c_str(), size), whole);
     EXPECT_EQ(Shown(buffer.data()), joined);
+    const size_t terminator = miHasUnicodeMark(buffer.data()) ? 2 : 1;
+    const std::string_view behind = std::string_view(buffer.data(), buffer.size()).substr(miStrlen(buffer.data()));
+    EXPECT_EQ(behind.find_first_not_of('x', terminator), std::string_view::npos);
+    if (!whole) continue;
+    miStrcpy(buffer.data(), first.c_str());
+    EXPECT_EQ(Shown(miStrcat(buffer.data(), second.c_str())), joined);
   }
   char buffer[7];
   EXPECT_EQ(Shown(miStrncpy(buffer, "abcdefgh", sizeof buffer)), "abcdef");
