@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <new>
+#include <optional>
 #include <string_view>
 
 #include "foundation/entry/optional_table.h"
@@ -88,14 +89,27 @@ KSFixed ReadFixed(const miString& field) {
   return kHostConvertsPreferences ? KSDoubleToFixed(value) : FloatToFixed(value);
 }
 
-/// Takes the next field, and the blank or the comma and blanks that end it, off the line.
-miString TakeField(std::string_view& line) {
-  const std::string_view field = line.substr(0, line.find_first_of(" ,"));
-  line.remove_prefix(field.size());
-  const size_t separator = line.starts_with(',') ? line.find_first_not_of(' ', 1) : 1;
-  line.remove_prefix(std::min(separator, line.size()));
-  return miString(field);
-}
+/// The fields of a line in turn. A blank, or a comma and the blanks behind it, ends a field.
+class Fields {
+ public:
+  explicit Fields(std::string_view line) : rest_(line) {}
+
+  /// None once the line has ended. A separator at its end opens one more field, which is empty.
+  std::optional<miString> Next() {
+    if (ended_) return std::nullopt;
+    const size_t length = rest_.find_first_of(" ,");
+    ended_ = length == std::string_view::npos;
+    miString field(rest_.substr(0, length));
+    rest_.remove_prefix(field.size());
+    const size_t separator = rest_.starts_with(',') ? rest_.find_first_not_of(' ', 1) : 1;
+    rest_.remove_prefix(std::min(separator, rest_.size()));
+    return field;
+  }
+
+ private:
+  std::string_view rest_;
+  bool ended_ = false;
+};
 
 miString WriteField(char letter, va_list& values) {
   switch (letter) {
@@ -164,10 +178,15 @@ bool Ini_Printf(IniHandle ini, const char* key, uint16_t index, const char* form
 bool Ini_Scanf(IniHandle ini, const char* key, uint16_t index, const char* format, ...) {
   const miString line = LoadLine(ini->section.get(), key, index);
   if (line.empty()) return false;
-  std::string_view rest = line;
+  Fields fields(line);
   va_list places;
   va_start(places, format);
-  for (const char letter : std::string_view(format)) ReadField(letter, TakeField(rest), places);
+  // The places of the fields that a shorter line lacks keep what the caller put there.
+  for (const char letter : std::string_view(format)) {
+    const std::optional<miString> field = fields.Next();
+    if (!field) break;
+    ReadField(letter, *field, places);
+  }
   va_end(places);
   return true;
 }

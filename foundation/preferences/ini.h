@@ -30,7 +30,8 @@ KX_EXPORT void Ini_Delete(IniHandle ini);
 KX_EXPORT void Ini_SetSection(IniHandle ini, const char* section);
 
 KX_EXPORT bool Ini_Printf(IniHandle ini, const char* key, uint16_t index, const char* format, ...);
-/// A blank or a comma ends a field. False, with nothing read, when there is no line or it is empty.
+/// A blank or a comma ends a field. The places of fields that the line lacks are left as they are. False, with nothing
+/// read, when there is no line or it is empty.
 KX_EXPORT bool Ini_Scanf(IniHandle ini, const char* key, uint16_t index, const char* format, ...);
 
 // Single values. A string takes the whole line, with its blanks and commas.

@@ -46,6 +46,28 @@ TEST_F(Ini, CommasSeparateTooAndEachSectionHasItsOwnKeys) {
   EXPECT_EQ(std::tuple(real, fixed, number), std::tuple(0.25F, kHostConvertsPreferences ? -65536 : -65535, 7));
 }
 
+TEST_F(Ini, PlacesThatTheLineHasNoFieldForKeepTheirValues) {
+  const struct {
+    std::string line;
+    int16_t number;
+    std::string text;
+    int32_t large;
+  } cases[] = {{"7", 7, "kept", 99},
+               {"7 ", 7, "", 99},
+               {"7,", 7, "", 99},
+               {"7 a,5", 7, "a", 5},
+               {"7 " + std::string(300, 'a') + " 5", 7, "aaaaaaa", 99}};
+  for (const auto& [line, number, text, large] : cases) {
+    SCOPED_TRACE(line);
+    Line("key") = line;
+    int16_t readNumber = -1;
+    char readText[8] = "kept";
+    int32_t readLarge = 99;
+    EXPECT_TRUE(Ini_Scanf(ini_, "key", kIniNoIndex, "dsl", &readNumber, readText, 8, &readLarge));
+    EXPECT_EQ(std::tuple(readNumber, std::string(readText), readLarge), std::tuple(number, text, large));
+  }
+}
+
 TEST_F(Ini, AStringIsCutToItsBufferAndNowhereElse) {
   const struct {
     std::string saved;
