@@ -76,12 +76,11 @@ Result Pressed(const ButtonSet& set, int32_t number) {
   return result;
 }
 
-using Text = std::array<char, 2048>;
-
-Text Formatted(const char* format, va_list arguments) {
-  Text text{};
+/// The one body of the alerts that format their text.
+Result AlertFormatted(void* parent, mdAlertKind kind, mdAlertButtons buttons, const char* format, va_list arguments) {
+  std::array<char, 2048> text{};
   miVsnprintf(text.data(), text.size(), format, arguments);
-  return text;
+  return mdAlertText(parent, kind, buttons, text.data());
 }
 
 std::array<char, 2050> FormatOf(int id) {
@@ -100,25 +99,23 @@ mdAlertResult mdAlertText(void* /*parent*/, mdAlertKind kind, mdAlertButtons but
 mdAlertResult mdAlertStr(void* parent, mdAlertKind kind, mdAlertButtons buttons, const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  const Text text = Formatted(format, arguments);
+  const Result result = AlertFormatted(parent, kind, buttons, format, arguments);
   va_end(arguments);
-  return mdAlertText(parent, kind, buttons, text.data());
+  return result;
 }
 
 mdAlertResult mdAlertEx(void* parent, mdAlertKind kind, mdAlertButtons buttons, int id, ...) {
-  const auto format = FormatOf(id);
   va_list arguments;
   va_start(arguments, id);
-  const Text text = Formatted(format.data(), arguments);
+  const Result result = AlertFormatted(parent, kind, buttons, FormatOf(id).data(), arguments);
   va_end(arguments);
-  return mdAlertText(parent, kind, buttons, text.data());
+  return result;
 }
 
 mdAlertResult mdAlert(mdAlertKind kind, mdAlertButtons buttons, int id, ...) {
-  const auto format = FormatOf(id);
   va_list arguments;
   va_start(arguments, id);
-  const Text text = Formatted(format.data(), arguments);
+  const Result result = AlertFormatted(nullptr, kind, buttons, FormatOf(id).data(), arguments);
   va_end(arguments);
-  return mdAlertText(nullptr, kind, buttons, text.data());
+  return result;
 }
