@@ -14,7 +14,8 @@
 
 namespace {
 
-miString EmitPaperSize(RTFContext& ctx) {
+/// The document's paper: "\\paperh" and "\\paperw", of the first page.
+miString EmitDocumentPaperSize(RTFContext& ctx) {
   const KSFixedRect& box = ctx.server.page.box;
   if (!IsBBoxValid(&box)) return {};
 
@@ -28,15 +29,16 @@ miString EmitPaperSize(RTFContext& ctx) {
   return Markup("\\paperh", height, "\\paperw", width);
 }
 
-miString EmitMargins(const RTFContext& ctx) {
+/// The document's margins: "\\margt", "\\margb", "\\margr" and "\\margl", of the first page.
+miString EmitDocumentMargins(const RTFContext& ctx) {
   const PageState& page = ctx.server.page;
   if (!IsBBoxValid(&page.contentBox) || !ctx.writePageMargins) return {};
 
   miString out = Markup("\\margt", MarginBetween(page.contentBox.top, page.box.top));
   const int32_t bottom = PageLengthBetween(page.box.bottom, page.contentBox.bottom);
-  if (bottom < kStandardMargin) AppendMarkup(out, "\\margb", bottom);
-  AppendMarkup(out, "\\margr", page.spread ? kStandardMargin : MarginBetween(page.contentBox.right, page.box.right));
-  AppendMarkup(out, "\\margl", page.spread ? kStandardMargin : MarginBetween(page.box.left, page.contentBox.left));
+  if (WritesBottomMargin(bottom)) AppendMarkup(out, "\\margb", bottom);
+  AppendMarkup(out, "\\margr", SideMarginBetween(page.contentBox.right, page.box.right, page.spread));
+  AppendMarkup(out, "\\margl", SideMarginBetween(page.box.left, page.contentBox.left, page.spread));
   return out;
 }
 
@@ -52,7 +54,7 @@ miString EmitRTFHeader(RTFContext& ctx) {
   out += ctx.metadataMgr->EmitAllMetadata(ctx);
   AppendMarkup(out, "\\pard\\plain\\ql\\f", kDefaultRunFormat.font, "\\fs", kDefaultRunFormat.size, "\\cf",
                kDefaultRunFormat.color, ' ');
-  out += EmitPaperSize(ctx);
-  out += EmitMargins(ctx);
+  out += EmitDocumentPaperSize(ctx);
+  out += EmitDocumentMargins(ctx);
   return out;
 }

@@ -53,7 +53,8 @@ int32_t ChoosePaperHeight(PageBoxes& boxes, int32_t width, RTFContext& ctx) {
   return page.current == 0 ? std::min(height, kMaxFirstPageHeight) : height;
 }
 
-miString EmitPaperSize(PageBoxes& boxes, int32_t width, RTFContext& ctx) {
+/// The section's paper: "\\pghsxn" and "\\pgwsxn", and "\\lndscpsxn" for a page turned on its side.
+miString EmitSectionPaperSize(PageBoxes& boxes, int32_t width, RTFContext& ctx) {
   const KSFixedRect mediaBox = boxes.page;
   const int32_t height = ChoosePaperHeight(boxes, width, ctx);
   const bool spread = IsSpread(mediaBox);
@@ -79,11 +80,13 @@ int32_t ChooseRightMargin(const PageBoxes& boxes, int32_t width, RTFContext& ctx
 
 int32_t ChooseLeftMargin(const PageBoxes& boxes, const RTFContext& ctx) {
   constexpr int32_t kNarrowest = 100;
-  const int32_t margin = MarginBetween(boxes.page.left, boxes.content.left);
-  return ctx.server.page.spread || margin < kNarrowest ? kStandardMargin : margin;
+  const int32_t margin = SideMarginBetween(boxes.page.left, boxes.content.left, ctx.server.page.spread);
+  return margin < kNarrowest ? kStandardMargin : margin;
 }
 
-miString EmitMargins(const PageBoxes& boxes, int32_t width, RTFContext& ctx) {
+/// The section's margins: "\\margtsxn", "\\margbsxn", "\\margrsxn" and "\\marglsxn", which the context keeps for the
+/// sections that follow.
+miString EmitSectionMargins(const PageBoxes& boxes, int32_t width, RTFContext& ctx) {
   SectionLayout& section = ctx.section;
   section.marginTop = ClampPageLength(MarginBetween(boxes.content.top, boxes.page.top) + kHeadroom);
   section.marginBottom = PageLengthBetween(boxes.page.bottom, boxes.content.bottom);
@@ -93,7 +96,7 @@ miString EmitMargins(const PageBoxes& boxes, int32_t width, RTFContext& ctx) {
   section.leftOffset = CKSFixedSub(boxes.content.left, boxes.page.left);
 
   miString out = Markup("\\margtsxn", section.marginTop);
-  if (section.marginBottom < kStandardMargin) AppendMarkup(out, "\\margbsxn", section.marginBottom);
+  if (WritesBottomMargin(section.marginBottom)) AppendMarkup(out, "\\margbsxn", section.marginBottom);
   AppendMarkup(out, "\\margrsxn", section.marginRight, "\\marglsxn", section.marginLeft);
   if (ctx.server.page.current == 0) out += "\\par\\'20\\pard";
   return out;
@@ -106,6 +109,12 @@ int32_t MarginBetween(KSFixed from, KSFixed to) {
   return margin > 0 ? margin : kFallbackMargin;
 }
 
+int32_t SideMarginBetween(KSFixed from, KSFixed to, bool spread) {
+  return spread ? kStandardMargin : MarginBetween(from, to);
+}
+
+bool WritesBottomMargin(int32_t margin) { return margin < kStandardMargin; }
+
 bool IsSpread(const KSFixedRect& pageBox) { return WidthInTwips(pageBox) < kSpreadWidthLimit; }
 
 miString RTFPropList::GetPageLayoutProperty(RTFContext& ctx, const RTFBaseLSE& element) {
@@ -113,7 +122,7 @@ miString RTFPropList::GetPageLayoutProperty(RTFContext& ctx, const RTFBaseLSE& e
   if (!IsBBoxValid(&boxes.page) || !IsBBoxValid(&boxes.content)) return {};
 
   const int32_t width = PageLengthBetween(boxes.page.left, boxes.page.right);
-  miString out = EmitPaperSize(boxes, width, ctx);
-  if (ctx.writePageMargins) out += EmitMargins(boxes, width, ctx);
+  miString out = EmitSectionPaperSize(boxes, width, ctx);
+  if (ctx.writePageMargins) out += EmitSectionMargins(boxes, width, ctx);
   return out;
 }
