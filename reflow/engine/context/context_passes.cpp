@@ -17,11 +17,12 @@ void ContextRec::FinishReflowingMCID() {
   if (table_.cell != nullptr && table_.cell->IsLastInCell(sequence.mcid)) LeaveCell();
 }
 
-bool ContextRec::FinishTableOrRubyProcessing() {
-  if (!FinishRubyProcessing()) return false;
+Reading ContextRec::FinishTableOrRubyProcessing() {
+  if (FinishRubyProcessing() == Reading::kWentBack) return Reading::kWentBack;
   if (table_.state == PassState::kScanning) {
     GuardTable([&] { SwitchFromScanningTableToReflowing(); });
-    return false;
+    return Reading::kWentBack;
   }
-  return table_.state == PassState::kNone || GuardTable([&] { FinishReflowingTable(); });
+  if (table_.state == PassState::kNone) return Reading::kGoesOn;
+  return GuardTable([&] { FinishReflowingTable(); });
 }

@@ -101,12 +101,13 @@ class ContextRec {
   bool EnterCell();
   void FinishReflowingTable();
   /// Runs a step of a table. When it raises, all of the table is taken back and the page's tables are off; the cursor
-  /// is then at the table's start, and the result is false.
+  /// then went back to the table's start.
   template <typename Step>
-  bool GuardTable(Step&& step) {
+  Reading GuardTable(Step&& step) {
     const KSErrorCode error = miTry(std::forward<Step>(step));
-    if (error != 0) AbandonTable(error);
-    return error == 0;
+    if (error == 0) return Reading::kGoesOn;
+    AbandonTable(error);
+    return Reading::kWentBack;
   }
   /// The current MCID when it lies in a cell of the table, else `kNoMCID`.
   int32_t GetTableMCID() const;
@@ -136,11 +137,10 @@ class ContextRec {
 
   /// Called behind each sequence that was read.
   void FinishReflowingMCID();
-  /// Ends the ruby that is open. False when the cursor went back to its start.
-  bool FinishRubyProcessing();
-  /// Ends the table or ruby that is open. False when the cursor went back to its start, so that the content from there
-  /// must be read again.
-  bool FinishTableOrRubyProcessing();
+  /// Ends the ruby that is open, or goes back to its start to lay it out after its scan.
+  Reading FinishRubyProcessing();
+  /// The same for the table or ruby that is open.
+  Reading FinishTableOrRubyProcessing();
 
  private:
   std::unique_ptr<_t_istream> SetupStructureInfo();

@@ -64,11 +64,11 @@ void ContextRec::FinishReflowingRuby() {
   ruby_ = {};
 }
 
-bool ContextRec::FinishRubyProcessing() {
+Reading ContextRec::FinishRubyProcessing() {
   if (ruby_.state == PassState::kScanning) {
     SwitchFromScanningRubyToReflowing();
-    return false;
+    return Reading::kWentBack;
   }
   if (ruby_.state == PassState::kReflowing) FinishReflowingRuby();
-  return true;
+  return Reading::kGoesOn;
 }

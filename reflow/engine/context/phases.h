@@ -9,6 +9,12 @@
 #include "reflow/engine/ruby/ruby_rec.h"
 #include "reflow/engine/tables/table_rec.h"
 
+/// Where the cursor stands after a step that may end a table or ruby.
+enum class Reading : bool {
+  kGoesOn,    ///< At the content after the step.
+  kWentBack,  ///< Back at a table's or ruby's start: the content from there is read again.
+};
+
 enum class PassState : int32_t {
   kNone,
   kScanning,  ///< The content is only measured.

@@ -89,18 +89,18 @@ void SetupArtifactData(ContextRec& ctx) {
   ctx.artifacts = {.bandRight = ctx.reloc.column.left, .bandTop = ctx.reloc.column.top};
 }
 
-void ProcessArtifact(ContextRec& ctx, std::string_view tag, const ArtifactProperties& properties, bool isBDC,
-                     int32_t sequenceStart) {
+Reading ProcessArtifact(ContextRec& ctx, std::string_view tag, const ArtifactProperties& properties, bool isBDC,
+                        int32_t sequenceStart) {
   const bool isBox = tag == "BBox";
-  if (!isBDC || (!isBox && tag != "Artifact")) return;
+  if (!isBDC || (!isBox && tag != "Artifact")) return Reading::kGoesOn;
   const bool isKeeper = !isBox && IsKeeperArtifact(properties.type, properties.sides);
   if (properties.bbox.left == properties.bbox.right || (!isBox && !isKeeper)) {
     ctx.SkipMarkedContentThruEMC_Deleting();
-    return;
+    return Reading::kGoesOn;
   }
 
   const bool endsTable = ctx.TableState() != PassState::kNone;
-  if (!ctx.FinishTableOrRubyProcessing()) return;
+  if (ctx.FinishTableOrRubyProcessing() == Reading::kWentBack) return Reading::kWentBack;
   if (endsTable) ctx.reloc.MoveTopDown(kGapBelowTable);
   Para_Close(ctx);
 
@@ -110,4 +110,5 @@ void ProcessArtifact(ContextRec& ctx, std::string_view tag, const ArtifactProper
   } else {
     LayIntoColumn(ctx, properties, isKeeper, owner);
   }
+  return Reading::kGoesOn;
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "reflow/engine/context/phases.h"
 #include "reflow/engine/relocation/relox_rec.h"
 
 class ContextRec;
@@ -35,7 +36,7 @@ bool IsKeeperArtifact(KSAtom type, ArtifactSides sides);
 void SetupArtifactData(ContextRec& ctx);
 
 /// Lays out or deletes a sequence without an MCID, whose tag starts at `sequenceStart` and whose BDC or DP was just
-/// read. The cursor is then on its EMC; or unmoved, when the sequence is no artifact; or back at the start of a table
-/// or ruby whose scan the artifact ended.
-void ProcessArtifact(ContextRec& ctx, std::string_view tag, const ArtifactProperties& properties, bool isBDC,
-                     int32_t sequenceStart);
+/// read. The cursor is then on its EMC; or unmoved, when the sequence is no artifact; or it went back to the start of a
+/// table or ruby whose scan the artifact ended.
+Reading ProcessArtifact(ContextRec& ctx, std::string_view tag, const ArtifactProperties& properties, bool isBDC,
+                        int32_t sequenceStart);

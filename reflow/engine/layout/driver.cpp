@@ -11,31 +11,30 @@
 
 namespace {
 
-/// Ends the table or ruby that the sequence is no part of, and starts `table` when it is new. False when the cursor
-/// went back.
-bool RunTablePhase(ContextRec& ctx, const RoleMatch& table, int32_t textObjectStart) {
-  if (table && ctx.IsSameTable(table.element)) return true;
-  if (!table && ctx.TableState() == PassState::kNone) return true;
-  if (!ctx.FinishTableOrRubyProcessing()) return false;
-  if (!table || ctx.pageInfo.DontReflowTables()) return true;
+/// Ends the table or ruby that the sequence is no part of, and starts `table` when it is new.
+Reading RunTablePhase(ContextRec& ctx, const RoleMatch& table, int32_t textObjectStart) {
+  if (table && ctx.IsSameTable(table.element)) return Reading::kGoesOn;
+  if (!table && ctx.TableState() == PassState::kNone) return Reading::kGoesOn;
+  if (ctx.FinishTableOrRubyProcessing() == Reading::kWentBack) return Reading::kWentBack;
+  if (!table || ctx.pageInfo.DontReflowTables()) return Reading::kGoesOn;
   return ctx.GuardTable([&] { ctx.StartScanningTable(table.element, textObjectStart); });
 }
 
 /// The same for ruby.
-bool RunRubyPhase(ContextRec& ctx, MoxObj element) {
+Reading RunRubyPhase(ContextRec& ctx, MoxObj element) {
   const RoleMatch ruby = LSElement_GetRuby_MeOrEldestAncestor(ctx.roleMap, element);
-  if (!ctx.CanReflowThisRuby(ruby.element)) return true;
+  if (!ctx.CanReflowThisRuby(ruby.element)) return Reading::kGoesOn;
   if (ruby && ctx.IsSameRuby(ruby.element)) {
     if (ctx.RubyState() == PassState::kReflowing) ctx.EnterRubyComponent();
-    return true;
+    return Reading::kGoesOn;
   }
-  if (!ctx.FinishRubyProcessing()) return false;
-  if (!ruby) return true;
+  if (ctx.FinishRubyProcessing() == Reading::kWentBack) return Reading::kWentBack;
+  if (!ruby) return Reading::kGoesOn;
   const KSErrorCode error = miTry([&] { ctx.ParseStructTreeAndCreateRuby(ruby.element); });
-  if (error == 0) return true;
+  if (error == 0) return Reading::kGoesOn;
   DebugKVAlertNoteForErrorCode(error);
   ctx.ReflowRubyAsInlineText(ruby.element);
-  return false;
+  return Reading::kWentBack;
 }
 
 void LayOutFigure(ContextRec& ctx, const LSKidRec& kid, const RoleMatch& figure) {
@@ -77,11 +76,11 @@ void LayOutContent(ContextRec& ctx, const LSKidRec& kid, const RoleMatch& table)
 
 }  // namespace
 
-bool Process_LSE_MCID(ContextRec& ctx, const LSKidRec& kid, int32_t sequenceStart, int32_t textObjectStart) {
+Reading Process_LSE_MCID(ContextRec& ctx, const LSKidRec& kid, int32_t sequenceStart, int32_t textObjectStart) {
   ctx.sequence.start = sequenceStart;
   const RoleMatch table = LSElement_GetTable_MeOrEldestAncestor(ctx.roleMap, kid.element);
-  if (!RunTablePhase(ctx, table, textObjectStart)) return false;
-  if (!table && !RunRubyPhase(ctx, kid.element)) return false;
+  if (RunTablePhase(ctx, table, textObjectStart) == Reading::kWentBack) return Reading::kWentBack;
+  if (!table && RunRubyPhase(ctx, kid.element) == Reading::kWentBack) return Reading::kWentBack;
 
   ctx.reloc.activeLink = ctx.links.Find(kid.element);
   if (ctx.TableState() != PassState::kReflowing || ctx.EnterCell()) {
@@ -92,7 +91,7 @@ bool Process_LSE_MCID(ContextRec& ctx, const LSKidRec& kid, int32_t sequenceStar
     Reflow_TextObject(ctx);  // The scan found no text here, so this only removes the graphics.
   }
   ctx.FinishReflowingMCID();
-  return true;
+  return Reading::kGoesOn;
 }
 
 bool Process_LSE_Annot(ContextRec& ctx, const LSKidRec& kid, MoxObj annot) {

@@ -22,7 +22,7 @@ class PageLoop {
   void Run() {
     do {
       while (tokens_.NextOrEnd()) HandleToken();
-    } while (!ctx_.FinishTableOrRubyProcessing());
+    } while (ctx_.FinishTableOrRubyProcessing() == Reading::kWentBack);
   }
 
  private:
@@ -58,7 +58,7 @@ class PageLoop {
     }
   }
 
-  void HandleRealContent(int32_t mcid, int32_t start) {
+  Reading HandleRealContent(int32_t mcid, int32_t start) {
     ctx_.sequence = {.mcid = mcid};
     const LSKidRec leaf = ctx_.structure.GetLeafKid(mcid);
     if (ctx_.artifacts.sawTopArtifact && !topMoved_) {
@@ -66,11 +66,14 @@ class PageLoop {
       topMoved_ = true;
     }
     annots_.ProcessAnyAnnotsBeforeThisMCID(leaf);
-    if (!Process_LSE_MCID(ctx_, leaf, start, tokens_.TextParams().objectStart)) return;
+    if (Process_LSE_MCID(ctx_, leaf, start, tokens_.TextParams().objectStart) == Reading::kWentBack) {
+      return Reading::kWentBack;
+    }
     annots_.SetLastProcessedMCID(mcid);
     ctx_.artifacts.sawNonArtifact = true;
     ctx_.artifacts.inArtifacts = false;
     annots_.ProcessAnyAnnotsAfterThisMCID(leaf);
+    return Reading::kGoesOn;
   }
 
   ContextRec& ctx_;

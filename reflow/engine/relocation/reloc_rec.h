@@ -62,8 +62,7 @@ class RelocRec {
   /// The same record, kept as the start of the word.
   void ReloX_Stuff_Typeset_Text(int32_t start, const KSFixedMatrix& ctm, const TypesetText& text);
   /// Queues a graphic piece of the line, at `x`. It joins the piece before it when that ends at `previousEnd`.
-  void CreateReloX_Inline(const ReloX_Rec& piece, const FigurePlacement& placement, WideFixed x,
-                          int32_t previousEnd = 0);
+  void CreateReloX_Inline(ReloX_Rec piece, const FigurePlacement& placement, WideFixed x, int32_t previousEnd = 0);
   void CreateReloX_Block(const ReloX_Rec& piece, const FigurePlacement& placement, int32_t previousEnd = 0);
   /// Queues an annotation that stands in the line at `x`, with `reference` on the baseline.
   void CreateReloX_PseudoAnnot(int32_t start, MoxObj annot, KSFixedPoint reference, WideFixed x);
@@ -127,6 +126,9 @@ class RelocRec {
   void GoBackTo(const Mark& mark);
 
  private:
+  /// Both the line's graphics and the block's.
+  void QueueGraphic(ReloX_Q& queue, const ReloX_Rec& piece, const FigurePlacement& placement, int32_t previousEnd);
+
   struct AnnotRect {
     MoxObj annot;
     KSFixedRect rect;

@@ -29,20 +29,21 @@ void RelocRec::ReloX_Stuff_Typeset_Text(int32_t start, const KSFixedMatrix& ctm,
   flow.wordStart = GetFreeReloX(TypesetRecord(start, ctm, flow.runningX, text));
 }
 
-void RelocRec::CreateReloX_Inline(const ReloX_Rec& piece, const FigurePlacement& placement, WideFixed x,
-                                  int32_t previousEnd) {
-  if (typesetQ_.UpdateLastIndexAfter(previousEnd, piece)) return;
-  ReloX_Rec record = GetFreeReloX(piece);
-  record.figure = placement;
-  record.x = x;
-  typesetQ_.Add(record);
+void RelocRec::CreateReloX_Inline(ReloX_Rec piece, const FigurePlacement& placement, WideFixed x, int32_t previousEnd) {
+  piece.x = x;
+  QueueGraphic(typesetQ_, piece, placement, previousEnd);
 }
 
 void RelocRec::CreateReloX_Block(const ReloX_Rec& piece, const FigurePlacement& placement, int32_t previousEnd) {
-  if (blockQ_.UpdateLastIndexAfter(previousEnd, piece)) return;
+  QueueGraphic(blockQ_, piece, placement, previousEnd);
+}
+
+void RelocRec::QueueGraphic(ReloX_Q& queue, const ReloX_Rec& piece, const FigurePlacement& placement,
+                            int32_t previousEnd) {
+  if (queue.UpdateLastIndexAfter(previousEnd, piece)) return;
   ReloX_Rec record = GetFreeReloX(piece);
   record.figure = placement;
-  blockQ_.Add(record);
+  queue.Add(record);
 }
 
 void RelocRec::CreateReloX_PseudoAnnot(int32_t start, MoxObj annot, KSFixedPoint reference, WideFixed x) {
