@@ -31,9 +31,10 @@ void Rewrite(MoxObj pageDict, const LinkObjRec& record) {
   if (subtype != Link_K && !IsTextMarkup(subtype)) return;
 
   AddUndo(pageDict, annot);
+  // Shown again first: a failure from here on leaves it where it was, but not hidden.
+  RestoreEntry(annot, F_K);
   const AnnotChangeNotice notice(annot);
   record.SetQuadPointsAndRect(subtype == Link_K);
-  RestoreEntry(annot, F_K);
 }
 
 }  // namespace

@@ -41,6 +41,13 @@ const ExistingIllustrationInfoRec& Place_Illustration(ContextRec& ctx, MoxObj el
   return TakeRoom(ctx, element, style.bbox, FitAsBlock(ctx, style), style.startIndent);
 }
 
+/// Scaled to the column, through whichever of its sequences and annotations is met first.
+const ExistingIllustrationInfoRec& Place_BlockIllustration(ContextRec& ctx, MoxObj element,
+                                                           const LayoutStyleRec& style) {
+  const bool squeezed = style.placement == Block_K || style.placement == Start_K;
+  return Place_Illustration(ctx, element, squeezed ? ctx.AdjustStyle(style) : style);
+}
+
 /// The room of a figure in a line.
 struct InlineRoom {
   WideFixed x = 0;
@@ -92,9 +99,7 @@ IllustrationFit NeededToFrom(const KSFixedRect& box, int32_t rotation, KSAtom al
 }
 
 void Reflow_BlockIllustration(ContextRec& ctx, MoxObj element, const LayoutStyleRec& style) {
-  const bool squeezed = style.placement == Block_K || style.placement == Start_K;
-  const ExistingIllustrationInfoRec& figure =
-      Place_Illustration(ctx, element, squeezed ? ctx.AdjustStyle(style) : style);
+  const ExistingIllustrationInfoRec& figure = Place_BlockIllustration(ctx, element, style);
   for (const ReloX_Rec& piece : ParseIllustrationElements(ctx, {ctx.sequence.start, element})) {
     ctx.reloc.CreateReloX_Block(piece, figure.placement);
   }
@@ -134,12 +139,9 @@ void Place_InlineIllustration(ContextRec& ctx, MoxObj element, const LayoutStyle
 }
 
 void Place_BlockAnnot(ContextRec& ctx, MoxObj element, const LayoutStyleRec& style, MoxObj annot) {
-  const ExistingIllustrationInfoRec* figure = ctx.placedIllustrations.Find(element);
-  if (figure == nullptr) {
-    figure = &TakeRoom(ctx, element, style.bbox, NeededToFrom(style.bbox, ctx.page.rotation, Start_K, kFixedMax), 0);
-  }
+  const ExistingIllustrationInfoRec& figure = Place_BlockIllustration(ctx, element, style);
   if (const std::optional<KSFixedRect> rect = MoxDictGetBBox(annot, Rect_K)) {
-    ctx.reloc.PlaceAnnot(annot, figure->placement.Move(*rect, figure->placedAt));
+    ctx.reloc.PlaceAnnot(annot, figure.placement.Move(*rect, figure.placedAt));
   }
 }
 

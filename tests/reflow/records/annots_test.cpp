@@ -2,6 +2,7 @@
 #include "reflow/content/geometry/fixed_math.h"
 #include "reflow/engine/annots/link_rects.h"
 #include "reflow/engine/context/page_structure.h"
+#include "reflow/engine/records/activity.h"
 #include "reflow/engine/undo/page_undo.h"
 #include "tests/reflow/records/request_test.h"
 
@@ -114,6 +115,24 @@ TEST_F(ReflowAnnots, PiecesMergeForEachAnnotationOfThePage) {
   EXPECT_THAT(Numbers(annot(foreign).Get("Rect")), ElementsAre(1, 2, 3, 4));
 }
 
+TEST_F(ReflowAnnots, LinkIsShownAgainWhenItsRectangleCannotBeRewritten) {
+  PdfBuilder pdf;
+  const std::string link = pdf.Add("<< /Subtype /Link /F 4 /Rect [72 695 450 712] >>");
+  pdf.AddPage(MarkedText(0, 72, 700, kProse), "/Annots [" + link + "]");
+  pdf.Tag({{.type = "P", .kids = {{.type = "Link", .mcids = {0}, .moreKids = "<< /Type /OBJR /Obj " + link + " >>"}}}});
+  Show(pdf);
+  // Fails the new quad points, and nothing before.
+  static decltype(MoxNewArray)::Procedure newArray = nullptr;
+  newArray = ReplaceEntry<MoxNewArray>([](MoxDoc doc, KSBool indirect, int32_t capacity) {
+    if (gDoNotReflow) host::Raise(kErrGeneral);
+    return newArray(doc, indirect, capacity);
+  });
+  ASSERT_TRUE(Reflows(250));
+  const host::Object annot = ObjectAt(document(), link);
+  EXPECT_EQ(annot.Get("F").AsInteger(), 4);
+  EXPECT_TRUE(annot.Get("FLOWOld_F").IsNull());
+}
+
 TEST_F(ReflowAnnots, OfAFormElementAreLaidOutOnceBetweenTheirNeighbours) {
   PdfBuilder pdf;
   const std::string stamp = pdf.Add("<< /Subtype /Stamp /F 4 /Rect [400 100 450 140] >>");
@@ -133,6 +152,31 @@ TEST_F(ReflowAnnots, OfAFormElementAreLaidOutOnceBetweenTheirNeighbours) {
   EXPECT_EQ(std::tuple(rect.x0, rect.Width(), rect.Height()), std::tuple(16, 50, 40));
   EXPECT_NEAR(792 - ink.y0 - rect.y1, 12, 6);
   EXPECT_NEAR(rect.y0 - (792 - ink.y1), 12, 6);
+}
+
+TEST_F(ReflowAnnots, OfAFigureThatIsMetFirstScaleItToTheColumn) {
+  PdfBuilder pdf;
+  const std::string stamp = pdf.Add("<< /Subtype /Stamp /F 4 /Rect [100 300 500 500] >>");
+  pdf.AddPage(MarkedText(0, 72, 700, "above") + "/Figure << /MCID 1 >> BDC 0 0 1 rg 100 300 400 200 re f EMC\n",
+              "/Annots [" + stamp + "]");
+  const PdfBuilder::Element form{.type = "Form", .moreKids = "<< /Type /OBJR /Obj " + stamp + " >>"};
+  pdf.Tag({{"P", {0}},
+           {.type = "Figure",
+            .mcids = {1},
+            .kids = {form},
+            .entries = "/A << /O /Layout /Placement /Block /BBox [100 300 500 500] >>"}});
+  Show(pdf);
+  const host::Object kids = document().Catalog().Get("StructTreeRoot").Get("K").Get("K").At(1).Get("K");
+  kids.InsertAt(0, kids.At(1));
+  kids.RemoveAt(2);
+  ASSERT_TRUE(Reflows(232));
+
+  const host::Rect rect = *ObjectAt(document(), stamp).Get("Rect").AsRect();
+  const host::Rect ink = InkBounds(Draw(page()));
+  EXPECT_NEAR(rect.x0, 16, 1);
+  EXPECT_NEAR(rect.x1, 216, 1);
+  EXPECT_NEAR(rect.Height(), 100, 1);
+  EXPECT_NEAR(ink.x1, 216, 2);
 }
 
 }  // namespace
