@@ -31,7 +31,7 @@ KSBool UnreflowDocProc(PDDoc doc) { return UnreflowDoc(doc); }
 
 void NoOpNotificationProc(void* /*data*/) {}
 
-void ViewDocClosingProc(KVDoc view, void* /*data*/) { GetTheDocList().DeleteDocumentInfo(KVDocGetPDDoc(view)); }
+void ViewDocClosingProc(KVDoc view, void* /*data*/) { GetTheDocList().DeleteIdleDocumentInfo(KVDocGetPDDoc(view)); }
 
 void DocTempUnreflowProc(PDDoc doc, void* /*data*/) {
   if (DocumentInfoRec* info = GetTheDocList().GetDocumentInfo(doc)) info->TempUnreflow();

@@ -53,8 +53,12 @@ void DocumentListRec::DeleteDocumentInfo(PDDoc doc) {
 void DocumentListRec::HandleTectraUpdate(PDDoc doc, TectraAction action, void* list) {
   if (list == nullptr || action != TectraAction::kStructureChanged) return;
   auto& documents = *static_cast<DocumentListRec*>(list);
-  const DocumentInfoRec* info = documents.GetDocumentInfo(doc);
-  if (info != nullptr && !info->IsBusy()) documents.DeleteDocumentInfo(doc);
+  documents.DeleteIdleDocumentInfo(doc);
+}
+
+void DocumentListRec::DeleteIdleDocumentInfo(PDDoc doc) {
+  const DocumentInfoRec* info = GetDocumentInfo(doc);
+  if (info != nullptr && !info->IsBusy()) DeleteDocumentInfo(doc);
 }
 
 DocumentListRec& GetTheDocList() {

@@ -19,6 +19,8 @@ class DocumentListRec : public CmiAlloc {
   PageInfoRec& SafeGetPageInfo(PDDoc doc, PDPage page);
   /// Unreflows the document and forgets it.
   void DeleteDocumentInfo(PDDoc doc);
+  /// The same, unless a reflow or an undo of the document is under way, whose record must outlive it.
+  void DeleteIdleDocumentInfo(PDDoc doc);
 
  private:
   static void HandleTectraUpdate(PDDoc doc, TectraAction action, void* list);

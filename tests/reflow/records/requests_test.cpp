@@ -1,5 +1,7 @@
 #include "foundation/entry/plug_in_main.h"
+#include "host/cli/refusal_words.h"
 #include "host/viewer/notifications.h"
+#include "reflow/content/errors/error_families.h"
 #include "reflow/engine/entry/host_procedures.h"
 #include "sdk/reflow.h"
 #include "sdk/tectra.h"
@@ -123,6 +125,18 @@ TEST_F(ReflowRequests, FromInsideARequestAreTurnedDown) {
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(IsReflowReflowing());
   EXPECT_TRUE(document().IsModified());
+}
+
+TEST_F(ReflowRequests, OutliveTheClosingOfTheirWindow) {
+  static host::View* shown = nullptr;
+  Show(TwoPages());
+  shown = &view();
+  const auto changeContent = ReplaceEntry<KVPageViewWillChangeContent>(
+      [](KVPageView /*view*/) { host::Notify(kViewDocWillClose, shown->Handle()); });
+  EXPECT_TRUE(Reflows(200));
+  ReplaceEntry<KVPageViewWillChangeContent>(changeContent);
+  host::Notify(kViewDocWillClose, view().Handle());
+  EXPECT_TRUE(IsAsStored());
 }
 
 TEST_F(ReflowRequests, ZoomOutWhileThePageIsTooNarrowAndStaysLegible) {
