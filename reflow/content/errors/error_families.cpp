@@ -51,8 +51,9 @@ constexpr std::array kNotMarkedPDFTexts = {
     "No inferred Resources",
     "No reflow support for text in the Right-to-Left, Top-to-Bottom writing mode",
     "No reflow support for a PDF document whose partial contents do not have correct content order",
+    "Text or Pictures Outside Marked Content",
 };
-static_assert(kNotMarkedPDFTexts.size() == static_cast<size_t>(NotMarkedPDFErrors::kSuspectOrder));
+static_assert(kNotMarkedPDFTexts.size() == static_cast<size_t>(NotMarkedPDFErrors::kLastCode));
 
 constexpr std::array kParseTexts = {
     "Bad Token In Dict",
@@ -67,20 +68,20 @@ constexpr std::array kParseTexts = {
     "Show-String Outside BT-ET",
     "This BDC not allowed inside BT-ET",
 };
-static_assert(kParseTexts.size() == static_cast<size_t>(ParseErrors::kBDCInsideBTET));
+static_assert(kParseTexts.size() == static_cast<size_t>(ParseErrors::kLastCode));
 
 constexpr std::array kLogicTexts = {
     "Got Full String from Tokenizer", "Got Bad String from Tokenizer",     "Impossible Value for Relox_Type",
     "Impossible Value for Relox_How", "Resetting Tokenizer in TokenStuff", "NULL Context in RelocRec",
 };
-static_assert(kLogicTexts.size() == static_cast<size_t>(LogicErrors::kNullContext));
+static_assert(kLogicTexts.size() == static_cast<size_t>(LogicErrors::kLastCode));
 
 constexpr std::array kLimitTexts = {
     "Reflowed Page is Too Tall",
     "Page is Too Narrow",
     "Overflowed InlineStyle Stack",
 };
-static_assert(kLimitTexts.size() == static_cast<size_t>(LimitErrors::kInlineStyleOverflow));
+static_assert(kLimitTexts.size() == static_cast<size_t>(LimitErrors::kLastCode));
 
 constexpr std::array kTableTexts = {
     "General Table Error",
@@ -109,7 +110,7 @@ constexpr std::array kTableTexts = {
     "No Columns in Row",
     "No valid MCIDs in Table",
 };
-static_assert(kTableTexts.size() == static_cast<size_t>(TableErrors::kNoMCIDs));
+static_assert(kTableTexts.size() == static_cast<size_t>(TableErrors::kLastCode));
 
 constexpr std::array kRubyTexts = {
     "General Ruby Error",
@@ -122,7 +123,7 @@ constexpr std::array kRubyTexts = {
     "Duplicate Ruby structure elements",
     "Required Ruby structure element is missing",
 };
-static_assert(kRubyTexts.size() == static_cast<size_t>(RubyErrors::kMissingElement));
+static_assert(kRubyTexts.size() == static_cast<size_t>(RubyErrors::kLastCode));
 
 template <typename Family, size_t Count>
 [[noreturn]] void Raise(Family error, const std::array<const char*, Count>& texts) {

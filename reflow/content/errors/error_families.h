@@ -46,6 +46,8 @@ enum class NotMarkedPDFErrors {
   kNoInferredResources,
   kRightToLeft,
   kSuspectOrder,
+  kContentOutsideTags,  ///< Shown outside every marked sequence, so that the reflow would lose it.
+  kLastCode = kContentOutsideTags,
 };
 
 /// Faults in the syntax of a content stream.
@@ -61,6 +63,7 @@ enum class ParseErrors {
   kBadValueInArray,
   kStringOutsideBTET,
   kBDCInsideBTET,
+  kLastCode = kBDCInsideBTET,
 };
 
 /// Internal inconsistencies.
@@ -71,6 +74,7 @@ enum class LogicErrors {
   kBadReloxHow,
   kTokenizerReset,
   kNullContext,
+  kLastCode = kNullContext,
 };
 
 /// Limits of the layout.
@@ -78,6 +82,7 @@ enum class LimitErrors {
   kPageTooTall = 1,
   kPageTooNarrow,
   kInlineStyleOverflow,
+  kLastCode = kInlineStyleOverflow,
 };
 
 /// Faults in a table's structure. The table is then placed as a figure.
@@ -107,6 +112,7 @@ enum class TableErrors {
   kNoRows,
   kNoColumns,
   kNoMCIDs,
+  kLastCode = kNoMCIDs,
 };
 
 /// Faults in a ruby's structure. The ruby is then laid out as inline text.
@@ -120,6 +126,7 @@ enum class RubyErrors {
   kBadKidType,
   kDuplicateElement,
   kMissingElement,
+  kLastCode = kMissingElement,
 };
 
 [[noreturn]] void RAISE_NotMarkedPDF(NotMarkedPDFErrors error);

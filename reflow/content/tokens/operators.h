@@ -21,3 +21,7 @@ struct OperatorTraits {
 
 OperatorTraits TraitsOfOperator(std::string_view name);
 inline bool OperatorIsPDF(std::string_view name) { return TraitsOfOperator(name).kind != OperatorClass::kUnknown; }
+/// "Tj", "TJ" and the two quotes.
+inline bool OperatorShowsText(std::string_view name) {
+  return name == "Tj" || name == "TJ" || name == "'" || name == "\"";
+}

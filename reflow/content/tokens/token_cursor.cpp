@@ -80,6 +80,7 @@ void TokenStuffRec::NextNoErr() {
 void TokenStuffRec::Restream(int32_t offset) {
   tokenizer_->Restream(*stream_, offset);
   lastOperatorEnd_ = offset;
+  pendingStringBytes_ = 0;
   inArray_ = false;
 }
 
@@ -90,6 +91,7 @@ void TokenStuffRec::FollowToken() {
     case TokenKind::kOperator:
       inArray_ = false;
       traits_ = TraitsOfOperator(token.Text());
+      CountShownBytes(token);
       GraphicsStateUpdateQ(states_, ring_);
       TextParamsUpdate(textParams_, states_.Top(), ring_);
       break;
@@ -99,9 +101,22 @@ void TokenStuffRec::FollowToken() {
     case TokenKind::kStringStart:
       if (!inArray_) ApplyQuoteOperator();
       break;
+    case TokenKind::kStringByte:
+      ++pendingStringBytes_;
+      break;
+    case TokenKind::kString:
+      pendingStringBytes_ += token.value;
+      break;
     default:
       break;
   }
+}
+
+void TokenStuffRec::CountShownBytes(const _t_Token& op) {
+  operandStringBytes_ = std::exchange(pendingStringBytes_, 0);
+  if (!OperatorShowsText(op.Text()) || op.start <= shownThrough_) return;
+  shownThrough_ = op.start;
+  shownStringBytes_ += operandStringBytes_;
 }
 
 void TokenStuffRec::ApplyQuoteOperator() {

@@ -50,6 +50,10 @@ class TokenStuffRec {
   std::string_view PreviousTokenAsString() const { return Tn(1).Text(); }
   /// The end of the last operator or inline image before the current token: all operands lie behind it.
   int32_t OperandsStart() const { return operandsStart_; }
+  /// The bytes of the strings among the current operator's operands.
+  int32_t OperandStringBytes() const { return operandStringBytes_; }
+  /// The bytes of all strings that text operators have shown so far. Content that is read again counts once.
+  int64_t ShownStringBytes() const { return shownStringBytes_; }
 
   bool CurrentTokenIs(std::string_view text) const { return T().Text() == text; }
   bool CurrentTokenIsNumber() const { return T().IsNumber(); }
@@ -105,6 +109,7 @@ class TokenStuffRec {
   void FixBX(const _t_Token& bx);
   void FollowToken();
   void ApplyQuoteOperator();
+  void CountShownBytes(const _t_Token& op);
   TokenResult SkipMarkedContent(_t_patch_istream* deleteFrom);
 
   std::unique_ptr<_t_istream> stream_;
@@ -113,6 +118,10 @@ class TokenStuffRec {
   OperatorTraits traits_;  ///< Of the current token.
   int32_t operandsStart_ = 0;
   int32_t lastOperatorEnd_ = 0;
+  int32_t pendingStringBytes_ = 0;
+  int32_t operandStringBytes_ = 0;
+  int64_t shownStringBytes_ = 0;
+  int32_t shownThrough_ = -1;  ///< The offset of the last text operator counted.
   bool inArray_ = false;
   GraphicsStateQ states_;
   s_textparams_cxdsew textParams_;

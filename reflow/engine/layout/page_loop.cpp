@@ -12,6 +12,7 @@
 #include "reflow/engine/layout/artifacts.h"
 #include "reflow/engine/layout/driver.h"
 #include "reflow/engine/layout/paragraphs.h"
+#include "reflow/engine/layout/unmarked_content.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ class PageLoop {
     do {
       while (tokens_.NextOrEnd()) HandleToken();
     } while (ctx_.FinishTableOrRubyProcessing() == Reading::kWentBack);
+    unmarked_.RefuseLoss(ctx_);
   }
 
  private:
@@ -31,7 +33,10 @@ class PageLoop {
     if (tokens_.CurrentTokenType() == TokenKind::kDictStart) {
       HandleDictionary();
     } else if (IsUnmarkedPainting()) {
+      unmarked_.NoteRemoved(ctx_);
       ctx_.Patch(tokens_.OperandsStart(), tokens_.CurrentTokenLastIndexPlusOne() - tokens_.OperandsStart(), "");
+    } else if (tokens_.CurrentTokenIsOp("BMC") || tokens_.CurrentTokenIsOp("BDC") || tokens_.CurrentTokenIsOp("EMC")) {
+      unmarked_.NoteMarkedContentOperator(ctx_);
     }
   }
 
@@ -50,11 +55,15 @@ class PageLoop {
     const _t_Token tag = tokens_.PreviousToken(1);
     const MarkedContentProperties properties = ScanMarkedContentProperties(tokens_);
     if (properties.tagSuspect == Ordering_K) RAISE_NotMarkedPDF(NotMarkedPDFErrors::kSuspectOrder);
-    if (properties.mcid >= 0 && properties.isBDC) {
-      HandleRealContent(properties.mcid, tag.start);
-    } else {
-      ProcessArtifact(ctx_, tag.Name(), {properties.type, properties.bbox, AttachedSides(properties.attached)},
-                      properties.isBDC, tag.start);
+    const bool isTagged = properties.mcid >= 0 && properties.isBDC;
+    const Reading reading =
+        isTagged
+            ? HandleRealContent(properties.mcid, tag.start)
+            : ProcessArtifact(ctx_, tag.Name(), {properties.type, properties.bbox, AttachedSides(properties.attached)},
+                              properties.isBDC, tag.start);
+    // The loop reads on through a sequence that was neither laid out nor deleted, up to its EMC.
+    if (reading == Reading::kGoesOn && tokens_.CurrentTokenIsOp("BDC")) {
+      unmarked_.EnterLeftSequence(isTagged || tag.IsName("Artifact"));
     }
   }
 
@@ -79,6 +88,7 @@ class PageLoop {
   ContextRec& ctx_;
   TokenStuffRec& tokens_;
   NeighbourAnnots annots_;
+  UnmarkedContent unmarked_;
   bool topMoved_ = false;
 };
 

@@ -10,6 +10,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using ReflowRequests = RequestTest;
 
 PdfBuilder TwoPages(std::string_view secondEntries = "") {
@@ -51,6 +52,77 @@ TEST_F(ReflowRequests, RemoveWhatIsPaintedOutsideMarkedContent) {
   ASSERT_TRUE(Reflows(200));
   const std::string content = ContentOf(page());
   EXPECT_THAT(content, HasSubstr("1 0 0 rg BT ET q 612 0 0 792 0 0 cm Q"));
+}
+
+/// A tagged heading and `paragraphs` over what a sheet of an office program draws outside its tags: `unmarked`, which
+/// may show the picture /Im1.
+PdfBuilder Sheet(std::string_view unmarked, int paragraphs = 2) {
+  PdfBuilder pdf;
+  const PdfBuilder::Ref picture = pdf.AddStream(
+      "\x80", "/Type /XObject /Subtype /Image /Width 1 /Height 1 /BitsPerComponent 8 /ColorSpace /DeviceGray");
+  std::string content = MarkedText(0, 72, 740, "Sales by region");
+  std::vector<PdfBuilder::Element> elements = {{"H1", {0}}};
+  for (int mcid = 1; mcid <= paragraphs; ++mcid) {
+    content += MarkedText(mcid, 72, 740 - 20 * mcid, kProse);
+    elements.push_back({"P", {mcid}});
+  }
+  pdf.AddPage(content + std::string(unmarked),
+              "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> /XObject << /Im1 " +
+                  picture + " >> >>");
+  pdf.Tag(elements);
+  return pdf;
+}
+
+std::string Cells(int rows, int columns) {
+  std::string cells;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      cells += "BT /F1 10 Tf " + std::to_string(72 + 120 * column) + " " + std::to_string(700 - 14 * row) + " Td (R" +
+               std::to_string(row) + "C" + std::to_string(column) + " 1234.50) Tj ET ";
+    }
+  }
+  return cells;
+}
+
+TEST_F(ReflowRequests, RefuseAPageThatWouldLoseMoreThanStrayMarksOutsideItsTags) {
+  const std::string cells = Cells(6, 4);
+  const std::string picture = "q 300 0 0 200 72 300 cm /Im1 Do Q ";
+  struct Case {
+    std::string unmarked;
+    bool refused;
+  };
+  const Case cases[] = {
+      {cells, true},
+      {picture, true},
+      {"q 300 0 0 200 72 300 cm BI /W 1 /H 1 /BPC 8 /CS /G ID x EI Q ", true},
+      {"/Span BMC " + cells + "EMC ", true},
+      {"/Span << /Lang (en) >> BDC " + picture + "EMC ", true},
+      // Rules, a background, a page number and a bullet.
+      {"0 0 1 RG 72 500 m 540 500 l S 0.9 g 0 0 612 792 re f q 612 0 0 792 0 0 cm /Im1 Do Q "
+       "BT /F1 9 Tf 300 30 Td (Page 3 of 7) Tj ET q 8 0 0 8 60 700 cm /Im1 Do Q ",
+       false},
+      {"/Artifact BMC " + cells + picture + "EMC ", false},
+      {"/Artifact /Pagination BDC " + cells + "EMC ", false},
+  };
+  for (const auto& [unmarked, refused] : cases) {
+    Show(Sheet(unmarked));
+    const host::ReflowOutcome outcome = Reflow(200);
+    EXPECT_EQ(outcome.reflowed, !refused) << unmarked;
+    if (refused) {
+      EXPECT_EQ(outcome.reason, "Text or Pictures Outside Marked Content");
+      EXPECT_TRUE(IsAsStored());
+    } else {
+      EXPECT_THAT(ContentOf(page()), Not(HasSubstr("Im1 Do"))) << unmarked;
+    }
+  }
+}
+
+TEST_F(ReflowRequests, LetAStrayLineGoOnlyWhenItIsUnderATenthOfThePagesText) {
+  const std::string pageNumber = "BT /F1 9 Tf 300 30 Td (Page 3 of 7) Tj ET";
+  Show(Sheet(pageNumber, 0));
+  EXPECT_FALSE(Reflows(200));
+  Show(Sheet(pageNumber, 2));
+  EXPECT_TRUE(Reflows(200));
 }
 
 TEST_F(ReflowRequests, FindContentThroughReferencesWithAndWithoutAPage) {
