@@ -3,6 +3,7 @@
 
 #include "host/cli/command.h"
 #include "host/cli/output_file.h"
+#include "host/cli/refusal_words.h"
 #include "host/cli/session.h"
 #include "host/cli/terminal.h"
 #include "host/pdf/writer.h"
@@ -42,20 +43,6 @@ std::optional<PageRange> PagesFrom(const Arguments& arguments) {
   const std::optional<int> last = dash != std::string::npos ? ParseInteger(text->substr(dash + 1)) : first;
   if (first && last && *first >= 1 && *first <= *last) return PageRange{*first, *last};
   throw UsageError("--pages must give a page, such as 3, or a range, such as 3-7. Pages count from 1.");
-}
-
-/// The plug-in's notes are meant for developers. These are the ones that sound files give rise to.
-std::string InPlainWords(const std::string& reason) {
-  constexpr std::pair<std::string_view, const char*> kWordings[] = {
-      {"No BBox", "Its tags do not give the bounds of a picture or table."},
-      {"No inferred StructParents", "It has no text or picture."},
-      {"Page Lacks StructParents", "It has no tags, unlike the rest of the document."},
-      {"Cannot Recover Unicode from Font and Text", "One of its fonts does not tell which characters it shows."},
-  };
-  for (const auto& [note, wording] : kWordings) {
-    if (reason == note) return wording;
-  }
-  return reason;
 }
 
 /// Names the pages that are refused, and returns the count of the others.

@@ -12,6 +12,7 @@
 #include "host/viewer/features.h"
 #include "host/viewer/registry.h"
 #include "host/viewer/viewer.h"
+#include "sdk/tectra.h"
 
 namespace host {
 namespace {
@@ -47,6 +48,18 @@ class ReasonCatcher {
   size_t firstAlert_;
 };
 
+/// Why the plug-in turns down the document that shows a page, as far as the viewer can tell.
+std::string WhyNotReflowable(Document& document) {
+  // A form that is laid out anew each time it is shown has only placeholders for pages.
+  if (document.Catalog().Get("NeedsRendering").AsBoolean()) {
+    return "It belongs to a dynamic form, which only its own program can draw.";
+  }
+  if (!document.IsTagged() && FindTable(TectraTable::kName, TectraTable::kVersion) == nullptr) {
+    return "It has no tags, and nothing here can infer them.";
+  }
+  return "It was refused before.";
+}
+
 bool AskUntilZoomSettles(View& view, Page& page, double windowWidth) {
   for (int changes = 0; changes <= kMaxZoomChanges; ++changes) {
     const KSFixed zoom = view.zoom;
@@ -67,7 +80,7 @@ ReflowOutcome ReflowPage(View& view, int32_t pageNumber, double windowWidth) {
   const ReasonCatcher catcher;
   bool reflowed = false;
   const std::optional<Error> error = Try([&] {
-    if (!ReflowProcedures().canReflow(view.document.Handle())) Fail("This kind of page cannot be reflowed.");
+    if (!ReflowProcedures().canReflow(view.document.Handle())) Fail(WhyNotReflowable(view.document));
     reflowed = AskUntilZoomSettles(view, page, windowWidth);
   });
   if (reflowed) return {.reflowed = true};
