@@ -1,5 +1,5 @@
-#include <string_view>
-#include <utility>
+#include <optional>
+#include <string>
 
 #include "host/cli/command.h"
 #include "host/cli/output_file.h"
