@@ -149,6 +149,17 @@ TEST_F(CommandLineTest, ReflowNamesARefusedPageAndFailsWhenThatIsAll) {
   EXPECT_THAT(PageWidths(again), ElementsAre(300, 612, 200.5));
 }
 
+TEST_F(CommandLineTest, ReflowSaysInPlainWordsWhyAPageIsRefused) {
+  PdfBuilder pdf;
+  // The parent tree holds null for the sequence in the middle.
+  pdf.AddPage(MarkedText(0, 72, 700, kSentence) + MarkedText(1, 72, 680, kSentence) + MarkedText(2, 72, 660, "end"));
+  pdf.Tag({{"P", {0, 2}}});
+  const ProgramResult result = Run({"reflow", PdfFile(pdf.Bytes()), pdf_, "--width", "200"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(result.err, HasSubstr("kxhost: page 1 is left as it was: Its tags leave a part of its content without an "
+                                    "element.\n"));
+}
+
 TEST_F(CommandLineTest, UndoSavesThePagesAsTheyWere) {
   ASSERT_EQ(Run({"reflow", in_, pdf_, "--width", "200", "--undo"}).status, 0);
   EXPECT_THAT(ReadFile(pdf_), Not(HasSubstr("FLOW")));
