@@ -18,6 +18,7 @@ namespace {
 constexpr size_t kDeepestLevel = 8;
 
 // In twips.
+constexpr int32_t kLevelIndent = 360;
 constexpr int32_t kFrameAllowance = 500;
 constexpr int32_t kLineHeight = 500;
 constexpr int32_t kSameLine = 15;
@@ -69,6 +70,7 @@ void RTFList::DoFirstPass(RTFContext& ctx) {
 void RTFList::NestIn(RTFList& topList, const RTFList* parent) {
   topList_ = &topList;
   parent_ = parent != nullptr && parent->topList_ == &topList ? parent : &topList;
+  depth_ = parent_->depth_ + 1;
 }
 
 void RTFList::Register(int32_t overrideIndex) {
@@ -135,8 +137,16 @@ void RTFList::WriteStart(RTFContext& ctx) {
 }
 
 void RTFList::StartParagraphs(std::string_view opening, RTFContext& ctx) {
-  CopyTag(ctx, Markup(opening, frame_ ? FrameProperties(*frame_) : ctx.tableMgr->CellParagraphProperties()));
+  // A body with an indent of its own sets it again; an item without one would otherwise stand at the margin.
+  const miString indent = IsNested() && !frame_ ? DepthIndent() : miString();
+  CopyTag(ctx, Markup(opening, frame_ ? FrameProperties(*frame_) : ctx.tableMgr->CellParagraphProperties(), indent));
   startedAt_ = ctx.server.Reader().ParagraphResets();
+}
+
+miString RTFList::DepthIndent() const {
+  const int32_t label = depth_ * kLevelIndent;
+  if (!numbering_.HasNumberedLabels()) return Markup("\\li", label);
+  return Markup("\\fi", -kLevelIndent, "\\li", label + kLevelIndent);
 }
 
 void RTFList::ResumeAt(TrelliNode item, RTFContext& ctx) {

@@ -124,10 +124,15 @@ void RTFListBody::CheckSingleLineLBody() const {
 
 miString RTFListBody::DefaultIndent(const RTFContext& ctx) const {
   const RTFList* list = ctx.listMgr->GetCurrentList();
-  const int32_t steps = std::max(GetListItemLevel(ctx) - 1, 0);
-  const bool hanging = steps == 0 && list != nullptr && list->Numbering().HasNumberedLabels();
-  miString indent =
-      hanging ? Markup("\\fi", -kLevelIndent, "\\li", kLevelIndent) : Markup("\\li", steps * kLevelIndent);
+  miString indent;
+  if (list != nullptr && !list->IsFramed()) {
+    indent = list->DepthIndent();
+  } else {
+    // A frame of its own stands where the list does.
+    const int32_t steps = std::max(GetListItemLevel(ctx) - 1, 0);
+    const bool hanging = steps == 0 && list != nullptr && list->Numbering().HasNumberedLabels();
+    indent = hanging ? Markup("\\fi", -kLevelIndent, "\\li", kLevelIndent) : Markup("\\li", steps * kLevelIndent);
+  }
   if (const std::optional<int32_t> gap = BeFirstLI(ctx); gap && *gap > kLeading) {
     AppendMarkup(indent, "\\sa", *gap - kLeading);
   } else if (BeLastLI()) {

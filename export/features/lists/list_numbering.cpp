@@ -74,6 +74,9 @@ std::optional<int32_t> LabelNumber(std::string_view text, Format format) {
   return format == Format::kDecimal ? DecimalValue(text) : RomanValue(text);
 }
 
+/// A level whose labels stay in the text is one without numbers: a reader that numbered it would show them twice.
+constexpr std::string_view kNoNumbers = R"(\levelnfc255\levelnfcn255\levelfollow2{\leveltext\'00;}{\levelnumbers;})";
+
 }  // namespace
 
 TrelliNode FindLabel(TrelliNode item) {
@@ -142,18 +145,26 @@ void ListNumbering::SetListNumStyle(KSAtom style) {
   format_ = isKnown ? known->format : Format::kDecimal;
 }
 
-/// Starts where the labels start. If counting on from there does not give them all, they stay in the text.
+/// Starts where the labels start, and ends each number as they do. If counting on from there does not give them all,
+/// they stay in the text.
 void ListNumbering::FollowLabelNumbers(TrelliNode list) {
   int32_t itemsBefore = 0;
+  std::optional<bool> stopped;
   for (TrelliNode kid : Kids(list)) {
     if (!HasType(kid, {LI_K})) continue;
     if (TrelliNode label = FindLabel(kid)) {
-      const std::optional<int32_t> number = LabelNumber(LabelText(label), format_);
+      const miString text = LabelText(label);
+      const std::optional<int32_t> number = LabelNumber(text, format_);
       if (number && itemsBefore == 0) start_ = *number;
-      if (number != start_ + itemsBefore) return SetListNumStyle(Mixed_K);
+      const bool endsInStop = std::string_view(text).ends_with('.');
+      if (number != start_ + itemsBefore || stopped.value_or(endsInStop) != endsInStop) {
+        return SetListNumStyle(Mixed_K);
+      }
+      stopped = endsInStop;
     }
     ++itemsBefore;
   }
+  stop_ = stopped.value_or(true);
 }
 
 bool ListNumbering::HasLevelText() const {
@@ -162,25 +173,24 @@ bool ListNumbering::HasLevelText() const {
 }
 
 bool ListNumbering::LabelsLike(const ListNumbering& other) const {
-  return format_ == other.format_ && start_ == other.start_ && HasLevelText() == other.HasLevelText();
+  return format_ == other.format_ && start_ == other.start_ && stop_ == other.stop_ &&
+         HasLevelText() == other.HasLevelText();
 }
 
 miString ListNumbering::EmitLevelHeader(int32_t level) const {
   miString header = Markup("{\\listlevel\\levelstartat", start_, "\\levelold0");
-  if (style_ != None_K || numberedLabels_) {
-    const auto code = static_cast<int32_t>(format_);
-    AppendMarkup(header, "\\levelnfc", code, "\\levelnfcn", code);
+  if (!HasLevelText()) {
+    header += kNoNumbers;
+    return header + "}";
   }
-  header += "\\levelfollow0";
-  if (HasLevelText()) {
-    header += "{\\leveltext";
-    if (level > 0) AppendMarkup(header, "\\leveltemplateid", RTFBaseLSE::GenUniqueTag());
-    if (IsCounted()) {
-      // The text's length, then the level whose number stands there.
-      AppendMarkup(header, numberedLabels_ ? "\\'02" : "\\'01", "\\'0", level, ".}{\\levelnumbers\\'01;}");
-    } else {
-      header += R"(\'01\'95 ?;}{\levelnumbers})";
-    }
+  const auto code = static_cast<int32_t>(format_);
+  AppendMarkup(header, "\\levelnfc", code, "\\levelnfcn", code, "\\levelfollow0{\\leveltext");
+  if (level > 0) AppendMarkup(header, "\\leveltemplateid", RTFBaseLSE::GenUniqueTag());
+  if (IsCounted()) {
+    // The length of the text, which a reader heeds, then the level whose number stands first in it.
+    AppendMarkup(header, stop_ ? "\\'02" : "\\'01", "\\'0", level, stop_ ? ".;}" : ";}", "{\\levelnumbers\\'01;}");
+  } else {
+    header += R"(\'01\'95 ?;}{\levelnumbers})";
   }
   return header + "}";
 }

@@ -64,4 +64,6 @@ class ListNumbering {
   Format format_ = Format::kDecimal;
   bool numberedLabels_ = false;
   int32_t start_ = 1;
+  /// Whether a stop follows each number.
+  bool stop_ = true;
 };

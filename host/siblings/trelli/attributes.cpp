@@ -1,6 +1,8 @@
 #include "host/siblings/trelli/attributes.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "host/runtime/atoms.h"
 #include "host/runtime/errors.h"
@@ -71,6 +73,39 @@ void ScaleSizes(Attributes& attributes, double factor) {
   for (Attribute& attribute : attributes) {
     const bool isSize = attribute.name == Atom("Width") || attribute.name == Atom("Height");
     if (isSize && attribute.value.IsNumber()) attribute.value = Object::Real(attribute.value.AsNumber() * factor);
+  }
+}
+
+double IndentUnitOf(const std::vector<IndentSample>& samples) {
+  constexpr double kLeastFactor = 10;
+  constexpr double kThousandTwips = 50;
+  // Blocks of one indent can stand further in for other reasons, such as centred text, but not further out.
+  std::map<std::pair<int32_t, double>, double> lefts;
+  for (const IndentSample& sample : samples) {
+    auto [place, isNew] = lefts.try_emplace({sample.page, sample.indent}, sample.box.x0);
+    place->second = std::min(place->second, sample.box.x0);
+  }
+  // How far a block moves for each unit of indent, between the indents that come next to each other on a page.
+  std::vector<double> slopes;
+  for (auto next = lefts.begin(); next != lefts.end(); ++next) {
+    if (next == lefts.begin() || std::prev(next)->first.first != next->first.first) continue;
+    const auto& [before, left] = *std::prev(next);
+    slopes.push_back((next->second - left) / (next->first.second - before.second));
+  }
+  if (slopes.empty()) return 1;
+  std::ranges::nth_element(slopes, slopes.begin() + slopes.size() / 2);
+  if (slopes[slopes.size() / 2] < kLeastFactor) return 1;
+  // No indent in that unit may reach past the right edge of its own block.
+  const bool fits = std::ranges::all_of(
+      samples, [](const IndentSample& sample) { return sample.indent * kThousandTwips <= sample.box.x1; });
+  return fits ? kThousandTwips : 1;
+}
+
+void ScaleIndents(Attributes& attributes, double factor) {
+  for (Attribute& attribute : attributes) {
+    const bool isIndent = attribute.name == Atom("StartIndent") || attribute.name == Atom("EndIndent") ||
+                          attribute.name == Atom("TextIndent");
+    if (isIndent && attribute.value.IsNumber()) attribute.value = Object::Real(attribute.value.AsNumber() * factor);
   }
 }
 

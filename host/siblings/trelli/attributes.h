@@ -31,6 +31,18 @@ const Attribute* Find(const Attributes& attributes, KSAtom name, KSAtom owner);
 double SizeUnitOf(const Attributes& attributes, const Rect& contentBox);
 void ScaleSizes(Attributes& attributes, double factor);
 
+/// Where a block stands on its page, and the start indent that it states (0 when it states none).
+struct IndentSample {
+  int32_t page = -1;
+  double indent = 0;
+  Rect box;
+};
+
+/// The same for the indents of a document: the factor that turns them into points, as the places of its blocks show
+/// it; 1 for nearly all, and where the places cannot tell.
+double IndentUnitOf(const std::vector<IndentSample>& samples);
+void ScaleIndents(Attributes& attributes, double factor);
+
 /// The "AutoTextStyle" attributes, one list for each style.
 class StyleAttributes {
  public:

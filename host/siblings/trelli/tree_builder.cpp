@@ -65,6 +65,38 @@ void ConvertSizes(Node& element) {
   if (unit != 1) ScaleSizesFrom(element, unit);
 }
 
+bool IsIndentable(const Node& node) {
+  return node.category == TrelliCategory::kElement && !node.object.IsNull() && node.box && node.page >= 0 &&
+         (node.role.kind == RoleKind::kBlock || node.role.kind == RoleKind::kListBody);
+}
+
+void CollectIndents(Node& node, std::vector<Node*>& blocks, std::vector<IndentSample>& samples) {
+  for (Node* kid : node.kids) {
+    if (!IsIndentable(*kid)) continue;
+    const Attributes* attributes = StructureDoc::AttributesOf(*kid);
+    const Attribute* indent = attributes == nullptr ? nullptr : Find(*attributes, Atom("StartIndent"), kNoAtom);
+    if (indent != nullptr && indent->value.IsNumber()) blocks.push_back(kid);
+    samples.push_back({kid->page, indent != nullptr ? indent->value.AsNumber() : 0, *kid->box});
+  }
+  for (Node* kid : node.kids) {
+    if (!kid->IsContent()) CollectIndents(*kid, blocks, samples);
+  }
+}
+
+/// All indents of a document are in one unit.
+void ConvertIndents(Node& root) {
+  std::vector<Node*> blocks;
+  std::vector<IndentSample> samples;
+  CollectIndents(root, blocks, samples);
+  const double unit = IndentUnitOf(samples);
+  if (unit == 1) return;
+  for (Node* block : blocks) {
+    Attributes scaled = *StructureDoc::AttributesOf(*block);
+    ScaleIndents(scaled, unit);
+    block->attributes = std::make_shared<Attributes>(std::move(scaled));
+  }
+}
+
 /// Null when the element has no kids.
 Object FirstKidOf(Object element) {
   const Object kids = element.Get("K");
@@ -92,6 +124,7 @@ class TreeBuilder {
     AddKids(root, root.object, {});
     if (selection_ == nullptr && !root.kids.empty()) AddUntaggedText(root);
     root.FitToKids();
+    ConvertIndents(root);
     ContentOfPages content(document_.PageCount());
     for (Node* leaf : ContentBelow(root)) content[leaf->page].push_back(leaf);
     return content;
