@@ -58,7 +58,8 @@ void RTFList::Exit(RTFContext& ctx) {
 }
 
 bool RTFList::SelectsItems() const {
-  return !IsImplicit() && !skipOutput && !numbering_.IsMixed() && numbering_.Style() != Square_K;
+  // A reader may number the paragraphs of a level that has no numbers, and show their labels twice.
+  return !IsImplicit() && !skipOutput && numbering_.HasLevelText() && numbering_.Style() != Square_K;
 }
 
 void RTFList::DoFirstPass(RTFContext& ctx) {

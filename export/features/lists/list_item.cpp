@@ -68,6 +68,13 @@ void RTFListItem::WriteStart(RTFContext& ctx) {
     list_->ResumeAt(Node(), ctx);
     if (IsSelected()) list_->WriteSelector(ctx);
   }
+  // A reader takes a paragraph's indent from where its text begins, and the label comes before the body.
+  for (TrelliNode kid : Kids(Node())) {
+    if (RTFListBody* body = ElementAs<RTFListBody>(kid)) {
+      body->WriteIndent(ctx);
+      break;
+    }
+  }
   ctx.listMgr->openItem = this;
   CheckPageNumberChange(Node(), ctx);
 }
@@ -108,12 +115,15 @@ bool RTFListBody::Enter(RTFContext& ctx) {
     return true;
   }
   CopyTag(ctx, Props().GetElementProperty(ctx), CopyMode::kGroupStart);
-  if (!ctx.InTable()) {
-    const miString indent = Props().GetIndentProperty(Node(), {.keepTextIndent = true});
-    CopyTag(ctx, indent.empty() ? DefaultIndent(ctx) : indent);
-  }
+  WriteIndent(ctx);
   CopyTag(ctx, style_.text);
   return true;
+}
+
+void RTFListBody::WriteIndent(RTFContext& ctx) {
+  if (std::exchange(indentWritten_, true) || ctx.InTable()) return;
+  const miString indent = Props().GetIndentProperty(Node(), {.keepTextIndent = true});
+  CopyTag(ctx, indent.empty() ? DefaultIndent(ctx) : indent);
 }
 
 void RTFListBody::CheckSingleLineLBody() const {

@@ -15,7 +15,7 @@ class RTFListItem : public RTFBaseLSE {
   void Exit(RTFContext& ctx) override;
 
   /// Whether the reader shows a label for it, from the definition of its level.
-  bool IsLabelledByList() const { return IsSelected() && list_->Numbering().HasLevelText(); }
+  bool IsLabelledByList() const { return IsSelected(); }
 
  private:
   bool BeMixedListNum() const { return list_->Numbering().IsMixed(); }
@@ -56,6 +56,8 @@ class RTFListBody : public RTFBaseLSE {
 
   RTFLSEClass Class() const override { return kClass; }
   bool Enter(RTFContext& ctx) override;
+  /// Once, and only outside a table: its item writes it ahead of the label.
+  void WriteIndent(RTFContext& ctx);
 
  private:
   void CheckSingleLineLBody() const;
@@ -67,4 +69,5 @@ class RTFListBody : public RTFBaseLSE {
   bool BeLastLI() const;
 
   StyleReference style_;
+  bool indentWritten_ = false;
 };

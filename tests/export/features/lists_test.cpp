@@ -1,7 +1,54 @@
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <tuple>
+
 #include "sdk/trelli.h"
 #include "tests/export/support/export_test.h"
+#include "tests/support/abiword.h"
+#include "tests/support/office.h"
 
 namespace {
+
+/// The words of a line of a drawn document, by the left edges of their boxes in points.
+using DrawnLine = std::map<double, std::string>;
+
+std::vector<DrawnLine> DrawnLines(const std::string& pdf) {
+  struct Word {
+    int page = 0;
+    double bottom = 0;
+    double left = 0;
+    std::string text;
+  };
+  const std::string bboxes = RunProgram({"pdftotext", "-bbox", pdf, "-"}).out;
+  std::vector<Word> words;
+  int page = 0;
+  for (size_t at = bboxes.find('<'); at != std::string::npos; at = bboxes.find('<', at + 1)) {
+    if (bboxes.compare(at, 5, "<page") == 0) ++page;
+    Word word{.page = page};
+    char text[256] = {};
+    if (std::sscanf(&bboxes[at], R"(<word xMin="%lf" yMin="%*f" xMax="%*f" yMax="%lf">%255[^<])", &word.left,
+                    &word.bottom, text) == 3) {
+      word.text = text;
+      words.push_back(std::move(word));
+    }
+  }
+  std::ranges::sort(
+      words, [](const Word& a, const Word& b) { return std::tie(a.page, a.bottom) < std::tie(b.page, b.bottom); });
+  // Words in other fonts stand a little higher or lower on the same line.
+  constexpr double kSameLine = 4;
+  std::vector<DrawnLine> lines;
+  const Word* first = nullptr;
+  for (const Word& word : words) {
+    if (first == nullptr || word.page != first->page || word.bottom - first->bottom > kSameLine) {
+      lines.emplace_back();
+      first = &word;
+    }
+    lines.back()[word.left] = word.text;
+  }
+  return lines;
+}
 
 class Lists : public ExportTest {
  protected:
@@ -26,39 +73,44 @@ class Lists : public ExportTest {
 };
 
 TEST_F(Lists, ShowsEachLabelEitherByNumberingOrAsText) {
+  constexpr const char* kNoNumbers = R"(\levelnfc255\levelnfcn255\levelfollow2{\leveltext\'00;}{\levelnumbers;})";
   struct Case {
     const char* numbering;
     const char* first;
     const char* second;
-    const char* definition;  ///< Null when the labels stay in the text.
+    const char* definition;
+    bool inText;  ///< Whether the labels stay in the text, and the items out of the list.
   };
   const Case cases[] = {
-      {"", "1.", "2.", R"(\levelstartat1\levelold0\levelnfc0\levelnfcn0\levelfollow0{\leveltext\'02\'00.})"},
-      {"Decimal", "4.", "5.", R"(\levelstartat4\levelold0\levelnfc0)"},
-      {"Decimal", "1", "2", R"({\leveltext\'01\'00.})"},
-      {"LowerRoman", "ix.", "x.", R"(\levelstartat9\levelold0\levelnfc2)"},
-      {"Disc", "o", "o", R"(\levelnfc23\levelnfcn23\levelfollow0{\leveltext\'01\'95 ?;})"},
-      {"Decimal", "1.", "3.", nullptr},
-      {"Decimal", "2.1", "2.2", nullptr},
-      {"Decimal", "(1)", "(2)", nullptr},
-      {"Decimal", "99999999999.", "100000000000.", nullptr},
-      {"LowerAlpha", "a.", "b.", nullptr},
-      {"", "a.", "b.", nullptr},
-      {"", "-", "-", nullptr},
-      {"Square", "#", "#", nullptr},
+      {"", "1.", "2.", R"(\levelstartat1\levelold0\levelnfc0\levelnfcn0\levelfollow0{\leveltext\'02\'00.;})", false},
+      {"Decimal", "4.", "5.", R"(\levelstartat4\levelold0\levelnfc0)", false},
+      {"Decimal", "1", "2", R"({\leveltext\'01\'00;})", false},
+      {"LowerRoman", "ix.", "x.", R"(\levelstartat9\levelold0\levelnfc2)", false},
+      {"UpperRoman", "I.", "II.", R"(\levelnfc1\levelnfcn1\levelfollow0{\leveltext\'02\'00.;})", false},
+      {"Disc", "o", "o", R"(\levelnfc23\levelnfcn23\levelfollow0{\leveltext\'01\'95 ?;})", false},
+      {"Decimal", "1.", "3.", kNoNumbers, true},
+      {"Decimal", "1.", "2", kNoNumbers, true},
+      {"Decimal", "2.1", "2.2", kNoNumbers, true},
+      {"Decimal", "(1)", "(2)", kNoNumbers, true},
+      {"Decimal", "99999999999.", "100000000000.", kNoNumbers, true},
+      {"LowerAlpha", "a.", "b.", kNoNumbers, true},
+      {"UpperAlpha", "A.", "B.", kNoNumbers, true},
+      {"", "a.", "b.", kNoNumbers, true},
+      {"", "-", "-", kNoNumbers, true},
+      {"Square", "#", "#", R"(\levelnfc23)", true},
   };
-  for (const auto& [numbering, first, second, definition] : cases) {
+  for (const auto& [numbering, first, second, definition, inText] : cases) {
     SCOPED_TRACE(testing::Message() << numbering << " " << first << " " << second);
     pdf_ = TaggedPdf();
     const std::string rtf = Rtf({List(numbering, {Item(first, "one"), Item(second, "two")})});
     const RtfDocument read(rtf);
-    if (definition != nullptr) {
-      EXPECT_THAT(rtf, HasSubstr(definition));
+    EXPECT_THAT(rtf, HasSubstr(definition));
+    if (inText) {
+      EXPECT_THAT(read.Texts(), ElementsAre(std::string(first) + " one", std::string(second) + " two"));
+      EXPECT_EQ(read.RunOf("two")["ls"], 0);
+    } else {
       EXPECT_THAT(read.Texts(), ElementsAre("one", "two"));
       EXPECT_EQ(read.RunOf("two")["ls"], 1);
-    } else {
-      EXPECT_THAT(read.Texts(), ElementsAre(std::string(first) + " one", std::string(second) + " two"));
-      EXPECT_TRUE(read.RunOf("two")["ls"] == 0 || CountOf(rtf, "\\leveltext") == 0);
     }
   }
 }
@@ -92,7 +144,7 @@ TEST_F(Lists, KeepsNestedItemsAtTheirLevels) {
   EXPECT_THAT(levels, ElementsAre(Pair("first", 0), Pair("inner", 1), Pair("deepest", 2), Pair("inner again", 1),
                                   Pair("second", 0), Pair("shared", 1)));
   EXPECT_EQ(CountOf(rtf, "{\\listlevel"), 3);
-  EXPECT_THAT(rtf, HasSubstr(R"(\'02\'02.})")) << "A level shows its own number.";
+  EXPECT_THAT(rtf, HasSubstr(R"(\'02\'02.;})")) << "A level shows its own number.";
   EXPECT_THAT(rtf.substr(rtf.find("first")), Not(HasSubstr("\\pard\\par\\"))) << "An item ends only once.";
 }
 
@@ -168,6 +220,114 @@ TEST_F(Lists, StaysInsideItsCell) {
   const RtfRun run = RtfDocument(Rtf({Group("Table", {Group("TR", {cell})})})).RunOf("two");
   EXPECT_EQ(run["intbl"], 1);
   EXPECT_EQ(run["absw"], 0);
+}
+
+/// A list nested three deep, lists that count in other ways, and one that only its labels tell, drawn as a writer
+/// indents them. `indent` states the indent of a body in points, as the tags give it.
+class ListsRead : public Lists {
+ protected:
+  struct Shown {
+    std::string label;
+    std::string word;  ///< The first of the item.
+    int depth = 0;
+  };
+
+  Element At(int depth, const std::string& label, const std::string& text) {
+    constexpr double kMargin = 72;
+    // Half an inch, as word processors indent by default.
+    constexpr double kStep = 36;
+    const double x = kMargin + kStep * depth;
+    shown_.push_back({label, text.substr(0, text.find(' ')), depth});
+    baseline_ -= 20;
+    return Group("LI", {pdf_.At(x, baseline_, "Lbl", label + " "),
+                        pdf_.At(x + kStep, baseline_, "LBody", text, indent_(x + kStep - kMargin))});
+  }
+
+  Elements Document() {
+    Element one = At(0, "1.", "one thing");
+    const Element apple = At(1, "a.", "apple tree");
+    Element berry = At(1, "b.", "berry bush");
+    const Element ivy = At(2, "i.", "ivy leaf");
+    const Element ink = At(2, "ii.", "ink spot");
+    const Element cherry = At(1, "c.", "cherry pit");
+    const Element two = At(0, "2.", "two things");
+    baseline_ -= 20;
+    const Element north = At(0, "I.", "north part");
+    const Element south = At(0, "II.", "south part");
+    baseline_ -= 20;
+    const Element alpha = At(0, "A.", "alpha mark");
+    Element beta = At(0, "B.", "beta mark");
+    const Element dot = At(1, "-", "dotted line");
+    berry = With(berry, List("LowerRoman", {ivy, ink}));
+    one = With(one, List("LowerAlpha", {apple, berry, cherry}));
+    beta = With(beta, List("", {dot}));
+    return {List("Decimal", {one, two}), List("UpperRoman", {north, south}), List("", {alpha, beta})};
+  }
+
+  /// Each item drawn once, with its label and nothing else before its first word, and with `placed`, right of the
+  /// item that holds it and flush with the items of its list before it.
+  void ExpectDrawnRight(const std::string& pdf, bool placed = true) {
+    const std::vector<DrawnLine> lines = DrawnLines(pdf);
+    std::map<int, double> lefts;
+    for (const auto& [label, word, depth] : shown_) {
+      SCOPED_TRACE(word);
+      std::vector<std::string> before;
+      double left = 0;
+      for (const DrawnLine& line : lines) {
+        const auto found =
+            std::find_if(line.begin(), line.end(), [&](const auto& drawn) { return drawn.second == word; });
+        if (found == line.end()) continue;
+        for (auto drawn = line.begin(); drawn != found; ++drawn) before.push_back(drawn->second);
+        left = line.begin()->first;
+      }
+      EXPECT_THAT(before, ElementsAre(label));
+      if (!placed) continue;
+      if (depth > 0) {
+        EXPECT_GT(left, lefts[depth - 1] + 3);
+      }
+      if (lefts.contains(depth)) {
+        EXPECT_NEAR(left, lefts[depth], 2);
+      }
+      lefts[depth] = left;
+      std::erase_if(lefts, [depth](const auto& level) { return level.first > depth; });
+    }
+  }
+
+  std::function<std::string(double)> indent_ = [](double) { return std::string(); };
+  std::vector<Shown> shown_;
+  double baseline_ = 740;
+};
+
+TEST_F(ListsRead, BothReadersShowEachLabelOnceAndNestedItemsFurtherIn) {
+  struct Case {
+    const char* name;
+    std::function<std::string(double)> indent;
+  };
+  const auto stated = [](double unit) {
+    return [unit](double points) { return Attributes("Layout", "/StartIndent " + std::to_string(points / unit)); };
+  };
+  const Case cases[] = {
+      {"no indents", [](double) { return std::string(); }},
+      {"indents in points", stated(1)},
+      {"indents in thousands of twips", stated(50)},
+  };
+  for (const auto& [name, indent] : cases) {
+    SCOPED_TRACE(name);
+    pdf_ = TaggedPdf();
+    shown_.clear();
+    baseline_ = 740;
+    indent_ = indent;
+    const std::string rtf = folder().Write(std::string(name) + ".rtf", Rtf(Document()));
+    {
+      SCOPED_TRACE("LibreOffice");
+      ExpectDrawnRight(OfficeConvert(folder(), rtf, "pdf"));
+    }
+    {
+      // It places the items of a level that it numbers by their level alone, whatever indent they have.
+      SCOPED_TRACE("AbiWord");
+      ExpectDrawnRight(AbiWordConvert(folder(), rtf, "pdf"), std::string_view(name) == "no indents");
+    }
+  }
 }
 
 TEST_F(Lists, BeginsAListOnItsOwnPage) {

@@ -143,6 +143,40 @@ TEST_F(TrelliTest, ServesAttributesByOwnerAndClass) {
       << "in the unit that the box shows";
 }
 
+TEST_F(TrelliTest, ServesIndentsInTheUnitThatThePlacesOfBlocksShow) {
+  struct Case {
+    const char* name;
+    std::vector<double> indents;  ///< Of blocks that begin 24 points further in each, after one that states none.
+    std::vector<double> served;
+  };
+  const Case cases[] = {
+      {"points", {24, 48}, {24, 48}},
+      {"thousands of twips", {0.48, 0.96}, {24, 48}},
+      {"reaching past the block in thousands of twips", {0.48, 20}, {0.48, 20}},
+  };
+  for (const auto& [name, indents, served] : cases) {
+    SCOPED_TRACE(name);
+    PdfBuilder pdf;
+    std::string content = MarkedText(0, 72, 700, "Plain");
+    std::vector<PdfBuilder::Element> blocks = {{.type = "P", .mcids = {0}}};
+    for (size_t n = 0; n < indents.size(); ++n) {
+      const int mcid = static_cast<int>(n) + 1;
+      content += MarkedText(mcid, 72 + 24.0 * mcid, 700 - 20.0 * mcid, "Indented");
+      blocks.push_back({.type = "LBody",
+                        .mcids = {mcid},
+                        .entries = "/A << /O /Layout /StartIndent " + std::to_string(indents[n]) + " /TextIndent " +
+                                   std::to_string(-indents[n]) + " >>"});
+    }
+    pdf.AddPage(content);
+    pdf.Tag(blocks);
+    const std::vector<TrelliNode> read = BlocksOf(OpenPdf(pdf));
+    for (size_t n = 0; n < served.size(); ++n) {
+      EXPECT_NEAR(AttributeOf(read[n + 1], "StartIndent", "Layout").AsNumber(), served[n], 0.01);
+      EXPECT_NEAR(AttributeOf(read[n + 1], "TextIndent", "Layout").AsNumber(), -served[n], 0.01);
+    }
+  }
+}
+
 TEST_F(TrelliTest, PartsWordsAcrossElementsButNotAcrossBlocks) {
   PdfBuilder pdf;
   pdf.AddPage(MarkedText(0, 72, 700, "1.") + MarkedText(1, 100, 700, "See") + MarkedText(2, 130, 700, "Dr") +
