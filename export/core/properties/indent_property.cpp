@@ -124,7 +124,7 @@ miString EmitIndents(const RTFPropList& props, TrelliNode node, IndentOptions op
   const int64_t start = props.GetStartIndentInTwips();
   bool keepsStart = rules.keepsStart;
   miString out;
-  if (const auto first = props.GetPropAsMoxObj(TextIndent_K); first && rules.keepsFirstLine) {
+  if (const auto first = props.GetPropAsMoxObj(TextIndent_K); first && rules.keepsFirstLine && !options.startFromList) {
     AppendMarkup(out, "\\fi", FirstLineIndent(MoxObjToTwipsEx(*first), options, rules));
     if (NodeType(node) == TOCI_K) keepsStart = false;
   }
@@ -134,7 +134,7 @@ miString EmitIndents(const RTFPropList& props, TrelliNode node, IndentOptions op
     AppendMarkup(out, "\\ri", rules.keepsEnd && !tooWide ? end : 0);
     if (tooWide) keepsStart = false;
   }
-  if (props.GetPropAsMoxObj(StartIndent_K)) AppendMarkup(out, "\\li", keepsStart ? start : 0);
+  if (props.GetPropAsMoxObj(StartIndent_K) && !options.startFromList) AppendMarkup(out, "\\li", keepsStart ? start : 0);
   return out;
 }
 

@@ -25,6 +25,7 @@ struct StyleReference {
 struct IndentOptions {
   bool widenByHeight = false;   ///< Leaves a single line room, so that it cannot wrap.
   bool keepTextIndent = false;  ///< Also for a node far to the right.
+  bool startFromList = false;   ///< The level of the paragraph's list gives its start and first-line indents.
 };
 
 /// Holds one value for each attribute name, whatever its owner.

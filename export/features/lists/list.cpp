@@ -63,6 +63,7 @@ bool RTFList::SelectsItems() const {
 }
 
 void RTFList::DoFirstPass(RTFContext& ctx) {
+  placedInFlow_ = ctx.IsFlowing() && !ctx.InTable();
   ctx.listMgr->ListStart(*this);
   if (!IsImplicit()) numbering_ = ListNumbering(Node(), Props().GetPropAsName(ListNumbering_K));
   ctx.listMgr->AddRTFList(this);
@@ -107,10 +108,28 @@ bool RTFList::CanShareLevelOf(const RTFList& owner) const {
 }
 
 miString RTFList::EmitListDefinition() const {
-  miString definition = Markup("{\\list\\listtemplateid", templateId_, " \\listhybrid", numbering_.EmitLevelHeader(0));
-  for (const RTFList* owner : levels_) definition += owner->numbering_.EmitLevelHeader(owner->level_);
+  miString definition =
+      Markup("{\\list\\listtemplateid", templateId_, " \\listhybrid", numbering_.EmitLevelHeader(0, LevelIndent()));
+  for (const RTFList* owner : levels_) {
+    definition += owner->numbering_.EmitLevelHeader(owner->level_, owner->LevelIndent());
+  }
   AppendMarkup(definition, "\\listid", listId_, "}");
   return definition;
+}
+
+bool RTFList::IndentsByLevel() const { return placedInFlow_ && SelectsItems(); }
+
+void RTFList::TakeIndentOf(const RTFPropList& body) {
+  if (statedIndent_ || !body.GetPropAsMoxObj(StartIndent_K)) return;
+  const std::optional<MoxObj> firstLine = body.GetPropAsMoxObj(TextIndent_K);
+  statedIndent_.emplace(firstLine ? MoxObjToTwipsEx(*firstLine) : 0, body.GetStartIndentInTwips());
+}
+
+miString RTFList::LevelIndent() const {
+  if (!IndentsByLevel()) return {};
+  if (statedIndent_) return Markup("\\fi", statedIndent_->first, "\\li", statedIndent_->second);
+  // Both indents, since a reader may take a first-line indent of its own for a level that states none.
+  return numbering_.HasNumberedLabels() ? DepthIndent() : Markup("\\fi0", DepthIndent());
 }
 
 miString RTFList::EmitListOverride() const {
@@ -139,7 +158,7 @@ void RTFList::WriteStart(RTFContext& ctx) {
 
 void RTFList::StartParagraphs(std::string_view opening, RTFContext& ctx) {
   // A body with an indent of its own sets it again; an item without one would otherwise stand at the margin.
-  const miString indent = IsNested() && !frame_ ? DepthIndent() : miString();
+  const miString indent = IsNested() && !frame_ && !IndentsByLevel() ? DepthIndent() : miString();
   CopyTag(ctx, Markup(opening, frame_ ? FrameProperties(*frame_) : ctx.tableMgr->CellParagraphProperties(), indent));
   startedAt_ = ctx.server.Reader().ParagraphResets();
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "export/core/elements/base.h"
 #include "export/features/lists/list_numbering.h"
@@ -47,12 +48,18 @@ class RTFList : public RTFBaseLSE {
   /// Where its items stand when their tags do not say: one step further in for each list that holds this one, with
   /// numbers hanging before the text.
   miString DepthIndent() const;
+  /// Whether the definition of its level places its items. Some readers place the items of a level that they number
+  /// by that alone, so the paragraphs then state no indent of their own.
+  bool IndentsByLevel() const;
+  /// In the collecting pass: the first body that states its indent gives it to the level.
+  void TakeIndentOf(const RTFPropList& body);
 
  private:
   void DoFirstPass(RTFContext& ctx);
   /// Finds or opens the level for a list that is nested in this one.
   int32_t AddChildLevel(RTFList& child);
   bool CanShareLevelOf(const RTFList& owner) const;
+  miString LevelIndent() const;
 
   void WriteStart(RTFContext& ctx);
   void StartParagraphs(std::string_view opening, RTFContext& ctx);
@@ -73,6 +80,10 @@ class RTFList : public RTFBaseLSE {
   /// The nested lists that have opened the levels from 1 on.
   miVector<const RTFList*> levels_;
 
+  /// A frame places the items, and so does a cell.
+  bool placedInFlow_ = false;
+  /// The first-line and start indents in twips that the tags give.
+  std::optional<std::pair<int32_t, int32_t>> statedIndent_;
   std::optional<PageFrame> frame_;
   // The reader's `ParagraphResets` when the shared properties and the selector were last written.
   std::optional<uint32_t> startedAt_;

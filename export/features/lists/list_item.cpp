@@ -112,6 +112,7 @@ bool RTFListBody::Enter(RTFContext& ctx) {
   if (ctx.collecting) {
     style_ = RTFPropList::GetParaStyle(Node(), ctx);
     CheckSingleLineLBody();
+    if (RTFList* list = ctx.listMgr->GetCurrentList()) list->TakeIndentOf(Props());
     return true;
   }
   CopyTag(ctx, Props().GetElementProperty(ctx), CopyMode::kGroupStart);
@@ -122,8 +123,11 @@ bool RTFListBody::Enter(RTFContext& ctx) {
 
 void RTFListBody::WriteIndent(RTFContext& ctx) {
   if (std::exchange(indentWritten_, true) || ctx.InTable()) return;
-  const miString indent = Props().GetIndentProperty(Node(), {.keepTextIndent = true});
-  CopyTag(ctx, indent.empty() ? DefaultIndent(ctx) : indent);
+  const RTFListItem* item = ElementAs<RTFListItem>(TrelliNodeGetParent(Node()));
+  const RTFList* list = ctx.listMgr->GetCurrentList();
+  const bool byLevel = item != nullptr && item->IsLabelledByList() && list != nullptr && list->IndentsByLevel();
+  const miString indent = Props().GetIndentProperty(Node(), {.keepTextIndent = true, .startFromList = byLevel});
+  CopyTag(ctx, indent.empty() ? DefaultIndent(ctx, byLevel) : indent);
 }
 
 void RTFListBody::CheckSingleLineLBody() const {
@@ -132,7 +136,8 @@ void RTFListBody::CheckSingleLineLBody() const {
   if (RTFBaseLSE* element = ElementOf(item)) element->singleLine = true;
 }
 
-miString RTFListBody::DefaultIndent(const RTFContext& ctx) const {
+miString RTFListBody::DefaultIndent(const RTFContext& ctx, bool byLevel) const {
+  if (byLevel) return Spacing(ctx);
   const RTFList* list = ctx.listMgr->GetCurrentList();
   miString indent;
   if (list != nullptr && !list->IsFramed()) {
@@ -143,12 +148,12 @@ miString RTFListBody::DefaultIndent(const RTFContext& ctx) const {
     const bool hanging = steps == 0 && list != nullptr && list->Numbering().HasNumberedLabels();
     indent = hanging ? Markup("\\fi", -kLevelIndent, "\\li", kLevelIndent) : Markup("\\li", steps * kLevelIndent);
   }
-  if (const std::optional<int32_t> gap = BeFirstLI(ctx); gap && *gap > kLeading) {
-    AppendMarkup(indent, "\\sa", *gap - kLeading);
-  } else if (BeLastLI()) {
-    indent += "\\sa0";
-  }
-  return indent;
+  return indent + Spacing(ctx);
+}
+
+miString RTFListBody::Spacing(const RTFContext& ctx) const {
+  if (const std::optional<int32_t> gap = BeFirstLI(ctx); gap && *gap > kLeading) return Markup("\\sa", *gap - kLeading);
+  return BeLastLI() ? "\\sa0" : "";
 }
 
 int32_t RTFListBody::GetListItemLevel(const RTFContext& ctx) {

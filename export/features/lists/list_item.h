@@ -61,8 +61,9 @@ class RTFListBody : public RTFBaseLSE {
 
  private:
   void CheckSingleLineLBody() const;
-  /// The indent and spacing of a body whose attributes give none.
-  miString DefaultIndent(const RTFContext& ctx) const;
+  /// The indent and spacing of a body whose attributes give none; only the spacing `byLevel`.
+  miString DefaultIndent(const RTFContext& ctx, bool byLevel) const;
+  miString Spacing(const RTFContext& ctx) const;
   static int32_t GetListItemLevel(const RTFContext& ctx);
   /// For the first of several items under retained layout: the gap to the second, in twips.
   std::optional<int32_t> BeFirstLI(const RTFContext& ctx) const;

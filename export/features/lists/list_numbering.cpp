@@ -177,7 +177,7 @@ bool ListNumbering::LabelsLike(const ListNumbering& other) const {
          HasLevelText() == other.HasLevelText();
 }
 
-miString ListNumbering::EmitLevelHeader(int32_t level) const {
+miString ListNumbering::EmitLevelHeader(int32_t level, std::string_view indent) const {
   miString header = Markup("{\\listlevel\\levelstartat", start_, "\\levelold0");
   if (!HasLevelText()) {
     header += kNoNumbers;
@@ -192,5 +192,6 @@ miString ListNumbering::EmitLevelHeader(int32_t level) const {
   } else {
     header += R"(\'01\'95 ?;}{\levelnumbers})";
   }
+  header += indent;
   return header + "}";
 }

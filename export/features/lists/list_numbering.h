@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "foundation/memory/containers.h"
 #include "sdk/trelli.h"
@@ -54,8 +55,8 @@ class ListNumbering {
   /// Whether the definition of `other` gives the same labels.
   bool LabelsLike(const ListNumbering& other) const;
 
-  /// The \listlevel group.
-  miString EmitLevelHeader(int32_t level) const;
+  /// The \listlevel group. `indent` places the items of a level that has labels.
+  miString EmitLevelHeader(int32_t level, std::string_view indent) const;
 
  private:
   void FollowLabelNumbers(TrelliNode list);

@@ -234,8 +234,7 @@ class ListsRead : public Lists {
 
   Element At(int depth, const std::string& label, const std::string& text) {
     constexpr double kMargin = 72;
-    // Half an inch, as word processors indent by default.
-    constexpr double kStep = 36;
+    constexpr double kStep = 24;
     const double x = kMargin + kStep * depth;
     shown_.push_back({label, text.substr(0, text.find(' ')), depth});
     baseline_ -= 20;
@@ -264,9 +263,9 @@ class ListsRead : public Lists {
     return {List("Decimal", {one, two}), List("UpperRoman", {north, south}), List("", {alpha, beta})};
   }
 
-  /// Each item drawn once, with its label and nothing else before its first word, and with `placed`, right of the
-  /// item that holds it and flush with the items of its list before it.
-  void ExpectDrawnRight(const std::string& pdf, bool placed = true) {
+  /// Each item drawn once, with its label and nothing else before its first word, right of the item that holds it
+  /// and flush with the items of its list before it.
+  void ExpectDrawnRight(const std::string& pdf) {
     const std::vector<DrawnLine> lines = DrawnLines(pdf);
     std::map<int, double> lefts;
     for (const auto& [label, word, depth] : shown_) {
@@ -281,7 +280,6 @@ class ListsRead : public Lists {
         left = line.begin()->first;
       }
       EXPECT_THAT(before, ElementsAre(label));
-      if (!placed) continue;
       if (depth > 0) {
         EXPECT_GT(left, lefts[depth - 1] + 3);
       }
@@ -323,9 +321,8 @@ TEST_F(ListsRead, BothReadersShowEachLabelOnceAndNestedItemsFurtherIn) {
       ExpectDrawnRight(OfficeConvert(folder(), rtf, "pdf"));
     }
     {
-      // It places the items of a level that it numbers by their level alone, whatever indent they have.
       SCOPED_TRACE("AbiWord");
-      ExpectDrawnRight(AbiWordConvert(folder(), rtf, "pdf"), std::string_view(name) == "no indents");
+      ExpectDrawnRight(AbiWordConvert(folder(), rtf, "pdf"));
     }
   }
 }
