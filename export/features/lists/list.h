@@ -24,8 +24,6 @@ class RTFList : public RTFBaseLSE {
   bool IsNested() const { return topList_ != nullptr; }
   /// 0 for a top-level list, else 1 to 8.
   int32_t Level() const { return level_; }
-  /// How many lists hold this one. Unlike the level, it grows past 8, and lists of other kinds count.
-  int32_t Depth() const { return depth_; }
   /// Whether its items stand in a frame of their own, which places them.
   bool IsFramed() const { return frame_.has_value(); }
   const ListNumbering& Numbering() const { return numbering_; }
@@ -74,6 +72,7 @@ class RTFList : public RTFBaseLSE {
   uint32_t templateId_ = 0;
   int32_t overrideIndex_ = -1;
   int32_t level_ = 0;
+  /// How many lists hold this one. Unlike the level, it grows past 8, and lists of other kinds count.
   int32_t depth_ = 0;
   RTFList* topList_ = nullptr;
   const RTFList* parent_ = nullptr;
