@@ -1,7 +1,10 @@
 #include "host/siblings/tagwright/figures.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
+
+#include "host/pdf/content/text_flow.h"
 
 namespace host::tagwright {
 namespace {
@@ -16,6 +19,11 @@ constexpr double kFarthestLabel = 50;
 constexpr double kBackgroundShare = 0.6;
 /// The share of an area that labels can cover, where running text covers more.
 constexpr double kMostLabelShare = 0.08;
+/// The share of the page's width or height from which on a drawing is a frame or a rule of the page's own.
+constexpr double kPageSpanShare = 0.8;
+/// Labels are a few words each. Lines of more, one after another, are a paragraph.
+constexpr size_t kFewestRunningWords = 6;
+constexpr size_t kFewestRunningLines = 2;
 /// A box with round corners is two shapes, its fill and its outline.
 constexpr size_t kFewestDiagramShapes = 3;
 
@@ -26,20 +34,20 @@ constexpr size_t kMostSearches = 2000;
 
 double AreaOf(const Rect& rect) { return rect.HasArea() ? rect.Width() * rect.Height() : 0; }
 
-bool Touch(const Rect& a, const Rect& b) {
+bool Touch(const Rect& a, const Rect& b, double reach) {
   const Rect common = Intersection(a, b);
-  return common.Width() >= -kReach && common.Height() >= -kReach;
+  return common.Width() >= -reach && common.Height() >= -reach;
 }
 
-/// Joins the drawings that touch each other.
-std::vector<Block> Cluster(const PageContent& content, const std::vector<uint32_t>& drawings) {
+/// Joins the drawings, in the order of drawing, that come within `reach` of each other.
+std::vector<Block> Cluster(const PageContent& content, const std::vector<uint32_t>& drawings, double reach) {
   std::vector<Block> clusters;
   for (const uint32_t drawing : drawings) {
     Block joined{.isFigure = true, .drawings = {drawing}, .box = content.drawings[drawing].box};
     const size_t oldest = clusters.size() - std::min(clusters.size(), kClustersCompared);
     for (size_t index = clusters.size(); index-- > oldest;) {
       Block& other = clusters[index];
-      if (!Touch(other.box, joined.box)) continue;
+      if (!Touch(other.box, joined.box, reach)) continue;
       if (other.drawings.size() > joined.drawings.size()) std::swap(other.drawings, joined.drawings);
       joined.drawings.insert(joined.drawings.end(), other.drawings.begin(), other.drawings.end());
       joined.box = Union(joined.box, other.box);
@@ -68,9 +76,21 @@ class FigureFinder {
       if (InScope(drawing.marking, scope) && !paper && ContainsCentre(visible_, drawing.box))
         candidates.push_back(index);
     }
-    for (Block& cluster : Cluster(content_, candidates)) {
+    for (Block& cluster : Cluster(content_, candidates, kReach)) {
       if (searches_ >= kMostSearches) break;
-      if (!TakeDiagram(cluster)) TakeImages(cluster);
+      if (!IsBackground(cluster)) {
+        Judge(cluster);
+        continue;
+      }
+      // Ruled forms, dashboards and pages with a frame join all that they draw. Their parts may still be figures.
+      for (Block& part : Cluster(content_, WithoutPageSpans(cluster), 0)) {
+        if (searches_ >= kMostSearches) break;
+        if (IsBackground(part)) {
+          TakeImages(part);
+        } else {
+          Judge(part);
+        }
+      }
     }
     return std::move(figures_);
   }
@@ -79,6 +99,47 @@ class FigureFinder {
 
  private:
   bool FillsPage(const Rect& box) const { return AreaOf(box) > kBackgroundShare * AreaOf(visible_); }
+
+  /// Drawings as large as most of the page, with text on them, are what the text stands on, and no figure.
+  bool IsBackground(const Block& cluster) {
+    return FillsPage(cluster.box) &&
+           std::ranges::any_of(textBoxes_, [&](const Rect& box) { return ContainsCentre(cluster.box, box); });
+  }
+
+  bool SpansPage(const Rect& box) const {
+    return box.Width() >= kPageSpanShare * visible_.Width() || box.Height() >= kPageSpanShare * visible_.Height();
+  }
+
+  /// The cluster's drawings but its frames and the rules across the page, in the order of drawing.
+  std::vector<uint32_t> WithoutPageSpans(const Block& cluster) const {
+    std::vector<uint32_t> drawings;
+    std::ranges::copy_if(cluster.drawings, std::back_inserter(drawings),
+                         [&](uint32_t index) { return !SpansPage(content_.drawings[index].box); });
+    std::ranges::sort(drawings);
+    return drawings;
+  }
+
+  void Judge(Block& cluster) {
+    if (!TakeDiagram(cluster)) TakeImages(cluster);
+  }
+
+  /// The words of a fragment, as blanks or gaps part them.
+  size_t WordsIn(const Fragment& fragment) const {
+    size_t words = 0;
+    const Glyph* previous = nullptr;
+    for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph; ++index) {
+      const Glyph& glyph = content_.glyphs[index];
+      if (content_.IsBlank(glyph)) {
+        previous = nullptr;
+        continue;
+      }
+      if (glyph.absorbed) continue;
+      if (previous == nullptr || GapBetween(content_.PlaceOf(*previous), content_.PlaceOf(glyph)) != Gap::kNone)
+        ++words;
+      previous = &glyph;
+    }
+    return words;
+  }
 
   std::vector<size_t> TextWithin(const Rect& box) {
     ++searches_;
@@ -91,8 +152,12 @@ class FigureFinder {
 
   bool AreLabels(const std::vector<size_t>& fragments, const Rect& box) const {
     double area = 0;
-    for (const size_t index : fragments) area += AreaOf(text_[index].box);
-    return area <= kMostLabelShare * AreaOf(box);
+    size_t runningLines = 0;
+    for (const size_t index : fragments) {
+      area += AreaOf(text_[index].box);
+      if (WordsIn(text_[index]) >= kFewestRunningWords) ++runningLines;
+    }
+    return area <= kMostLabelShare * AreaOf(box) && runningLines < kFewestRunningLines;
   }
 
   /// The text just outside a diagram that is drawn amid its shapes, as the numbers on an axis are.

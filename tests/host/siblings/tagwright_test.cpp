@@ -162,6 +162,57 @@ TEST_F(TagwrightTest, TakesTheLabelsOfItsAxesIntoAPlot) {
               ElementsAre("P(Above)", "Figure(#2020)", "P(Caption)"));
 }
 
+/// Lines of running text from `top` down, and the paragraph that they make.
+std::pair<std::string, std::string> Paragraph(double top, int lines, const std::string& words) {
+  std::string content;
+  std::string text;
+  for (int line = 0; line < lines; ++line) {
+    const std::string shown = words + " in line " + std::to_string(line) + (line + 1 == lines ? "." : "");
+    content += Text(72, top - 14 * line, shown);
+    text += (line > 0 ? " " : "") + shown;
+  }
+  return {content, "P(" + text + ")"};
+}
+
+TEST_F(TagwrightTest, AFrameOrAGridAcrossThePageIsNoFigureOfItsText) {
+  const auto [above, first] = Paragraph(740, 4, "Running text that goes on over the page");
+  const auto [below, second] = Paragraph(280, 4, "More of the text that the page holds");
+  const std::string frame = "36 36 m 576 36 l S 576 36 m 576 756 l S 576 756 m 36 756 l S 36 756 m 36 36 l S ";
+  const std::string rules = "36 600 m 576 600 l S 36 300 m 576 300 l S ";
+  // Its axes touch the rules, and its labels are drawn amid its lines.
+  const std::string chart = "100 300 m 100 600 l S 100 320 m 540 320 l S 100 320 m 200 400 l 300 380 l 400 500 l S " +
+                            Text(95, 308, "0") + Text(490, 308, "2024") +
+                            "120 320 m 150 360 160 370 180 350 c S 300 320 m 320 380 340 300 360 340 c S ";
+  EXPECT_THAT(TagPage(above + frame + rules + chart + below), ElementsAre(first, "Figure(#0 2024)", second));
+
+  // A form of ruled cells, with a round button in each row that touches the ruling.
+  std::string form;
+  std::vector<std::string> expected = {first};
+  for (int row = 0; row <= 6; ++row)
+    form += "36 " + std::to_string(60 + 100 * row) + " m 576 " + std::to_string(60 + 100 * row) + " l S ";
+  for (const int x : {36, 200, 576}) form += std::to_string(x) + " 60 m " + std::to_string(x) + " 660 l S ";
+  for (int row = 0; row < 6; ++row) {
+    const double y = 630 - 100 * row;
+    form += "192 " + std::to_string(y) + " m 192 " + std::to_string(y + 5) + " 200 " + std::to_string(y + 5) + " 200 " +
+            std::to_string(y) + " c 200 " + std::to_string(y - 5) + " 192 " + std::to_string(y - 5) + " 192 " +
+            std::to_string(y) + " c f ";
+    const std::string label = "Field " + std::to_string(row);
+    const std::string value = "Entered value " + std::to_string(row);
+    form += Text(44, y - 3, label) + Text(208, y - 3, value);
+    expected.push_back("P(" + label + " " + value + ")");
+  }
+  EXPECT_THAT(TagPage(above + form), testing::ElementsAreArray(expected));
+}
+
+TEST_F(TagwrightTest, RunningTextWithinDrawingsStaysText) {
+  const auto [inside, paragraph] = Paragraph(600, 3, "A note set in a box that has round corners");
+  const std::string box =
+      "60 300 m 60 640 l 60 650 70 650 70 650 c 510 650 l 520 650 520 640 520 640 c 520 300 l "
+      "520 290 510 290 510 290 c 70 290 l 60 290 60 300 60 300 c h ";
+  const std::string icon = "480 620 m 480 630 490 630 490 620 c 490 610 480 610 480 620 c f ";
+  EXPECT_THAT(TagPage("0.9 g " + box + "f 0 g " + box + "S " + icon + inside), ElementsAre(paragraph));
+}
+
 TEST_F(TagwrightTest, KeepsTheLinesOfAListingButNotOfTypewrittenProse) {
   const std::string fonts =
       "/Resources << /Font << /F1 << /Subtype /Type1 /BaseFont /Helvetica >> "
