@@ -31,3 +31,15 @@ function(kx_add_plug_in name id)
   target_link_options(${name} PRIVATE LINKER:-Bsymbolic,--no-undefined,--version-script=${map})
   set_target_properties(${name} PROPERTIES LINK_DEPENDS ${map})
 endfunction()
+
+# Adds to `target` the table of published data that tools/generate_<name>.py writes.
+function(kx_generate_table target name)
+  set(generator ${PROJECT_SOURCE_DIR}/tools/generate_${name}.py)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/generated/${name}.cpp)
+  add_custom_command(
+    OUTPUT ${source}
+    COMMAND ${KX_PYTHON} -B ${generator} ${source}
+    DEPENDS ${generator} ${PROJECT_SOURCE_DIR}/tools/generated_source.py ${ARGN}
+    VERBATIM)
+  target_sources(${target} PRIVATE ${source})
+endfunction()

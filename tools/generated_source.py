@@ -14,8 +14,11 @@ def data_lines(path):
 class GeneratedSource:
     """A C++ source file that defines the tables which `header` declares."""
 
-    def __init__(self, header):
+    def __init__(self, header, namespace=None):
         self._lines = ["// Generated from published data. Do not edit.", f'#include "{header}"', ""]
+        self._namespace = namespace
+        if namespace:
+            self._lines += [f"namespace {namespace} {{", ""]
 
     def table(self, element_type, name, rows):
         """Defines the function `name`, which returns `rows`. Each row is a C++ initialiser."""
@@ -27,4 +30,5 @@ class GeneratedSource:
     def write(self, path):
         path = pathlib.Path(path)
         path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text("\n".join(self._lines), encoding="utf-8")
+        closing = [f"}}  // namespace {self._namespace}", ""] if self._namespace else []
+        path.write_text("\n".join(self._lines + closing), encoding="utf-8")

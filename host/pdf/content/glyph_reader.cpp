@@ -67,6 +67,7 @@ LoadedFont::LoadedFont(Document& document, pdf_font_desc* font, Object dict)
     face.italic = face.italic || font->font->flags.is_italic != 0;
   }
   face_ = &*document.Attachment<KnownFaces>().faces.insert(std::move(face)).first;
+  if (IsDingbatFont(dict) && !dict.Get("ToUnicode").IsStream()) dingbats_.emplace(dict);
 
   const bool vertical = font->wmode != 0;
   const double ascent = font->ascent != 0 ? font->ascent * kGlyphUnit : fz_font_ascender(mupdf::Context(), font->font);
@@ -139,7 +140,8 @@ void GlyphReader::Read(const fz_text_span& span, const LoadedFont& font, const M
                                 .textStart = static_cast<uint32_t>(content.text.size()),
                                 .codeEnd = code.end});
     }
-    AppendPlain(content.text, CharacterOf(item, code.cid, native));
+    const std::optional<char16_t> named = isGlyph ? font.NamedCharacterOf(code.cid) : std::nullopt;
+    AppendPlain(content.text, named ? *named : CharacterOf(item, code.cid, native));
     Glyph& glyph = content.glyphs.back();
     glyph.textLength = static_cast<uint32_t>(content.text.size()) - glyph.textStart;
   }

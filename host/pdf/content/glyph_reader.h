@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "host/pdf/content/dingbats.h"
 #include "host/pdf/content/page_content.h"
 #include "host/pdf/mupdf.h"
 
@@ -27,6 +29,10 @@ class LoadedFont {
   double WidthOf(int cid) const;
   /// The style and measures of text that `matrix` carries from glyph space, at a size of 1, to user space.
   TextRun RunFor(const Matrix& matrix) const;
+  /// The character that the font's glyph names give `cid`, where the library cannot read them.
+  std::optional<char16_t> NamedCharacterOf(int cid) const {
+    return dingbats_ ? dingbats_->CharacterOf(cid) : std::nullopt;
+  }
 
  private:
   mupdf::Owned<pdf_font_desc> font_;
@@ -35,6 +41,7 @@ class LoadedFont {
   double ascent_ = 0;
   double descent_ = 0;
   mutable std::array<int, 256> widths_{};  ///< Of the low CIDs that have been asked for.
+  std::optional<DingbatCodes> dingbats_;   ///< Of the standard dingbat font, unless the file maps it to Unicode.
 };
 
 /// Follows one text-showing operation. Spans do not say which codes they come from, and only the codes lead to the

@@ -82,9 +82,10 @@ struct Glyph {
   uint32_t run = 0;
   uint32_t textStart = 0;  ///< Its characters, in `PageContent::text`.
   uint32_t textLength = 0;
-  bool absorbed = false;   ///< An earlier glyph's characters stand for this one too.
-  uint32_t operation = 0;  ///< In the `ContentProgram` that was interpreted, if any.
-  uint32_t codeEnd = 0;    ///< How many string bytes that operation has shown with this glyph.
+  bool absorbed = false;      ///< An earlier glyph's characters stand for this one too.
+  bool opensShowing = false;  ///< It is the first glyph of its text-showing operation.
+  uint32_t operation = 0;     ///< In the `ContentProgram` that was interpreted, if any.
+  uint32_t codeEnd = 0;       ///< How many string bytes that operation has shown with this glyph.
 };
 
 struct PlacedImage {

@@ -130,6 +130,7 @@ void Recorder::EndShow() {
   run->marking = CurrentMarking();
   if (content_.runs.empty() || !Continues(content_.runs.back(), *run, content_)) content_.runs.push_back(*run);
   content_.runs.back().endGlyph = static_cast<uint32_t>(content_.glyphs.size());
+  content_.glyphs[run->firstGlyph].opensShowing = true;
   for (Glyph& glyph : std::span(content_.glyphs).subspan(run->firstGlyph)) {
     glyph.run = static_cast<uint32_t>(content_.runs.size() - 1);
     glyph.operation = operation_;
@@ -192,8 +193,11 @@ void Recorder::BeginMark(std::string_view tag, pdf_obj* properties) {
     mark.marking = {.sequence = {}, .artifact = true};
   }
   if (pdf_obj* text = pdf_dict_gets(context, properties, "ActualText"); pdf_is_string(context, text) != 0) {
-    mark.actualText = PlainTextOf(text);
-    ++actualTextDepth_;
+    // An empty replacement is none, as it is for a structure element.
+    if (std::u16string replacement = PlainTextOf(text); !replacement.empty()) {
+      mark.actualText = std::move(replacement);
+      ++actualTextDepth_;
+    }
   }
   marks_.push_back(std::move(mark));
   CheckSize();

@@ -100,12 +100,13 @@ void JoinAccent(PageContent& content, Glyph& first, Glyph& second) {
   first.end = second.end = std::max(first.end, second.end);
 }
 
-/// A space character that the next glyph is drawn over is only a place where the line could have been broken.
+/// A space character that the next glyph is drawn over, when the same string moves back onto it, is only a place
+/// where the line could have been broken. Text that is placed anew may start anywhere, and its space still parts words.
 void DropHiddenBlank(PageContent& content, Glyph& blank, const Glyph& next) {
   const double tolerance = kHiddenBlankTolerance * content.RunOf(blank).style.size;
   const bool covered =
       std::abs(next.start - blank.start) < tolerance && std::abs(next.baseline - blank.baseline) < tolerance;
-  if (!covered || !content.IsBlank(blank) || content.IsBlank(next)) return;
+  if (!covered || next.opensShowing || !content.IsBlank(blank) || content.IsBlank(next)) return;
   blank.textLength = 0;
   blank.end = blank.start;
 }

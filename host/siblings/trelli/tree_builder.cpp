@@ -210,8 +210,10 @@ class TreeBuilder {
     inherited.page = PageOf(dict, inherited.page);
     const KSAtom type = dict.Get("S").AsAtom();
     const Role role = roles_.RoleOf(type);
-    const Object actualText = dict.Get("ActualText");
-    inherited.dissolved = role.kind == RoleKind::kTransparent && actualText.IsNull();
+    // An empty replacement is none: some writers put one on elements that hold the whole of a document.
+    const Object stated = dict.Get("ActualText");
+    const std::u16string actualText = stated.IsString() ? stated.AsText() : std::u16string();
+    inherited.dissolved = role.kind == RoleKind::kTransparent && actualText.empty();
     if (inherited.dissolved) return Dissolve(parent, dict, inherited);
 
     Node& element = parent.AddKid(TrelliCategory::kElement, type);
@@ -220,8 +222,8 @@ class TreeBuilder {
     element.page = inherited.page >= 0 ? inherited.page : latestPage_;
     if (StartsBlock(element) && !element.role.onlyGroups) end_ = {};
 
-    if (actualText.IsString() && !replacement_) {
-      AddReplacedKids(element, actualText.AsText(), inherited);
+    if (!actualText.empty() && !replacement_) {
+      AddReplacedKids(element, actualText, inherited);
     } else {
       AddKids(element, dict, inherited);
     }

@@ -60,6 +60,9 @@ TEST_F(PageContentTest, WordGapsAndLineEndsBecomeBlanks) {
       {"/Span << /ActualText (fine) >> BDC [(x) -900 (y)] TJ EMC (ly) Tj", "finely"},
       {"(hy) Tj /Span << /ActualText <FEFF00AD> >> BDC (-) Tj EMC 0 -14 Td (phen) Tj", "hyphen"},
       {"[(op ) 250 (tion)] TJ /Span << /ActualText <FEFF00AD> >> BDC ( ) Tj EMC (-) Tj 0 -14 Td (al) Tj", "optional"},
+      {"/Span << /ActualText () >> BDC (kept) Tj EMC", "kept"},
+      // The second text is placed where the blank begins, as a page's next content stream may place it.
+      {"(authority ) Tj ET BT /F4 12 Tf 115.4 700 Td (that) Tj", "authority that"},
       {"0 1 -1 0 300 300 Tm [(up) -300 (the)] TJ 0 -14 Td (page) Tj", "up the page"},
   };
   for (const auto& [shown, text] : cases) {
@@ -86,6 +89,26 @@ TEST_F(PageContentTest, ReadsOtherScriptsInLogicalOrder) {
   const Rect bounds = ContentBounds(OpenPdf(vertical).PageAt(0));
   EXPECT_NEAR(bounds.x0, 280, 0.01);
   EXPECT_NEAR(bounds.y0, 680, 0.01);
+}
+
+TEST_F(PageContentTest, ReadsTheStandardDingbatsByTheirGlyphNames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/BaseFont /ZapfDingbats", "\u2701\u2702\u2714"},
+      {"/BaseFont /Dingbats", "\u2701\u2702\u2714"},
+      {"/BaseFont /ABCDEF+ZapfDingbats /Encoding << /Differences [33 /a10 /a1] >>", "\u2721\u2701\u2714"},
+      {"/BaseFont /ZapfDingbats /ToUnicode", "ABT"},
+  };
+  for (const auto& [entries, text] : cases) {
+    PdfBuilder pdf;
+    const auto map = pdf.AddStream(
+        "/CIDInit /ProcSet findresource begin 12 dict begin begincmap 1 begincodespacerange <00> <FF> "
+        "endcodespacerange 1 beginbfrange <21> <34> <0041> endbfrange endcmap end end");
+    const std::string font =
+        std::string(entries) + (std::string_view(entries).ends_with("/ToUnicode") ? " " + map : "");
+    pdf.AddPage("BT /Z 12 Tf 72 700 Td (!\"4) Tj ET",
+                "/Resources << /Font << /Z << /Type /Font /Subtype /Type1 " + font + " >> >> >>");
+    EXPECT_EQ(TextOf(pdf), text) << entries;
+  }
 }
 
 TEST_F(PageContentTest, StylesAreThoseThatTheEyeSees) {

@@ -195,6 +195,20 @@ TEST_F(TrelliTest, PartsWordsAcrossElementsButNotAcrossBlocks) {
   EXPECT_EQ(PageText(document), "1. See Doctor Watt hyphen\nNext\nStray\n");
 }
 
+TEST_F(TrelliTest, AnEmptyActualTextReplacesNothing) {
+  PdfBuilder pdf;
+  pdf.AddPage(MarkedText(0, 72, 700, "Kept") + MarkedText(1, 72, 680, "Also kept") +
+              "/Span << /MCID 2 /ActualText () >> BDC BT /F1 12 Tf 72 660 Td (And this) Tj ET EMC");
+  pdf.Tag({{.type = "Document",
+            .kids = {{.type = "P", .mcids = {0}},
+                     {.type = "P", .mcids = {1}, .entries = "/ActualText <FEFF>"},
+                     {.type = "P", .mcids = {2}}},
+            .entries = "/ActualText ()"}});
+  Document& document = OpenPdf(pdf);
+  EXPECT_EQ(Outline(BlocksOf(document)[0]), "Document(P(Kept)P(Also kept)P(And this))");
+  EXPECT_EQ(PageText(document), "Kept\nAlso kept\nAnd this\n");
+}
+
 TEST_F(TrelliTest, MeasuresATableOfSeveralPagesByAllOfItsRows) {
   PdfBuilder pdf;
   pdf.AddPage(MarkedText(0, 72, 100, "Title"));
