@@ -101,7 +101,7 @@ class FigureFinder {
   bool FillsPage(const Rect& box) const { return AreaOf(box) > kBackgroundShare * AreaOf(visible_); }
 
   /// Drawings as large as most of the page, with text on them, are what the text stands on, and no figure.
-  bool IsBackground(const Block& cluster) {
+  bool IsBackground(const Block& cluster) const {
     return FillsPage(cluster.box) &&
            std::ranges::any_of(textBoxes_, [&](const Rect& box) { return ContainsCentre(cluster.box, box); });
   }
