@@ -204,15 +204,24 @@ class TreeBuilder {
     atEdgeOfBox_ = atEdgeOfBox_ || isBox;
   }
 
+  /// The element's /ActualText as running text. An empty one replaces nothing: some writers put one on elements that
+  /// hold the whole of a document.
+  static std::u16string ReplacementOf(Object dict) {
+    const Object stated = dict.Get("ActualText");
+    std::u16string text;
+    if (stated.IsString()) {
+      for (const char16_t unit : stated.AsText()) AppendPlain(text, unit);
+    }
+    return text;
+  }
+
   void AddElement(Node& parent, Object dict, Inherited inherited) {
     if (!seen_.insert(dict.Id()).second) return;
     if (++inherited.depth > kMostDepth) Fail("the document's structure is nested too deeply");
     inherited.page = PageOf(dict, inherited.page);
     const KSAtom type = dict.Get("S").AsAtom();
     const Role role = roles_.RoleOf(type);
-    // An empty replacement is none: some writers put one on elements that hold the whole of a document.
-    const Object stated = dict.Get("ActualText");
-    const std::u16string actualText = stated.IsString() ? stated.AsText() : std::u16string();
+    const std::u16string actualText = ReplacementOf(dict);
     inherited.dissolved = role.kind == RoleKind::kTransparent && actualText.empty();
     if (inherited.dissolved) return Dissolve(parent, dict, inherited);
 
@@ -287,7 +296,7 @@ class TreeBuilder {
     for (Node* leaf : leaves) leaf->text.clear();
     if (replacement_->leaf != nullptr) return;
     replacement_->leaf = leaves[0];
-    for (const char16_t unit : replacement_->text) AppendPlain(leaves[0]->text, unit);
+    leaves[0]->text += replacement_->text;
   }
 
   void Join(std::u16string& next, Gap gap) const {

@@ -201,7 +201,7 @@ TEST_F(TrelliTest, AnEmptyActualTextReplacesNothing) {
               "/Span << /MCID 2 /ActualText () >> BDC BT /F1 12 Tf 72 660 Td (And this) Tj ET EMC");
   pdf.Tag({{.type = "Document",
             .kids = {{.type = "P", .mcids = {0}},
-                     {.type = "P", .mcids = {1}, .entries = "/ActualText <FEFF>"},
+                     {.type = "P", .mcids = {1}, .entries = "/ActualText <FEFF0007>"},
                      {.type = "P", .mcids = {2}}},
             .entries = "/ActualText ()"}});
   Document& document = OpenPdf(pdf);
