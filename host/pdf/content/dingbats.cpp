@@ -17,10 +17,11 @@ char16_t CharacterOfName(std::string_view name) {
 }  // namespace
 
 bool IsDingbatFont(Object font) {
-  constexpr size_t kSubsetTagLength = 7;
+  constexpr size_t kSubsetPrefixLength = 7;  // Six capitals and a plus sign.
+  if (font.Get("Subtype").IsName("Type0")) return false;
   std::string name = Lowered(font.Get("BaseFont").AsName());
-  if (name.size() > kSubsetTagLength && name[kSubsetTagLength - 1] == '+') name.erase(0, kSubsetTagLength);
-  // The standard name and the alias that ISO 32000-1, 9.6.2.2, allows readers to know it by.
+  if (name.size() > kSubsetPrefixLength && name[kSubsetPrefixLength - 1] == '+') name.erase(0, kSubsetPrefixLength);
+  // The standard name, and those that writers give the same font.
   return name == "zapfdingbats" || name == "dingbats" || name == "itczapfdingbats";
 }
 

@@ -20,7 +20,7 @@ std::span<const DingbatName> DingbatNames();
 /// The character of each of the 256 codes of the font's built-in encoding; 0 where it has none. Generated.
 std::span<const char16_t> DingbatEncoding();
 
-/// Whether a font dictionary draws with the standard dingbat font or a subset of it.
+/// Whether a simple font dictionary draws with the standard dingbat font or a subset of it.
 bool IsDingbatFont(Object font);
 
 /// The characters of a dingbat font without a map to Unicode: its built-in encoding, changed by its /Differences.

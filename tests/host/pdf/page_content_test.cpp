@@ -97,6 +97,7 @@ TEST_F(PageContentTest, ReadsTheStandardDingbatsByTheirGlyphNames) {
       {"/BaseFont /Dingbats", "\u2701\u2702\u2714"},
       {"/BaseFont /ABCDEF+ZapfDingbats /Encoding << /Differences [33 /a10 /a1] >>", "\u2721\u2701\u2714"},
       {"/BaseFont /ZapfDingbats /ToUnicode", "ABT"},
+      {"/BaseFont /Courier", "!\"4"},
   };
   for (const auto& [entries, text] : cases) {
     PdfBuilder pdf;
