@@ -1,9 +1,11 @@
 #include "host/siblings/trelli/tree_builder.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "host/pdf/content/characters.h"
 #include "host/runtime/atoms.h"
@@ -70,13 +72,24 @@ bool IsIndentable(const Node& node) {
          (node.role.kind == RoleKind::kBlock || node.role.kind == RoleKind::kListBody);
 }
 
+/// The start indent that the element's own attribute objects state, the last one first, as `Find` does. It reads no
+/// other attribute, so that an element with too many of them fails only where they are asked for.
+std::optional<double> StatedStartIndent(const Node& node) {
+  const std::vector<Object> objects = node.object.Get("A").Elements();
+  for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+    if (const Object indent = object->Get("StartIndent"); !indent.IsNull()) {
+      return indent.IsNumber() ? std::optional(indent.AsNumber()) : std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
 void CollectIndents(Node& node, std::vector<Node*>& blocks, std::vector<IndentSample>& samples) {
   for (Node* kid : node.kids) {
     if (!IsIndentable(*kid)) continue;
-    const Attributes* attributes = StructureDoc::AttributesOf(*kid);
-    const Attribute* indent = attributes == nullptr ? nullptr : Find(*attributes, Atom("StartIndent"), kNoAtom);
-    if (indent != nullptr && indent->value.IsNumber()) blocks.push_back(kid);
-    samples.push_back({kid->page, indent != nullptr ? indent->value.AsNumber() : 0, *kid->box});
+    const std::optional<double> indent = StatedStartIndent(*kid);
+    if (indent) blocks.push_back(kid);
+    samples.push_back({kid->page, indent.value_or(0), *kid->box});
   }
   for (Node* kid : node.kids) {
     if (!kid->IsContent()) CollectIndents(*kid, blocks, samples);
