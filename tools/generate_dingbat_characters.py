@@ -1,19 +1,13 @@
 """Generates the characters of the standard dingbat font: by glyph name, and by code of its built-in encoding."""
 
-import argparse
-import pathlib
-
-from generated_source import GeneratedSource, data_lines
+from generated_source import GeneratedSource, data_lines, package_arguments
 from generate_font_tables import METRIC_FILES, built_in_encoding, read_metrics
 
 HEADER = "host/pdf/content/dingbats.h"
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--share", type=pathlib.Path, default="/usr/share", help="where the packages keep their data")
-    parser.add_argument("output")
-    arguments = parser.parse_args()
+    arguments = package_arguments(__doc__)
     share = arguments.share
 
     names = {name: int(value, 16) for name, value in data_lines(share / "aglfn/zapfdingbats.txt")}

@@ -1,7 +1,5 @@
 """Generates the font library's encodings, glyph lists and standard widths from published data."""
 
-import argparse
-import pathlib
 import re
 
 from fontTools import cffLib
@@ -9,7 +7,7 @@ from fontTools.encodings.MacRoman import MacRoman
 from fontTools.encodings.StandardEncoding import StandardEncoding
 from fontTools.ttLib.standardGlyphOrder import standardGlyphOrder
 
-from generated_source import GeneratedSource, data_lines
+from generated_source import GeneratedSource, data_lines, package_arguments
 
 NOTDEF = ".notdef"
 CODES = range(256)
@@ -147,10 +145,7 @@ def add_standard_fonts(tables, folder, glyph_list):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--share", type=pathlib.Path, default="/usr/share", help="where the packages keep their data")
-    parser.add_argument("output")
-    arguments = parser.parse_args()
+    arguments = package_arguments(__doc__)
     share = arguments.share
 
     glyph_list = read_glyph_list(share / "aglfn/glyphlist.txt") | SETTLED_VALUES

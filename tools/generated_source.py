@@ -1,6 +1,15 @@
 """What the generators of data tables share."""
 
+import argparse
 import pathlib
+
+
+def package_arguments(description):
+    """The command line of a generator that reads installed packages' data: where they keep it, and the output."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--share", type=pathlib.Path, default="/usr/share", help="where the packages keep their data")
+    parser.add_argument("output")
+    return parser.parse_args()
 
 
 def data_lines(path):
