@@ -25,8 +25,10 @@ bool RTFParagraph::Enter(RTFContext& ctx) {
     DoFirstPass(ctx);
   } else if (!skipOutput && !HasStandardType(Node(), TOC_K)) {
     if (!std::exchange(ctx.pageLayoutWritten, true)) CopyTag(ctx, RTFPropList::GetPageLayoutProperty(ctx, *this));
-    if (ctx.InTable()) {
+    if (ctx.tableMgr->InCell()) {
       BeginInTable(ctx);
+    } else if (ctx.InTable()) {
+      BeginBetweenRows(ctx);
     } else {
       BeginOutsideTable(ctx);
     }
@@ -64,6 +66,14 @@ void RTFParagraph::BeginInTable(RTFContext& ctx) {
     KeepCellWordsApart(ctx);
     CopyTag(ctx, "\\par");
   }
+  WriteStyle(ctx);
+  CopyTag(ctx, Props().GetIndentProperty(Node()));
+}
+
+void RTFParagraph::BeginBetweenRows(RTFContext& ctx) {
+  KeepCellWordsApart(ctx);
+  const bool follows = ctx.server.Reader().ParagraphHasText();
+  CopyTag(ctx, Markup(follows ? "\\par" : "", "\\pard\\plain", ctx.tableMgr->CellParagraphProperties()));
   WriteStyle(ctx);
   CopyTag(ctx, Props().GetIndentProperty(Node()));
 }

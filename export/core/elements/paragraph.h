@@ -29,6 +29,8 @@ class RTFParagraph : public RTFParagraphLikeLSE {
   /// Brings the colour and the font into the header, and keeps the look of a paragraph span.
   void GetParagraphAttributes(RTFContext& ctx);
   void BeginInTable(RTFContext& ctx);
+  /// A table may hold paragraphs besides its rows. Each stands on its own after the rows before it.
+  void BeginBetweenRows(RTFContext& ctx);
   void BeginOutsideTable(RTFContext& ctx);
   void WriteStyle(RTFContext& ctx);
   void WriteSpanFormat(RTFContext& ctx) const;

@@ -7,9 +7,6 @@
 
 namespace {
 
-/// In half-points. No page holds a larger character.
-constexpr int32_t kLargestFontSize = 3276;
-
 std::string_view TakeWord(std::string_view& markup) {
   const std::string_view word(markup.begin(), std::find_if_not(markup.begin(), markup.end(), IsASCIILetter));
   markup.remove_prefix(word.size());
@@ -42,11 +39,7 @@ void ReaderState::ReadMarkup(std::string_view markup) {
   }
 }
 
-void ReaderState::ReadText(size_t characters) {
-  paragraphHasText_ = true;
-  const int64_t size = std::clamp(format_.size, 0, kLargestFontSize);
-  fill_.emSquares += static_cast<int64_t>(characters) * size * size;
-}
+void ReaderState::ReadText() { paragraphHasText_ = true; }
 
 void ReaderState::ReadControl(std::string_view& markup) {
   const std::string_view word = TakeWord(markup);
@@ -82,12 +75,9 @@ void ReaderState::ApplyToParagraph(std::string_view word) {
   } else if (word == "pard") {
     ++paragraphResets_;
     inFrame_ = false;
-  } else if (word == "pagebb") {
-    fill_ = {};
   } else if (word == "absw") {
     inFrame_ = true;
   } else if (word == "par" || word == "cell" || word == "nestcell" || word == "sect") {
-    if (!paragraphHasText_) ++fill_.blankLines;
     paragraphHasText_ = false;
     followsFrame_ = inFrame_;
   }

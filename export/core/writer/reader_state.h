@@ -19,26 +19,19 @@ struct RunFormat {
 };
 inline constexpr RunFormat kDefaultRunFormat;
 
-/// What takes up room on a page.
-struct PageFill {
-  int64_t blankLines = 0;
-  int64_t emSquares = 0;  ///< The sum of the squared font size of each character, in half-points.
-};
-
 /// Follows the groups and control words that are written, so that no element has to guess which formatting a closed
 /// group or a \plain has left in effect.
 class ReaderState {
  public:
   /// `markup` must hold whole control words.
   void ReadMarkup(std::string_view markup);
-  void ReadText(size_t characters = 0);
+  void ReadText();
 
   const RunFormat& Format() const { return format_; }
   /// Whether text was read since the last end of a paragraph, cell or section.
   bool ParagraphHasText() const { return paragraphHasText_; }
   /// How many \pard were read. While that stays the same, paragraph properties carry over.
   uint32_t ParagraphResets() const { return paragraphResets_; }
-  const PageFill& SincePageBreak() const { return fill_; }
   /// Whether the paragraph that ended last stood in a frame.
   bool FollowsFrame() const { return followsFrame_; }
   /// Whether the last markup ended in a control word that nothing has delimited yet.
@@ -56,7 +49,6 @@ class ReaderState {
   /// Of the open comment's group, or 0. The paragraphs in there are not the document's.
   size_t commentDepth_ = 0;
   uint32_t paragraphResets_ = 0;
-  PageFill fill_;
   bool inFrame_ = false;
   bool followsFrame_ = false;
   bool paragraphHasText_ = false;

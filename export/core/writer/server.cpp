@@ -92,7 +92,7 @@ void RTFServer::CopySpreadsheetText(std::u16string_view text) { CharStringOut(En
 
 void RTFServer::CopyRTFText(std::u16string_view text, const RTFFont* font) {
   CharStringOut(EncodeAsRtfRun(text, font != nullptr ? font->encoding : kPlatformEncoding, ctx_.keepTabs));
-  reader_.ReadText(text.size());
+  reader_.ReadText();
 }
 
 bool RTFServer::RedirectStm(KSStm side) {

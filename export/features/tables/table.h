@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "export/features/tables/table_flow.h"
+#include "export/features/pages/node_position.h"
 #include "export/features/tables/table_lse.h"
 
 class RTFTableRow;
 
-/// In RTF a table of one page stands in a text box that is anchored to that page; in a workbook a table is a worksheet.
+/// In RTF a table stands in the flow of the text. Where the page's layout is kept, a table of one page stands in a text
+/// box that is anchored to that page instead. In a workbook a table is a worksheet.
 /// With `skipOutput` it only lets the table inside it through.
 class RTFTable : public RTFTableLSE {
  public:
@@ -51,9 +52,6 @@ class RTFTable : public RTFTableLSE {
   void SetFirstTableCell();
   /// Whether a table lies at or below `start`, or an earlier sibling of it, on this table's page.
   bool CheckOtherTables(TrelliNode start) const;
-  /// Settles where the box goes among flowing text, and begins a new page for it if need be.
-  void PlaceInFlow(const PageFrame& frame, RTFContext& ctx);
-  void WriteClearance(RTFContext& ctx) const;
   miString TextBoxProperties(const PageFrame& frame, const RTFContext& ctx) const;
   /// The lower edge of the text just above the table, in twips from the top of the page, if there is such text.
   std::optional<int32_t> NeedToAdjustTop(const RTFContext& ctx) const;
@@ -67,7 +65,4 @@ class RTFTable : public RTFTableLSE {
   KSFixed startIndent_ = 0;
   miVector<RTFTableRow*> rows_;
   bool inTextBox_ = false;
-  /// Only for a box among flowing text.
-  std::optional<FlowPlace> flowPlace_;
-  int32_t flowShift_ = 0;  ///< How far that moves it down its page, in twips.
 };

@@ -38,6 +38,7 @@ std::unique_ptr<RTFTableCell> RTFTableCell::MakePlaceholder(RTFTableRow& rowBelo
 }
 
 bool RTFTableCell::Enter(RTFContext& ctx) {
+  ctx.tableMgr->CellStart(*this);
   if (ctx.spreadsheet) number_ = ++ctx.workbook.cellNumber;
   if (ctx.collecting) {
     DoFirstPass(ctx);
@@ -51,6 +52,7 @@ bool RTFTableCell::Enter(RTFContext& ctx) {
 }
 
 void RTFTableCell::Exit(RTFContext& ctx) {
+  ctx.tableMgr->CellEnd();
   if (ctx.collecting) return;
   if (ctx.spreadsheet) {
     ctx.workbook.cell.End(ctx.server);

@@ -1,6 +1,7 @@
 #include "export/features/tables/table_mgr.h"
 
 #include "export/features/tables/table.h"
+#include "export/features/tables/table_cell.h"
 
 void KeepCellWordsApart(RTFContext& ctx) {
   const RTFTable* table = ctx.tableMgr->GetTopTable();
@@ -10,6 +11,16 @@ void KeepCellWordsApart(RTFContext& ctx) {
 void RTFTableMgr::TableStart(RTFTable& table) {
   table.SetLevel(tables_.empty() ? 0 : static_cast<int32_t>(tables_.size()) + 1);
   PushTableStack(table);
+  cellsOutside_.push_back(cells_.size());
+}
+
+void RTFTableMgr::TableEnd() {
+  PopTableStack();
+  if (!cellsOutside_.empty()) cellsOutside_.pop_back();
+}
+
+void RTFTableMgr::CellEnd() {
+  if (!cells_.empty()) cells_.pop_back();
 }
 
 void RTFTableMgr::PopTableStack() {
@@ -21,5 +32,7 @@ void RTFTableMgr::PopTableRowStack() {
 }
 
 miString RTFTableMgr::CellParagraphProperties() const {
-  return tables_.empty() ? miString() : tables_.back()->InTableProperties();
+  // Cells that were open before the outermost table are no table's.
+  const bool inTableCell = !cellsOutside_.empty() && cells_.size() > cellsOutside_.front();
+  return inTableCell ? cells_.back()->InTableProperties() : miString();
 }

@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "export/features/tables/table_flow.h"
 #include "foundation/memory/containers.h"
 
 class RTFContext;
 class RTFTable;
+class RTFTableCell;
 class RTFTableRow;
 
 /// To be called before a paragraph ends. Some readers join the paragraphs of a cell that stands in a text box, so there
@@ -19,7 +19,9 @@ class RTFTableMgr : public CmiAlloc {
  public:
   /// Opens the table, and tells it how deeply it is nested.
   void TableStart(RTFTable& table);
-  void TableEnd() { PopTableStack(); }
+  void TableEnd();
+  void CellStart(RTFTableCell& cell) { cells_.push_back(&cell); }
+  void CellEnd();
 
   // Popping an empty stack does nothing.
   void PushTableStack(RTFTable& table) { tables_.push_back(&table); }
@@ -32,12 +34,16 @@ class RTFTableMgr : public CmiAlloc {
   RTFTable* GetCurrentTable() const { return tables_.empty() ? nullptr : tables_.back(); }
   RTFTableRow* GetCurrentRow() const { return rows_.empty() ? nullptr : rows_.back(); }
 
-  /// What keeps a paragraph in the current table after a \pard. Empty outside a table.
+  /// Whether a cell of the current table is open. A table may hold other elements besides its rows, and those stand
+  /// between the rows, outside its cells.
+  bool InCell() const { return !cellsOutside_.empty() && cells_.size() > cellsOutside_.back(); }
+  /// What keeps a paragraph in the open cell after a \pard. Empty outside every cell.
   miString CellParagraphProperties() const;
-
-  TableFlow flow;
 
  private:
   miVector<RTFTable*> tables_;
   miVector<RTFTableRow*> rows_;
+  miVector<RTFTableCell*> cells_;
+  /// For each open table, how many cells were open when it began.
+  miVector<size_t> cellsOutside_;
 };

@@ -17,7 +17,7 @@ constexpr TableProp TablePropTable[] = {
     {InlineAlign_K, Center_K, "\\qc"},          {InlineAlign_K, End_K, "\\qr"},
     {TBorderStyle_K, Default_K, "\\brdrs"},     {TBorderStyle_K, None_K, "\\brdrnil"},
     {TBorderStyle_K, Hidden_K, "\\brdrtbl"},    {TBorderStyle_K, Dotted_K, "\\brdrdot"},
-    {TBorderStyle_K, Dashed_K, "\\brdrdash"},   {TBorderStyle_K, Solid_K, "\\brdrth"},
+    {TBorderStyle_K, Dashed_K, "\\brdrdash"},   {TBorderStyle_K, Solid_K, "\\brdrs"},
     {TBorderStyle_K, Double_K, "\\brdrdb"},     {TBorderStyle_K, Groove_K, "\\brdremboss"},
     {TBorderStyle_K, Ridge_K, "\\brdrengrave"}, {TBorderStyle_K, Inset_K, "\\brdrinset"},
     {TBorderStyle_K, Outset_K, "\\brdroutset"}, {TextAlign_K, Start_K, "\\trql"},

@@ -28,11 +28,13 @@ constexpr int32_t kWidthIsTwips = 3;
 
 constexpr std::string_view kAnchoredToPage = R"(\shpfhdr0\shpbxpage\shpbypage)";
 constexpr std::string_view kBehindText = R"(\shpwr5\shpwrk0\shpfblwtxt1)";
-constexpr std::string_view kTextAboveAndBelow = R"(\shpwr1\shpwrk0\shpfblwtxt0)";
 constexpr std::string_view kInvisibleTextBox =
     R"({\sp{\sn shapeType}{\sv 202}}{\sp{\sn fLine}{\sv 0}}{\sp{\sn fFilled}{\sv 0}})";
 constexpr std::string_view kAsHighAsItsText =
     R"({\sp{\sn fFitShapeToText}{\sv 1}}{\sp{\sn dyTextTop}{\sv 0}}{\sp{\sn dyTextBottom}{\sv 0}})";
+
+/// A height with what the reader's own fonts may add to it.
+constexpr int64_t WithRoomToGrow(int64_t height) { return height + height / 5; }
 
 int32_t LessAllowance(int32_t position, int32_t allowance) {
   return position > allowance ? position - allowance : position;
@@ -63,8 +65,9 @@ bool HasCaptionBeside(TrelliNode row, const Neighbour& neighbour) {
 
 void RTFTable::WriteStart(RTFContext& ctx) {
   SetFirstTableCell();
-  // A text box cannot go on to another page, so it would hide the later rows.
-  inTextBox_ = IsNested() ? ctx.tableMgr->GetTopTable()->InTextBox() : !ctx.IsTextSelection() && !RunsOverPages();
+  // Among flowing text a table goes with its text, and a text box cannot go on to another page.
+  inTextBox_ = IsNested() ? ctx.tableMgr->GetTopTable()->InTextBox()
+                          : !ctx.IsFlowing() && !ctx.IsTextSelection() && !RunsOverPages();
   if (!IsNested() && BeginsPage(ctx)) {
     CopyTag(ctx, "\\par\\pard", CopyMode::kGroupStart);
     CopyTag(ctx, EmitPageBreak(ctx, /*ownParagraph=*/!inTextBox_));
@@ -73,15 +76,14 @@ void RTFTable::WriteStart(RTFContext& ctx) {
   }
   if (!inTextBox_) return;
   if (IsNested()) KeepCellWordsApart(ctx);
-  const PageFrame frame = GetFormartData(Node(), ctx);
-  if (ctx.IsFlowing()) PlaceInFlow(frame, ctx);
   CopyTag(ctx, "\\par{\\shp{\\*\\shpinst ", CopyMode::kGroupStart);
-  CopyTag(ctx, TextBoxProperties(frame, ctx));
+  CopyTag(ctx, TextBoxProperties(GetFormartData(Node(), ctx), ctx));
 }
 
 bool RTFTable::BeginsPage(RTFContext& ctx) const {
   const bool isOnNextPage = ctx.server.page.TakeChange();
-  if (inTextBox_) return isOnNextPage;
+  // Flowing text keeps the pages of the document, and a box lies on the page of its anchor.
+  if (inTextBox_ || (ctx.IsFlowing() && !ctx.IsTextSelection())) return isOnNextPage;
   if (ctx.IsFlowing()) return false;
   // Rows without a box begin at the top of the page, under the frames of whatever precedes them there.
   return isOnNextPage || (!ctx.IsTextSelection() && TrelliNodeGetPreviousSibling(Node()) != nullptr);
@@ -98,7 +100,6 @@ void RTFTable::WriteEnd(RTFContext& ctx) const {
   if (outerRow != nullptr) CopyTag(ctx, outerRow->EmitRowHeader(ctx));
   CopyTag(ctx, Markup(inTextBox_ ? "}}}" : "", "\\pard\\plain", ctx.tableMgr->CellParagraphProperties()),
           CopyMode::kGroupStart);
-  if (flowPlace_ && !IsNested()) WriteClearance(ctx);
   CheckPageNumberChange(Node(), ctx);
 }
 
@@ -116,31 +117,13 @@ bool RTFTable::CheckOtherTables(TrelliNode start) const {
   return false;
 }
 
-void RTFTable::PlaceInFlow(const PageFrame& frame, RTFContext& ctx) {
-  flowPlace_ = IsNested() ? FlowPlace{.top = frame.y + ctx.tableMgr->GetTopTable()->flowShift_}
-                          : ctx.tableMgr->flow.Place(Node(), frame.height, ctx);
-  flowShift_ = flowPlace_->top - frame.y;
-  if (flowPlace_->onNewPage) CopyTag(ctx, "\\par\\pard" + EmitPageBreak(ctx, /*ownParagraph=*/false));
-}
-
-void RTFTable::WriteClearance(RTFContext& ctx) const {
-  CopyTag(ctx, Markup("\\sa", flowPlace_->clearance));
-  ctx.tableMgr->flow.EndBox(ctx);
-  // What follows must not join the anchor's paragraph, which lies above the box.
-  ctx.firstParagraph = false;
-  TrelliNode next = TrelliNodeGetNextSibling(Node());
-  if (next != nullptr && (IsMarkedContent(next) || HasType(next, {Span_K, Link_K}))) CopyTag(ctx, "\\par\\pard");
-}
-
 miString RTFTable::TextBoxProperties(const PageFrame& frame, const RTFContext& ctx) const {
   const int64_t width = std::max({frame.width, GetMaxRowWidth(), GetMaxRowWidthFromDomNode()});
   const int32_t left = LessAllowance(frame.x, kBoxLeftAllowance);
-  const int32_t top =
-      flowPlace_ ? flowPlace_->top : NeedToAdjustTop(ctx).value_or(LessAllowance(frame.y, kBoxTopAllowance));
-  const int64_t height = flowPlace_ ? frame.height : WithRoomToGrow(frame.height);
+  const int32_t top = NeedToAdjustTop(ctx).value_or(LessAllowance(frame.y, kBoxTopAllowance));
   return Markup("\\shpleft", left, "\\shptop", top, "\\shpright", left + width + kBoxWidthAllowance, "\\shpbottom",
-                top + height, kAnchoredToPage, flowPlace_ ? kTextAboveAndBelow : kBehindText, kInvisibleTextBox,
-                kAsHighAsItsText, "{\\shptxt");
+                top + WithRoomToGrow(frame.height), kAnchoredToPage, kBehindText, kInvisibleTextBox, kAsHighAsItsText,
+                "{\\shptxt");
 }
 
 std::optional<int32_t> RTFTable::NeedToAdjustTop(const RTFContext& ctx) const {
@@ -157,7 +140,9 @@ std::optional<int32_t> RTFTable::NeedToAdjustTop(const RTFContext& ctx) const {
 
 void RTFTableRow::WriteStart(RTFContext& ctx) {
   if (IsNested()) return;
-  if (index_ == 0 && HasCaptionBeside(Node(), TrelliNodeGetPreviousSibling)) CopyTag(ctx, "\\par");
+  // What the table holds before the row stands in a paragraph of its own, or the row's first cell would take it in.
+  const bool follows = index_ == 0 && HasCaptionBeside(Node(), TrelliNodeGetPreviousSibling);
+  if (follows || ctx.server.Reader().ParagraphHasText()) CopyTag(ctx, "\\par");
   CopyTag(ctx, EmitRowHeader(ctx));
 }
 
@@ -223,7 +208,9 @@ miString RTFTableRow::EmitRowWidth() const {
 // Cells
 
 void RTFTableCell::WriteStart(RTFContext& ctx) const {
-  CopyTag(ctx, Markup("\\pard\\plain", InTableProperties(), EmitInlineAlign()));
+  // A nested row has its definition at its end, so only its first cell can follow other text of the outer cell.
+  const bool follows = ctx.server.Reader().ParagraphHasText();
+  CopyTag(ctx, Markup(follows ? "\\par" : "", "\\pard\\plain", InTableProperties(), EmitInlineAlign()));
 }
 
 void RTFTableCell::WriteEnd(RTFContext& ctx) const {

@@ -36,51 +36,40 @@ std::vector<std::string> CellsOf(const std::string& row) {
   return cells;
 }
 
-TEST_F(RtfTables, WritesRowsOfCellsInATextBox) {
-  const std::string rtf = Rtf(
-      {Table({Group("THead", {Row({Cell("a"), Cell("b")})}), Row({Cell("c"), Cell("d")})}), pdf_.Line("P", "after")});
+TEST_F(RtfTables, WritesRowsOfCellsInTheFlowOfTheText) {
+  const std::string rtf = Rtf({pdf_.Line("P", "before"),
+                               Table({Group("THead", {Row({Cell("a"), Cell("b")})}), Row({Cell("c"), Cell("d")})}),
+                               pdf_.Line("P", "after")});
   const std::vector<std::string> rows = RowsOf(rtf);
   ASSERT_EQ(rows.size(), 2U);
   EXPECT_THAT(rows[0], testing::StartsWith(R"(\trowd\irow0\irowband0\trgaph108\trrh)"));
   EXPECT_THAT(rows[1], testing::StartsWith(R"(\trowd\irow1\irowband1\lastrow)"));
   EXPECT_THAT(CellsOf(rows[1]), ElementsAre("c", "d"));
+  EXPECT_THAT(rtf, Not(HasSubstr("\\shp")));
+  EXPECT_THAT(rtf, HasSubstr(R"(before\ulnone\strike0\par\pard\trowd)"));
+  EXPECT_THAT(rtf, HasSubstr(R"(\row}\pard\plain)"));
+  const RtfDocument read(rtf);
+  EXPECT_THAT(read.Texts(), ElementsAre("before", "a", "b", "c", "d", "after"));
+  EXPECT_EQ(read.RunOf("after")["intbl"], 0);
+}
+
+TEST_F(RtfTables, KeepsATableInATextBoxOnItsPageWhereThePageLayoutIsKept) {
+  KeepPageLayout();
+  const std::string rtf = Rtf({Table({Row({Cell("a"), Cell("b")})}), pdf_.Line("P", "after")});
   EXPECT_THAT(rtf, HasSubstr(R"({\shptxt\trowd)"));
   EXPECT_THAT(rtf, HasSubstr(R"(\row}}}}\pard\plain)"));
+  EXPECT_THAT(rtf, HasSubstr(R"(\shpbypage\shpwr5)"));
   EXPECT_THAT(ParametersOf(rtf, "\\shpleft"), ElementsAre(testing::AllOf(testing::Ge(1240), testing::Le(1260))));
   EXPECT_EQ(RtfDocument(rtf).RunOf("after")["intbl"], 0);
 }
 
-TEST_F(RtfTables, KeepsFlowingTextOutOfTheBoxAndTheBoxOnItsPage) {
+TEST_F(RtfTables, BeginsATableOnTheNextPageWhereThePdfDoes) {
   const Element before = pdf_.Line("P", "before");
   pdf_.NewPage();
-  const std::string rtf = Rtf({before, Table({Row({Cell("a")})})});
-  EXPECT_THAT(rtf, HasSubstr(R"(\pagebb\par{\shp)"));
-  EXPECT_THAT(rtf, HasSubstr(R"(\shpwr1)"));
-}
-
-TEST_F(RtfTables, PutsTheBoxWhereTheFlowingTextAboveItEnds) {
-  // The first page sets the top margin, at which the text of the second begins too, wherever it stood there.
-  const Element title = pdf_.At(72, 400, "P", "title");
-  pdf_.NewPage();
-  const std::string rtf = Rtf({title, pdf_.At(72, 640, "P", "above"), Table({Row({Cell("a")})}),
-                               Table({Row({Cell("b")})}), pdf_.At(72, 500, "P", "below")});
-  constexpr int kDistanceOnPage = 40 * 20;
-  constexpr int kThreeLines = 900;
-  const int textEnd = ParametersOf(rtf, "\\margtsxn").at(0) + kDistanceOnPage;
-  const std::vector<int> tops = ParametersOf(rtf, "\\shptop");
-  const std::vector<int> bottoms = ParametersOf(rtf, "\\shpbottom");
-  ASSERT_EQ(tops.size(), 2U);
-  EXPECT_GT(tops[0], textEnd);
-  EXPECT_LT(tops[0], textEnd + kThreeLines);
-  EXPECT_GT(tops[1], bottoms[0]);
-  EXPECT_GE(ParametersOf(rtf, "\\plain\\sa").at(0), bottoms[0] - tops[0]);
-}
-
-TEST_F(RtfTables, BeginsANewPageForABoxThatFlowingTextLeavesNoRoomFor) {
-  const Element title = pdf_.At(72, 150, "P", "title");
-  pdf_.NewPage();
-  const std::string rtf = Rtf({title, pdf_.At(72, 770, "P", "above"), Table({Row({Cell("a")})})});
-  EXPECT_EQ(CountOf(rtf, "\\pagebb"), 2);
+  const Elements elements = {before, Table({Row({Cell("a")})})};
+  EXPECT_THAT(Rtf(elements), HasSubstr(R"(\pagebb\par\pard\trowd)"));
+  KeepPageLayout();
+  EXPECT_THAT(Rtf(elements), HasSubstr(R"(\pagebb\par{\shp)"));
 }
 
 TEST_F(RtfTables, LetsATableOfSeveralPagesRunOn) {
@@ -153,7 +142,7 @@ TEST_F(RtfTables, TurnsAttributesIntoCellProperties) {
       {"",
        R"(\clvertalt\clbrdrt\brdrnil\clbrdrb\brdrnil\clbrdrl\brdrnil\clbrdrr\brdrnil\cltxlrtb\clftsWidth1\clshdrawnil)"},
       {"/BorderStyle /Solid /BorderThickness 1 /Padding 2 /BorderColor [1 0 0]",
-       R"(\clbrdrt\brdrth\clpadft3\clpadt40\brdrw20\brdrcf1\clbrdrb)"},
+       R"(\clbrdrt\brdrs\clpadft3\clpadt40\brdrw20\brdrcf1\clbrdrb)"},
       {"/BorderStyle [/Dotted null /Wavy (Double)] /BorderThickness [1 0 2 0]",
        R"(\clbrdrt\brdrdot\brdrw20\clbrdrb\brdrdot\clbrdrl\brdrs\brdrw40\clbrdrr\brdrdb\cltx)"},
       {"/BorderStyle /Solid /TBorderStyle /Dashed", R"(\clbrdrt\brdrdash)"},
@@ -202,6 +191,24 @@ TEST_F(RtfTables, KeepsCaptionsOutOfTheCells) {
   EXPECT_THAT(read.Texts(), ElementsAre("above", "cell", "below"));
   EXPECT_EQ(read.RunOf("above")["intbl"], 0);
   EXPECT_EQ(read.RunOf("below")["intbl"], 0);
+}
+
+TEST_F(RtfTables, WritesWhatATableHoldsBesidesItsRowsAsParagraphsAfterThem) {
+  for (const bool retained : {false, true}) {
+    SCOPED_TRACE(retained ? "page layout" : "flowing");
+    if (retained) KeepPageLayout();
+    pdf_ = TaggedPdf();
+    const Element inner = Table({Row({Cell("x")}), pdf_.Line("P", "inner note")});
+    const Element outer = Table({Group("THead", {Row({Cell("a")})}), pdf_.Line("P", "between"),
+                                 Group("TBody", {Row({Cell("b"), Group("TD", {inner})})}), pdf_.Line("P", "after"),
+                                 pdf_.Line("H1", "last")});
+    const RtfDocument read(Rtf({outer, pdf_.Line("P", "outside")}));
+    EXPECT_THAT(read.Texts(), ElementsAre("a", "between", "b", "x", "inner note", "after", "last", "outside"));
+    for (const char* text : {"between", "after", "last", "outside"}) EXPECT_EQ(read.RunOf(text)["intbl"], 0) << text;
+    EXPECT_EQ(read.RunOf("x")["itap"], 2);
+    EXPECT_EQ(read.RunOf("inner note")["intbl"], 1);
+    EXPECT_EQ(read.RunOf("inner note")["itap"], 0);
+  }
 }
 
 TEST_F(RtfTables, FindsAnEarlierTableDeepInItsPage) {

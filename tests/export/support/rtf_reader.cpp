@@ -12,8 +12,8 @@ namespace {
 const std::set<std::string> kHiddenGroups = {"fonttbl", "colortbl", "stylesheet", "info", "sp", "pict", "nonesttables"};
 const std::set<std::string> kParagraphEnds = {"par", "cell", "nestcell", "sect"};
 const std::set<std::string> kCharacterWords = {"b", "i", "cf", "f", "fs", "ul", "strike", "up", "cs", "twoinone"};
-const std::set<std::string> kParagraphWords = {"s",  "ls", "ilvl", "intbl", "pagebb", "fi",   "li",   "ri",  "sa",
-                                               "sb", "sl", "qc",   "qr",    "qj",     "absw", "posx", "posy"};
+const std::set<std::string> kParagraphWords = {"s",  "ls", "ilvl", "intbl", "itap", "pagebb", "fi",   "li",   "ri",
+                                               "sa", "sb", "sl",   "qc",    "qr",   "qj",     "absw", "posx", "posy"};
 
 class Parser {
  public:

@@ -1,0 +1,82 @@
+// Exported tables as two word processors that share no code read them back.
+
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/export/features/table_test.h"
+#include "tests/support/abiword.h"
+#include "tests/support/office.h"
+
+namespace {
+
+/// The words of `markup` outside its tags, in order.
+std::vector<std::string> WordsOf(const std::string& markup) {
+  std::istringstream text(std::regex_replace(markup, std::regex("<[^>]*>"), " "));
+  return {std::istream_iterator<std::string>(text), std::istream_iterator<std::string>()};
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
+  return joined;
+}
+
+/// The text of each element `tag` of `markup`, in order. Those elements must not nest.
+std::vector<std::string> TextsOf(const std::string& markup, const std::string& tag) {
+  std::vector<std::string> texts;
+  const std::regex element("<" + tag + "[ >][\\s\\S]*?</" + tag + ">");
+  for (auto at = std::sregex_iterator(markup.begin(), markup.end(), element); at != std::sregex_iterator(); ++at) {
+    texts.push_back(Joined(WordsOf(at->str())));
+  }
+  return texts;
+}
+
+std::string BodyOf(const std::string& markup, std::string_view start) { return markup.substr(markup.find(start)); }
+
+class TablesInReaders : public TableTest {
+ protected:
+  /// Cells of one row stand side by side on one line.
+  Element Cells(std::string_view type, const std::vector<std::string_view>& texts) {
+    Elements cells = {pdf_.Line(std::string(type), texts.front())};
+    for (size_t i = 1; i < texts.size(); ++i) cells.push_back(pdf_.Inline(std::string(type), texts[i]));
+    return Group("TR", std::move(cells));
+  }
+};
+
+TEST_F(TablesInReaders, FindEveryWordAroundAndInsideTablesThatFlowWithTheText) {
+  // Three tables, since a reader that lost its way in the second would drop all that follows it. The first also holds a
+  // paragraph after its rows, as some producers write a note.
+  const Elements elements = {
+      pdf_.Line("P", "opening words before"),
+      Table({Group("THead", {Cells("TH", {"name", "count"})}),
+             Group("TBody", {Cells("TD", {"apple", "twelve"}), Cells("TD", {"pear", "seven"})}),
+             pdf_.Line("P", "note under rows")}),
+      pdf_.Line("P", "words between tables"),
+      Table({Cells("TD", {"red", "green"})}),
+      pdf_.Line("P", "more words here"),
+      Table({Cells("TD", {"north", "south"}), Cells("TD", {"east", "west"})}),
+      pdf_.Line("P", "closing words after"),
+  };
+  const std::string rtf = Export(pdf_.Tagged(elements));
+  EXPECT_THAT(rtf, Not(HasSubstr("\\shp")));
+  EXPECT_EQ(CountOf(rtf, "\\row"), 6);
+
+  const std::vector<std::string> words = WordsOf(
+      "opening words before name count apple twelve pear seven note under rows words between tables red green more "
+      "words here north south east west closing words after");
+  const std::vector<std::string> cells = {"name", "count", "apple", "twelve", "pear", "seven",
+                                          "red",  "green", "north", "south",  "east", "west"};
+  const std::string rtfPath = Target("rtf");
+
+  const std::string office = BodyOf(ReadFile(OfficeConvert(folder(), rtfPath, "fodt")), "<office:body>");
+  EXPECT_EQ(WordsOf(office), words);
+  EXPECT_EQ(TextsOf(office, "table:table-cell"), cells);
+
+  EXPECT_EQ(WordsOf(ReadFile(AbiWordConvert(folder(), rtfPath, "txt"))), words);
+  EXPECT_EQ(TextsOf(BodyOf(ReadFile(AbiWordConvert(folder(), rtfPath, "html")), "<body"), "td"), cells);
+}
+
+}  // namespace
