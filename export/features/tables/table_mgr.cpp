@@ -1,5 +1,8 @@
 #include "export/features/tables/table_mgr.h"
 
+#include <algorithm>
+
+#include "export/core/writer/markup.h"
 #include "export/features/tables/table.h"
 #include "export/features/tables/table_cell.h"
 
@@ -34,5 +37,7 @@ void RTFTableMgr::PopTableRowStack() {
 miString RTFTableMgr::CellParagraphProperties() const {
   // Cells that were open before the outermost table are no table's.
   const bool inTableCell = !cellsOutside_.empty() && cells_.size() > cellsOutside_.front();
-  return inTableCell ? cells_.back()->InTableProperties() : miString();
+  if (!inTableCell) return {};
+  // The depth is spelt out, since a reader may keep that of a nested table after a \pard.
+  return Markup("\\intbl\\itap", std::max(cells_.back()->Level(), 1));
 }

@@ -96,7 +96,9 @@ bool RTFTable::RunsOverPages() const {
 }
 
 void RTFTable::WriteEnd(RTFContext& ctx) const {
-  RTFTableRow* outerRow = IsNested() ? ctx.tableMgr->GetCurrentRow() : nullptr;
+  // Only a box needs the definition of the row around it again: among rows in the flow of the text a reader would take
+  // it for the start of another row.
+  RTFTableRow* outerRow = IsNested() && inTextBox_ ? ctx.tableMgr->GetCurrentRow() : nullptr;
   if (outerRow != nullptr) CopyTag(ctx, outerRow->EmitRowHeader(ctx));
   CopyTag(ctx, Markup(inTextBox_ ? "}}}" : "", "\\pard\\plain", ctx.tableMgr->CellParagraphProperties()),
           CopyMode::kGroupStart);

@@ -1,6 +1,7 @@
 // Exported tables as two word processors that share no code read them back.
 
 #include <iterator>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -32,6 +33,26 @@ std::vector<std::string> TextsOf(const std::string& markup, const std::string& t
     texts.push_back(Joined(WordsOf(at->str())));
   }
   return texts;
+}
+
+/// The tables, rows and cells of `markup` by the names that a format gives their elements, as "[", "(" and "<" with
+/// their ends, and the words within them.
+std::string LayoutOf(const std::string& markup, const std::string& table, const std::string& row,
+                     const std::string& cell) {
+  const std::map<std::string, std::string> marks = {{table, "["},     {"/" + table, "]"}, {row, "("},
+                                                    {"/" + row, ")"}, {cell, "<"},        {"/" + cell, ">"}};
+  std::string layout;
+  const std::regex piece("<(/?[\\w:-]+)[^>]*?(/?)>|([^<]+)");
+  for (auto at = std::sregex_iterator(markup.begin(), markup.end(), piece); at != std::sregex_iterator(); ++at) {
+    const std::smatch& match = *at;
+    const auto mark = marks.find(match[1]);
+    if (match[3].matched) {
+      for (const std::string& word : WordsOf(match[3])) layout += " " + word;
+    } else if (mark != marks.end() && !match[2].length()) {
+      layout += " " + mark->second;
+    }
+  }
+  return layout;
 }
 
 std::string BodyOf(const std::string& markup, std::string_view start) { return markup.substr(markup.find(start)); }
@@ -77,6 +98,21 @@ TEST_F(TablesInReaders, FindEveryWordAroundAndInsideTablesThatFlowWithTheText) {
 
   EXPECT_EQ(WordsOf(ReadFile(AbiWordConvert(folder(), rtfPath, "txt"))), words);
   EXPECT_EQ(TextsOf(BodyOf(ReadFile(AbiWordConvert(folder(), rtfPath, "html")), "<body"), "td"), cells);
+}
+
+TEST_F(TablesInReaders, KeepATableThatIsNestedInACellInThatCell) {
+  const Element inner = Table({Cells("TD", {"x", "y"}), Cells("TD", {"z", "w"})});
+  const Element outer =
+      Table({Group("TR", {pdf_.Line("TD", "outer"), Group("TD", {inner})}), Cells("TD", {"below", "it"})});
+  Export(pdf_.Tagged({pdf_.Line("P", "before"), outer, pdf_.Line("P", "after")}));
+  const std::string rtfPath = Target("rtf");
+
+  const std::string layout =
+      " before [ ( < outer > < [ ( < x > < y > ) ( < z > < w > ) ] > ) ( < below > < it > ) ] after";
+  const std::string office = BodyOf(ReadFile(OfficeConvert(folder(), rtfPath, "fodt")), "<office:body>");
+  EXPECT_EQ(LayoutOf(office, "table:table", "table:table-row", "table:table-cell"), layout);
+  const std::string abiword = BodyOf(ReadFile(AbiWordConvert(folder(), rtfPath, "html")), "<body");
+  EXPECT_EQ(LayoutOf(abiword, "table", "tr", "td"), layout);
 }
 
 }  // namespace

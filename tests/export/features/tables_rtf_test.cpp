@@ -207,7 +207,7 @@ TEST_F(RtfTables, WritesWhatATableHoldsBesidesItsRowsAsParagraphsAfterThem) {
     for (const char* text : {"between", "after", "last", "outside"}) EXPECT_EQ(read.RunOf(text)["intbl"], 0) << text;
     EXPECT_EQ(read.RunOf("x")["itap"], 2);
     EXPECT_EQ(read.RunOf("inner note")["intbl"], 1);
-    EXPECT_EQ(read.RunOf("inner note")["itap"], 0);
+    EXPECT_EQ(read.RunOf("inner note")["itap"], 1);
   }
 }
 
