@@ -59,6 +59,7 @@ class RTFTableCell : public RTFTableLSE {
   // RTF
   std::string_view EmitRowSpan() const;
   std::string_view EmitVertAlign(const RTFContext& ctx) const;
+  /// By its InlineAlign, or else by its own TextAlign.
   std::string_view EmitInlineAlign() const;
   std::string_view EmitWritingMode() const;
   miString EmitWidth() const;

@@ -244,7 +244,15 @@ std::string_view RTFTableCell::EmitVertAlign(const RTFContext& ctx) const {
 }
 
 std::string_view RTFTableCell::EmitInlineAlign() const {
-  return GetTableProp_Name(InlineAlign_K, Attributes().GetPropAsName(InlineAlign_K));
+  if (const KSAtom inlineAlign = Attributes().GetPropAsName(InlineAlign_K); inlineAlign != kNoAtom) {
+    return GetTableProp_Name(InlineAlign_K, inlineAlign);
+  }
+  // Some producers align the lines of a cell by its TextAlign, which the cell's paragraphs inherit.
+  const KSAtom textAlign = Attributes().GetPropAsName(TextAlign_K);
+  if (textAlign == Start_K) return "\\ql";
+  if (textAlign == Center_K) return "\\qc";
+  if (textAlign == End_K) return "\\qr";
+  return textAlign == Justify_K ? "\\qj" : "";
 }
 
 std::string_view RTFTableCell::EmitWritingMode() const {

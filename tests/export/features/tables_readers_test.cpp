@@ -55,6 +55,29 @@ std::string LayoutOf(const std::string& markup, const std::string& table, const 
   return layout;
 }
 
+/// How a word processor aligns each paragraph that holds only `word`, as LibreOffice writes it in a flat document.
+std::vector<std::string> OfficeAlignmentsOf(const std::string& fodt, const std::string& word) {
+  std::vector<std::string> alignments;
+  const std::regex paragraph(R"re(<text:p text:style-name="([^"]+)">(?:<text:span[^>]*>)?)re" + word + "<");
+  for (auto at = std::sregex_iterator(fodt.begin(), fodt.end(), paragraph); at != std::sregex_iterator(); ++at) {
+    const std::regex style(R"re(<style:style style:name=")re" + (*at)[1].str() +
+                           R"re("[^>]*>\s*<style:paragraph-properties[^>]*fo:text-align="(\w+)")re");
+    std::smatch found;
+    alignments.push_back(std::regex_search(fodt, found, style) ? found[1].str() : "start");
+  }
+  return alignments;
+}
+
+/// The same as AbiWord writes it in HTML.
+std::vector<std::string> AbiWordAlignmentsOf(const std::string& html, const std::string& word) {
+  std::vector<std::string> alignments;
+  const std::regex paragraph(R"re(<p style="[^"]*text-align:(\w+)[^"]*">\s*(?:<span[^>]*>)?)re" + word + "<");
+  for (auto at = std::sregex_iterator(html.begin(), html.end(), paragraph); at != std::sregex_iterator(); ++at) {
+    alignments.push_back((*at)[1].str());
+  }
+  return alignments;
+}
+
 std::string BodyOf(const std::string& markup, std::string_view start) { return markup.substr(markup.find(start)); }
 
 class TablesInReaders : public TableTest {
@@ -113,6 +136,23 @@ TEST_F(TablesInReaders, KeepATableThatIsNestedInACellInThatCell) {
   EXPECT_EQ(LayoutOf(office, "table:table", "table:table-row", "table:table-cell"), layout);
   const std::string abiword = BodyOf(ReadFile(AbiWordConvert(folder(), rtfPath, "html")), "<body");
   EXPECT_EQ(LayoutOf(abiword, "table", "tr", "td"), layout);
+}
+
+TEST_F(TablesInReaders, AlignTheLinesOfACellAsTheCellSays) {
+  // Each cell draws its border, as some producers do, and aligns its lines by its own attribute.
+  Elements cells;
+  for (const double left : {72.0, 228.0, 384.0}) {
+    const Element border = pdf_.Drawing("TD", std::to_string(left) + " 590 156 24 re S");
+    Element cell = pdf_.At(left + 66, 598, "TD", "mid", Attributes("Layout", "/TextAlign /Center"));
+    cell.mcids.insert(cell.mcids.begin(), border.mcids.begin(), border.mcids.end());
+    cells.push_back(cell);
+  }
+  Export(pdf_.Tagged({pdf_.Line("P", "before"), Group("Table", {Group("TR", cells)})}));
+  const std::string rtfPath = Target("rtf");
+
+  const std::vector<std::string> centred(3, "center");
+  EXPECT_EQ(OfficeAlignmentsOf(ReadFile(OfficeConvert(folder(), rtfPath, "fodt")), "mid"), centred);
+  EXPECT_EQ(AbiWordAlignmentsOf(ReadFile(AbiWordConvert(folder(), rtfPath, "html")), "mid"), centred);
 }
 
 }  // namespace

@@ -150,6 +150,9 @@ TEST_F(RtfTables, TurnsAttributesIntoCellProperties) {
       {"/BlockAlign /Middle", R"(\clvertalc)"},
       {"/BackgroundColor [0 0 1]", R"(\clcbpat1\cellx)"},
       {"/InlineAlign /End", R"(\pard\plain\intbl\qr)"},
+      {"/TextAlign /Center", R"(\pard\plain\intbl\qc)"},
+      {"/TextAlign /Justify", R"(\pard\plain\intbl\qj)"},
+      {"/InlineAlign /Start /TextAlign /End", R"(\pard\plain\intbl\ql)"},
   };
   for (const auto& [attributes, words] : cases) {
     pdf_ = TaggedPdf();
