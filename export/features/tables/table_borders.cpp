@@ -17,6 +17,9 @@ constexpr int32_t kNoColor = -1;
 constexpr int32_t kUnitIsTwips = 3;
 constexpr int32_t kTwipsPerWeight = 22;
 constexpr int32_t kHeaviestWeight = 3;
+/// An edge whose style the tags leave open. RTF reads it as a border that is not specified, which is not the same as
+/// none: a reader may draw its own.
+constexpr std::string_view kUnstatedBorder = "\\brdrnil";
 /// The ends of the control words for the `BorderEdgeKeys`.
 constexpr std::string_view kEdgeLetters = "tblr";
 
@@ -71,10 +74,12 @@ void TableBorders::BuildBorderProps(const RTFBaseLSE& element, RTFContext& ctx) 
 ScopedCab TableBorders::GetBorderStyleCab(const RTFBaseLSE& element) {
   const std::optional<BorderDict> border = FindTableBorder(element, TBorderStyle_K, BorderStyle_K);
   ScopedCab cab(KSCabNew());
-  KSAtom style = border ? Default_K : None_K;
+  // Without a style, the edges hold none, so that the reader's own rules apply.
+  if (!border) return cab;
+  KSAtom style = Default_K;
   for (size_t edge = 0; edge < BorderEdgeKeys.size(); ++edge) {
     // An edge without a style of its own has that of the edge before it.
-    if (border) style = StyleName((*border)[edge], style);
+    style = StyleName((*border)[edge], style);
     KSCabPutAtom(cab.get(), BorderEdgeKeys[edge], style);
   }
   return cab;
@@ -99,8 +104,9 @@ miString TableBorders::EmitBorder(const BorderWords& words) const {
   for (size_t i = 0; i < BorderEdgeKeys.size(); ++i) {
     const char* edge = BorderEdgeKeys[i];
     const char letter = kEdgeLetters[i];
+    const KSAtom style = KSCabGetAtom(styles_.get(), edge, kNoAtom);
     AppendMarkup(out, words.border, letter,
-                 GetTableProp_Name(TBorderStyle_K, KSCabGetAtom(styles_.get(), edge, None_K)));
+                 style != kNoAtom ? GetTableProp_Name(TBorderStyle_K, style) : kUnstatedBorder);
     if (const int32_t padding = KSCabGetInt(paddings_.get(), edge, 0); padding > 0) {
       AppendMarkup(out, words.padding, 'f', letter, kUnitIsTwips, words.padding, letter, padding);
     }

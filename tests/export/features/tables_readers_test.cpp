@@ -78,14 +78,45 @@ std::vector<std::string> AbiWordAlignmentsOf(const std::string& html, const std:
   return alignments;
 }
 
+/// The style of the border of each cell, as LibreOffice writes it in a flat document: "none" or that of its line. The
+/// first edge that it names stands for all.
+std::vector<std::string> OfficeCellBordersOf(const std::string& fodt) {
+  std::vector<std::string> borders;
+  const std::regex cell(R"re(<table:table-cell table:style-name="([^"]+)")re");
+  for (auto at = std::sregex_iterator(fodt.begin(), fodt.end(), cell); at != std::sregex_iterator(); ++at) {
+    const std::regex style(R"re(<style:style style:name=")re" + (*at)[1].str() +
+                           R"re("[^>]*>\s*<style:table-cell-properties[^>]*fo:border(?:-\w+)?="(none|\S+ (\w+)))re");
+    std::smatch found;
+    borders.push_back(!std::regex_search(fodt, found, style) ? "?" : found[2].matched ? found[2].str() : "none");
+  }
+  return borders;
+}
+
+/// The same as AbiWord writes it in its own format, edge by edge: top, bottom, left and right.
+std::vector<std::string> AbiWordCellBordersOf(const std::string& abw) {
+  std::vector<std::string> borders;
+  const std::regex cell(R"re(<cell [^>]*props="([^"]*)")re");
+  for (auto at = std::sregex_iterator(abw.begin(), abw.end(), cell); at != std::sregex_iterator(); ++at) {
+    const std::string props = (*at)[1].str();
+    std::string edges;
+    for (const char* edge : {"top", "bot", "left", "right"}) {
+      std::smatch found;
+      const bool stated = std::regex_search(props, found, std::regex(std::string(edge) + R"re(-style:\s*(\w+))re"));
+      edges += (edges.empty() ? "" : " ") + (stated ? found[1].str() : "?");
+    }
+    borders.push_back(edges);
+  }
+  return borders;
+}
+
 std::string BodyOf(const std::string& markup, std::string_view start) { return markup.substr(markup.find(start)); }
 
 class TablesInReaders : public TableTest {
  protected:
   /// Cells of one row stand side by side on one line.
-  Element Cells(std::string_view type, const std::vector<std::string_view>& texts) {
-    Elements cells = {pdf_.Line(std::string(type), texts.front())};
-    for (size_t i = 1; i < texts.size(); ++i) cells.push_back(pdf_.Inline(std::string(type), texts[i]));
+  Element Cells(std::string_view type, const std::vector<std::string_view>& texts, const std::string& entries = "") {
+    Elements cells = {pdf_.Line(std::string(type), texts.front(), entries)};
+    for (size_t i = 1; i < texts.size(); ++i) cells.push_back(pdf_.Inline(std::string(type), texts[i], entries));
     return Group("TR", std::move(cells));
   }
 };
@@ -153,6 +184,23 @@ TEST_F(TablesInReaders, AlignTheLinesOfACellAsTheCellSays) {
   const std::vector<std::string> centred(3, "center");
   EXPECT_EQ(OfficeAlignmentsOf(ReadFile(OfficeConvert(folder(), rtfPath, "fodt")), "mid"), centred);
   EXPECT_EQ(AbiWordAlignmentsOf(ReadFile(AbiWordConvert(folder(), rtfPath, "html")), "mid"), centred);
+}
+
+TEST_F(TablesInReaders, DrawCellBordersOnlyWhereTheTagsSay) {
+  const std::string solid = Attributes("Layout", "/BorderStyle /Solid /BorderThickness 1");
+  const std::string none = Attributes("Layout", "/BorderStyle [/None /Hidden /None /Hidden]");
+  const Element ruled = Group("Table", {Cells("TD", {"a", "b"}, solid)});
+  const Element between = pdf_.Line("P", "between");
+  const Element plain = Group("Table", {Cells("TD", {"c", "d"}, none)});
+  Export(pdf_.Tagged({pdf_.Line("P", "before"), ruled, between, plain}));
+  const std::string rtfPath = Target("rtf");
+
+  EXPECT_THAT(OfficeCellBordersOf(ReadFile(OfficeConvert(folder(), rtfPath, "fodt"))),
+              ElementsAre("solid", "solid", "none", "none"));
+  const std::string lines = "solid solid solid solid";
+  const std::string noLines = "none none none none";
+  EXPECT_THAT(AbiWordCellBordersOf(ReadFile(AbiWordConvert(folder(), rtfPath, "abw"))),
+              ElementsAre(lines, lines, noLines, noLines));
 }
 
 }  // namespace

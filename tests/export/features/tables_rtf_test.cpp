@@ -146,6 +146,8 @@ TEST_F(RtfTables, TurnsAttributesIntoCellProperties) {
       {"/BorderStyle [/Dotted null /Wavy (Double)] /BorderThickness [1 0 2 0]",
        R"(\clbrdrt\brdrdot\brdrw20\clbrdrb\brdrdot\clbrdrl\brdrs\brdrw40\clbrdrr\brdrdb\cltx)"},
       {"/BorderStyle /Solid /TBorderStyle /Dashed", R"(\clbrdrt\brdrdash)"},
+      {"/BorderStyle [/None /Hidden /Solid /None]",
+       R"(\clbrdrt\brdrnone\clbrdrb\brdrnone\clbrdrl\brdrs\clbrdrr\brdrnone)"},
       {"/BlockAlign /After /WritingMode /TbRl /Width 10", R"(\cltxbtlr\clftsWidth3\clwWidth200)"},
       {"/BlockAlign /Middle", R"(\clvertalc)"},
       {"/BackgroundColor [0 0 1]", R"(\clcbpat1\cellx)"},
