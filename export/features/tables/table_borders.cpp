@@ -108,7 +108,8 @@ miString TableBorders::EmitBorder(const BorderWords& words) const {
     AppendMarkup(out, words.border, letter,
                  style != kNoAtom ? GetTableProp_Name(TBorderStyle_K, style) : kUnstatedBorder);
     if (const int32_t padding = KSCabGetInt(paddings_.get(), edge, 0); padding > 0) {
-      AppendMarkup(out, words.padding, 'f', letter, kUnitIsTwips, words.padding, letter, padding);
+      const char side = words.paddingEdges[i];
+      AppendMarkup(out, words.padding, 'f', side, kUnitIsTwips, words.padding, side, padding);
     }
     AppendMarkup(out, EmitBorderThickness(edge), EmitBorderColor(edge));
   }

@@ -17,9 +17,12 @@ inline constexpr std::array<const char*, 4> BorderEdgeKeys = {"BeforeEdge", "Aft
 struct BorderWords {
   std::string_view border;
   std::string_view padding;
+  /// The ends of the padding words, edge by edge. Word processors read the top and the left padding of a cell each
+  /// under the other's word, but not those of a row.
+  std::string_view paddingEdges;
 };
-inline constexpr BorderWords kRowBorderWords{"\\trbrdr", "\\trpadd"};
-inline constexpr BorderWords kCellBorderWords{"\\clbrdr", "\\clpad"};
+inline constexpr BorderWords kRowBorderWords{"\\trbrdr", "\\trpadd", "tblr"};
+inline constexpr BorderWords kCellBorderWords{"\\clbrdr", "\\clpad", "lbtr"};
 
 /// Four cabinets with a value for each of the `BorderEdgeKeys`. Without them there is no border.
 class TableBorders {

@@ -203,4 +203,14 @@ TEST_F(TablesInReaders, DrawCellBordersOnlyWhereTheTagsSay) {
               ElementsAre(lines, lines, noLines, noLines));
 }
 
+TEST_F(TablesInReaders, PadACellOnTheEdgeThatTheTagsSay) {
+  // 20 points above the text alone. AbiWord keeps no padding of cells, so only LibreOffice can show it.
+  Export(pdf_.Tagged({Group("Table", {Cells("TD", {"a"}, Attributes("Layout", "/Padding [20 0 0 0]"))})}));
+  const std::string office = ReadFile(OfficeConvert(folder(), Target("rtf"), "fodt"));
+  std::smatch cell;
+  ASSERT_TRUE(std::regex_search(office, cell, std::regex("<style:table-cell-properties[^>]*>")));
+  EXPECT_THAT(cell.str(), HasSubstr(R"(fo:padding-top="0.2778in")"));
+  EXPECT_THAT(cell.str(), Not(HasSubstr(R"(fo:padding-left="0.2778in")")));
+}
+
 }  // namespace
