@@ -64,7 +64,8 @@ void RTFParagraph::BeginInTable(RTFContext& ctx) {
   const bool follows = TrelliNodeGetPreviousSibling(Node()) != nullptr || ctx.server.Reader().ParagraphHasText();
   if (follows && !BeInsideOfLBody()) {
     KeepCellWordsApart(ctx);
-    CopyTag(ctx, "\\par");
+    // What the paragraph before it set must not carry over.
+    CopyTag(ctx, Markup("\\par\\pard\\plain", ctx.tableMgr->CellParagraphProperties()));
   }
   WriteStyle(ctx);
   CopyTag(ctx, Props().GetIndentProperty(Node()));

@@ -42,6 +42,8 @@ class RTFTableCell : public RTFTableLSE {
   /// The two halves of a cell in RTF, between which its content stands.
   void WriteStart(RTFContext& ctx) const;
   void WriteEnd(RTFContext& ctx) const;
+  /// How the lines of its paragraphs align: by its InlineAlign, or else by its own TextAlign.
+  std::string_view EmitInlineAlign() const;
 
   /// Gives the border manager its border, if it has one.
   void CollectBorderStyle(RTFContext& ctx) const;
@@ -59,8 +61,6 @@ class RTFTableCell : public RTFTableLSE {
   // RTF
   std::string_view EmitRowSpan() const;
   std::string_view EmitVertAlign(const RTFContext& ctx) const;
-  /// By its InlineAlign, or else by its own TextAlign.
-  std::string_view EmitInlineAlign() const;
   std::string_view EmitWritingMode() const;
   miString EmitWidth() const;
   miString EmitBackgroundColor() const;

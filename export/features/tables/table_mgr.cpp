@@ -39,5 +39,5 @@ miString RTFTableMgr::CellParagraphProperties() const {
   const bool inTableCell = !cellsOutside_.empty() && cells_.size() > cellsOutside_.front();
   if (!inTableCell) return {};
   // The depth is spelt out, since a reader may keep that of a nested table after a \pard.
-  return Markup("\\intbl\\itap", std::max(cells_.back()->Level(), 1));
+  return Markup("\\intbl\\itap", std::max(cells_.back()->Level(), 1), cells_.back()->EmitInlineAlign());
 }

@@ -37,7 +37,7 @@ class RTFTableMgr : public CmiAlloc {
   /// Whether a cell of the current table is open. A table may hold other elements besides its rows, and those stand
   /// between the rows, outside its cells.
   bool InCell() const { return !cellsOutside_.empty() && cells_.size() > cellsOutside_.back(); }
-  /// What keeps a paragraph in the open cell after a \pard. Empty outside every cell.
+  /// What keeps a paragraph in the open cell, aligned as the cell says, after a \pard. Empty outside every cell.
   miString CellParagraphProperties() const;
 
  private:

@@ -169,7 +169,7 @@ TEST_F(TablesInReaders, KeepATableThatIsNestedInACellInThatCell) {
   EXPECT_EQ(LayoutOf(abiword, "table", "tr", "td"), layout);
 }
 
-TEST_F(TablesInReaders, AlignTheLinesOfACellAsTheCellSays) {
+TEST_F(TablesInReaders, AlignTheLinesOfEachParagraphInACellAsTheTagsSay) {
   // Each cell draws its border, as some producers do, and aligns its lines by its own attribute.
   Elements cells;
   for (const double left : {72.0, 228.0, 384.0}) {
@@ -178,12 +178,21 @@ TEST_F(TablesInReaders, AlignTheLinesOfACellAsTheCellSays) {
     cell.mcids.insert(cell.mcids.begin(), border.mcids.begin(), border.mcids.end());
     cells.push_back(cell);
   }
-  Export(pdf_.Tagged({pdf_.Line("P", "before"), Group("Table", {Group("TR", cells)})}));
+  // A paragraph that aligns its own lines, and one after it in the cell that does not.
+  const Element title = pdf_.Line("P", "title", Attributes("Layout", "/TextAlign /Center"));
+  const Element below = Group("TR", {Group("TD", {title, pdf_.Line("P", "body")})});
+  Export(pdf_.Tagged({pdf_.Line("P", "before"), Group("Table", {Group("TR", cells), below})}));
   const std::string rtfPath = Target("rtf");
 
   const std::vector<std::string> centred(3, "center");
-  EXPECT_EQ(OfficeAlignmentsOf(ReadFile(OfficeConvert(folder(), rtfPath, "fodt")), "mid"), centred);
-  EXPECT_EQ(AbiWordAlignmentsOf(ReadFile(AbiWordConvert(folder(), rtfPath, "html")), "mid"), centred);
+  const std::string office = ReadFile(OfficeConvert(folder(), rtfPath, "fodt"));
+  EXPECT_EQ(OfficeAlignmentsOf(office, "mid"), centred);
+  EXPECT_THAT(OfficeAlignmentsOf(office, "title"), ElementsAre("center"));
+  EXPECT_THAT(OfficeAlignmentsOf(office, "body"), ElementsAre("start"));
+  const std::string abiword = ReadFile(AbiWordConvert(folder(), rtfPath, "html"));
+  EXPECT_EQ(AbiWordAlignmentsOf(abiword, "mid"), centred);
+  EXPECT_THAT(AbiWordAlignmentsOf(abiword, "title"), ElementsAre("center"));
+  EXPECT_THAT(AbiWordAlignmentsOf(abiword, "body"), ElementsAre("left"));
 }
 
 TEST_F(TablesInReaders, DrawCellBordersOnlyWhereTheTagsSay) {

@@ -192,6 +192,22 @@ TEST_F(RtfTables, NestsATableInItsCell) {
   EXPECT_EQ(CountOf(rtf, "\\row"), 2);
 }
 
+TEST_F(RtfTables, GivesEachParagraphOfACellItsOwnFormatAndTheCellsAlignment) {
+  const Element plainCell = Group(
+      "TD", {pdf_.Line("P", "title", Attributes("Layout", "/TextAlign /End /SpaceBefore 6")), pdf_.Line("P", "body")});
+  const Element centredCell =
+      Group("TD", {pdf_.Line("P", "first"), pdf_.Line("P", "second")}, Attributes("Layout", "/TextAlign /Center"));
+  const RtfDocument read(Rtf({Table({Row({plainCell, centredCell})})}));
+  EXPECT_EQ(read.RunOf("title")["qr"], 1);
+  for (const char* text : {"body", "first", "second"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(read.RunOf(text)["intbl"], 1);
+    EXPECT_EQ(read.RunOf(text)["qr"], 0);
+    EXPECT_EQ(read.RunOf(text)["sb"], 0);
+    EXPECT_EQ(read.RunOf(text)["qc"], text != std::string_view("body") ? 1 : 0);
+  }
+}
+
 TEST_F(RtfTables, KeepsCaptionsOutOfTheCells) {
   const RtfDocument read(Rtf(
       {Table({pdf_.Line("Caption", "above"), Group("TBody", {Row({Cell("cell")})}), pdf_.Line("Caption", "below")})}));
