@@ -5,6 +5,7 @@
 #include "host/pdf/drawing_budget.h"
 #include "host/pdf/mupdf.h"
 #include "host/pdf/page.h"
+#include "host/pdf/page_runner.h"
 #include "host/runtime/errors.h"
 
 namespace host {
@@ -76,16 +77,15 @@ Bitmap DrawPage(const Page& page, const Rect& area, PixelSize size, PixelFormat 
   const Matrix flip = Matrix::Scale(1, -1);
   const fz_matrix matrix = Native(page.DefaultMatrix().Then(flip).Then(Fitting(flip.Apply(area), size)));
   pdf_document* const document = Native(page.Owner());
-  pdf_obj* const resources = Native(page.Resources());
+  const Object resources = page.Resources();
   pdf_obj* const contents = Native(page.Dict().Get("Contents"));
   return Paper(size, format, [&](fz_device* device) {
     DrawingBudget budget(*device, fz_rect_from_irect({0, 0, size.width, size.height}));
-    const auto processor = Own([&](fz_context* context) {
-      return pdf_new_run_processor(context, device, matrix, "View", nullptr, nullptr, budget.Cookie());
-    });
+    PageRunner runner(page, resources, *device, matrix, budget.Cookie());
     const bool drawn = mupdf::Try([&](fz_context* context) {
-      pdf_process_contents(context, processor.get(), document, resources, contents, budget.Cookie());
-      pdf_close_processor(context, processor.get());
+      runner.Begin(context);
+      pdf_process_contents(context, &runner.Processor(), document, Native(resources), contents, budget.Cookie());
+      runner.End(context);
     });
     if (budget.IsSpent()) Fail("a page takes too long to draw");
     if (!drawn) mupdf::RaiseLastError();

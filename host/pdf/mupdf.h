@@ -42,6 +42,8 @@ auto Call(Body body) {
 
 struct Drop {
   void operator()(fz_buffer* buffer) const { fz_drop_buffer(Context(), buffer); }
+  void operator()(fz_colorspace* space) const { fz_drop_colorspace(Context(), space); }
+  void operator()(fz_default_colorspaces* spaces) const { fz_drop_default_colorspaces(Context(), spaces); }
   void operator()(fz_device* device) const { fz_drop_device(Context(), device); }
   void operator()(fz_font* font) const { fz_drop_font(Context(), font); }
   void operator()(fz_image* image) const { fz_drop_image(Context(), image); }
@@ -81,6 +83,10 @@ inline fz_matrix Native(const Matrix& m) {
   return {narrow(m.a), narrow(m.b), narrow(m.c), narrow(m.d), narrow(m.e), narrow(m.f)};
 }
 inline Matrix Wrap(const fz_matrix& m) { return {m.a, m.b, m.c, m.d, m.e, m.f}; }
+inline fz_rect Native(const Rect& r) {
+  const auto narrow = [](double value) { return static_cast<float>(value); };
+  return {narrow(r.x0), narrow(r.y0), narrow(r.x1), narrow(r.y1)};
+}
 inline Rect Wrap(const fz_rect& rect) { return {rect.x0, rect.y0, rect.x1, rect.y1}; }
 
 inline std::string_view Bytes(const fz_buffer& buffer) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -11,6 +12,7 @@
 #include "host/pdf/content/typography.h"
 #include "host/pdf/document.h"
 #include "host/pdf/mupdf.h"
+#include "host/pdf/page_runner.h"
 
 namespace host {
 namespace {
@@ -180,28 +182,32 @@ void LeaveOutTextures(pdf_processor& processor) {
 
 /// `feed` passes the content to the processor, under the rules of `mupdf::Try`.
 template <typename Feed>
-PageContent Interpret(Document& document, Object resources, Feed feed) {
+PageContent Interpret(const Page& page, Object resources, Feed feed) {
   const auto device = mupdf::Own([](fz_context* context) { return fz_new_device_of_size(context, sizeof(fz_device)); });
   ConnectText(*device);
   ConnectDrawings(*device);
   ConnectClips(*device);
 
-  Run run{.recorder = Recorder(document, resources), .failure = nullptr};
-  auto processor = mupdf::Own([&](fz_context* context) {
-    return pdf_new_run_processor(context, device.get(), fz_identity, "View", nullptr, nullptr, nullptr);
-  });
-  run.inner = *processor;
-  WrapText(*processor);
-  WrapMarkedContent(*processor);
-  LeaveOutTextures(*processor);
-  processor->op_Do_form = RunForm;
+  Run run{.recorder = Recorder(page.Owner(), resources), .failure = nullptr};
+  auto runner = std::make_unique<PageRunner>(page, resources, *device, fz_identity, nullptr);
+  pdf_processor& processor = runner->Processor();
+  run.inner = processor;
+  WrapText(processor);
+  WrapMarkedContent(processor);
+  LeaveOutTextures(processor);
+  processor.op_Do_form = RunForm;
 
-  gRun = &run;
-  mupdf::Try([&](fz_context* context) { feed(context, processor.get()); });
-  mupdf::Try([&](fz_context* context) { pdf_close_processor(context, processor.get()); });
-  mupdf::Try([&](fz_context* context) { fz_close_device(context, device.get()); });
-  processor.reset();
-  gRun = nullptr;
+  {
+    // The library is done with the run when it leaves early, by running out of memory.
+    const std::unique_ptr<Run, void (*)(Run*)> current(gRun = &run, [](Run*) { gRun = nullptr; });
+    mupdf::Try([&](fz_context* context) {
+      runner->Begin(context);
+      feed(context, &processor);
+    });
+    mupdf::Try([&](fz_context* context) { runner->End(context); });
+    mupdf::Try([&](fz_context* context) { fz_close_device(context, device.get()); });
+    runner.reset();
+  }
 
   if (run.failure) std::rethrow_exception(run.failure);
   PageContent content = run.recorder.Finish();
@@ -243,7 +249,7 @@ PageContent InterpretPage(const Page& page) {
   pdf_document* document = mupdf::Native(page.Owner());
   pdf_obj* nativeResources = mupdf::Native(resources);
   pdf_obj* contents = mupdf::Native(page.Dict().Get("Contents"));
-  PageContent content = Interpret(page.Owner(), resources, [&](fz_context* context, pdf_processor* processor) {
+  PageContent content = Interpret(page, resources, [&](fz_context* context, pdf_processor* processor) {
     pdf_process_contents(context, processor, document, nativeResources, contents, nullptr);
   });
 
@@ -265,7 +271,7 @@ PageContent InterpretProgram(const Page& page, const ContentProgram& program) {
   });
   pdf_document* document = mupdf::Native(page.Owner());
   pdf_obj* resources = mupdf::Native(program.Resources());
-  return Interpret(page.Owner(), program.Resources(), [&](fz_context* context, pdf_processor* processor) {
+  return Interpret(page, program.Resources(), [&](fz_context* context, pdf_processor* processor) {
     pdf_process_glyph(context, processor, document, resources, buffer.get());
   });
 }
