@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "host/pdf/library_budget.h"
 #include "host/pdf/object_copier.h"
 #include "host/pdf/object_store.h"
 #include "host/pdf/page_tree.h"
@@ -34,10 +35,13 @@ mupdf::Owned<fz_stream> OpenStream(const std::string& path, off_t size) {
   return Own([&](fz_context* context) { return fz_open_buffer(context, bytes.get()); });
 }
 
-mupdf::Owned<pdf_document> OpenNative(const std::string& path) {
+/// `fileSize` is set once the file's streams may expand.
+mupdf::Owned<pdf_document> OpenNative(const std::string& path, std::optional<uint64_t>& fileSize) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0 || access(path.c_str(), R_OK) != 0) Raise(SystemErrorCode(errno));
   if (!S_ISREG(status.st_mode)) Fail("This is not a file.");
+  mupdf::AllowExpansion(status.st_size);
+  fileSize = status.st_size;
   const mupdf::Owned<fz_stream> file = OpenStream(path, status.st_size);
   pdf_document* native = nullptr;
   if (!mupdf::Try([&](fz_context* context) { native = pdf_open_document_with_stream(context, file.get()); })) {
@@ -61,12 +65,14 @@ void SettleCrossReferences(pdf_document* native) {
 }  // namespace
 
 Document::Document() = default;
-Document::~Document() = default;
+Document::~Document() {
+  if (fileSize_) mupdf::WithdrawExpansion(*fileSize_);
+}
 
 std::unique_ptr<Document> Document::Open(const std::string& path) {
   std::unique_ptr<Document> document(new Document);
   document->path_ = path;
-  document->store_ = std::make_unique<ObjectStore>(*document, OpenNative(path));
+  document->store_ = std::make_unique<ObjectStore>(*document, OpenNative(path, document->fileSize_));
   document->Unlock("");
   return document;
 }

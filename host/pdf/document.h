@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -99,6 +100,8 @@ class Document {
 
   std::string path_;
   std::string password_;
+  /// The size of its file, which decides how far its streams may expand; none for a scratch document.
+  std::optional<uint64_t> fileSize_;
   std::unique_ptr<ObjectStore> store_;
   std::unique_ptr<PageTree> pages_;
   std::map<std::type_index, std::shared_ptr<void>> attachments_;

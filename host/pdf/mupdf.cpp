@@ -1,8 +1,10 @@
 #include "host/pdf/mupdf.h"
 
 #include <cstdio>
+#include <string>
 
 #include "host/pdf/diagnostics.h"
+#include "host/pdf/library_budget.h"
 #include "host/runtime/errors.h"
 
 namespace host {
@@ -18,7 +20,7 @@ void Warn(void* /*data*/, const char* message) {
 }
 
 fz_context* NewContext() {
-  fz_context* context = fz_new_context(nullptr, nullptr, kStoreLimit);
+  fz_context* context = fz_new_context(&mupdf::LibraryAllocator(), nullptr, kStoreLimit);
   if (context == nullptr) Raise(kErrNoMemory);
   fz_set_warning_callback(context, Warn, nullptr);
   fz_set_error_callback(context, Warn, nullptr);
@@ -39,12 +41,22 @@ fz_context* Context() {
 
 bool RunProtected(void (*body)(fz_context* context, void* data), void* data) noexcept {
   fz_context* const context = Context();
+  bool done = true;
+  EnterLibrary();
   fz_try(context) { body(context, data); }
-  fz_catch(context) { return false; }
-  return true;
+  fz_catch(context) { done = false; }
+  LeaveLibrary();
+  return done;
+}
+
+void CheckLimits() {
+  if (InLibrary()) return;
+  const std::string refusal = TakeRefusal();
+  if (!refusal.empty()) Fail(refusal);
 }
 
 void RaiseLastError() {
+  CheckLimits();
   if (fz_caught(Context()) == FZ_ERROR_MEMORY) Raise(kErrNoMemory);
   Fail(fz_caught_message(Context()));
 }

@@ -17,14 +17,19 @@ fz_context* Context();
 
 /// Runs `body`. False when the library reported an error.
 bool RunProtected(void (*body)(fz_context* context, void* data), void* data) noexcept;
+/// Raises when the library was held back since the last check for taking too much memory or expanding too much,
+/// unless it is still at work: whatever it made of the document then lacks something.
+void CheckLimits();
 /// Raises the error that the library reported last.
 [[noreturn]] void RaiseLastError();
 
 /// Calls `body(context)`; false when the library failed. The library leaves by `longjmp`, so `body` must hold no object
-/// with a destructor while it calls the library. It must not throw either.
+/// with a destructor while it calls the library. It must not throw either. Raises only as `CheckLimits` does.
 template <typename Body>
-bool Try(Body body) noexcept {
-  return RunProtected([](fz_context* context, void* data) { (*static_cast<Body*>(data))(context); }, &body);
+bool Try(Body body) {
+  const bool done = RunProtected([](fz_context* context, void* data) { (*static_cast<Body*>(data))(context); }, &body);
+  CheckLimits();
+  return done;
 }
 
 /// As `Try`, but gives the result of `body`, and raises a host error when the library failed.
