@@ -4,6 +4,7 @@
 #include "host/cli/command.h"
 #include "host/cli/session.h"
 #include "host/cli/terminal.h"
+#include "host/pdf/diagnostics.h"
 #include "host/pdf/page.h"
 #include "host/runtime/errors.h"
 #include "host/viewer/selection.h"
@@ -52,9 +53,16 @@ void Copy(const Arguments& arguments) {
 
   Concerning(arguments.Operands()[0], [&] {
     view.GoToPage(page - 1);
-    if (!SelectText(view, page - 1, rect.value_or(view.document.PageAt(page - 1).CropBox())))
-      Fail("There is no text there.");
-    if (!CopySelection(view)) Fail(CauseOfFailure(view));
+    // What the document's limits refuse explains any failure that follows from it.
+    const auto stopIfRefused = [] {
+      if (const std::string& refusal = FirstLibraryRefusal(); !refusal.empty()) Fail(refusal);
+    };
+    const bool selected = SelectText(view, page - 1, rect.value_or(view.document.PageAt(page - 1).CropBox()));
+    stopIfRefused();
+    if (!selected) Fail("There is no text there.");
+    const bool copied = CopySelection(view);
+    stopIfRefused();
+    if (!copied) Fail(CauseOfFailure(view));
   });
   Print(State<Clipboard>().rtf.value_or("") + "\n");
 }

@@ -5,6 +5,7 @@
 #include "host/cli/output_file.h"
 #include "host/cli/session.h"
 #include "host/cli/terminal.h"
+#include "host/pdf/diagnostics.h"
 #include "host/viewer/conversions.h"
 
 namespace host {
@@ -41,6 +42,9 @@ void Export(const Arguments& arguments) {
   OutputFile output(target, input);
   const KVConversionStatus status = SaveAs(handler, settings.get(), view.document, output.Path());
   StopIfInterrupted();
+  // The plug-in goes on without a picture that cannot be drawn, but one that the document's limits refuse is a loss
+  // to report; it also explains any failure that follows from it.
+  if (const std::string& refusal = FirstLibraryRefusal(); !refusal.empty()) Fail(input + ": " + refusal);
   if (status != KVConversionStatus::kSuccess) Fail(input + ": " + CauseOfFailure());
   for (const Report& report : State<Status>().reports) Say(report.text);
   output.Commit();

@@ -6,6 +6,7 @@
 #include "host/cli/refusal_words.h"
 #include "host/cli/session.h"
 #include "host/cli/terminal.h"
+#include "host/pdf/diagnostics.h"
 #include "host/pdf/writer.h"
 #include "host/runtime/errors.h"
 #include "host/viewer/alerts.h"
@@ -45,8 +46,9 @@ std::optional<PageRange> PagesFrom(const Arguments& arguments) {
   throw UsageError("--pages must give a page, such as 3, or a range, such as 3-7. Pages count from 1.");
 }
 
-/// Names the pages that are refused, and returns the count of the others.
-int ReflowPages(View& view, PageRange pages, double width) {
+/// Names the pages that are refused, and returns the count of the others. Stops at a page that the document's own
+/// limits refuse, since every other page would meet them again.
+int ReflowPages(View& view, PageRange pages, double width, const std::string& input) {
   const int total = pages.last - pages.first + 1;
   int reflowed = 0;
   for (int page = pages.first; page <= pages.last; ++page) {
@@ -54,6 +56,7 @@ int ReflowPages(View& view, PageRange pages, double width) {
     const std::string name = "page " + std::to_string(page);
     ShowProgress({.running = true, .value = page - pages.first, .duration = total, .text = "Reflowing " + name});
     const ReflowOutcome outcome = ReflowPage(view, page - 1, width);
+    if (const std::string& refusal = FirstLibraryRefusal(); !refusal.empty()) Fail(input + ": " + refusal);
     if (outcome.reflowed) {
       ++reflowed;
     } else {
@@ -76,7 +79,7 @@ void Reflow(const Arguments& arguments) {
   const PageRange pages = chosen.value_or(PageRange{1, view.document.PageCount()});
   session.RequirePage(pages.last);
   OutputFile output(target, input);
-  if (ReflowPages(view, pages, width) == 0) Fail(input + ": No page could be reflowed.");
+  if (ReflowPages(view, pages, width, input) == 0) Fail(input + ": No page could be reflowed.");
 
   SaveOptions options;
   if (!arguments.Has(kUndoOption)) {
