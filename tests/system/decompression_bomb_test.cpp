@@ -1,0 +1,147 @@
+// Small files whose streams expand without end, through the commands.
+
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "tests/support/documents.h"
+#include "tests/support/host_test.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using Words = std::vector<std::string>;
+
+constexpr size_t kMegabyte = size_t{1} << 20;
+
+/// What zlib makes of `input`, with `flush` at its end.
+std::string Deflated(z_stream& stream, std::string_view input, int flush) {
+  std::string output;
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
+  stream.avail_in = static_cast<uInt>(input.size());
+  do {
+    char buffer[BUFSIZ];
+    stream.next_out = reinterpret_cast<Bytef*>(buffer);
+    stream.avail_out = sizeof buffer;
+    deflate(&stream, flush);
+    output.append(buffer, sizeof buffer - stream.avail_out);
+  } while (stream.avail_out == 0);
+  return output;
+}
+
+/// A zlib stream of `megabytes` of zeros. After a full flush zlib starts afresh, so each further megabyte deflates to
+/// the same bytes, which are repeated; the check sum at the end is that of them all.
+std::string DeflatedZeros(size_t megabytes) {
+  const std::string zeros(kMegabyte, '\0');
+  z_stream stream{};
+  deflateInit(&stream, Z_BEST_COMPRESSION);
+  std::string deflated = Deflated(stream, zeros, Z_FULL_FLUSH);
+  const std::string again = Deflated(stream, zeros, Z_FULL_FLUSH);
+  std::string end = Deflated(stream, "", Z_FINISH);
+  deflateEnd(&stream);
+  for (size_t i = 1; i < megabytes; ++i) deflated += again;
+
+  const uLong megabyteSum = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(zeros.data()), kMegabyte);
+  uLong sum = adler32(0, nullptr, 0);
+  for (size_t i = 0; i < megabytes; ++i) sum = adler32_combine(sum, megabyteSum, kMegabyte);
+  for (size_t i = 0; i < 4; ++i) end[end.size() - 1 - i] = static_cast<char>(sum >> (8 * i));
+  return deflated + end;
+}
+
+/// Tagged pages of words, each with a further content stream, the same for all, of zeros.
+PdfBuilder PagesOfZeros(int pageCount, size_t megabytes) {
+  PdfBuilder pdf;
+  const auto zeros = pdf.AddStream(DeflatedZeros(megabytes), "/Filter /FlateDecode");
+  std::vector<PdfBuilder::Element> paragraphs;
+  for (int page = 0; page < pageCount; ++page) {
+    const auto words = pdf.AddStream(MarkedText(0, 72, 700, "Words on a page"));
+    pdf.AddPage("", "/Contents [" + words + " " + zeros + "]");
+    paragraphs.push_back({.type = "P", .mcids = {0}, .page = page});
+  }
+  pdf.Tag(paragraphs);
+  return pdf;
+}
+
+/// A tagged page of words that draws a form of zeros over and over.
+PdfBuilder FormOfZerosDrawnOften(int timesDrawn, size_t megabytes) {
+  PdfBuilder pdf;
+  const auto form =
+      pdf.AddStream(DeflatedZeros(megabytes), "/Type /XObject /Subtype /Form /BBox [0 0 9 9] /Filter /FlateDecode");
+  std::string content = MarkedText(0, 72, 700, "Words on a page");
+  for (int i = 0; i < timesDrawn; ++i) content += " /Fm Do";
+  pdf.AddPage(content, "/Resources << /XObject << /Fm " + form +
+                           " >> /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >>");
+  pdf.Tag({{.type = "P", .mcids = {0}}});
+  return pdf;
+}
+
+/// A tagged page with a picture, whose data inflate to zeros.
+PdfBuilder PictureOfZeros(int side, size_t megabytes) {
+  PdfBuilder pdf;
+  const auto image =
+      pdf.AddStream(DeflatedZeros(megabytes), "/Type /XObject /Subtype /Image /Width " + std::to_string(side) +
+                                                  " /Height " + std::to_string(side) +
+                                                  " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode");
+  pdf.AddPage(MarkedText(0, 72, 700, "Words above a picture") +
+                  " /Figure << /MCID 1 >> BDC q 400 0 0 400 100 200 cm /Im Do Q EMC",
+              "/Resources << /XObject << /Im " + image +
+                  " >> /Font << /F1 << /Type /Font /Subtype /Type1 "
+                  "/BaseFont /Helvetica >> >> >>");
+  pdf.Tag({{.type = "P", .mcids = {0}}, {.type = "Figure", .mcids = {1}, .entries = "/Alt (Nothing)"}});
+  return pdf;
+}
+
+using DecompressionBombTest = HostTest;
+
+TEST_F(DecompressionBombTest, EveryCommandThatMeetsItFailsWithinSecondsAndLeavesNoFile) {
+  // A form of 40 MB, from 40 kB, shown 20 times; 60 pages with 40 MB each, of the same; a picture of 300 MB, from 300
+  // kB.
+  const std::string form = PdfFile(FormOfZerosDrawnOften(20, 40).Bytes());
+  const std::string pages = PdfFile(PagesOfZeros(60, 40).Bytes());
+  const std::string picture = PdfFile(PictureOfZeros(10'000, 300).Bytes());
+  const std::string rtf = folder() / "out.rtf";
+  const std::string pdf = folder() / "out.pdf";
+  // A command that never reads the zeros succeeds: what it wrote then holds `written`.
+  const struct {
+    Words words;
+    const char* written = nullptr;
+  } cases[] = {
+      {{"export", form, rtf}},
+      {{"export", form, folder() / "out.txt"}},
+      {{"copy", form, "--page", "1"}},
+      // The form is left as it is, unread.
+      {{"reflow", form, pdf, "--width", "300"}, "%PDF-"},
+      {{"export", pages, rtf}},
+      {{"reflow", pages, pdf, "--width", "300"}},
+      {{"export", picture, rtf}},
+      // The text alone needs no picture.
+      {{"export", picture, folder() / "out.txt"}, "Words above a picture"},
+  };
+  for (auto [words, written] : cases) {
+    SCOPED_TRACE(testing::PrintToString(words));
+    words.insert(words.begin(), ProgramPath("kxhost"));
+    const auto start = std::chrono::steady_clock::now();
+    const ProgramResult result = RunProgram(words);
+    // Generous, for the sanitizers.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    if (written == nullptr) {
+      EXPECT_EQ(result.status, 1);
+      EXPECT_THAT(result.err, AllOf(StartsWith("kxhost: "), HasSubstr("as those of a decompression bomb do.\n")));
+      EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << result.err;
+      EXPECT_EQ(result.out, "");
+      EXPECT_THAT(folder().Names(), ElementsAre());
+    } else {
+      EXPECT_EQ(result.status, 0) << result.err;
+      EXPECT_THAT(ReadFile(words[3]), HasSubstr(written));
+      std::filesystem::remove(words[3]);
+    }
+  }
+}
+
+}  // namespace
