@@ -54,10 +54,24 @@ std::string DeflatedZeros(size_t megabytes) {
   return deflated + end;
 }
 
-/// Tagged pages of words, each with a further content stream, the same for all, of zeros.
-PdfBuilder PagesOfZeros(int pageCount, size_t megabytes) {
+/// `megabytes` of zeros in runs of 128, deflated.
+std::string DeflatedRunsOfZeros(size_t megabytes) {
+  // Each run is its length byte, 257 - 128, and the byte.
+  constexpr std::string_view kRun("\x81\0", 2);
+  std::string runs;
+  for (size_t i = 0; i < megabytes * kMegabyte / 128; ++i) runs += kRun;
+  uLongf size = compressBound(runs.size());
+  std::string deflated(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(runs.data()), runs.size(),
+            Z_BEST_COMPRESSION);
+  deflated.resize(size);
+  return deflated;
+}
+
+/// Tagged pages of words, each with a further content stream, the same for all: `data` under `filter`.
+PdfBuilder PagesOf(int pageCount, const std::string& data, const std::string& filter) {
   PdfBuilder pdf;
-  const auto zeros = pdf.AddStream(DeflatedZeros(megabytes), "/Filter /FlateDecode");
+  const auto zeros = pdf.AddStream(data, "/Filter " + filter);
   std::vector<PdfBuilder::Element> paragraphs;
   for (int page = 0; page < pageCount; ++page) {
     const auto words = pdf.AddStream(MarkedText(0, 72, 700, "Words on a page"));
@@ -81,13 +95,11 @@ PdfBuilder FormOfZerosDrawnOften(int timesDrawn, size_t megabytes) {
   return pdf;
 }
 
-/// A tagged page with a picture, whose data inflate to zeros.
-PdfBuilder PictureOfZeros(int side, size_t megabytes) {
+/// A tagged page with a picture of `side` pixels square, from `data` with `entries`.
+PdfBuilder PictureOf(int side, const std::string& data, const std::string& entries) {
   PdfBuilder pdf;
-  const auto image =
-      pdf.AddStream(DeflatedZeros(megabytes), "/Type /XObject /Subtype /Image /Width " + std::to_string(side) +
-                                                  " /Height " + std::to_string(side) +
-                                                  " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode");
+  const auto image = pdf.AddStream(data, "/Type /XObject /Subtype /Image /Width " + std::to_string(side) + " /Height " +
+                                             std::to_string(side) + " " + entries);
   pdf.AddPage(MarkedText(0, 72, 700, "Words above a picture") +
                   " /Figure << /MCID 1 >> BDC q 400 0 0 400 100 200 cm /Im Do Q EMC",
               "/Resources << /XObject << /Im " + image +
@@ -100,11 +112,18 @@ PdfBuilder PictureOfZeros(int side, size_t megabytes) {
 using DecompressionBombTest = HostTest;
 
 TEST_F(DecompressionBombTest, EveryCommandThatMeetsItFailsWithinSecondsAndLeavesNoFile) {
-  // A form of 40 MB, from 40 kB, shown 20 times; 60 pages with 40 MB each, of the same; a picture of 300 MB, from 300
-  // kB.
+  // A form of 40 MB, from 40 kB, shown 20 times; 60 pages that show 40 MB each, of one stream that is deflated or run
+  // length encoded and then deflated; a picture of 300 MB, from 300 kB; one of 450 MB of white in rows that repeat the
+  // one above, from 8 kB.
   const std::string form = PdfFile(FormOfZerosDrawnOften(20, 40).Bytes());
-  const std::string pages = PdfFile(PagesOfZeros(60, 40).Bytes());
-  const std::string picture = PdfFile(PictureOfZeros(10'000, 300).Bytes());
+  const std::string pages = PdfFile(PagesOf(60, DeflatedZeros(40), "/FlateDecode").Bytes());
+  const std::string runs = PdfFile(PagesOf(60, DeflatedRunsOfZeros(40), "[/FlateDecode /RunLengthDecode]").Bytes());
+  const std::string picture = PdfFile(
+      PictureOf(10'000, DeflatedZeros(300), "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /FlateDecode").Bytes());
+  const std::string fax = PdfFile(PictureOf(60'000, std::string(60'000 / 8, '\xFF'),
+                                            "/ImageMask true /Filter /CCITTFaxDecode "
+                                            "/DecodeParms << /K -1 /Columns 60000 /Rows 60000 >>")
+                                      .Bytes());
   const std::string rtf = folder() / "out.rtf";
   const std::string pdf = folder() / "out.pdf";
   // A command that never reads the zeros succeeds: what it wrote then holds `written`.
@@ -119,7 +138,9 @@ TEST_F(DecompressionBombTest, EveryCommandThatMeetsItFailsWithinSecondsAndLeaves
       {{"reflow", form, pdf, "--width", "300"}, "%PDF-"},
       {{"export", pages, rtf}},
       {{"reflow", pages, pdf, "--width", "300"}},
+      {{"export", runs, rtf}},
       {{"export", picture, rtf}},
+      {{"export", fax, rtf}},
       // The text alone needs no picture.
       {{"export", picture, folder() / "out.txt"}, "Words above a picture"},
   };
