@@ -56,7 +56,7 @@ int ReflowPages(View& view, PageRange pages, double width, const std::string& in
     const std::string name = "page " + std::to_string(page);
     ShowProgress({.running = true, .value = page - pages.first, .duration = total, .text = "Reflowing " + name});
     const ReflowOutcome outcome = ReflowPage(view, page - 1, width);
-    if (const std::string& refusal = FirstLibraryRefusal(); !refusal.empty()) Fail(input + ": " + refusal);
+    if (const std::string& refusal = FirstLibraryRefusal(); !refusal.empty()) Concerning(input, [&] { Fail(refusal); });
     if (outcome.reflowed) {
       ++reflowed;
     } else {
