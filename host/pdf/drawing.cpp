@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/pdf/drawing_budget.h"
+#include "host/pdf/mask_shadings.h"
 #include "host/pdf/mupdf.h"
 #include "host/pdf/page.h"
 #include "host/pdf/page_runner.h"
@@ -81,6 +82,7 @@ Bitmap DrawPage(const Page& page, const Rect& area, PixelSize size, PixelFormat 
   pdf_obj* const contents = Native(page.Dict().Get("Contents"));
   return Paper(size, format, [&](fz_device* device) {
     DrawingBudget budget(*device, fz_rect_from_irect({0, 0, size.width, size.height}));
+    const MaskShadings shadings(*device);
     PageRunner runner(page, resources, *device, matrix, budget.Cookie());
     const bool drawn = mupdf::Try([&](fz_context* context) {
       runner.Begin(context);

@@ -25,18 +25,20 @@ std::vector<SpotShading> SpotShadings(PdfBuilder& pdf) {
           {"DeviceN", "[/DeviceN [/SpotA /SpotB] /DeviceCMYK " + tintsToMagenta + "]", "/C0 [0 0] /C1 [1 1]"}};
 }
 
-/// A red square that shows through a luminosity mask, a form that paints the shading across it from left to right.
-PdfBuilder::Ref MaskedBySpotShading(PdfBuilder& pdf, const SpotShading& shading, std::string_view pageEntries = "") {
+/// A red square that shows through a soft mask of type `mask`, a form that paints the shading across it from left to
+/// right.
+PdfBuilder::Ref MaskedBySpotShading(PdfBuilder& pdf, const SpotShading& shading, std::string_view mask = "Luminosity",
+                                    std::string_view pageEntries = "") {
   const auto shade = pdf.Add("<< /ShadingType 2 /ColorSpace " + shading.space +
                              " /Coords [100 0 500 0] /Extend [true true] /Function << /FunctionType 2 /Domain [0 1] " +
                              shading.ends + " /N 1 >> >>");
-  const auto mask = pdf.AddStream("/Sh sh",
+  const auto form = pdf.AddStream("/Sh sh",
                                   "/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Group << /S "
                                   "/Transparency /CS /DeviceGray >> /Resources << /Shading << /Sh " +
                                       shade + " >> >>");
   return pdf.AddPage("q /Masked gs 1 0 0 rg 100 100 400 400 re f Q 0 g 100 596 400 8 re f",
-                     "/Resources << /ExtGState << /Masked << /SMask << /S /Luminosity /G " + mask + " >> >> >> >> " +
-                         std::string(pageEntries));
+                     "/Resources << /ExtGState << /Masked << /SMask << /S /" + std::string(mask) + " /G " + form +
+                         " >> >> >> >> " + std::string(pageEntries));
 }
 
 uint8_t GreyAt(const Bitmap& bitmap, int32_t x, int32_t y) {
@@ -56,6 +58,19 @@ TEST_F(DrawingTest, DrawsSpotColourShadingsInALuminosityMask) {
     const uint8_t translucent = GreyAt(bitmap, 123, 120);
     EXPECT_LT(opaque, translucent) << "the mask makes the square fade from left to right";
     EXPECT_LT(translucent, 255);
+  }
+}
+
+TEST_F(DrawingTest, DrawsSpotColourShadingsInAnAlphaMask) {
+  PdfBuilder pdf;
+  for (const SpotShading& shading : SpotShadings(pdf)) MaskedBySpotShading(pdf, shading, "Alpha");
+  Document& document = OpenPdf(pdf);
+  for (int32_t number = 0; number < document.PageCount(); ++number) {
+    SCOPED_TRACE(number);
+    const Bitmap bitmap = Draw(document.PageAt(number), 0.25);
+    // The shading is opaque wherever it paints, and so is the square.
+    EXPECT_LT(GreyAt(bitmap, 27, 120), 128);
+    EXPECT_EQ(GreyAt(bitmap, 123, 120), GreyAt(bitmap, 27, 120));
   }
 }
 
