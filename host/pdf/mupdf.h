@@ -24,11 +24,12 @@ void CheckLimits();
 [[noreturn]] void RaiseLastError();
 
 /// Calls `body(context)`; false when the library failed. The library leaves by `longjmp`, so `body` must hold no object
-/// with a destructor while it calls the library. It must not throw either. Raises only as `CheckLimits` does.
+/// with a destructor while it calls the library. It must not throw either. When the library failed, raises as
+/// `CheckLimits` does; a call that succeeded may have made something that its caller is yet to own, so it never raises.
 template <typename Body>
 bool Try(Body body) {
   const bool done = RunProtected([](fz_context* context, void* data) { (*static_cast<Body*>(data))(context); }, &body);
-  CheckLimits();
+  if (!done) CheckLimits();
   return done;
 }
 

@@ -78,14 +78,14 @@ void OperationReader::SkipInlineImage() {
   fz_stream* stream = lexer_->stream.get();
   pdf_document* document = mupdf::Native(document_);
   pdf_obj* resources = mupdf::Native(resources_);
-  pdf_obj* dict = nullptr;
+  // Owned out here, since leaving the call can raise when the image goes beyond the document's limits.
+  mupdf::Owned<pdf_obj> dict;
   // An image that cannot be read is taken to end at the first "EI".
   mupdf::Try([&](fz_context* context) {
-    dict = pdf_parse_dict(context, document, stream, &lexer_->buffer);
+    dict.reset(pdf_parse_dict(context, document, stream, &lexer_->buffer));
     if (fz_read_byte(context, stream) == '\r' && fz_peek_byte(context, stream) == '\n') fz_read_byte(context, stream);
-    fz_drop_image(context, pdf_load_inline_image(context, document, resources, dict, stream));
+    fz_drop_image(context, pdf_load_inline_image(context, document, resources, dict.get(), stream));
   });
-  const mupdf::Owned<pdf_obj> owner(dict);
 
   constexpr std::string_view kEnd = "EI";
   const size_t found = content_.find(kEnd, lexer_->Position());
