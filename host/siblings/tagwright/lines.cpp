@@ -93,7 +93,10 @@ bool Line::StartsWithNumbering() const {
   if (label.size() < 2 || label.size() > kLongestNumbering || !IsOneOf(label.back(), u".)]")) return false;
   label.remove_suffix(1);
   if (IsOneOf(label[0], u"([")) label.remove_prefix(1);
-  return label.size() == 1 || std::ranges::all_of(label, [](char16_t c) { return IsDigit(c) || IsOneOf(c, u".ivx"); });
+  // Numbers of sections, such as 2.1, and roman numbers in either case.
+  return label.size() == 1 ||
+         std::ranges::all_of(label, [](char16_t c) { return IsDigit(c) || IsOneOf(c, u".ivx"); }) ||
+         std::ranges::all_of(label, [](char16_t c) { return IsOneOf(c, u"IVX"); });
 }
 
 bool Line::EndsInBrokenWord() const {

@@ -28,7 +28,7 @@ struct Line {
   bool EndsInPageReference() const;
   bool StartsMidSentence() const;
   bool StartsWithBullet() const;
-  /// Such as "2." or "(b)".
+  /// Such as "2.", "(b)" or "IV.".
   bool StartsWithNumbering() const;
   /// In a hyphen that follows two letters of a word without another hyphen.
   bool EndsInBrokenWord() const;

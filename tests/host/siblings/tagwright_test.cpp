@@ -213,6 +213,25 @@ TEST_F(TagwrightTest, RunningTextWithinDrawingsStaysText) {
   EXPECT_THAT(TagPage("0.9 g " + box + "f 0 g " + box + "S " + icon + inside), ElementsAre(paragraph));
 }
 
+TEST_F(TagwrightTest, BeginsAParagraphAtEachNumberOfAList) {
+  const std::string fonts = "/Resources << /Font << /F1 << /Subtype /Type1 /BaseFont /Helvetica >> >> >>";
+  // Lines as long as the measure, so that only the labels can part them.
+  const std::string words = " vudu beke nuvidave gutate nipa vido beteki teto sitadesa leta vadipuvo relubutu mirimugu";
+  for (const auto& labels : {std::vector<std::string>{"1.", "2.", "3.", "4."},
+                             {"i.", "ii.", "iii.", "iv."},
+                             {"I.", "II.", "III.", "IV."},
+                             {"A.", "B.", "C.", "D."}}) {
+    SCOPED_TRACE(labels[1]);
+    std::string content;
+    std::vector<std::string> expected;
+    for (size_t n = 0; n < labels.size(); ++n) {
+      content += Text(72, 700 - 12.0 * static_cast<double>(n), labels[n] + words);
+      expected.push_back("P(" + labels[n] + words + ")");
+    }
+    EXPECT_EQ(TagPage(content, fonts), expected);
+  }
+}
+
 TEST_F(TagwrightTest, KeepsTheLinesOfAListingButNotOfTypewrittenProse) {
   const std::string fonts =
       "/Resources << /Font << /F1 << /Subtype /Type1 /BaseFont /Helvetica >> "
