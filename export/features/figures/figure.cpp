@@ -46,8 +46,8 @@ bool RTFFigure::Enter(RTFContext& ctx) {
 void RTFFigure::Exit(RTFContext& ctx) {
   if (ctx.collecting) return;
   if (sideStream_) WriteLinkAroundImage(ctx);
-  // The first paragraph does not end what stands before it.
-  if (ctx.firstParagraph && !ctx.InTable()) CopyTag(ctx, "\\par");
+  // The first paragraph does not end what stands before it. A figure that shows nothing stands nowhere.
+  if (ctx.firstParagraph && !ctx.InTable() && HasDrawing()) CopyTag(ctx, "\\par");
 }
 
 bool RTFFigure::HoldsOnlyLink() const {
@@ -104,11 +104,12 @@ FixedSize RTFFigure::ShownSize(const RTFContext& ctx) const {
 }
 
 void RTFFigure::CopyImageDataFromFile(const ConvertedImage& image, const ImageMetadata& metadata, RTFContext& ctx) {
+  // A reader may drop a picture whose uid stands between the blip kind and the data.
   CopyTag(ctx,
           Markup(R"({\*\shppict{\pict{\*\picprop{\sp{\sn shapeType}{\sv 75}})", PositionProperty(metadata.placement),
                  R"(}\picscalex100\picscaley100\picw)", metadata.pictureWidth, "\\pich", metadata.pictureHeight,
-                 "\\picwgoal", metadata.goalWidth, "\\pichgoal", metadata.goalHeight, "\\", image.blipKind, "\\bliptag",
-                 metadata.blipTag, "{\\*\\blipuid ", metadata.blipUid, "} "));
+                 "\\picwgoal", metadata.goalWidth, "\\pichgoal", metadata.goalHeight, "{\\*\\blipuid ",
+                 metadata.blipUid, "}\\", image.blipKind, "\\bliptag", metadata.blipTag, ' '));
   CopyTag(ctx, image.bytes, CopyMode::kHexData);
   CopyTag(ctx, "}}");
 }

@@ -96,6 +96,10 @@ std::optional<ConvertedImage> RTFIllustrationLSE::ConvertImage(const RTFContext&
   return image;
 }
 
+bool RTFIllustrationLSE::HasDrawing() const {
+  return !Kids(Node()).empty() && (GetImagePDEObject(Node()) != nullptr || FindArea());
+}
+
 void RTFIllustrationLSE::FetchUserSettings(KSCab request, const RTFContext& ctx) {
   KSCabPutInt(request, "ColorSpace", ctx.GetImageColorspace() == ImageColorSpace::kGray ? kPixwendGray : kPixwendColor);
   KSCabPutInt(request, "Resolution", ctx.DoChangeResolution() ? DotsPerInch(ctx.GetImageResolution()) : kOwnResolution);

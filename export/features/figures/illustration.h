@@ -30,6 +30,8 @@ class RTFIllustrationLSE : public RTFBaseLSE {
  protected:
   /// Has Pixwend convert the node's one image, or else the area that it covers. Nothing when that fails.
   std::optional<ConvertedImage> ConvertImage(const RTFContext& ctx) const;
+  /// Whether the node has content, and in it an image or an area that a picture can be made of.
+  bool HasDrawing() const;
 
  private:
   class TempImageFile;

@@ -1,10 +1,19 @@
+#include <functional>
+#include <utility>
+
 #include "sdk/pixwend.h"
 #include "tests/export/support/export_test.h"
+#include "tests/support/abiword.h"
+#include "tests/support/office.h"
 
 namespace {
 
+using testing::ContainsRegex;
+
 /// Two by one pixels, drawn 144 by 72 points large at (100, 500).
 constexpr std::string_view kImage = "144 0 0 72 100 500 cm BI /W 2 /H 1 /BPC 8 /CS /G /F /AHx ID 00ff> EI";
+/// The same all black, so that its ink shows where it is drawn.
+constexpr std::string_view kBlackImage = "144 0 0 72 100 500 cm BI /W 2 /H 1 /BPC 8 /CS /G /F /AHx ID 0000> EI";
 constexpr std::string_view kTwoShapes = "100 500 20 20 re f 150 500 22 36 re f";
 constexpr std::string_view kField = R"({\field{\*\fldinst {HYPERLINK "http://example.org/"}}{\fldrslt {)";
 
@@ -73,8 +82,35 @@ TEST_F(Figures, WritesTheImageInAFrameAtItsPlace) {
   const std::string rtf = Rtf({pdf_.Line("P", "before"), Figure()});
   EXPECT_THAT(rtf, HasSubstr(R"(\par\pard\absw3680\phpg\posx2000\pvpg\posy4400{\*\shppict{\pict)"));
   EXPECT_THAT(rtf, HasSubstr(R"({\sp{\sn posh}{\sv Center}}})"));
-  EXPECT_THAT(rtf, HasSubstr(R"(\picw40\pich20\picwgoal2880\pichgoal1440\jpegblip)"));
-  EXPECT_THAT(rtf, HasSubstr("} ffd8"));
+  EXPECT_THAT(rtf, ContainsRegex(R"(\\picw40\\pich20\\picwgoal2880\\pichgoal1440\{\\\*\\blipuid [0-9a-f]{32}\})"
+                                 R"(\\jpegblip\\bliptag[0-9]+ ffd8)"));
+}
+
+TEST_F(Figures, AreDrawnByBothReadersAtTheirSize) {
+  const std::string rtf = folder().Write("figure.rtf", Rtf({Figure("", kBlackImage)}));
+  const std::pair<const char*, std::string> readers[] = {{"LibreOffice", OfficeConvert(folder(), rtf, "pdf")},
+                                                         {"AbiWord", AbiWordConvert(folder(), rtf, "pdf")}};
+  for (const auto& [reader, pdf] : readers) {
+    SCOPED_TRACE(reader);
+    const host::Rect ink = InkBounds(Draw(OpenPdfFile(pdf).PageAt(0)));
+    EXPECT_NEAR(ink.Width(), 144, 3);
+    EXPECT_NEAR(ink.Height(), 72, 3);
+  }
+}
+
+TEST_F(Figures, BeginNoParagraphWhenTheyShowNothing) {
+  const auto parsBefore = [&](const std::function<Elements()>& figures) {
+    pdf_ = TaggedPdf();
+    Elements elements = figures();
+    elements.push_back(pdf_.Line("P", "text"));
+    const std::string rtf = Rtf(elements);
+    return CountOf(rtf.substr(0, rtf.find("text")), "\\par");
+  };
+  const int alone = parsBefore([] { return Elements(); });
+  EXPECT_EQ(parsBefore([] { return Elements{Group("Figure", {}), Group("Figure", {}, "/BBox [0 0 0 0]")}; }), alone);
+  EXPECT_EQ(parsBefore([&] { return Elements{pdf_.Drawing("Figure", "")}; }), alone);
+  KSCabPutBool(settings(), setting::kIncludeImages, false);
+  EXPECT_EQ(parsBefore([&] { return Elements{Figure()}; }), alone + 1);
 }
 
 TEST_F(Figures, FollowsItsAttributes) {
@@ -96,8 +132,8 @@ TEST_F(Figures, DrawsAnAreaAsTheSettingsAsk) {
   KSCabPutBool(settings(), setting::kChangeResolution, true);
   KSCabPutInt(settings(), setting::kImageResolution, static_cast<int32_t>(ImageResolution::k300));
   const std::string rtf = Rtf({Figure("/BBox [100 500 172 536]", kTwoShapes)});
-  EXPECT_THAT(rtf, HasSubstr(R"(\picw6000\pich3000\picwgoal1440\pichgoal720\pngblip)"));
-  EXPECT_THAT(rtf, HasSubstr("} 89504e47"));
+  EXPECT_THAT(rtf, HasSubstr(R"(\picw6000\pich3000\picwgoal1440\pichgoal720{)"));
+  EXPECT_THAT(rtf, ContainsRegex(R"(\\pngblip\\bliptag[0-9]+ 89504e47)"));
 }
 
 TEST_F(Figures, KeepsTheTextWhenThereIsNoPicture) {
