@@ -138,13 +138,6 @@ miString EmitIndents(const RTFPropList& props, TrelliNode node, IndentOptions op
   return out;
 }
 
-std::string_view AlignmentWord(KSAtom alignment) {
-  if (alignment == Start_K) return "\\ql";
-  if (alignment == Center_K) return "\\qc";
-  if (alignment == End_K) return "\\qr";
-  return alignment == Justify_K ? "\\qj" : "";
-}
-
 miString EmitParagraphFormat(const RTFPropList& props, TrelliNode node, IndentOptions options,
                              const IndentRules& rules) {
   return Markup(EmitSpacing(props, node, rules.framed), EmitIndents(props, node, options, rules),
@@ -164,6 +157,13 @@ miString EmitSection(const RTFColBlock& block, const RTFContext& ctx) {
 }
 
 }  // namespace
+
+std::string_view AlignmentWord(KSAtom alignment) {
+  if (alignment == Start_K) return "\\ql";
+  if (alignment == Center_K) return "\\qc";
+  if (alignment == End_K) return "\\qr";
+  return alignment == Justify_K ? "\\qj" : "";
+}
 
 miString RTFPropList::GetSectionProperty(TrelliNode node, RTFContext& ctx) {
   ColumnBlockState& state = ctx.columnBlock;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 
 #include "foundation/memory/containers.h"
 #include "sdk/trelli.h"
@@ -114,6 +115,9 @@ class RTFPropList {
  private:
   miMap<KSAtom, MoxObj> values_;
 };
+
+/// The paragraph's alignment word for a TextAlign value, such as "\\qc" for Center; empty for none.
+std::string_view AlignmentWord(KSAtom alignment);
 
 /// The value of one of the element's own attributes, if it has it.
 std::optional<MoxObj> FindAttribute(TrelliNode element, KSAtom name, KSAtom owner);

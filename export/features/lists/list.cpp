@@ -163,9 +163,9 @@ void RTFList::StartParagraphs(std::string_view opening, RTFContext& ctx) {
   startedAt_ = ctx.server.Reader().ParagraphResets();
 }
 
-miString RTFList::DepthIndent() const {
-  const int32_t label = depth_ * kLevelIndent;
-  if (!numbering_.HasNumberedLabels()) return Markup("\\li", label);
+miString RTFList::DepthIndent(int32_t depth, bool numbered) {
+  const int32_t label = depth * kLevelIndent;
+  if (!numbered) return Markup("\\li", label);
   return Markup("\\fi", -kLevelIndent, "\\li", label + kLevelIndent);
 }
 

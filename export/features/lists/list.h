@@ -45,7 +45,9 @@ class RTFList : public RTFBaseLSE {
   void WriteSelector(RTFContext& ctx);
   /// Where its items stand when their tags do not say: one step further in for each list that holds this one, with
   /// numbers hanging before the text.
-  miString DepthIndent() const;
+  miString DepthIndent() const { return DepthIndent(depth_, numbering_.HasNumberedLabels()); }
+  /// The same for items `depth` steps in.
+  static miString DepthIndent(int32_t depth, bool numbered);
   /// Whether the definition of its level places its items. Some readers place the items of a level that they number
   /// by that alone, so the paragraphs then state no indent of their own.
   bool IndentsByLevel() const;

@@ -13,7 +13,6 @@
 namespace {
 
 // In twips.
-constexpr int32_t kLevelIndent = 360;
 constexpr int32_t kSingleLineItem = 350;
 constexpr int32_t kLeading = 30;
 
@@ -66,7 +65,7 @@ void RTFListItem::WriteStart(RTFContext& ctx) {
     WriteOwnFrame(ctx);
   } else if (!continuesItem) {
     list_->ResumeAt(Node(), ctx);
-    if (IsSelected()) list_->WriteSelector(ctx);
+    if (IsLabelledByList()) list_->WriteSelector(ctx);
   }
   // A reader takes a paragraph's indent from where its text begins, and the label comes before the body.
   for (TrelliNode kid : Kids(Node())) {
@@ -145,8 +144,7 @@ miString RTFListBody::DefaultIndent(const RTFContext& ctx, bool byLevel) const {
   } else {
     // A frame of its own stands where the list does.
     const int32_t steps = std::max(GetListItemLevel(ctx) - 1, 0);
-    const bool hanging = steps == 0 && list != nullptr && list->Numbering().HasNumberedLabels();
-    indent = hanging ? Markup("\\fi", -kLevelIndent, "\\li", kLevelIndent) : Markup("\\li", steps * kLevelIndent);
+    indent = RTFList::DepthIndent(steps, list != nullptr && list->Numbering().HasNumberedLabels());
   }
   return indent + Spacing(ctx);
 }

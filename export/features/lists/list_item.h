@@ -15,13 +15,12 @@ class RTFListItem : public RTFBaseLSE {
   void Exit(RTFContext& ctx) override;
 
   /// Whether the reader shows a label for it, from the definition of its level.
-  bool IsLabelledByList() const { return IsSelected(); }
+  bool IsLabelledByList() const { return list_ != nullptr && !IsPlain() && list_->SelectsItems(); }
 
  private:
   bool BeMixedListNum() const { return list_->Numbering().IsMixed(); }
   /// A plain item is a paragraph like any other, with its label in the text.
   bool IsPlain() const;
-  bool IsSelected() const { return list_ != nullptr && !IsPlain() && list_->SelectsItems(); }
   /// Whether the next item is the rest of `item`, as after the end of a column.
   static bool CheckNextLI(TrelliNode item);
 

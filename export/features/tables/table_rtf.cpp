@@ -248,11 +248,7 @@ std::string_view RTFTableCell::EmitInlineAlign() const {
     return GetTableProp_Name(InlineAlign_K, inlineAlign);
   }
   // Some producers align the lines of a cell by its TextAlign, which the cell's paragraphs inherit.
-  const KSAtom textAlign = Attributes().GetPropAsName(TextAlign_K);
-  if (textAlign == Start_K) return "\\ql";
-  if (textAlign == Center_K) return "\\qc";
-  if (textAlign == End_K) return "\\qr";
-  return textAlign == Justify_K ? "\\qj" : "";
+  return AlignmentWord(Attributes().GetPropAsName(TextAlign_K));
 }
 
 std::string_view RTFTableCell::EmitWritingMode() const {
