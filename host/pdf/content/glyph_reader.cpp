@@ -68,6 +68,7 @@ LoadedFont::LoadedFont(Document& document, pdf_font_desc* font, Object dict)
   }
   face_ = &*document.Attachment<KnownFaces>().faces.insert(std::move(face)).first;
   if (IsDingbatFont(dict) && !dict.Get("ToUnicode").IsStream()) dingbats_.emplace(dict);
+  symbol_ = IsSymbolFont(dict);
 
   const bool vertical = font->wmode != 0;
   const double ascent = font->ascent != 0 ? font->ascent * kGlyphUnit : fz_font_ascender(mupdf::Context(), font->font);
@@ -141,7 +142,7 @@ void GlyphReader::Read(const fz_text_span& span, const LoadedFont& font, const M
                                 .codeEnd = code.end});
     }
     const std::optional<char16_t> named = isGlyph ? font.NamedCharacterOf(code.cid) : std::nullopt;
-    AppendPlain(content.text, named ? *named : CharacterOf(item, code.cid, native));
+    AppendPlain(content.text, named ? *named : font.CharacterFor(CharacterOf(item, code.cid, native)));
     Glyph& glyph = content.glyphs.back();
     glyph.textLength = static_cast<uint32_t>(content.text.size()) - glyph.textStart;
   }

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/pdf/content/dingbats.h"
 #include "host/pdf/content/page_content.h"
+#include "host/pdf/content/symbolic_fonts.h"
 #include "host/pdf/mupdf.h"
 
 namespace host {
@@ -33,6 +33,8 @@ class LoadedFont {
   std::optional<char16_t> NamedCharacterOf(int cid) const {
     return dingbats_ ? dingbats_->CharacterOf(cid) : std::nullopt;
   }
+  /// The character that `mapped`, as the file or the library maps a code of this font, stands for.
+  char32_t CharacterFor(char32_t mapped) const { return symbol_ ? SymbolCharacterOf(mapped) : mapped; }
 
  private:
   mupdf::Owned<pdf_font_desc> font_;
@@ -42,6 +44,7 @@ class LoadedFont {
   double descent_ = 0;
   mutable std::array<int, 256> widths_{};  ///< Of the low CIDs that have been asked for.
   std::optional<DingbatCodes> dingbats_;   ///< Of the standard dingbat font, unless the file maps it to Unicode.
+  bool symbol_ = false;                    ///< Whether it is the Symbol font.
 };
 
 /// Follows one text-showing operation. Spans do not say which codes they come from, and only the codes lead to the

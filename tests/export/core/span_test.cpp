@@ -127,4 +127,16 @@ TEST_F(Spans, ShrinkInALongParagraphThatJustOverlapsItsNeighbour) {
   }
 }
 
+TEST_F(Spans, ReadTheSymbolFontByItsEncodingWhereItsCodesAreMappedToPrivateCharacters) {
+  TaggedPdf pdf;
+  const PdfBuilder::Ref map = pdf.builder().AddStream(
+      "/CIDInit /ProcSet findresource begin 12 dict begin begincmap 1 begincodespacerange <00> <FF> "
+      "endcodespacerange 1 beginbfrange <20> <FF> <F020> endbfrange endcmap end end");
+  pdf.NewPage("/Resources << /Font << /S << /Type /Font /Subtype /TrueType /BaseFont /ABCDEF+SymbolMT /ToUnicode " +
+              map + " >> >> >>");
+  const PdfBuilder tagged = pdf.Tagged({pdf.Font("/S 12").Line("P", "a + b = g\\256")});
+  EXPECT_THAT(ExportAndRead(tagged).Texts(), ElementsAre("<U+03B1> + <U+03B2> = <U+03B3><U+2192>"));
+  EXPECT_EQ(Export(tagged, "txt"), "\u03B1 + \u03B2 = \u03B3\u2192\n\f\n");
+}
+
 }  // namespace

@@ -112,6 +112,37 @@ TEST_F(PageContentTest, ReadsTheStandardDingbatsByTheirGlyphNames) {
   }
 }
 
+TEST_F(PageContentTest, ReadsTheSymbolFontsPrivateCharactersByItsEncoding) {
+  // Some writers map each code of the font to the private character F000 above it. The codes shown are those of +, =,
+  // alpha, an arrow and a piece of a radical sign, which has no character of its own.
+  const auto simple = [](std::string_view name) { return "/Subtype /TrueType /BaseFont /" + std::string(name); };
+  const std::string composite =
+      "/Subtype /Type0 /BaseFont /SymbolMT-Identity-H /Encoding /Identity-H /DescendantFonts [<< /Type /Font "
+      "/Subtype /CIDFontType2 /BaseFont /ABCDEF+SymbolMT /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
+      "/Supplement 0 >> /FontDescriptor << /FontName /ABCDEF+SymbolMT /Flags 4 >> >>]";
+  constexpr const char* kRead = "+=\u03B1\u2192\uF060";
+  const std::pair<std::string, const char*> cases[] = {
+      {simple("Symbol"), kRead},
+      {simple("ABCDEF+SymbolMT"), kRead},
+      {simple("Symbol,Bold"), kRead},
+      {composite, kRead},
+      {simple("Wingdings"), "\uF02B\uF03D\uF061\uF0AE\uF060"},
+  };
+  for (const auto& [entries, text] : cases) {
+    const bool twoBytes = entries == composite;
+    const std::string low = twoBytes ? "<0000>" : "<00>";
+    const std::string high = twoBytes ? "<FFFF>" : "<FF>";
+    PdfBuilder pdf;
+    const auto map = pdf.AddStream(
+        "/CIDInit /ProcSet findresource begin 12 dict begin begincmap 1 begincodespacerange " + low + " " + high +
+        " endcodespacerange 1 beginbfrange " + low + " " + high + " <F000> endbfrange endcmap end end");
+    const std::string shown = twoBytes ? "<002B003D006100AE0060>" : "(+=a\\256`)";
+    pdf.AddPage("BT /S 12 Tf 72 700 Td " + shown + " Tj ET",
+                "/Resources << /Font << /S << /Type /Font " + entries + " /ToUnicode " + map + " >> >> >>");
+    EXPECT_EQ(TextOf(pdf), text) << entries;
+  }
+}
+
 TEST_F(PageContentTest, StylesAreThoseThatTheEyeSees) {
   PdfBuilder pdf;
   pdf.AddPage(

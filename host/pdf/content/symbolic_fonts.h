@@ -1,4 +1,5 @@
-// The characters of the standard dingbat font (ISO 32000-1, 9.6.2.2), whose glyph names are no Unicode names.
+// The characters of the standard symbolic fonts (ISO 32000-1, 9.6.2.2 and Annex D): the dingbats, whose glyph names
+// are no Unicode names, and the Symbol font, whose codes some writers map to private characters.
 #pragma once
 
 #include <array>
@@ -20,8 +21,18 @@ std::span<const DingbatName> DingbatNames();
 /// The character of each of the 256 codes of the font's built-in encoding; 0 where it has none. Generated.
 std::span<const char16_t> DingbatEncoding();
 
+/// The character of each of the 256 codes of the Symbol font's built-in encoding; 0 where it has none, or only one
+/// of private use. Generated.
+std::span<const char16_t> SymbolEncoding();
+
 /// Whether a simple font dictionary draws with the standard dingbat font or a subset of it.
 bool IsDingbatFont(Object font);
+/// Whether a simple or composite font dictionary draws with the Symbol font or a subset of it.
+bool IsSymbolFont(Object font);
+
+/// Some writers map each code of the Symbol font to a private character, the code plus F000. Such a character reads
+/// as the font's encoding gives it, unless that gives none; every other character reads as it is.
+char32_t SymbolCharacterOf(char32_t character);
 
 /// The characters of a dingbat font without a map to Unicode: its built-in encoding, changed by its /Differences.
 class DingbatCodes {

@@ -1,4 +1,4 @@
-#include "host/pdf/content/dingbats.h"
+#include "host/pdf/content/symbolic_fonts.h"
 
 #include <algorithm>
 #include <string>
@@ -14,15 +14,40 @@ char16_t CharacterOfName(std::string_view name) {
   return found != names.end() && found->name == name ? found->character : 0;
 }
 
+/// In lower case, without the prefix of a subset.
+std::string FontNameOf(Object font) {
+  constexpr size_t kSubsetPrefixLength = 7;  // Six capitals and a plus sign.
+  std::string name = Lowered(font.Get("BaseFont").AsName());
+  if (name.size() > kSubsetPrefixLength && name[kSubsetPrefixLength - 1] == '+') name.erase(0, kSubsetPrefixLength);
+  return name;
+}
+
 }  // namespace
 
 bool IsDingbatFont(Object font) {
-  constexpr size_t kSubsetPrefixLength = 7;  // Six capitals and a plus sign.
   if (font.Get("Subtype").IsName("Type0")) return false;
-  std::string name = Lowered(font.Get("BaseFont").AsName());
-  if (name.size() > kSubsetPrefixLength && name[kSubsetPrefixLength - 1] == '+') name.erase(0, kSubsetPrefixLength);
+  const std::string name = FontNameOf(font);
   // The standard name, and those that writers give the same font.
   return name == "zapfdingbats" || name == "dingbats" || name == "itczapfdingbats";
+}
+
+bool IsSymbolFont(Object font) {
+  // The name of a composite font may have that of its encoding appended; the font that it holds has its own alone.
+  if (font.Get("Subtype").IsName("Type0")) font = font.Get("DescendantFonts").At(0);
+  std::string name = FontNameOf(font);
+  // Some writers add a style after a comma.
+  name.erase(std::min(name.find(','), name.size()));
+  // The standard name, and that of the font that most systems carry in its place.
+  return name == "symbol" || name == "symbolmt";
+}
+
+char32_t SymbolCharacterOf(char32_t character) {
+  constexpr char32_t kCodesAt = 0xF000;
+  constexpr char32_t kFirstCode = ' ';
+  const std::span<const char16_t> encoding = SymbolEncoding();
+  if (character < kCodesAt + kFirstCode || character >= kCodesAt + encoding.size()) return character;
+  const char16_t read = encoding[character - kCodesAt];
+  return read != 0 ? read : character;
 }
 
 DingbatCodes::DingbatCodes(Object font) {
