@@ -111,9 +111,12 @@ void ConvertIndents(Node& root) {
 }
 
 /// Null when the element has no kids.
+/// The first that may hold text: a link may name its annotation first.
 Object FirstKidOf(Object element) {
-  const Object kids = element.Get("K");
-  return kids.IsArray() ? kids.At(0) : kids;
+  for (const Object kid : element.Get("K").Elements()) {
+    if (kid.Get("S").IsName() || kid.Get("Obj").IsNull()) return kid;
+  }
+  return {};
 }
 
 /// Moves each kid from `firstAdded` on up behind the earlier ones of its page. Those are in the order of their pages.
@@ -209,12 +212,32 @@ class TreeBuilder {
     return found == digest->sequences.end() || found->second.passage.pieces.empty() ? nullptr : &found->second.passage;
   }
 
-  /// Such an element has no meaning of its own (ISO 32000-1, 14.8.4.2), and would only stand between others.
+  /// Such an element has no meaning of its own (ISO 32000-1, 14.8.4.2), and would only stand between others. One
+  /// that holds text or inline elements, and no blocks, is a paragraph, whatever boxes its runs come in.
   void Dissolve(Node& parent, Object dict, const Inherited& inherited) {
-    const bool isBox = std::ranges::any_of(dict.Get("K").Elements(), [](Object kid) { return kid.Get("S").IsName(); });
-    atEdgeOfBox_ = atEdgeOfBox_ || isBox;
+    const std::vector<Object> kids = dict.Get("K").Elements();
+    const bool isBox = std::ranges::any_of(kids, [](Object kid) { return kid.Get("S").IsName(); });
+    const bool isParagraph = isBox && HoldsOnlyRuns(kids);
+    const bool isEdge = isBox && !insideParagraph_;
+    atEdgeOfBox_ = atEdgeOfBox_ || isEdge;
+    const bool wasInsideParagraph = std::exchange(insideParagraph_, insideParagraph_ || isParagraph);
     AddKids(parent, dict, inherited);
-    atEdgeOfBox_ = atEdgeOfBox_ || isBox;
+    insideParagraph_ = wasInsideParagraph;
+    atEdgeOfBox_ = atEdgeOfBox_ || isEdge;
+  }
+
+  /// Whether the kids are text, inline elements and elements without meaning, and not only the last.
+  bool HoldsOnlyRuns(const std::vector<Object>& kids) {
+    bool hasInline = false;
+    for (const Object kid : kids) {
+      // Marked content is inline; a reference to an object, such as a link's annotation, is nothing.
+      const RoleKind kind = kid.Get("S").IsName()                            ? roles_.RoleOf(kid.Get("S").AsAtom()).kind
+                            : kid.IsInteger() || kid.Get("MCID").IsInteger() ? RoleKind::kInline
+                                                                             : RoleKind::kTransparent;
+      if (kind != RoleKind::kInline && kind != RoleKind::kTransparent) return false;
+      hasInline = hasInline || kind == RoleKind::kInline;
+    }
+    return hasInline;
   }
 
   /// The element's /ActualText as running text. An empty one replaces nothing: some writers put one on elements that
@@ -358,6 +381,7 @@ class TreeBuilder {
   TextEnd end_;
   Node* madeUpParagraph_ = nullptr;  ///< The latest.
   bool atEdgeOfBox_ = false;
+  bool insideParagraph_ = false;  ///< Of an element without meaning that holds its runs of text itself.
   std::optional<Replacement> replacement_;
 };
 

@@ -82,6 +82,15 @@ TEST_F(Paragraphs, DoNotRunIntoTheBareTextOfASection) {
               ElementsAre("one two"));
 }
 
+TEST_F(Paragraphs, OfABoxWithoutMeaningHoldItsRunsAndLinksOnEveryLine) {
+  TaggedPdf pdf;
+  const auto run = [&](const char* text) { return Group("NonStruct", {pdf.Line("NonStruct", text)}); };
+  const Element box =
+      Group("NonStruct", {run("one"), pdf.Line("Link", "link"), run("two"), pdf.Inline("Link", " more"), run("three")});
+  EXPECT_THAT(ExportAndRead(pdf.Tagged({box, Group("NonStruct", {run("own")})})).Texts(),
+              ElementsAre("one link two more three", "own"));
+}
+
 TEST_F(Paragraphs, OfAnOutermostSectionGetAPageLayoutUnlessItIsInACell) {
   TaggedPdf pdf;
   const auto section = [&](const char* text) { return Group("Sect", {pdf.Line("P", text)}); };

@@ -247,6 +247,30 @@ TEST_F(TrelliTest, GivesParagraphsToABrowsersPlainBoxes) {
   EXPECT_EQ(Outline(RootOf(OpenPdf(pdf))), "StructTreeRoot(Document(P(One box only)P(Link(Link))H1(Own)))");
 }
 
+TEST_F(TrelliTest, GivesOneParagraphToTheRunsAndLinksOfABox) {
+  // Lines break before the second link, and after the third.
+  PdfBuilder pdf;
+  pdf.AddPage(MarkedText(0, 72, 700, "One") + MarkedText(1, 100, 700, "link") + MarkedText(2, 130, 700, "two") +
+              MarkedText(3, 72, 686, "next") + MarkedText(4, 100, 686, "three") + MarkedText(5, 130, 686, "last") +
+              MarkedText(6, 72, 672, "four") + MarkedText(7, 72, 640, "Own"));
+  const PdfBuilder::Ref annotation = pdf.Add("<< /Type /Annot /Subtype /Link /Rect [0 0 9 9] >>");
+  const auto run = [](int mcid) {
+    return PdfBuilder::Element{.type = "NonStruct", .kids = {{.type = "NonStruct", .mcids = {mcid}}}};
+  };
+  const auto link = [&](int mcid) {
+    // The annotation may come first or last.
+    return PdfBuilder::Element{
+        .type = "Link",
+        .mcids = mcid % 2 == 0 ? std::vector<int>() : std::vector{mcid},
+        .moreKids = "<< /Type /OBJR /Obj " + annotation + " >>" + (mcid % 2 == 0 ? " " + std::to_string(mcid) : "")};
+  };
+  pdf.Tag({{.type = "NonStruct",
+            .kids = {{.type = "NonStruct", .kids = {run(0), link(1), run(2), link(3), run(4), link(5), run(6)}},
+                     {.type = "NonStruct", .kids = {run(7)}}}}});
+  EXPECT_EQ(Outline(RootOf(OpenPdf(pdf))),
+            "StructTreeRoot(Document(P(One Link(link @)two Link(next @)three Link(last @)four)P(Own)))");
+}
+
 TEST_F(TrelliTest, TakesInTheTextThatTheTagsLeaveOut) {
   PdfBuilder pdf;
   pdf.AddPage(MarkedText(0, 72, 700, "First") + "BT /F1 12 Tf 72 300 Td (Stray) Tj ET");
