@@ -163,8 +163,10 @@ class TreeBuilder {
   void AddKids(Node& parent, Object dict, const Inherited& inherited) {
     const Object kids = dict.Get("K");
     if (kids.IsArray() && !seen_.insert(kids.Id()).second) return;
+    // The root groups blocks, whatever stands for the document below it.
+    const bool groupsBlocks = GroupsBlocks(parent.role) || parent.parent == nullptr;
     for (const Object kid : kids.Elements()) {
-      Node& holder = inherited.dissolved && GroupsBlocks(parent.role) ? HolderOf(kid, parent, inherited.page) : parent;
+      Node& holder = inherited.dissolved && groupsBlocks ? HolderOf(kid, parent, inherited.page) : parent;
       AddKid(holder, kid, inherited);
     }
   }

@@ -248,27 +248,42 @@ TEST_F(TrelliTest, GivesParagraphsToABrowsersPlainBoxes) {
 }
 
 TEST_F(TrelliTest, GivesOneParagraphToTheRunsAndLinksOfABox) {
-  // Lines break before the second link, and after the third.
-  PdfBuilder pdf;
-  pdf.AddPage(MarkedText(0, 72, 700, "One") + MarkedText(1, 100, 700, "link") + MarkedText(2, 130, 700, "two") +
-              MarkedText(3, 72, 686, "next") + MarkedText(4, 100, 686, "three") + MarkedText(5, 130, 686, "last") +
-              MarkedText(6, 72, 672, "four") + MarkedText(7, 72, 640, "Own"));
-  const PdfBuilder::Ref annotation = pdf.Add("<< /Type /Annot /Subtype /Link /Rect [0 0 9 9] >>");
   const auto run = [](int mcid) {
     return PdfBuilder::Element{.type = "NonStruct", .kids = {{.type = "NonStruct", .mcids = {mcid}}}};
   };
-  const auto link = [&](int mcid) {
-    // The annotation may come first or last.
-    return PdfBuilder::Element{
-        .type = "Link",
-        .mcids = mcid % 2 == 0 ? std::vector<int>() : std::vector{mcid},
-        .moreKids = "<< /Type /OBJR /Obj " + annotation + " >>" + (mcid % 2 == 0 ? " " + std::to_string(mcid) : "")};
+  const auto tagged = [](const auto& elements, std::string_view rootEntries = "") {
+    // Lines break before the second link, and after the third.
+    PdfBuilder pdf;
+    pdf.AddPage(MarkedText(0, 72, 700, "One") + MarkedText(1, 100, 700, "link") + MarkedText(2, 130, 700, "two") +
+                MarkedText(3, 72, 686, "next") + MarkedText(4, 100, 686, "three") + MarkedText(5, 130, 686, "last") +
+                MarkedText(6, 72, 672, "four") + MarkedText(7, 72, 640, "Own"));
+    const PdfBuilder::Ref annotation = pdf.Add("<< /Type /Annot /Subtype /Link /Rect [0 0 9 9] >>");
+    pdf.Tag(elements(annotation), rootEntries);
+    return pdf;
   };
-  pdf.Tag({{.type = "NonStruct",
-            .kids = {{.type = "NonStruct", .kids = {run(0), link(1), run(2), link(3), run(4), link(5), run(6)}},
-                     {.type = "NonStruct", .kids = {run(7)}}}}});
-  EXPECT_EQ(Outline(RootOf(OpenPdf(pdf))),
-            "StructTreeRoot(Document(P(One Link(link @)two Link(next @)three Link(last @)four)P(Own)))");
+  const auto link = [](int mcid, const PdfBuilder::Ref& annotation, bool annotationFirst = false) {
+    const std::string reference = "<< /Type /OBJR /Obj " + annotation + " >>";
+    if (!annotationFirst) return PdfBuilder::Element{.type = "Link", .mcids = {mcid}, .moreKids = reference};
+    return PdfBuilder::Element{.type = "Link", .moreKids = reference + " " + std::to_string(mcid)};
+  };
+  const PdfBuilder nested = tagged([&](const PdfBuilder::Ref& annotation) {
+    const PdfBuilder::Element box = {
+        .type = "NonStruct",
+        .kids = {run(0), link(1, annotation), run(2), link(3, annotation, true), run(4), link(5, annotation), run(6)}};
+    return std::vector<PdfBuilder::Element>{
+        {.type = "NonStruct", .kids = {box, {.type = "NonStruct", .kids = {run(7)}}}}};
+  });
+  EXPECT_EQ(Outline(RootOf(OpenPdf(nested))),
+            "StructTreeRoot(Document(P(One Link(link @)two Link(@next )three Link(last @)four)P(Own)))");
+
+  // Without a document element, the paragraphs stand right below the root.
+  const PdfBuilder bare = tagged(
+      [&](const PdfBuilder::Ref& annotation) {
+        return std::vector<PdfBuilder::Element>{{.type = "NonStruct", .kids = {run(0), link(1, annotation), run(2)}},
+                                                {.type = "NonStruct", .kids = {run(7)}}};
+      },
+      "/RoleMap << /Document /NonStruct >>");
+  EXPECT_EQ(Outline(RootOf(OpenPdf(bare))), "StructTreeRoot(P(One Link(link @)two)P(Own))");
 }
 
 TEST_F(TrelliTest, TakesInTheTextThatTheTagsLeaveOut) {
