@@ -17,15 +17,13 @@ constexpr double kFarthestLabel = 50;
 
 /// The share of a page from which on a plain rectangle, or an image under text, is a background.
 constexpr double kBackgroundShare = 0.6;
-/// The share of an area that labels can cover, where running text covers more.
+/// The share of an area around a diagram that its labels can cover, where running text covers more.
 constexpr double kMostLabelShare = 0.08;
 /// The share of the page's width or height from which on a drawing is a frame or a rule of the page's own.
 constexpr double kPageSpanShare = 0.8;
-/// Labels are a few words each. Lines of more, one after another, are a paragraph.
-constexpr size_t kFewestRunningWords = 6;
-constexpr size_t kFewestRunningLines = 2;
-/// A box with round corners is two shapes, its fill and its outline.
-constexpr size_t kFewestDiagramShapes = 3;
+/// In ems: the lines of a paragraph follow each other closely, and begin at one edge.
+constexpr double kWidestRunningPitch = 2;
+constexpr double kEdgeLeeway = 1;
 
 // The parts of a figure are drawn one after another, so a part need not be compared with every cluster.
 constexpr size_t kClustersCompared = 48;
@@ -119,26 +117,128 @@ class FigureFinder {
     return drawings;
   }
 
+  /// A cluster is a figure, with the text inside it, unless it is decoration or a frame or a grid around text.
   void Judge(Block& cluster) {
-    if (!TakeDiagram(cluster)) TakeImages(cluster);
+    if (IsDecoration(cluster)) return TakeImages(cluster);
+    std::vector<size_t> inside = TextWithin(cluster.box);
+    if (!inside.empty() && (IsFrameAround(cluster, inside) || IsGridAround(cluster, inside)))
+      return TakeImages(cluster);
+    TakeDiagram(cluster, std::move(inside));
   }
 
-  /// The words of a fragment, as blanks or gaps part them.
-  size_t WordsIn(const Fragment& fragment) const {
-    size_t words = 0;
-    const Glyph* previous = nullptr;
-    for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph; ++index) {
-      const Glyph& glyph = content_.glyphs[index];
-      if (content_.IsBlank(glyph)) {
-        previous = nullptr;
-        continue;
+  bool IsRule(const Drawing& drawing) const {
+    return drawing.kind == Drawing::Kind::kPath && drawing.rectilinear &&
+           std::min(drawing.box.Width(), drawing.box.Height()) < kSmallestDiagram;
+  }
+
+  /// Rules, and marks too small to be a diagram that stand apart from each other, such as bullets and buttons.
+  /// Pictures are judged on their own.
+  bool IsDecoration(const Block& cluster) const {
+    std::vector<uint32_t> marks;
+    std::ranges::copy_if(cluster.drawings, std::back_inserter(marks), [&](uint32_t index) {
+      return !IsRule(content_.drawings[index]) && content_.drawings[index].kind != Drawing::Kind::kImage;
+    });
+    std::ranges::sort(marks);
+    return std::ranges::all_of(Cluster(content_, marks, kReach), [](const Block& part) {
+      return std::max(part.box.Width(), part.box.Height()) < kSmallestDiagram;
+    });
+  }
+
+  /// A closed shape, such as a box with round corners, around all the text, which runs as a paragraph or stands in
+  /// the cells of a ruling; the cluster holds nothing else but rules and small marks.
+  bool IsFrameAround(const Block& cluster, const std::vector<size_t>& inside) const {
+    const auto isFrame = [&](uint32_t index) {
+      const Drawing& drawing = content_.drawings[index];
+      return drawing.closed && drawing.kind == Drawing::Kind::kPath &&
+             std::ranges::all_of(inside, [&](size_t text) { return ContainsCentre(drawing.box, textBoxes_[text]); });
+    };
+    const auto frame = std::ranges::find_if(cluster.drawings, isFrame);
+    if (frame == cluster.drawings.end()) return false;
+    const Rect& box = content_.drawings[*frame].box;
+    const bool alone = std::ranges::all_of(cluster.drawings, [&](uint32_t index) {
+      const Drawing& drawing = content_.drawings[index];
+      const bool sameBox = Touch(drawing.box, box, 0) && Union(drawing.box, box).Width() <= box.Width() + 2 * kReach &&
+                           Union(drawing.box, box).Height() <= box.Height() + 2 * kReach;
+      return sameBox || IsRule(drawing) || std::max(drawing.box.Width(), drawing.box.Height()) < kSmallestDiagram;
+    });
+    return alone && (IsRunningText(inside) || AreInCells(cluster, inside));
+  }
+
+  /// Level and upright lines and boxes, with the text in their cells and none of their filled boxes empty, as a chart's
+  /// bars are.
+  bool IsGridAround(const Block& cluster, const std::vector<size_t>& inside) const {
+    const bool ruled = std::ranges::all_of(cluster.drawings, [&](uint32_t index) {
+      return content_.drawings[index].kind == Drawing::Kind::kPath && content_.drawings[index].rectilinear;
+    });
+    const auto isEmptyFill = [&](uint32_t index) {
+      const Drawing& drawing = content_.drawings[index];
+      return drawing.filled && !IsRule(drawing) &&
+             std::ranges::none_of(inside, [&](size_t text) { return ContainsCentre(drawing.box, textBoxes_[text]); });
+    };
+    return ruled && std::ranges::none_of(cluster.drawings, isEmptyFill) && AreInCells(cluster, inside);
+  }
+
+  /// Each piece of text stands within a drawing, or between two on opposite sides of it.
+  bool AreInCells(const Block& cluster, const std::vector<size_t>& inside) const {
+    return std::ranges::all_of(inside, [&](size_t text) {
+      const Rect& box = textBoxes_[text];
+      const Point centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
+      bool above = false;
+      bool below = false;
+      bool left = false;
+      bool right = false;
+      for (const uint32_t index : cluster.drawings) {
+        const Rect& edge = content_.drawings[index].box;
+        const bool across = edge.x0 <= centre.x && centre.x <= edge.x1;
+        const bool along = edge.y0 <= centre.y && centre.y <= edge.y1;
+        if (across && along && edge.HasArea()) return true;
+        above = above || (across && edge.y0 >= centre.y);
+        below = below || (across && edge.y1 <= centre.y);
+        left = left || (along && edge.x1 <= centre.x);
+        right = right || (along && edge.x0 >= centre.x);
       }
-      if (glyph.absorbed) continue;
-      if (previous == nullptr || GapBetween(content_.PlaceOf(*previous), content_.PlaceOf(glyph)) != Gap::kNone)
-        ++words;
-      previous = &glyph;
+      return (above && below) || (left && right);
+    });
+  }
+
+  /// Lines of one size that follow each other closely from one left edge, where a sentence goes on from a line to
+  /// the next, or a line is as long as the longest.
+  bool IsRunningText(const std::vector<size_t>& fragments) const {
+    struct TextLine {
+      double left = 0;
+      double right = 0;
+      double baseline = 0;
+      double size = 0;
+      std::u16string text;
+    };
+    std::vector<size_t> order = fragments;
+    std::ranges::stable_sort(order, std::greater(), [&](size_t index) { return text_[index].baseline; });
+    std::vector<TextLine> lines;
+    for (const size_t index : order) {
+      const Fragment& fragment = text_[index];
+      if (lines.empty() || std::abs(lines.back().baseline - fragment.baseline) > 0.5 * fragment.size)
+        lines.push_back({fragment.box.x0, fragment.box.x1, fragment.baseline, fragment.size, {}});
+      TextLine& line = lines.back();
+      line.left = std::min(line.left, fragment.box.x0);
+      line.right = std::max(line.right, fragment.box.x1);
+      for (uint32_t glyph = fragment.firstGlyph; glyph < fragment.endGlyph; ++glyph)
+        line.text += content_.TextOf(content_.glyphs[glyph]);
     }
-    return words;
+    if (lines.size() < 2) return false;
+    const double rightEdge = std::ranges::max(lines, {}, &TextLine::right).right;
+    for (size_t i = 1; i < lines.size(); ++i) {
+      const TextLine& upper = lines[i - 1];
+      const TextLine& lower = lines[i];
+      const double em = std::max(upper.size, lower.size);
+      const bool stacked = SameSize(upper.size, lower.size) &&
+                           upper.baseline - lower.baseline <= kWidestRunningPitch * em &&
+                           std::abs(upper.left - lower.left) <= kEdgeLeeway * em;
+      const size_t last = upper.text.find_last_not_of(u" )]\"'\u201D\u2019");
+      const bool endsSentence =
+          last != upper.text.npos && std::u16string_view(u".!?:").find(upper.text[last]) != std::u16string_view::npos;
+      if (stacked && (!endsSentence || rightEdge - upper.right <= kEdgeLeeway * em)) return true;
+    }
+    return false;
   }
 
   std::vector<size_t> TextWithin(const Rect& box) {
@@ -152,12 +252,8 @@ class FigureFinder {
 
   bool AreLabels(const std::vector<size_t>& fragments, const Rect& box) const {
     double area = 0;
-    size_t runningLines = 0;
-    for (const size_t index : fragments) {
-      area += AreaOf(text_[index].box);
-      if (WordsIn(text_[index]) >= kFewestRunningWords) ++runningLines;
-    }
-    return area <= kMostLabelShare * AreaOf(box) && runningLines < kFewestRunningLines;
+    for (const size_t index : fragments) area += AreaOf(text_[index].box);
+    return area <= kMostLabelShare * AreaOf(box) && !IsRunningText(fragments);
   }
 
   /// The text just outside a diagram that is drawn amid its shapes, as the numbers on an axis are.
@@ -176,16 +272,12 @@ class FigureFinder {
     return labels;
   }
 
-  /// Takes the cluster as a whole, unless it is the ruling of a table or the decoration of some text.
-  bool TakeDiagram(Block& cluster) {
-    if (std::min(cluster.box.Width(), cluster.box.Height()) < kSmallestDiagram) return false;
-    std::vector<size_t> labels = TextWithin(cluster.box);
-    const auto shapes = static_cast<size_t>(std::ranges::count_if(cluster.drawings, [&](uint32_t index) {
+  /// Takes the cluster as a whole, with the text inside it and the labels that its shapes are drawn amid.
+  void TakeDiagram(Block& cluster, std::vector<size_t> labels) {
+    const bool hasShapes = std::ranges::any_of(cluster.drawings, [&](uint32_t index) {
       return content_.drawings[index].kind == Drawing::Kind::kPath && !content_.drawings[index].rectilinear;
-    }));
-    if (!labels.empty() && (shapes < kFewestDiagramShapes || !AreLabels(labels, cluster.box))) return false;
-
-    if (shapes > 0) std::ranges::copy(LabelsAround(cluster), std::back_inserter(labels));
+    });
+    if (hasShapes) std::ranges::copy(LabelsAround(cluster), std::back_inserter(labels));
     std::ranges::sort(labels);
     for (const size_t index : labels) {
       taken_[index] = true;
@@ -194,7 +286,6 @@ class FigureFinder {
         cluster.glyphs.push_back(glyph);
     }
     figures_.push_back(std::move(cluster));
-    return true;
   }
 
   /// Takes each image that is no background.

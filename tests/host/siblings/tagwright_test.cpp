@@ -213,6 +213,62 @@ TEST_F(TagwrightTest, RunningTextWithinDrawingsStaysText) {
   EXPECT_THAT(TagPage("0.9 g " + box + "f 0 g " + box + "S " + icon + inside), ElementsAre(paragraph));
 }
 
+TEST_F(TagwrightTest, MakesAFigureOfEachDrawingWithTheTextInsideIt) {
+  // A chart over strips of traces, each strip as low as a line or two and labelled with its time inside.
+  std::string charts = "100 500 m 100 650 l S 100 500 m 500 500 l S " + Text(95, 488, "0") +
+                       "100 510 m 200 600 l 300 560 l 400 640 l S " + Text(480, 488, "2024") + "100 500 m 500 500 l S ";
+  // Trelli ends the text of each with a blank, as the text that follows is elsewhere.
+  std::vector<std::string> expected = {"Figure(#0 2024 )"};
+  for (int strip = 0; strip < 3; ++strip) {
+    const double y = 440 - 30.0 * strip;
+    const std::string time = "08:" + std::to_string(strip) + "0";
+    charts += Text(76, y + 8, time, "/F1 7") + "72 " + std::to_string(y + 5) + " m";
+    for (int x = 90; x <= 540; x += 18)
+      charts += " " + std::to_string(x) + " " + std::to_string(y + (x / 18 % 3) * 8) + " l";
+    charts += " S ";
+    expected.push_back("Figure(#" + time + (strip < 2 ? " )" : ")"));
+  }
+  EXPECT_EQ(TagPage(charts), expected);
+
+  // A flowchart of boxes with round corners, joined by arrows, whose steps run over two lines.
+  std::string flowchart;
+  const std::string steps[][2] = {{"Collect the water samples from each of", "the three wells before noon."},
+                                  {"Seal and label every bottle with the", "well and the hour it was taken."},
+                                  {"Carry the bottles to the laboratory in", "the cool box on the same day."}};
+  for (int step = 0; step < 3; ++step) {
+    const int bottom = 600 - 100 * step;
+    const auto at = [&](int x, int y) { return std::to_string(x) + " " + std::to_string(bottom + y) + " "; };
+    flowchart += at(160, 0) + "m " + at(440, 0) + "l " + at(450, 0) + at(450, 10) + at(450, 10) + "c " + at(450, 40) +
+                 "l " + at(450, 50) + at(440, 50) + at(440, 50) + "c " + at(160, 50) + "l " + at(150, 50) +
+                 at(150, 40) + at(150, 40) + "c " + at(150, 10) + "l " + at(150, 0) + at(160, 0) + at(160, 0) +
+                 "c h S " + Text(160, bottom + 30, steps[step][0]) + Text(160, bottom + 16, steps[step][1]);
+    if (step < 2)
+      flowchart +=
+          at(300, 0) + "m " + at(300, -50) + "l S " + at(296, -44) + "m " + at(300, -50) + "l " + at(304, -44) + "l f ";
+  }
+  EXPECT_THAT(TagPage(flowchart), ElementsAre(testing::StartsWith("Figure(#Collect the water samples")));
+}
+
+TEST_F(TagwrightTest, KeepsTheTextOfABoxAroundAParagraphOrOfACell) {
+  const auto [lines, paragraph] = Paragraph(640, 4, "A paragraph that a ruled box holds");
+  EXPECT_THAT(TagPage("66 590 480 70 re S " + lines), ElementsAre(paragraph));
+  EXPECT_THAT(TagPage("0.9 g 70 395 200 30 re f 0 g " + Text(72, 400, "Shaded heading")),
+              ElementsAre("P(Shaded heading)"));
+}
+
+TEST_F(TagwrightTest, MarksWhatNoElementHoldsAsAnArtifact) {
+  const std::string cropMark = "0 0 m 20 20 l S ";
+  const std::string rule = "72 650 m 540 650 l S ";
+  PdfBuilder pdf;
+  pdf.AddPage(cropMark + Text(72, 700, "Text") + rule + Text(5, 5, "slug"), "/CropBox [30 30 582 762]");
+  Document& document = OpenPdf(pdf);
+  EXPECT_THAT(Tag(document), ElementsAre("P(Text)"));
+  const std::string content = ContentOf(document.PageAt(0));
+  EXPECT_THAT(content, HasSubstr("/Artifact <</Type/Page>> BDC\n0 0 m"));
+  EXPECT_THAT(content, HasSubstr("/Artifact <</Type/Layout>> BDC\n72 650 m"));
+  EXPECT_THAT(content, testing::ContainsRegex("/Artifact <</Type/Page>> BDC\n[^E]*\\(slug\\)"));
+}
+
 TEST_F(TagwrightTest, BeginsAParagraphAtEachNumberOfAList) {
   const std::string fonts = "/Resources << /Font << /F1 << /Subtype /Type1 /BaseFont /Helvetica >> >> >>";
   // Lines as long as the measure, so that only the labels can part them.
