@@ -54,9 +54,11 @@ std::u16string ShapeOf(std::u16string_view text) {
       shape += u'#';
       continue;
     }
+    bool inNumber = false;
     for (const char16_t c : word) {
       if (IsSpace(c)) continue;
-      if (!IsDigit(c) || shape.empty() || shape.back() != u'#') shape += IsDigit(c) ? u'#' : c;
+      if (!IsDigit(c) || !inNumber) shape += IsDigit(c) ? u'#' : c;
+      inNumber = IsDigit(c);
     }
   }
   return shape;
@@ -116,7 +118,7 @@ class PageLines {
   const std::vector<TextLine>& Lines() const { return lines_; }
   /// How many lines at the top, and at the foot, may stand in the margin.
   size_t Heads() const { return std::min(kMostMarginLines, lines_.size() / 2); }
-  size_t Feet() const { return std::min(kMostMarginLines, (lines_.size() - 1) / 2); }
+  size_t Feet() const { return lines_.empty() ? 0 : std::min(kMostMarginLines, (lines_.size() - 1) / 2); }
   bool MayBeInMargin(size_t line) const { return line < Heads() || line + Feet() >= lines_.size(); }
   /// Whether a line that may be in the margin stands apart from the text next to it.
   bool StandsApart(size_t line) const {
@@ -271,7 +273,9 @@ std::vector<Furniture> TakeFurniture(const PageContent& content, std::vector<Fra
   const auto takeLine = [&](size_t line) {
     const MarginLine margin = lines.Describe(line);
     const bool runs = std::ranges::any_of(nearby, [&](const MarginLine& other) { return StandsAs(margin, other); });
-    if (!runs && !(IsNumberAlone(margin.shape) && lines.StandsApart(line))) return false;
+    // Only the outermost line may be told by its place alone.
+    const bool outermost = line == 0 || line + 1 == lines.Lines().size();
+    if (!(runs || IsNumberAlone(margin.shape)) || !(lines.StandsApart(line) || (runs && outermost))) return false;
     const ArtifactKind kind = !runs        ? ArtifactKind::kPageNumber
                               : margin.top ? ArtifactKind::kHeader
                                            : ArtifactKind::kFooter;
