@@ -1,6 +1,7 @@
 #include "host/siblings/tagwright/figures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <span>
 
@@ -21,6 +22,8 @@ constexpr double kBackgroundShare = 0.6;
 constexpr double kMostLabelShare = 0.08;
 /// The share of the page's width or height from which on a drawing is a frame or a rule of the page's own.
 constexpr double kPageSpanShare = 0.8;
+/// The share of a frame that an icon or a bullet in it can cover.
+constexpr double kMostOrnamentShare = 0.05;
 /// In ems: the lines of a paragraph follow each other closely, and begin at one edge.
 constexpr double kWidestRunningPitch = 2;
 constexpr double kEdgeLeeway = 1;
@@ -145,7 +148,7 @@ class FigureFinder {
   }
 
   /// A closed shape, such as a box with round corners, around all the text, which runs as a paragraph or stands in
-  /// the cells of a ruling; the cluster holds nothing else but rules and small marks.
+  /// the cells of a ruling; the cluster holds nothing else but its fill, rules and small marks.
   bool IsFrameAround(const Block& cluster, const std::vector<size_t>& inside) const {
     const auto isFrame = [&](uint32_t index) {
       const Drawing& drawing = content_.drawings[index];
@@ -157,9 +160,11 @@ class FigureFinder {
     const Rect& box = content_.drawings[*frame].box;
     const bool alone = std::ranges::all_of(cluster.drawings, [&](uint32_t index) {
       const Drawing& drawing = content_.drawings[index];
-      const bool sameBox = Touch(drawing.box, box, 0) && Union(drawing.box, box).Width() <= box.Width() + 2 * kReach &&
-                           Union(drawing.box, box).Height() <= box.Height() + 2 * kReach;
-      return sameBox || IsRule(drawing) || std::max(drawing.box.Width(), drawing.box.Height()) < kSmallestDiagram;
+      // Such as the frame's fill under its outline.
+      const bool sameBox = drawing.closed && std::abs(drawing.box.x0 - box.x0) <= kReach &&
+                           std::abs(drawing.box.x1 - box.x1) <= kReach && std::abs(drawing.box.y0 - box.y0) <= kReach &&
+                           std::abs(drawing.box.y1 - box.y1) <= kReach;
+      return sameBox || IsRule(drawing) || AreaOf(drawing.box) <= kMostOrnamentShare * AreaOf(box);
     });
     return alone && (IsRunningText(inside) || AreInCells(cluster, inside));
   }

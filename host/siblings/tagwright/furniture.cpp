@@ -125,6 +125,15 @@ class PageLines {
     return line < Heads() ? Apart(lines_[line], lines_[line + 1]) : Apart(lines_[line - 1], lines_[line]);
   }
 
+  /// A folio is set no larger than the text, as a chapter's number or a year over a page is not.
+  bool IsLargerThanText(size_t line) const {
+    std::vector<double> sizes;
+    for (const TextLine& other : lines_) sizes.push_back(other.size);
+    std::ranges::nth_element(sizes, sizes.begin() + static_cast<ptrdiff_t>(sizes.size() / 2));
+    const double text = sizes[sizes.size() / 2];
+    return lines_[line].size > text && !SameSize(lines_[line].size, text);
+  }
+
   MarginLine Describe(size_t line) const {
     std::u16string text;
     for (const size_t index : lines_[line].fragments) text += TextOf(content_, fragments_[index]) + u' ';
@@ -275,7 +284,8 @@ std::vector<Furniture> TakeFurniture(const PageContent& content, std::vector<Fra
     const bool runs = std::ranges::any_of(nearby, [&](const MarginLine& other) { return StandsAs(margin, other); });
     // Only the outermost line may be told by its place alone.
     const bool outermost = line == 0 || line + 1 == lines.Lines().size();
-    if (!(runs || IsNumberAlone(margin.shape)) || !(lines.StandsApart(line) || (runs && outermost))) return false;
+    const bool folio = IsNumberAlone(margin.shape) && !lines.IsLargerThanText(line);
+    if (!(runs || folio) || !(lines.StandsApart(line) || (runs && outermost))) return false;
     const ArtifactKind kind = !runs        ? ArtifactKind::kPageNumber
                               : margin.top ? ArtifactKind::kHeader
                                            : ArtifactKind::kFooter;

@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 std::string Text(double x, double y, const std::string& text, const std::string& font = "/F1 10") {
   return "BT " + font + " Tf " + std::to_string(x) + " " + std::to_string(y) + " Td (" + text + ") Tj ET\n";
@@ -226,6 +227,8 @@ TEST_F(TagwrightTest, MakesAFigureOfEachDrawingWithTheTextInsideIt) {
     for (int x = 90; x <= 540; x += 18)
       charts += " " + std::to_string(x) + " " + std::to_string(y + (x / 18 % 3) * 8) + " l";
     charts += " S ";
+    // The middle one in a frame of its own.
+    if (strip == 1) charts += "70 " + std::to_string(y - 3) + " 472 22 re S ";
     expected.push_back("Figure(#" + time + (strip < 2 ? " )" : ")"));
   }
   EXPECT_EQ(TagPage(charts), expected);
@@ -267,6 +270,37 @@ TEST_F(TagwrightTest, MarksWhatNoElementHoldsAsAnArtifact) {
   EXPECT_THAT(content, HasSubstr("/Artifact <</Type/Page>> BDC\n0 0 m"));
   EXPECT_THAT(content, HasSubstr("/Artifact <</Type/Layout>> BDC\n72 650 m"));
   EXPECT_THAT(content, testing::ContainsRegex("/Artifact <</Type/Page>> BDC\n[^E]*\\(slug\\)"));
+}
+
+TEST_F(TagwrightTest, TellsFoliosAndLineNumbersFromTheNumbersOfTheText) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<std::string> kept;
+    std::vector<std::string> dropped;
+  };
+  const auto [lines, paragraph] = Paragraph(700, 4, "Words of the text that the page holds");
+  std::string numbered;
+  std::string table = Text(72, 740, "Rows of a table, each with its number:");
+  for (int line = 0; line < 4; ++line) {
+    const double y = 700 - 14.0 * line;
+    numbered += Text(50, y, std::to_string(901 + line), "/F1 7") + Text(72, y, "A line of the text beside its number");
+    table += Text(72, y, std::to_string(61 + line)) + Text(120, y, "apples") + Text(300, y, "pears");
+  }
+  const Case cases[] = {
+      {"a folio", lines + Text(300, 60, "417"), {"in line 3."}, {"417"}},
+      {"a chapter's number", Text(300, 740, "3", "/F1 30") + lines, {"P(3)", "in line 0"}, {}},
+      {"a foot with words", lines + Text(72, 60, "Foot") + Text(500, 60, "7"), {"P(Foot 7)"}, {}},
+      {"line numbers", numbered, {"A line of the text"}, {"901", "904"}},
+      {"numbers in a table", table, {"61", "64"}, {}},
+  };
+  for (const auto& [name, content, kept, dropped] : cases) {
+    SCOPED_TRACE(name);
+    std::string outlines;
+    for (const std::string& outline : TagPage(content)) outlines += outline + "\n";
+    for (const std::string& text : kept) EXPECT_THAT(outlines, HasSubstr(text));
+    for (const std::string& text : dropped) EXPECT_THAT(outlines, Not(HasSubstr(text)));
+  }
 }
 
 TEST_F(TagwrightTest, BeginsAParagraphAtEachNumberOfAList) {
