@@ -14,6 +14,8 @@ namespace {
 constexpr double kReach = 3;
 constexpr double kSmallestDiagram = 18;
 constexpr double kSmallestImage = 4;
+/// A line, drawn whole or as dots, is no thicker than a pen.
+constexpr double kThickestLine = 3;
 constexpr double kFarthestLabel = 50;
 
 /// The share of a page from which on a plain rectangle, or an image under text, is a background.
@@ -134,8 +136,8 @@ class FigureFinder {
            std::min(drawing.box.Width(), drawing.box.Height()) < kSmallestDiagram;
   }
 
-  /// Rules, and marks too small to be a diagram that stand apart from each other, such as bullets and buttons.
-  /// Pictures are judged on their own.
+  /// Rules, lines of dots or dashes such as leaders, and marks too small to be a diagram that stand apart from each
+  /// other, such as bullets and buttons. Pictures are judged on their own.
   bool IsDecoration(const Block& cluster) const {
     std::vector<uint32_t> marks;
     std::ranges::copy_if(cluster.drawings, std::back_inserter(marks), [&](uint32_t index) {
@@ -143,7 +145,8 @@ class FigureFinder {
     });
     std::ranges::sort(marks);
     return std::ranges::all_of(Cluster(content_, marks, kReach), [](const Block& part) {
-      return std::max(part.box.Width(), part.box.Height()) < kSmallestDiagram;
+      return std::max(part.box.Width(), part.box.Height()) < kSmallestDiagram ||
+             std::min(part.box.Width(), part.box.Height()) < kThickestLine;
     });
   }
 

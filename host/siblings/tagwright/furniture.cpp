@@ -174,8 +174,8 @@ bool StandsAs(const MarginLine& line, const MarginLine& other) {
          std::abs(line.baseline - other.baseline) <= 0.5 * std::max(line.size, other.size);
 }
 
-/// A number alone at the start or the end of lines of text, in a column of the margin beside all other text, that
-/// counts down the page.
+/// A number alone before each of a column of lines, or some of them, in the margin beside all other text, that counts
+/// down the page. A number after a line, as in a table of contents, is the text's own.
 class LineNumbers {
  public:
   LineNumbers(const PageContent& content, const std::vector<Fragment>& fragments, const PageLines& lines,
@@ -186,20 +186,18 @@ class LineNumbers {
     std::vector<Candidate> left;
     std::vector<Candidate> right;
     for (size_t line = 0; line < lines_.Lines().size(); ++line) {
-      const std::vector<size_t>& own = lines_.Lines()[line].fragments;
       if (inMargin_[line]) continue;
-      if (own.size() < 2) {
-        if (!own.empty()) textLeft_ = std::min(textLeft_, fragments_[own[0]].box.x0);
-        if (!own.empty()) textRight_ = std::max(textRight_, fragments_[own[0]].box.x1);
-        continue;
+      std::span<const size_t> own = lines_.Lines()[line].fragments;
+      const bool rightToLeft = std::ranges::any_of(own, [&](size_t index) { return fragments_[index].rightToLeft; });
+      const size_t start = rightToLeft ? own.back() : own.front();
+      // A numbered line may be empty, as on ruled paper.
+      if (const std::optional<long> number = NumberOf(TextOf(content_, fragments_[start]))) {
+        (rightToLeft ? right : left).push_back({start, *number, line});
+        own = rightToLeft ? own.first(own.size() - 1) : own.subspan(1);
       }
-      const std::optional<long> first = NumberOf(TextOf(content_, fragments_[own.front()]));
-      const std::optional<long> last = NumberOf(TextOf(content_, fragments_[own.back()]));
-      if (first) left.push_back({own.front(), *first});
-      if (last && !first) right.push_back({own.back(), *last});
-      for (size_t n = first ? 1 : 0; n < own.size() - (last && !first ? 1 : 0); ++n) {
-        textLeft_ = std::min(textLeft_, fragments_[own[n]].box.x0);
-        textRight_ = std::max(textRight_, fragments_[own[n]].box.x1);
+      for (const size_t index : own) {
+        textLeft_ = std::min(textLeft_, fragments_[index].box.x0);
+        textRight_ = std::max(textRight_, fragments_[index].box.x1);
       }
     }
     std::erase_if(left, [&](const Candidate& candidate) { return Box(candidate).x1 >= textLeft_; });
@@ -216,20 +214,27 @@ class LineNumbers {
   struct Candidate {
     size_t fragment = 0;
     long value = 0;
+    size_t line = 0;
   };
 
   const Rect& Box(const Candidate& candidate) const { return fragments_[candidate.fragment].box; }
 
+  /// Flush on one side, and counting the lines, whether it numbers each or every so many.
   bool IsColumn(const std::vector<Candidate>& column) const {
     if (column.size() < 2) return false;
     const auto flush = [&](auto edge) {
       const auto [low, high] = std::ranges::minmax(column, {}, [&](const Candidate& c) { return edge(Box(c)); });
       return edge(Box(high)) - edge(Box(low)) <= kColumnLeeway * fragments_[column[0].fragment].size;
     };
-    const bool counts = std::ranges::adjacent_find(column, [](const Candidate& upper, const Candidate& lower) {
-                          return lower.value <= upper.value;
-                        }) == column.end();
-    return counts && (flush([](const Rect& box) { return box.x0; }) || flush([](const Rect& box) { return box.x1; }));
+    if (!flush([](const Rect& box) { return box.x0; }) && !flush([](const Rect& box) { return box.x1; })) return false;
+    // Lines that the numbering passes over, such as those of a table, may break the count here and there.
+    size_t counted = 0;
+    for (size_t n = 1; n < column.size(); ++n) {
+      if (column[n].value <= column[n - 1].value) return false;
+      counted +=
+          column[n].value - column[n - 1].value == static_cast<long>(column[n].line - column[n - 1].line) ? 1 : 0;
+    }
+    return 2 * counted >= column.size() - 1;
   }
 
   const PageContent& content_;

@@ -89,6 +89,18 @@ TEST_F(TagwrightTest, ReadsTablesAndContentsRowByRow) {
   EXPECT_THAT(TagPage(Text(72, 700, "Entry . . . . . . . . . . . . . . 1") +
                       Text(72, 688, "Entry . . . . . . . . . . . . . . 2")),
               testing::SizeIs(2));
+  // Leaders drawn as dots.
+  std::string leaders;
+  for (int entry = 0; entry < 2; ++entry) {
+    const int y = 700 - 12 * entry;
+    leaders += Text(72, y, "Entry") + Text(300, y, std::to_string(entry + 1));
+    for (int x = 110; x < 290; x += 4) {
+      const std::string at = std::to_string(x) + " " + std::to_string(y + 1);
+      leaders += at + " m " + std::to_string(x + 1) + " " + std::to_string(y + 2) + " " + at + " " +
+                 std::to_string(x + 1) + " " + std::to_string(y) + " c f ";
+    }
+  }
+  EXPECT_THAT(TagPage(leaders), ElementsAre("P(Entry 1)", "P(Entry 2)"));
 }
 
 /// One text object, no space characters, and paragraphs that only an indent or a short line tells apart.
@@ -287,8 +299,20 @@ TEST_F(TagwrightTest, TellsFoliosAndLineNumbersFromTheNumbersOfTheText) {
     numbered += Text(50, y, std::to_string(901 + line), "/F1 7") + Text(72, y, "A line of the text beside its number");
     table += Text(72, y, std::to_string(61 + line)) + Text(120, y, "apples") + Text(300, y, "pears");
   }
+  std::string everyFifth;
+  std::string hanging;
+  for (int line = 0; line < 12; ++line) {
+    const double y = 700 - 14.0 * line;
+    if (line % 5 == 4) everyFifth += Text(50, y, std::to_string(line + 1), "/F1 7");
+    everyFifth += Text(72, y, "A line of a poem");
+    // Items of three lines each, numbered before the first.
+    if (line % 3 == 0) hanging += Text(56, y, std::to_string(81 + line / 3));
+    hanging += Text(72, y, "An item that runs over three lines");
+  }
   const Case cases[] = {
       {"a folio", lines + Text(300, 60, "417"), {"in line 3."}, {"417"}},
+      {"numbers of every fifth line", everyFifth, {"A line of a poem"}, {"5 A line", "10"}},
+      {"numbers of the items of a list", hanging, {"81", "84"}, {}},
       {"a chapter's number", Text(300, 740, "3", "/F1 30") + lines, {"P(3)", "in line 0"}, {}},
       {"a foot with words", lines + Text(72, 60, "Foot") + Text(500, 60, "7"), {"P(Foot 7)"}, {}},
       {"line numbers", numbered, {"A line of the text"}, {"901", "904"}},
