@@ -6,6 +6,7 @@
 #include <span>
 
 #include "host/pdf/content/text_flow.h"
+#include "host/siblings/tagwright/lines.h"
 
 namespace host::tagwright {
 namespace {
@@ -161,15 +162,20 @@ class FigureFinder {
     const auto frame = std::ranges::find_if(cluster.drawings, isFrame);
     if (frame == cluster.drawings.end()) return false;
     const Rect& box = content_.drawings[*frame].box;
-    const bool alone = std::ranges::all_of(cluster.drawings, [&](uint32_t index) {
+    // Such as the frame's fill under its outline.
+    const auto isFrameToo = [&](const Drawing& drawing) {
+      return drawing.closed && std::abs(drawing.box.x0 - box.x0) <= kReach &&
+             std::abs(drawing.box.x1 - box.x1) <= kReach && std::abs(drawing.box.y0 - box.y0) <= kReach &&
+             std::abs(drawing.box.y1 - box.y1) <= kReach;
+    };
+    std::vector<uint32_t> within;
+    for (const uint32_t index : cluster.drawings) {
       const Drawing& drawing = content_.drawings[index];
-      // Such as the frame's fill under its outline.
-      const bool sameBox = drawing.closed && std::abs(drawing.box.x0 - box.x0) <= kReach &&
-                           std::abs(drawing.box.x1 - box.x1) <= kReach && std::abs(drawing.box.y0 - box.y0) <= kReach &&
-                           std::abs(drawing.box.y1 - box.y1) <= kReach;
-      return sameBox || IsRule(drawing) || AreaOf(drawing.box) <= kMostOrnamentShare * AreaOf(box);
-    });
-    return alone && (IsRunningText(inside) || AreInCells(cluster, inside));
+      if (isFrameToo(drawing)) continue;
+      if (!IsRule(drawing) && AreaOf(drawing.box) > kMostOrnamentShare * AreaOf(box)) return false;
+      within.push_back(index);
+    }
+    return IsRunningText(inside) || AreInCells(within, inside);
   }
 
   /// Level and upright lines and boxes, with the text in their cells and none of their filled boxes empty, as a chart's
@@ -183,11 +189,11 @@ class FigureFinder {
       return drawing.filled && !IsRule(drawing) &&
              std::ranges::none_of(inside, [&](size_t text) { return ContainsCentre(drawing.box, textBoxes_[text]); });
     };
-    return ruled && std::ranges::none_of(cluster.drawings, isEmptyFill) && AreInCells(cluster, inside);
+    return ruled && std::ranges::none_of(cluster.drawings, isEmptyFill) && AreInCells(cluster.drawings, inside);
   }
 
-  /// Each piece of text stands within a drawing, or between two on opposite sides of it.
-  bool AreInCells(const Block& cluster, const std::vector<size_t>& inside) const {
+  /// Each piece of text stands within one of the drawings, or between two on opposite sides of it.
+  bool AreInCells(const std::vector<uint32_t>& drawings, const std::vector<size_t>& inside) const {
     return std::ranges::all_of(inside, [&](size_t text) {
       const Rect& box = textBoxes_[text];
       const Point centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
@@ -195,7 +201,7 @@ class FigureFinder {
       bool below = false;
       bool left = false;
       bool right = false;
-      for (const uint32_t index : cluster.drawings) {
+      for (const uint32_t index : drawings) {
         const Rect& edge = content_.drawings[index].box;
         const bool across = edge.x0 <= centre.x && centre.x <= edge.x1;
         const bool along = edge.y0 <= centre.y && centre.y <= edge.y1;
@@ -212,39 +218,21 @@ class FigureFinder {
   /// Lines of one size that follow each other closely from one left edge, where a sentence goes on from a line to
   /// the next, or a line is as long as the longest.
   bool IsRunningText(const std::vector<size_t>& fragments) const {
-    struct TextLine {
-      double left = 0;
-      double right = 0;
-      double baseline = 0;
-      double size = 0;
-      std::u16string text;
-    };
-    std::vector<size_t> order = fragments;
-    std::ranges::stable_sort(order, std::greater(), [&](size_t index) { return text_[index].baseline; });
-    std::vector<TextLine> lines;
-    for (const size_t index : order) {
-      const Fragment& fragment = text_[index];
-      if (lines.empty() || std::abs(lines.back().baseline - fragment.baseline) > 0.5 * fragment.size)
-        lines.push_back({fragment.box.x0, fragment.box.x1, fragment.baseline, fragment.size, {}});
-      TextLine& line = lines.back();
-      line.left = std::min(line.left, fragment.box.x0);
-      line.right = std::max(line.right, fragment.box.x1);
-      for (uint32_t glyph = fragment.firstGlyph; glyph < fragment.endGlyph; ++glyph)
-        line.text += content_.TextOf(content_.glyphs[glyph]);
-    }
+    Region region;
+    for (const size_t index : fragments) region.push_back(text_[index]);
+    SortByLines(region);
+    std::vector<const Block*> figures;
+    const std::vector<Line> lines = LinesOf(content_, region, figures);
     if (lines.size() < 2) return false;
-    const double rightEdge = std::ranges::max(lines, {}, &TextLine::right).right;
+    const double rightEdge = std::ranges::max(lines, {}, &Line::right).right;
     for (size_t i = 1; i < lines.size(); ++i) {
-      const TextLine& upper = lines[i - 1];
-      const TextLine& lower = lines[i];
+      const Line& upper = lines[i - 1];
+      const Line& lower = lines[i];
       const double em = std::max(upper.size, lower.size);
       const bool stacked = SameSize(upper.size, lower.size) &&
                            upper.baseline - lower.baseline <= kWidestRunningPitch * em &&
                            std::abs(upper.left - lower.left) <= kEdgeLeeway * em;
-      const size_t last = upper.text.find_last_not_of(u" )]\"'\u201D\u2019");
-      const bool endsSentence =
-          last != upper.text.npos && std::u16string_view(u".!?:").find(upper.text[last]) != std::u16string_view::npos;
-      if (stacked && (!endsSentence || rightEdge - upper.right <= kEdgeLeeway * em)) return true;
+      if (stacked && (!upper.EndsSentence() || rightEdge - upper.right <= kEdgeLeeway * em)) return true;
     }
     return false;
   }

@@ -11,8 +11,6 @@
 namespace host::tagwright {
 namespace {
 
-/// In ems: from this distance on, a line stands apart from the text next to it, as a running head does.
-constexpr double kMarginDistance = 1.8;
 /// A head may have a second line, such as a folio or a slug, that stands apart in its turn.
 constexpr size_t kMostMarginLines = 2;
 constexpr size_t kLongestLineNumber = 5;
@@ -161,7 +159,7 @@ class PageLines {
   }
 
   static bool Apart(const TextLine& upper, const TextLine& lower) {
-    return upper.bottom - lower.top > kMarginDistance * std::min(upper.size, lower.size);
+    return upper.bottom - lower.top > kRunningHeadDistance * std::min(upper.size, lower.size);
   }
 
   const PageContent& content_;
@@ -276,12 +274,7 @@ std::vector<MarginLine> MarginLineBook::Around(int32_t page, const Reader& read)
 std::vector<Furniture> TakeFurniture(const PageContent& content, std::vector<Fragment>& text,
                                      std::span<const MarginLine> nearby) {
   const PageLines lines(content, text);
-  std::vector<ArtifactKind> kinds(text.size(), ArtifactKind::kLayout);
-  std::vector<bool> taken(text.size(), false);
-  const auto take = [&](size_t fragment, ArtifactKind kind) {
-    taken[fragment] = true;
-    kinds[fragment] = kind;
-  };
+  std::vector<std::optional<ArtifactKind>> kinds(text.size());
   // From the edges of the page inwards, as long as they are furniture.
   std::vector<bool> inMargin(lines.Lines().size(), false);
   const auto takeLine = [&](size_t line) {
@@ -291,29 +284,27 @@ std::vector<Furniture> TakeFurniture(const PageContent& content, std::vector<Fra
     const bool outermost = line == 0 || line + 1 == lines.Lines().size();
     const bool folio = IsNumberAlone(margin.shape) && !lines.IsLargerThanText(line);
     if (!(runs || folio) || !(lines.StandsApart(line) || (runs && outermost))) return false;
-    const ArtifactKind kind = !runs        ? ArtifactKind::kPageNumber
+    const ArtifactKind kind = folio        ? ArtifactKind::kPageNumber
                               : margin.top ? ArtifactKind::kHeader
                                            : ArtifactKind::kFooter;
-    for (const size_t fragment : lines.Lines()[line].fragments) take(fragment, kind);
+    for (const size_t fragment : lines.Lines()[line].fragments) kinds[fragment] = kind;
     inMargin[line] = true;
     return true;
   };
-  for (size_t line = 0; line < lines.Heads() && takeLine(line); ++line) {
-  }
-  for (size_t line = 0; line < lines.Feet() && takeLine(lines.Lines().size() - 1 - line); ++line) {
-  }
+  for (size_t heads = 0; heads < lines.Heads() && takeLine(heads);) ++heads;
+  for (size_t feet = 0; feet < lines.Feet() && takeLine(lines.Lines().size() - 1 - feet);) ++feet;
   for (const size_t fragment : LineNumbers(content, text, lines, inMargin).Find())
-    take(fragment, ArtifactKind::kLineNumber);
+    kinds[fragment] = ArtifactKind::kLineNumber;
 
   std::vector<Furniture> furniture;
   std::vector<Fragment> remaining;
   for (size_t index = 0; index < text.size(); ++index) {
-    if (!taken[index]) {
+    if (!kinds[index]) {
       remaining.push_back(text[index]);
       continue;
     }
-    auto group = std::ranges::find(furniture, kinds[index], &Furniture::kind);
-    if (group == furniture.end()) group = furniture.insert(furniture.end(), {kinds[index], {}});
+    auto group = std::ranges::find(furniture, *kinds[index], &Furniture::kind);
+    if (group == furniture.end()) group = furniture.insert(furniture.end(), {*kinds[index], {}});
     for (uint32_t glyph = text[index].firstGlyph; glyph < text[index].endGlyph; ++glyph) group->glyphs.push_back(glyph);
   }
   text = std::move(remaining);

@@ -246,22 +246,28 @@ TEST_F(TagwrightTest, MakesAFigureOfEachDrawingWithTheTextInsideIt) {
   EXPECT_EQ(TagPage(charts), expected);
 
   // A flowchart of boxes with round corners, joined by arrows, whose steps run over two lines.
+  const auto box = [](int bottom) {
+    const auto at = [&](int x, int y) { return std::to_string(x) + " " + std::to_string(bottom + y) + " "; };
+    return at(160, 0) + "m " + at(440, 0) + "l " + at(450, 0) + at(450, 10) + at(450, 10) + "c " + at(450, 40) + "l " +
+           at(450, 50) + at(440, 50) + at(440, 50) + "c " + at(160, 50) + "l " + at(150, 50) + at(150, 40) +
+           at(150, 40) + "c " + at(150, 10) + "l " + at(150, 0) + at(160, 0) + at(160, 0) + "c h S ";
+  };
   std::string flowchart;
   const std::string steps[][2] = {{"Collect the water samples from each of", "the three wells before noon."},
                                   {"Seal and label every bottle with the", "well and the hour it was taken."},
                                   {"Carry the bottles to the laboratory in", "the cool box on the same day."}};
   for (int step = 0; step < 3; ++step) {
     const int bottom = 600 - 100 * step;
-    const auto at = [&](int x, int y) { return std::to_string(x) + " " + std::to_string(bottom + y) + " "; };
-    flowchart += at(160, 0) + "m " + at(440, 0) + "l " + at(450, 0) + at(450, 10) + at(450, 10) + "c " + at(450, 40) +
-                 "l " + at(450, 50) + at(440, 50) + at(440, 50) + "c " + at(160, 50) + "l " + at(150, 50) +
-                 at(150, 40) + at(150, 40) + "c " + at(150, 10) + "l " + at(150, 0) + at(160, 0) + at(160, 0) +
-                 "c h S " + Text(160, bottom + 30, steps[step][0]) + Text(160, bottom + 16, steps[step][1]);
-    if (step < 2)
-      flowchart +=
-          at(300, 0) + "m " + at(300, -50) + "l S " + at(296, -44) + "m " + at(300, -50) + "l " + at(304, -44) + "l f ";
+    flowchart += box(bottom) + Text(160, bottom + 30, steps[step][0]) + Text(160, bottom + 16, steps[step][1]);
+    if (step < 2) {
+      flowchart += "300 " + std::to_string(bottom) + " m 300 " + std::to_string(bottom - 50) + " l S 296 " +
+                   std::to_string(bottom - 44) + " m 300 " + std::to_string(bottom - 50) + " l 304 " +
+                   std::to_string(bottom - 44) + " l f ";
+    }
   }
   EXPECT_THAT(TagPage(flowchart), ElementsAre(testing::StartsWith("Figure(#Collect the water samples")));
+  // One such box, whose text is a label and no paragraph.
+  EXPECT_THAT(TagPage(box(600) + Text(160, 620, "Start")), ElementsAre("Figure(#Start)"));
 }
 
 TEST_F(TagwrightTest, KeepsTheTextOfABoxAroundAParagraphOrOfACell) {
