@@ -7,6 +7,7 @@
 
 #include "host/pdf/content/characters.h"
 #include "host/pdf/content/text_flow.h"
+#include "host/runtime/errors.h"
 
 namespace host::tagwright {
 namespace {
@@ -265,7 +266,12 @@ std::vector<MarginLine> MarginLineBook::Around(int32_t page, const Reader& read)
   for (int32_t other = page - kReach; other <= page + kReach; ++other) {
     if (other == page || other < 0 || other >= pageCount_) continue;
     auto found = lines_.find(other);
-    if (found == lines_.end()) found = lines_.emplace(other, read(other)).first;
+    if (found == lines_.end()) {
+      // A page that cannot be read tells nothing about the others; its own tagging fails.
+      std::vector<MarginLine> lines;
+      Try([&] { lines = read(other); });
+      found = lines_.emplace(other, std::move(lines)).first;
+    }
     around.insert(around.end(), found->second.begin(), found->second.end());
   }
   return around;

@@ -77,9 +77,9 @@ std::unique_ptr<PageTagger::Reading> PageTagger::TakeReading(int32_t number) {
 }
 
 const PageTagger::Reading& PageTagger::ReadAhead(int32_t number) {
-  std::unique_ptr<Reading>& reading = readAhead_[number];
-  if (!reading) reading = Read(number);
-  return *reading;
+  auto found = readAhead_.find(number);
+  if (found == readAhead_.end()) found = readAhead_.emplace(number, Read(number)).first;
+  return *found->second;
 }
 
 std::unique_ptr<PageTagger::Reading> PageTagger::Read(int32_t number) {
