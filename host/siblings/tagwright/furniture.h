@@ -23,7 +23,7 @@ enum class ArtifactKind {
   kLineNumber,
 };
 
-/// A line that stands apart above or below the rest of a page's text.
+/// One of the lines at the top or the foot of a page's text, where running heads and folios stand.
 struct MarginLine {
   bool top = false;
   double baseline = 0;
