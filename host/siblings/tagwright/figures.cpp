@@ -125,7 +125,7 @@ class FigureFinder {
 
   /// A cluster is a figure, with the text inside it, unless it is decoration or a frame or a grid around text.
   void Judge(Block& cluster) {
-    if (IsDecoration(cluster)) return TakeImages(cluster);
+    if (IsDecoration(cluster) || IsPicturesAndRules(cluster)) return TakeImages(cluster);
     std::vector<size_t> inside = TextWithin(cluster.box);
     if (!inside.empty() && (IsFrameAround(cluster, inside) || IsGridAround(cluster, inside)))
       return TakeImages(cluster);
@@ -137,9 +137,20 @@ class FigureFinder {
            std::min(drawing.box.Width(), drawing.box.Height()) < kSmallestDiagram;
   }
 
-  /// Rules, lines of dots or dashes such as leaders, and marks too small to be a diagram that stand apart from each
-  /// other, such as bullets and buttons. Pictures are judged on their own.
+  /// Pictures, with rules such as their frames, are judged on their own.
+  bool IsPicturesAndRules(const Block& cluster) const {
+    const auto isImage = [&](uint32_t index) { return content_.drawings[index].kind == Drawing::Kind::kImage; };
+    return std::ranges::any_of(cluster.drawings, isImage) && std::ranges::all_of(cluster.drawings, [&](uint32_t index) {
+             return isImage(index) || IsRule(content_.drawings[index]);
+           });
+  }
+
+  /// Too small to be a diagram, or a strip of rules, lines of dots or dashes such as leaders, and marks too small to
+  /// be a diagram, such as bullets and buttons. A curve in such a strip, such as a trace, is a diagram.
   bool IsDecoration(const Block& cluster) const {
+    const Rect& box = cluster.box;
+    if (std::max(box.Width(), box.Height()) < kSmallestDiagram) return true;
+    if (std::min(box.Width(), box.Height()) >= kSmallestDiagram) return false;
     std::vector<uint32_t> marks;
     std::ranges::copy_if(cluster.drawings, std::back_inserter(marks), [&](uint32_t index) {
       return !IsRule(content_.drawings[index]) && content_.drawings[index].kind != Drawing::Kind::kImage;

@@ -266,6 +266,13 @@ TEST_F(TagwrightTest, MakesAFigureOfEachDrawingWithTheTextInsideIt) {
     }
   }
   EXPECT_THAT(TagPage(flowchart), ElementsAre(testing::StartsWith("Figure(#Collect the water samples")));
+  // A chart of level bars on an axis, each bar as low as a line.
+  std::string bars = "100 550 m 100 620 l S ";
+  for (int bar = 0; bar < 3; ++bar) {
+    const int y = 600 - 20 * bar;
+    bars += Text(60, y + 2, "Region") + "100 " + std::to_string(y) + " " + std::to_string(150 + 50 * bar) + " 12 re f ";
+  }
+  EXPECT_THAT(TagPage(bars), testing::Contains(testing::StartsWith("Figure(")));
   // One such box, whose text is a label and no paragraph.
   EXPECT_THAT(TagPage(box(600) + Text(160, 620, "Start")), ElementsAre("Figure(#Start)"));
 }
