@@ -132,6 +132,7 @@ class FigureFinder {
     TakeDiagram(cluster, std::move(inside));
   }
 
+  /// A level or upright line, or a box no higher or wider than a line of text, as a shaded heading has.
   bool IsRule(const Drawing& drawing) const {
     return drawing.kind == Drawing::Kind::kPath && drawing.rectilinear &&
            std::min(drawing.box.Width(), drawing.box.Height()) < kSmallestDiagram;
