@@ -99,6 +99,8 @@ struct Drawing {
   Kind kind = Kind::kPath;
   Rect box;                  ///< Cut to the clipping path's bounds.
   bool rectilinear = false;  ///< A path of nothing but level and upright lines.
+  bool closed = false;       ///< A path that encloses an area, as a frame does.
+  bool filled = false;       ///< A path that is filled.
   bool white = false;        ///< A path in the colour of the paper.
   Marking marking;
   uint32_t operation = 0;

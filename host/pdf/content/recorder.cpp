@@ -22,23 +22,49 @@ constexpr size_t kGlyphsOfAFullPage = 8192;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr Rect kEverywhere{-1e6, -1e6, 1e6, 1e6};
 
-bool IsRectilinear(const fz_path& path) {
+struct PathShape {
+  bool rectilinear = true;
+  bool closed = true;  ///< Every part of it ends where it began.
+};
+
+PathShape ShapeOf(const fz_path& path) {
   struct Pen {
+    Point start;
     Point at;
-    bool rectilinear = true;
+    bool open = false;
+    PathShape shape;
+
+    void MoveTo(Point to) {
+      shape.closed = shape.closed && !open;
+      start = at = to;
+      open = false;
+    }
+    void LineTo(Point to, bool straight) {
+      shape.rectilinear = shape.rectilinear && straight && (at.x == to.x || at.y == to.y);
+      at = to;
+      open = at.x != start.x || at.y != start.y;
+    }
+    void Close() {
+      at = start;
+      open = false;
+    }
   } pen;
   fz_path_walker walker{};
-  walker.moveto = [](fz_context*, void* data, float x, float y) { static_cast<Pen*>(data)->at = {x, y}; };
-  walker.lineto = [](fz_context*, void* data, float x, float y) {
-    Pen& moved = *static_cast<Pen*>(data);
-    moved = {{x, y}, moved.rectilinear && (moved.at.x == x || moved.at.y == y)};
+  walker.moveto = [](fz_context*, void* data, float x, float y) { static_cast<Pen*>(data)->MoveTo({x, y}); };
+  walker.lineto = [](fz_context*, void* data, float x, float y) { static_cast<Pen*>(data)->LineTo({x, y}, true); };
+  walker.curveto = [](fz_context*, void* data, float, float, float, float, float x, float y) {
+    static_cast<Pen*>(data)->LineTo({x, y}, false);
   };
-  walker.curveto = [](fz_context*, void* data, float, float, float, float, float, float) {
-    static_cast<Pen*>(data)->rectilinear = false;
+  walker.closepath = [](fz_context*, void* data) { static_cast<Pen*>(data)->Close(); };
+  walker.rectto = [](fz_context*, void* data, float x0, float y0, float x1, float y1) {
+    Pen& pen = *static_cast<Pen*>(data);
+    pen.MoveTo({x0, y0});
+    for (const Point corner : {Point{x1, y0}, Point{x1, y1}, Point{x0, y1}}) pen.LineTo(corner, true);
+    pen.Close();
   };
-  walker.closepath = [](fz_context*, void*) {};
   mupdf::Try([&](fz_context* context) { fz_walk_path(context, &path, &walker, &pen); });
-  return pen.rectilinear;
+  pen.MoveTo(pen.at);
+  return pen.shape;
 }
 
 /// By the plain formulas of ISO 32000-1, 10.3, under which the black of any space is black.
@@ -146,7 +172,11 @@ void Recorder::AddPath(const fz_path& path, const fz_stroke_state* stroke, const
       mupdf::Wrap(mupdf::Call([&](fz_context* context) { return fz_bound_path(context, &path, nullptr, matrix); }));
   Drawing drawing;
   drawing.box = {line.x0 - pen, line.y0 - pen, line.x1 + pen, line.y1 + pen};
-  drawing.rectilinear = IsRectilinear(path);
+  const PathShape shape = ShapeOf(path);
+  drawing.rectilinear = shape.rectilinear;
+  // Filling closes each part of a path.
+  drawing.closed = stroke == nullptr || shape.closed;
+  drawing.filled = stroke == nullptr;
   drawing.white = ColorOf(paint) == kWhite;
   AddDrawing(std::move(drawing));
 }

@@ -52,6 +52,16 @@ std::vector<std::vector<Cut>> CutsOf(std::span<const Operation> operations, cons
   }
   for (size_t index = 0; const Drawing& drawing : content.drawings)
     add(drawing.operation, {assignment.partOfDrawing[index++]});
+  // What an author marked as an artifact stays as it is.
+  std::vector<bool> inArtifact{false};
+  for (size_t index = 0; index < operations.size(); ++index) {
+    const Operation& operation = operations[index];
+    if (operation.kind == Kind::kBeginMark)
+      inArtifact.push_back(inArtifact.back() || operation.text.starts_with("/Artifact"));
+    if (operation.kind == Kind::kEndMark && inArtifact.size() > 1) inArtifact.pop_back();
+    if (operation.Paints() && cuts[index].empty() && !inArtifact.back())
+      cuts[index].push_back({assignment.unrecordedMarks});
+  }
   return cuts;
 }
 

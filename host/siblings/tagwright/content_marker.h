@@ -18,6 +18,8 @@ struct Assignment {
   std::vector<int32_t> partOfDrawing;
   std::vector<bool> blankAfterGlyph;  ///< Where a word ends without a space character.
   std::vector<bool> blackGlyph;       ///< Those to be set in black, whatever their colour.
+  /// Of operations that paint what was not recorded, such as an image that is clipped away.
+  int32_t unrecordedMarks = kNoPart;
 };
 
 /// Content with marked sequences whose tags and properties are still open.

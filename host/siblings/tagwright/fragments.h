@@ -22,6 +22,9 @@ struct Fragment {
   const Block* figure = nullptr;
 };
 
+/// In ems: from this distance on, a line above or below the text is a running head or foot.
+inline constexpr double kRunningHeadDistance = 1.8;
+
 /// The size that distances around a figure are judged by.
 inline constexpr double kFigureEm = 10;
 

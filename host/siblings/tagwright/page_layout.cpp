@@ -7,6 +7,7 @@
 
 #include "host/siblings/tagwright/figures.h"
 #include "host/siblings/tagwright/fragments.h"
+#include "host/siblings/tagwright/furniture.h"
 #include "host/siblings/tagwright/paragraphs.h"
 #include "host/siblings/tagwright/reading_order.h"
 
@@ -47,8 +48,12 @@ bool Continues(const Block& previous, const Block& next) {
   return previous.endsMidSentence && next.startsMidSentence && SameSize(previous.size, next.size);
 }
 
-std::vector<Block> AnalyzePage(PageContent& content, const Rect& visible, Scope scope) {
+std::vector<Block> AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furnishing* furnishing) {
   std::vector<Fragment> fragments = FindFragments(content, visible, scope);
+  if (furnishing != nullptr) {
+    furnishing->margins = MarginLinesOf(content, fragments);
+    furnishing->furniture = TakeFurniture(content, fragments, furnishing->nearby);
+  }
   const std::vector<Block> figures = FindFigures(content, visible, scope, fragments);
   std::vector<Flow> flows = FlowsOf(content, fragments);
   for (const Block& figure : figures) {

@@ -34,7 +34,11 @@ inline bool InScope(const Marking& marking, Scope scope) {
   return !marking.artifact && (scope == Scope::kAllContent || !marking.IsTagged());
 }
 
+struct Furnishing;
+
 /// The blocks within `visible`, in reading order. Hyphens that only break a word become soft hyphens in `content`.
-std::vector<Block> AnalyzePage(PageContent& content, const Rect& visible, Scope scope);
+/// With `furnishing`, the page's furniture is told apart and left out of them.
+std::vector<Block> AnalyzePage(PageContent& content, const Rect& visible, Scope scope,
+                               Furnishing* furnishing = nullptr);
 
 }  // namespace host::tagwright

@@ -1,5 +1,6 @@
 #include "host/siblings/tagwright/page_tagger.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/pdf/content/characters.h"
@@ -7,31 +8,93 @@
 #include "host/pdf/document.h"
 #include "host/runtime/atoms.h"
 #include "host/runtime/encodings.h"
+#include "host/siblings/tagwright/fragments.h"
 #include "host/siblings/tagwright/parts.h"
 
 namespace host::tagwright {
 
-void PageTagger::Tag(const Page& page, Purpose purpose) {
-  ContentProgram program(page);
-  PageContent content = InterpretProgram(page, program);
-  const std::vector<Block> blocks = AnalyzePage(content, page.CropBox(), Scope::kAllContent);
-  Division division = DivideIntoParts(page, content, blocks);
-  if (purpose == Purpose::kLaidOutAnew) DarkenPaleText(content, blocks, division.assignment);
-  MarkedContent marked = MarkParts(program, content, division.assignment);
+namespace {
 
+struct ArtifactName {
+  ArtifactKind kind;
+  const char* type;
+  const char* subtype;
+};
+
+// ISO 32000-2, 14.8.2.2.2.
+constexpr ArtifactName kArtifactNames[] = {
+    {ArtifactKind::kLayout, "Layout", nullptr},           {ArtifactKind::kPage, "Page", nullptr},
+    {ArtifactKind::kHeader, "Pagination", "Header"},      {ArtifactKind::kFooter, "Pagination", "Footer"},
+    {ArtifactKind::kPageNumber, "Pagination", "PageNum"}, {ArtifactKind::kLineNumber, "Pagination", "LineNum"},
+};
+
+}  // namespace
+
+void PageTagger::Tag(const Page& page, Purpose purpose) {
+  const std::unique_ptr<Reading> reading = TakeReading(page.Number());
+  PageContent& content = reading->content;
+  const std::vector<MarginLine> nearby = marginLines_.Around(
+      page.Number(), [&](int32_t other) { return MarginLinesOf(document_.PageAt(other), ReadAhead(other).content); });
+  Furnishing furnishing{.nearby = nearby};
+  const std::vector<Block> blocks = AnalyzePage(content, page.CropBox(), Scope::kAllContent, &furnishing);
+  marginLines_.Keep(page.Number(), std::move(furnishing.margins));
+  Division division = DivideIntoParts(page, content, blocks, furnishing.furniture);
+  if (purpose == Purpose::kLaidOutAnew) DarkenPaleText(content, blocks, division.assignment);
+  MarkedContent marked = MarkParts(reading->program, content, division.assignment);
+  TagSequences(division, marked);
+  sink_.SetContents(document_.NewStream(marked.Finish()), reading->program.Resources());
+}
+
+void PageTagger::TagSequences(const Division& division, MarkedContent& marked) {
   std::vector<std::vector<ContentElement*>> containers(division.parts.size());
   for (MarkedContent::Sequence& sequence : marked.sequences) containers[sequence.part].push_back(&sequence.container);
   const Part* previous = nullptr;
   for (size_t index = 0; index < containers.size(); ++index) {
+    const Part& part = division.parts[index];
+    if (part.artifact) {
+      for (ContentElement* container : containers[index]) {
+        container->tag = Atom("Artifact");
+        container->properties = ArtifactProperties(*part.artifact);
+      }
+      continue;
+    }
     if (containers[index].empty()) continue;
-    const Object element = ElementFor(division.parts[index], previous);
+    const Object element = ElementFor(part, previous);
     for (ContentElement* container : containers[index]) {
       container->tag = element.Get("S").AsAtom();
       sink_.AddContent(element, *container);
     }
-    previous = &division.parts[index];
+    previous = &part;
   }
-  sink_.SetContents(document_.NewStream(marked.Finish()), program.Resources());
+}
+
+std::unique_ptr<PageTagger::Reading> PageTagger::TakeReading(int32_t number) {
+  const auto ahead = readAhead_.find(number);
+  if (ahead == readAhead_.end()) return Read(number);
+  std::unique_ptr<Reading> reading = std::move(ahead->second);
+  readAhead_.erase(ahead);
+  return reading;
+}
+
+const PageTagger::Reading& PageTagger::ReadAhead(int32_t number) {
+  auto found = readAhead_.find(number);
+  if (found == readAhead_.end()) found = readAhead_.emplace(number, Read(number)).first;
+  return *found->second;
+}
+
+std::unique_ptr<PageTagger::Reading> PageTagger::Read(int32_t number) {
+  const Page& page = document_.PageAt(number);
+  auto reading = std::unique_ptr<Reading>(new Reading{ContentProgram(page), {}});
+  reading->content = InterpretProgram(page, reading->program);
+  return reading;
+}
+
+Object PageTagger::ArtifactProperties(ArtifactKind kind) {
+  const ArtifactName& name = *std::ranges::find(kArtifactNames, kind, &ArtifactName::kind);
+  const Object properties = document_.NewDict(2);
+  properties.Put("Type", Object::Name(name.type));
+  if (name.subtype != nullptr) properties.Put("Subtype", Object::Name(name.subtype));
+  return properties;
 }
 
 Object PageTagger::ElementFor(const Part& part, const Part* previous) {

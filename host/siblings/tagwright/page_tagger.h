@@ -1,11 +1,19 @@
 // Inferring the structure of pages, and handing it to a sink.
 #pragma once
 
+#include <map>
+#include <memory>
+
+#include "host/pdf/content/content_program.h"
+#include "host/pdf/document.h"
+#include "host/siblings/tagwright/furniture.h"
 #include "host/siblings/tagwright/page_layout.h"
 #include "host/siblings/tagwright/structure_sink.h"
 
 namespace host::tagwright {
 
+struct Division;
+struct MarkedContent;
 struct Part;
 
 /// What the tagged content is for.
@@ -14,10 +22,11 @@ enum class Purpose {
   kLaidOutAnew,  ///< Without what is left unmarked.
 };
 
-/// A paragraph may run on from one page that is tagged to the next.
+/// A paragraph may run on from one page that is tagged to the next, and a running head is told by the pages around.
 class PageTagger {
  public:
-  PageTagger(Document& document, StructureSink& sink) : document_(document), sink_(sink) {}
+  PageTagger(Document& document, StructureSink& sink)
+      : document_(document), sink_(sink), marginLines_(document.Attachment<MarginLineBook>()) {}
 
   /// Only the sink changes the page.
   void Tag(const Page& page, Purpose purpose);
@@ -26,12 +35,27 @@ class PageTagger {
   /// The element that gets the part's content. `previous` is the page's part before it, or null.
   Object ElementFor(const Part& part, const Part* previous);
   Object AddBlock(const Block& block);
+  Object ArtifactProperties(ArtifactKind kind);
+
+  /// A page's content, read once for the pages around it and for itself.
+  struct Reading {
+    ContentProgram program;
+    PageContent content;
+  };
+
+  std::unique_ptr<Reading> TakeReading(int32_t number);
+  /// A page that is to be tagged later.
+  const Reading& ReadAhead(int32_t number);
+  std::unique_ptr<Reading> Read(int32_t number);
+  void TagSequences(const Division& division, MarkedContent& marked);
 
   Document& document_;
   StructureSink& sink_;
   Block lastBlock_;
   Object blockElement_;
   Object linkElement_;
+  std::map<int32_t, std::unique_ptr<Reading>> readAhead_;  ///< For the margin lines of pages before they are tagged.
+  MarginLineBook& marginLines_;
 };
 
 }  // namespace host::tagwright

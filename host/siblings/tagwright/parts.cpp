@@ -1,6 +1,7 @@
 #include "host/siblings/tagwright/parts.h"
 
 #include <algorithm>
+#include <map>
 
 #include "host/pdf/content/characters.h"
 #include "host/pdf/content/text_flow.h"
@@ -95,9 +96,62 @@ void DivideParagraph(const PageContent& content, const Block& paragraph, const s
   FindMissingBlanks(content, paragraph, division.assignment.blankAfterGlyph);
 }
 
+/// The part of each kind of artifact, made when it is first needed.
+class ArtifactParts {
+ public:
+  explicit ArtifactParts(Division& division) : division_(division) {}
+
+  int32_t Of(ArtifactKind kind) {
+    auto [found, isNew] = parts_.try_emplace(kind, static_cast<int32_t>(division_.parts.size()));
+    if (isNew) division_.parts.push_back({.artifact = kind});
+    return found->second;
+  }
+
+ private:
+  Division& division_;
+  std::map<ArtifactKind, int32_t> parts_;
+};
+
+/// A blank that no part holds goes with the glyph before it, or else after it, in its operation.
+void JoinBlanks(const PageContent& content, std::vector<int32_t>& partOfGlyph) {
+  const auto join = [&](size_t blank, size_t other) {
+    const Glyph& glyph = content.glyphs[blank];
+    if (partOfGlyph[blank] == kNoPart && partOfGlyph[other] != kNoPart && content.IsBlank(glyph) &&
+        content.glyphs[other].operation == glyph.operation)
+      partOfGlyph[blank] = partOfGlyph[other];
+  };
+  for (size_t index = 1; index < partOfGlyph.size(); ++index) join(index, index - 1);
+  for (size_t index = partOfGlyph.size(); index-- > 1;) join(index - 1, index);
+}
+
+void AddArtifacts(const Rect& visible, const PageContent& content, const std::vector<Furniture>& furniture,
+                  Division& division) {
+  Assignment& assignment = division.assignment;
+  ArtifactParts artifacts(division);
+  for (const Furniture& group : furniture) {
+    for (const uint32_t glyph : group.glyphs) assignment.partOfGlyph[glyph] = artifacts.Of(group.kind);
+  }
+  JoinBlanks(content, assignment.partOfGlyph);
+  const auto kindAt = [&](const Rect& box) {
+    return ContainsCentre(visible, box) ? ArtifactKind::kLayout : ArtifactKind::kPage;
+  };
+  for (size_t index = 0; index < content.glyphs.size(); ++index) {
+    const Glyph& glyph = content.glyphs[index];
+    if (assignment.partOfGlyph[index] == kNoPart && !content.RunOf(glyph).marking.artifact)
+      assignment.partOfGlyph[index] = artifacts.Of(kindAt(content.BoxOf(glyph)));
+  }
+  for (size_t index = 0; index < content.drawings.size(); ++index) {
+    const Drawing& drawing = content.drawings[index];
+    if (assignment.partOfDrawing[index] == kNoPart && !drawing.marking.artifact)
+      assignment.partOfDrawing[index] = artifacts.Of(kindAt(drawing.box));
+  }
+  assignment.unrecordedMarks = artifacts.Of(ArtifactKind::kLayout);
+}
+
 }  // namespace
 
-Division DivideIntoParts(const Page& page, const PageContent& content, const std::vector<Block>& blocks) {
+Division DivideIntoParts(const Page& page, const PageContent& content, const std::vector<Block>& blocks,
+                         const std::vector<Furniture>& furniture) {
   Division division;
   Assignment& assignment = division.assignment;
   assignment.partOfGlyph.assign(content.glyphs.size(), kNoPart);
@@ -117,6 +171,7 @@ Division DivideIntoParts(const Page& page, const PageContent& content, const std
     for (const uint32_t glyph : block.glyphs) assignment.partOfGlyph[glyph] = part;
     for (const uint32_t drawing : block.drawings) assignment.partOfDrawing[drawing] = part;
   }
+  AddArtifacts(page.CropBox(), content, furniture, division);
   return division;
 }
 

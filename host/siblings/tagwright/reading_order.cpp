@@ -11,8 +11,6 @@ namespace {
 // In ems.
 constexpr double kNarrowestGutter = 0.7;
 constexpr double kShortestProseLine = 9;
-/// From this distance on, a line above or below the columns is a running head or foot.
-constexpr double kRunningHeadDistance = 1.8;
 
 constexpr int kMostDepth = 12;
 constexpr size_t kMostGutters = 32;
@@ -39,19 +37,6 @@ void Append(Fragments& to, const Fragments& more) { to.insert(to.end(), more.beg
 
 bool FarApart(const Band& upper, const Band& lower) {
   return upper.bottom - lower.top > kRunningHeadDistance * std::min(upper.Em(), lower.Em());
-}
-
-void SortByLines(Fragments& fragments) {
-  std::ranges::stable_sort(fragments, std::greater(), &Fragment::baseline);
-  for (auto first = fragments.begin(); first != fragments.end();) {
-    const auto end =
-        std::find_if(first + 1, fragments.end(), [&](const Fragment& other) { return !OnSameLine(*first, other); });
-    const bool rightToLeft = std::any_of(first, end, [](const Fragment& fragment) { return fragment.rightToLeft; });
-    std::stable_sort(first, end, [&](const Fragment& a, const Fragment& b) {
-      return rightToLeft ? a.box.x0 > b.box.x0 : a.box.x0 < b.box.x0;
-    });
-    first = end;
-  }
 }
 
 std::vector<Band> BandsOf(Fragments fragments) {
@@ -229,6 +214,19 @@ class Arranger {
 };
 
 }  // namespace
+
+void SortByLines(std::vector<Fragment>& fragments) {
+  std::ranges::stable_sort(fragments, std::greater(), &Fragment::baseline);
+  for (auto first = fragments.begin(); first != fragments.end();) {
+    const auto end =
+        std::find_if(first + 1, fragments.end(), [&](const Fragment& other) { return !OnSameLine(*first, other); });
+    const bool rightToLeft = std::any_of(first, end, [](const Fragment& fragment) { return fragment.rightToLeft; });
+    std::stable_sort(first, end, [&](const Fragment& a, const Fragment& b) {
+      return rightToLeft ? a.box.x0 > b.box.x0 : a.box.x0 < b.box.x0;
+    });
+    first = end;
+  }
+}
 
 std::vector<Region> OrderForReading(std::vector<Fragment> fragments) {
   std::vector<Region> regions;

@@ -1,6 +1,7 @@
 #include "host/siblings/trelli/attributes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -77,9 +78,11 @@ void ScaleSizes(Attributes& attributes, double factor) {
 }
 
 double IndentUnitOf(const std::vector<IndentSample>& samples) {
+  // Noise can make a few points look like more than one, but not like ten.
   constexpr double kLeastFactor = 10;
-  constexpr double kThousandTwips = 50;
-  // Blocks of one indent can stand further in for other reasons, such as centred text, but not further out.
+  constexpr double kAgreement = 0.1;
+  constexpr size_t kFewestWitnesses = 2;
+  // Blocks of one indent can stand further in for other reasons, such as a drop cap, but not further out.
   std::map<std::pair<int32_t, double>, double> lefts;
   for (const IndentSample& sample : samples) {
     auto [place, isNew] = lefts.try_emplace({sample.page, sample.indent}, sample.box.x0);
@@ -94,11 +97,16 @@ double IndentUnitOf(const std::vector<IndentSample>& samples) {
   }
   if (slopes.empty()) return 1;
   std::ranges::nth_element(slopes, slopes.begin() + slopes.size() / 2);
-  if (slopes[slopes.size() / 2] < kLeastFactor) return 1;
+  const double factor = slopes[slopes.size() / 2];
+  if (factor < kLeastFactor) return 1;
+  // Pairs of blocks that move alike show the unit; one pair alone may move for other reasons.
+  const auto agree =
+      std::ranges::count_if(slopes, [&](double slope) { return std::abs(slope - factor) <= kAgreement * factor; });
+  if (2 * static_cast<size_t>(agree) <= slopes.size() || static_cast<size_t>(agree) < kFewestWitnesses) return 1;
   // No indent in that unit may reach past the right edge of its own block.
-  const bool fits = std::ranges::all_of(
-      samples, [](const IndentSample& sample) { return sample.indent * kThousandTwips <= sample.box.x1; });
-  return fits ? kThousandTwips : 1;
+  const bool fits =
+      std::ranges::all_of(samples, [&](const IndentSample& sample) { return sample.indent * factor <= sample.box.x1; });
+  return fits ? factor : 1;
 }
 
 void ScaleIndents(Attributes& attributes, double factor) {

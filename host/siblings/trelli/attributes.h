@@ -31,7 +31,8 @@ const Attribute* Find(const Attributes& attributes, KSAtom name, KSAtom owner);
 double SizeUnitOf(const Attributes& attributes, const Rect& contentBox);
 void ScaleSizes(Attributes& attributes, double factor);
 
-/// Where a block stands on its page, and the start indent that it states (0 when it states none).
+/// Where a block whose lines begin at its start indent stands on its page, and the start indent that it states (0 when
+/// it states none).
 struct IndentSample {
   int32_t page = -1;
   double indent = 0;
@@ -39,7 +40,7 @@ struct IndentSample {
 };
 
 /// The same for the indents of a document: the factor that turns them into points, as the places of its blocks show
-/// it; 1 for nearly all, and where the places cannot tell.
+/// it; 1 for nearly all, since ISO 32000 states them in points, and where the places do not plainly tell.
 double IndentUnitOf(const std::vector<IndentSample>& samples);
 void ScaleIndents(Attributes& attributes, double factor);
 

@@ -1,14 +1,17 @@
 #include "host/siblings/trelli/page_digest.h"
 
 #include "host/pdf/content/interpreter.h"
+#include "host/pdf/document.h"
+#include "host/siblings/tagwright/furniture.h"
 #include "host/siblings/tagwright/page_layout.h"
 
 namespace host::trelli {
 namespace {
 
-std::vector<InferredBlock> BlocksOf(const Page& page, PageContent& content, tagwright::Scope scope) {
+std::vector<InferredBlock> BlocksOf(const Page& page, PageContent& content, tagwright::Scope scope,
+                                    tagwright::Furnishing* furnishing = nullptr) {
   std::vector<InferredBlock> blocks;
-  for (const tagwright::Block& block : tagwright::AnalyzePage(content, page.CropBox(), scope)) {
+  for (const tagwright::Block& block : tagwright::AnalyzePage(content, page.CropBox(), scope, furnishing)) {
     // Beside tagged content, a drawing without tags is taken for decoration.
     if (block.isFigure && block.glyphs.empty() && scope == tagwright::Scope::kUntaggedContent) continue;
     InferredBlock& inferred =
@@ -48,7 +51,16 @@ PageDigest DigestPage(const Page& page, const TextSelection* selection) {
 
 std::vector<InferredBlock> InferBlocks(const Page& page) {
   PageContent content = InterpretPage(page);
-  return BlocksOf(page, content, tagwright::Scope::kAllContent);
+  Document& document = page.Owner();
+  tagwright::MarginLineBook& marginLines = document.Attachment<tagwright::MarginLineBook>();
+  const std::vector<tagwright::MarginLine> nearby = marginLines.Around(page.Number(), [&](int32_t other) {
+    const Page& neighbour = document.PageAt(other);
+    return tagwright::MarginLinesOf(neighbour, InterpretPage(neighbour));
+  });
+  tagwright::Furnishing furnishing{.nearby = nearby};
+  std::vector<InferredBlock> blocks = BlocksOf(page, content, tagwright::Scope::kAllContent, &furnishing);
+  marginLines.Keep(page.Number(), std::move(furnishing.margins));
+  return blocks;
 }
 
 }  // namespace host::trelli

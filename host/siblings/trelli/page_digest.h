@@ -31,7 +31,7 @@ struct PageDigest {
 /// With a selection, the digest has the selected text alone.
 PageDigest DigestPage(const Page& page, const TextSelection* selection);
 
-/// The page's paragraphs and figures, whatever its tags say.
+/// The page's paragraphs and figures, whatever its tags say, without its running heads, folios and line numbers.
 std::vector<InferredBlock> InferBlocks(const Page& page);
 
 }  // namespace host::trelli

@@ -72,24 +72,36 @@ bool IsIndentable(const Node& node) {
          (node.role.kind == RoleKind::kBlock || node.role.kind == RoleKind::kListBody);
 }
 
-/// The start indent that the element's own attribute objects state, the last one first, as `Find` does. It reads no
-/// other attribute, so that an element with too many of them fails only where they are asked for.
-std::optional<double> StatedStartIndent(const Node& node) {
+/// The indents and the alignment that an element's own attribute objects state, the last one first, as `Find` does.
+/// It reads no other attribute, so that an element with too many of them fails only where they are asked for.
+struct StatedIndents {
+  std::optional<double> start;
+  bool any = false;        ///< Of the start, end and text indent.
+  bool showsPlace = true;  ///< Its lines begin at its start indent: it is not centred or set to the end.
+};
+
+StatedIndents StatedIndentsOf(const Node& node) {
+  StatedIndents stated;
   const std::vector<Object> objects = node.object.Get("A").Elements();
+  std::optional<Object> start;
+  std::optional<Object> align;
   for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
-    if (const Object indent = object->Get("StartIndent"); !indent.IsNull()) {
-      return indent.IsNumber() ? std::optional(indent.AsNumber()) : std::nullopt;
-    }
+    for (const char* key : {"StartIndent", "EndIndent", "TextIndent"})
+      stated.any = stated.any || object->Get(key).IsNumber();
+    if (const Object value = object->Get("StartIndent"); !start && !value.IsNull()) start = value;
+    if (const Object value = object->Get("TextAlign"); !align && !value.IsNull()) align = value;
   }
-  return std::nullopt;
+  if (start && start->IsNumber()) stated.start = start->AsNumber();
+  stated.showsPlace = !align || align->IsName("Start") || align->IsName("Justify");
+  return stated;
 }
 
 void CollectIndents(Node& node, std::vector<Node*>& blocks, std::vector<IndentSample>& samples) {
   for (Node* kid : node.kids) {
     if (!IsIndentable(*kid)) continue;
-    const std::optional<double> indent = StatedStartIndent(*kid);
-    if (indent) blocks.push_back(kid);
-    samples.push_back({kid->page, indent.value_or(0), *kid->box});
+    const StatedIndents stated = StatedIndentsOf(*kid);
+    if (stated.any) blocks.push_back(kid);
+    if (stated.showsPlace) samples.push_back({kid->page, stated.start.value_or(0), *kid->box});
   }
   for (Node* kid : node.kids) {
     if (!kid->IsContent()) CollectIndents(*kid, blocks, samples);

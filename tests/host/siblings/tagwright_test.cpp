@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 std::string Text(double x, double y, const std::string& text, const std::string& font = "/F1 10") {
   return "BT " + font + " Tf " + std::to_string(x) + " " + std::to_string(y) + " Td (" + text + ") Tj ET\n";
@@ -88,6 +89,18 @@ TEST_F(TagwrightTest, ReadsTablesAndContentsRowByRow) {
   EXPECT_THAT(TagPage(Text(72, 700, "Entry . . . . . . . . . . . . . . 1") +
                       Text(72, 688, "Entry . . . . . . . . . . . . . . 2")),
               testing::SizeIs(2));
+  // Leaders drawn as dots.
+  std::string leaders;
+  for (int entry = 0; entry < 2; ++entry) {
+    const int y = 700 - 12 * entry;
+    leaders += Text(72, y, "Entry") + Text(300, y, std::to_string(entry + 1));
+    for (int x = 110; x < 290; x += 4) {
+      const std::string at = std::to_string(x) + " " + std::to_string(y + 1);
+      leaders += at + " m " + std::to_string(x + 1) + " " + std::to_string(y + 2) + " " + at + " " +
+                 std::to_string(x + 1) + " " + std::to_string(y) + " c f ";
+    }
+  }
+  EXPECT_THAT(TagPage(leaders), ElementsAre("P(Entry 1)", "P(Entry 2)"));
 }
 
 /// One text object, no space characters, and paragraphs that only an indent or a short line tells apart.
@@ -211,6 +224,120 @@ TEST_F(TagwrightTest, RunningTextWithinDrawingsStaysText) {
       "520 290 510 290 510 290 c 70 290 l 60 290 60 300 60 300 c h ";
   const std::string icon = "480 620 m 480 630 490 630 490 620 c 490 610 480 610 480 620 c f ";
   EXPECT_THAT(TagPage("0.9 g " + box + "f 0 g " + box + "S " + icon + inside), ElementsAre(paragraph));
+}
+
+TEST_F(TagwrightTest, MakesAFigureOfEachDrawingWithTheTextInsideIt) {
+  // A chart over strips of traces, each strip as low as a line or two and labelled with its time inside.
+  std::string charts = "100 500 m 100 650 l S 100 500 m 500 500 l S " + Text(95, 488, "0") +
+                       "100 510 m 200 600 l 300 560 l 400 640 l S " + Text(480, 488, "2024") + "100 500 m 500 500 l S ";
+  // Trelli ends the text of each with a blank, as the text that follows is elsewhere.
+  std::vector<std::string> expected = {"Figure(#0 2024 )"};
+  for (int strip = 0; strip < 3; ++strip) {
+    const double y = 440 - 30.0 * strip;
+    const std::string time = "08:" + std::to_string(strip) + "0";
+    charts += Text(76, y + 8, time, "/F1 7") + "72 " + std::to_string(y + 5) + " m";
+    for (int x = 90; x <= 540; x += 18)
+      charts += " " + std::to_string(x) + " " + std::to_string(y + (x / 18 % 3) * 8) + " l";
+    charts += " S ";
+    // The middle one in a frame of its own.
+    if (strip == 1) charts += "70 " + std::to_string(y - 3) + " 472 22 re S ";
+    expected.push_back("Figure(#" + time + (strip < 2 ? " )" : ")"));
+  }
+  EXPECT_EQ(TagPage(charts), expected);
+
+  // A flowchart of boxes with round corners, joined by arrows, whose steps run over two lines.
+  const auto box = [](int bottom) {
+    const auto at = [&](int x, int y) { return std::to_string(x) + " " + std::to_string(bottom + y) + " "; };
+    return at(160, 0) + "m " + at(440, 0) + "l " + at(450, 0) + at(450, 10) + at(450, 10) + "c " + at(450, 40) + "l " +
+           at(450, 50) + at(440, 50) + at(440, 50) + "c " + at(160, 50) + "l " + at(150, 50) + at(150, 40) +
+           at(150, 40) + "c " + at(150, 10) + "l " + at(150, 0) + at(160, 0) + at(160, 0) + "c h S ";
+  };
+  std::string flowchart;
+  const std::string steps[][2] = {{"Collect the water samples from each of", "the three wells before noon."},
+                                  {"Seal and label every bottle with the", "well and the hour it was taken."},
+                                  {"Carry the bottles to the laboratory in", "the cool box on the same day."}};
+  for (int step = 0; step < 3; ++step) {
+    const int bottom = 600 - 100 * step;
+    flowchart += box(bottom) + Text(160, bottom + 30, steps[step][0]) + Text(160, bottom + 16, steps[step][1]);
+    if (step < 2) {
+      flowchart += "300 " + std::to_string(bottom) + " m 300 " + std::to_string(bottom - 50) + " l S 296 " +
+                   std::to_string(bottom - 44) + " m 300 " + std::to_string(bottom - 50) + " l 304 " +
+                   std::to_string(bottom - 44) + " l f ";
+    }
+  }
+  EXPECT_THAT(TagPage(flowchart), ElementsAre(testing::StartsWith("Figure(#Collect the water samples")));
+  // A chart of level bars on an axis, each bar as low as a line.
+  std::string bars = "100 550 m 100 620 l S ";
+  for (int bar = 0; bar < 3; ++bar) {
+    const int y = 600 - 20 * bar;
+    bars += Text(60, y + 2, "Region") + "100 " + std::to_string(y) + " " + std::to_string(150 + 50 * bar) + " 12 re f ";
+  }
+  EXPECT_THAT(TagPage(bars), testing::Contains(testing::StartsWith("Figure(")));
+  // One such box, whose text is a label and no paragraph.
+  EXPECT_THAT(TagPage(box(600) + Text(160, 620, "Start")), ElementsAre("Figure(#Start)"));
+}
+
+TEST_F(TagwrightTest, KeepsTheTextOfABoxAroundAParagraphOrOfACell) {
+  const auto [lines, paragraph] = Paragraph(640, 4, "A paragraph that a ruled box holds");
+  EXPECT_THAT(TagPage("66 590 480 70 re S " + lines), ElementsAre(paragraph));
+  EXPECT_THAT(TagPage("0.9 g 70 395 200 30 re f 0 g " + Text(72, 400, "Shaded heading")),
+              ElementsAre("P(Shaded heading)"));
+}
+
+TEST_F(TagwrightTest, MarksWhatNoElementHoldsAsAnArtifact) {
+  const std::string cropMark = "0 0 m 20 20 l S ";
+  const std::string rule = "72 650 m 540 650 l S ";
+  PdfBuilder pdf;
+  pdf.AddPage(cropMark + Text(72, 700, "Text") + rule + Text(5, 5, "slug"), "/CropBox [30 30 582 762]");
+  Document& document = OpenPdf(pdf);
+  EXPECT_THAT(Tag(document), ElementsAre("P(Text)"));
+  const std::string content = ContentOf(document.PageAt(0));
+  EXPECT_THAT(content, HasSubstr("/Artifact <</Type/Page>> BDC\n0 0 m"));
+  EXPECT_THAT(content, HasSubstr("/Artifact <</Type/Layout>> BDC\n72 650 m"));
+  EXPECT_THAT(content, testing::ContainsRegex("/Artifact <</Type/Page>> BDC\n[^E]*\\(slug\\)"));
+}
+
+TEST_F(TagwrightTest, TellsFoliosAndLineNumbersFromTheNumbersOfTheText) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<std::string> kept;
+    std::vector<std::string> dropped;
+  };
+  const auto [lines, paragraph] = Paragraph(700, 4, "Words of the text that the page holds");
+  std::string numbered;
+  std::string table = Text(72, 740, "Rows of a table, each with its number:");
+  for (int line = 0; line < 4; ++line) {
+    const double y = 700 - 14.0 * line;
+    numbered += Text(50, y, std::to_string(901 + line), "/F1 7") + Text(72, y, "A line of the text beside its number");
+    table += Text(72, y, std::to_string(61 + line)) + Text(120, y, "apples") + Text(300, y, "pears");
+  }
+  std::string everyFifth;
+  std::string hanging;
+  for (int line = 0; line < 12; ++line) {
+    const double y = 700 - 14.0 * line;
+    if (line % 5 == 4) everyFifth += Text(50, y, std::to_string(line + 1), "/F1 7");
+    everyFifth += Text(72, y, "A line of a poem");
+    // Items of three lines each, numbered before the first.
+    if (line % 3 == 0) hanging += Text(56, y, std::to_string(81 + line / 3));
+    hanging += Text(72, y, "An item that runs over three lines");
+  }
+  const Case cases[] = {
+      {"a folio", lines + Text(300, 60, "417"), {"in line 3."}, {"417"}},
+      {"numbers of every fifth line", everyFifth, {"A line of a poem"}, {"5 A line", "10"}},
+      {"numbers of the items of a list", hanging, {"81", "84"}, {}},
+      {"a chapter's number", Text(300, 740, "3", "/F1 30") + lines, {"P(3)", "in line 0"}, {}},
+      {"a foot with words", lines + Text(72, 60, "Foot") + Text(500, 60, "7"), {"P(Foot 7)"}, {}},
+      {"line numbers", numbered, {"A line of the text"}, {"901", "904"}},
+      {"numbers in a table", table, {"61", "64"}, {}},
+  };
+  for (const auto& [name, content, kept, dropped] : cases) {
+    SCOPED_TRACE(name);
+    std::string outlines;
+    for (const std::string& outline : TagPage(content)) outlines += outline + "\n";
+    for (const std::string& text : kept) EXPECT_THAT(outlines, HasSubstr(text));
+    for (const std::string& text : dropped) EXPECT_THAT(outlines, Not(HasSubstr(text)));
+  }
 }
 
 TEST_F(TagwrightTest, BeginsAParagraphAtEachNumberOfAList) {

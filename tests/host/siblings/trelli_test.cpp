@@ -144,36 +144,48 @@ TEST_F(TrelliTest, ServesAttributesByOwnerAndClass) {
 }
 
 TEST_F(TrelliTest, ServesIndentsInTheUnitThatThePlacesOfBlocksShow) {
+  struct Block {
+    double x;
+    std::string layout;  ///< Its Layout attributes.
+    std::string key;     ///< The indent that is served,
+    double served;       ///< in points.
+  };
   struct Case {
     const char* name;
-    std::vector<double> indents;  ///< Of blocks that begin 24 points further in each, after one that states none.
-    std::vector<double> served;
+    std::vector<Block> blocks;  ///< Each 20 points below the one before, after one at 72 that states nothing.
   };
   const Case cases[] = {
-      {"points", {24, 48}, {24, 48}},
-      {"thousands of twips", {0.48, 0.96}, {24, 48}},
-      {"reaching past the block in thousands of twips", {0.48, 20}, {0.48, 20}},
+      {"points",
+       {{96, "/StartIndent 24 /TextIndent -24", "StartIndent", 24}, {120, "/StartIndent 48", "StartIndent", 48}}},
+      {"thousands of twips",
+       {{96, "/StartIndent 0.48 /TextIndent -0.48", "TextIndent", -24},
+        {120, "/StartIndent 0.96", "StartIndent", 48},
+        {72, "/TextIndent 0.3", "TextIndent", 15},
+        {72, "/EndIndent 0.2", "EndIndent", 10}}},
+      {"reaching past the block in thousands of twips",
+       {{96, "/StartIndent 0.48", "StartIndent", 0.48}, {120, "/StartIndent 20", "StartIndent", 20}}},
+      {"a centred title in points", {{300, "/StartIndent 6 /TextAlign /Center", "StartIndent", 6}}},
+      {"one pair of blocks alone", {{96, "/StartIndent 0.48", "StartIndent", 0.48}}},
+      {"a title set to the end among indents in thousands of twips",
+       {{96, "/StartIndent 0.48", "StartIndent", 24},
+        {120, "/StartIndent 0.96", "StartIndent", 48},
+        {400, "/StartIndent 0.1 /TextAlign /End", "StartIndent", 5}}},
   };
-  for (const auto& [name, indents, served] : cases) {
+  for (const auto& [name, blocks] : cases) {
     SCOPED_TRACE(name);
     PdfBuilder pdf;
     std::string content = MarkedText(0, 72, 700, "Plain");
-    std::vector<PdfBuilder::Element> blocks = {{.type = "P", .mcids = {0}}};
-    for (size_t n = 0; n < indents.size(); ++n) {
+    std::vector<PdfBuilder::Element> elements = {{.type = "P", .mcids = {0}}};
+    for (size_t n = 0; n < blocks.size(); ++n) {
       const int mcid = static_cast<int>(n) + 1;
-      content += MarkedText(mcid, 72 + 24.0 * mcid, 700 - 20.0 * mcid, "Indented");
-      blocks.push_back({.type = "LBody",
-                        .mcids = {mcid},
-                        .entries = "/A << /O /Layout /StartIndent " + std::to_string(indents[n]) + " /TextIndent " +
-                                   std::to_string(-indents[n]) + " >>"});
+      content += MarkedText(mcid, blocks[n].x, 700 - 20.0 * mcid, "Indented");
+      elements.push_back({.type = "LBody", .mcids = {mcid}, .entries = "/A << /O /Layout " + blocks[n].layout + " >>"});
     }
     pdf.AddPage(content);
-    pdf.Tag(blocks);
+    pdf.Tag(elements);
     const std::vector<TrelliNode> read = BlocksOf(OpenPdf(pdf));
-    for (size_t n = 0; n < served.size(); ++n) {
-      EXPECT_NEAR(AttributeOf(read[n + 1], "StartIndent", "Layout").AsNumber(), served[n], 0.01);
-      EXPECT_NEAR(AttributeOf(read[n + 1], "TextIndent", "Layout").AsNumber(), -served[n], 0.01);
-    }
+    for (size_t n = 0; n < blocks.size(); ++n)
+      EXPECT_NEAR(AttributeOf(read[n + 1], blocks[n].key.c_str(), "Layout").AsNumber(), blocks[n].served, 0.01) << n;
   }
 }
 
