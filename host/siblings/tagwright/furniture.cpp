@@ -126,8 +126,8 @@ class PageLines {
 
   /// A folio is set no larger than the text, as a chapter's number or a year over a page is not.
   bool IsLargerThanText(size_t line) const {
-    std::vector<double> sizes;
-    for (const TextLine& other : lines_) sizes.push_back(other.size);
+    std::vector<double> sizes(lines_.size());
+    std::ranges::transform(lines_, sizes.begin(), &TextLine::size);
     std::ranges::nth_element(sizes, sizes.begin() + static_cast<ptrdiff_t>(sizes.size() / 2));
     const double text = sizes[sizes.size() / 2];
     return lines_[line].size > text && !SameSize(lines_[line].size, text);

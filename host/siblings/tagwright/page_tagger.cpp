@@ -84,7 +84,7 @@ const PageTagger::Reading& PageTagger::ReadAhead(int32_t number) {
 
 std::unique_ptr<PageTagger::Reading> PageTagger::Read(int32_t number) {
   const Page& page = document_.PageAt(number);
-  auto reading = std::unique_ptr<Reading>(new Reading{ContentProgram(page), {}});
+  auto reading = std::make_unique<Reading>(ContentProgram(page), PageContent{});
   reading->content = InterpretProgram(page, reading->program);
   return reading;
 }
