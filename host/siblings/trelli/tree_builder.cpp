@@ -240,7 +240,7 @@ class TreeBuilder {
     atEdgeOfBox_ = atEdgeOfBox_ || isEdge;
   }
 
-  /// Whether the kids are text, inline elements and elements without meaning, and not only the last.
+  /// Whether the kids are text, inline elements and elements without meaning, with some text or inline element.
   bool HoldsOnlyRuns(const std::vector<Object>& kids) {
     bool hasInline = false;
     for (const Object kid : kids) {
