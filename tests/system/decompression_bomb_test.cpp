@@ -68,8 +68,8 @@ std::string DeflatedRunsOfZeros(size_t megabytes) {
   return deflated;
 }
 
-/// Tagged pages of words, each with a further content stream, the same for all: `data` under `filter`.
-PdfBuilder PagesOf(int pageCount, const std::string& data, const std::string& filter) {
+/// Pages of words, tagged unless said, each with a further content stream, the same for all: `data` under `filter`.
+PdfBuilder PagesOf(int pageCount, const std::string& data, const std::string& filter, bool tagged = true) {
   PdfBuilder pdf;
   const auto zeros = pdf.AddStream(data, "/Filter " + filter);
   std::vector<PdfBuilder::Element> paragraphs;
@@ -78,7 +78,7 @@ PdfBuilder PagesOf(int pageCount, const std::string& data, const std::string& fi
     pdf.AddPage("", "/Contents [" + words + " " + zeros + "]");
     paragraphs.push_back({.type = "P", .mcids = {0}, .page = page});
   }
-  pdf.Tag(paragraphs);
+  if (tagged) pdf.Tag(paragraphs);
   return pdf;
 }
 
@@ -163,6 +163,20 @@ TEST_F(DecompressionBombTest, EveryCommandThatMeetsItFailsWithinSecondsAndLeaves
       std::filesystem::remove(words[3]);
     }
   }
+}
+
+TEST_F(DecompressionBombTest, AllowsAFileTheSameHoweverOftenACommandOpensIt) {
+  // Exporting an untagged file opens a copy of it as well.
+  const std::string pages = PdfFile(PagesOf(60, DeflatedZeros(40), "/FlateDecode", /*tagged=*/false).Bytes());
+  std::vector<std::string> errors;
+  for (Words words :
+       {Words{"export", pages, folder() / "out.rtf"}, Words{"reflow", pages, folder() / "out.pdf", "--width", "300"}}) {
+    words.insert(words.begin(), ProgramPath("kxhost"));
+    const ProgramResult result = RunProgram(words);
+    EXPECT_EQ(result.status, 1);
+    errors.push_back(result.err.substr(result.err.find("more than")));
+  }
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("decompression bomb"), errors.front()));
 }
 
 }  // namespace
