@@ -225,7 +225,7 @@ TEST_F(ReflowRequests, FromInsideARequestAreTurnedDown) {
   EXPECT_TRUE(document().IsModified());
 }
 
-TEST_F(ReflowRequests, OutliveTheClosingOfTheirWindow) {
+TEST_F(ReflowRequests, OutliveTheClosingOfTheirWindowAndEndWithIt) {
   static host::View* shown = nullptr;
   Show(TwoPages());
   shown = &view();
@@ -233,7 +233,7 @@ TEST_F(ReflowRequests, OutliveTheClosingOfTheirWindow) {
       [](KVPageView /*view*/) { host::Notify(kViewDocWillClose, shown->Handle()); });
   EXPECT_TRUE(Reflows(200));
   ReplaceEntry<KVPageViewWillChangeContent>(changeContent);
-  host::Notify(kViewDocWillClose, view().Handle());
+  // The record went, and with it the reflow, once the request ended.
   EXPECT_TRUE(IsAsStored());
 }
 
