@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,8 @@ namespace {
 /// Each block starts with its size, in a header that keeps the rest aligned as `malloc` aligns it.
 constexpr size_t kHeaderSize = alignof(std::max_align_t);
 constexpr uint64_t kMegabyte = uint64_t{1} << 20;
+/// What a metered decoder is asked for at least.
+constexpr size_t kDecoderChunk = 4096;
 
 size_t gHeld = 0;
 int gDepth = 0;
@@ -147,7 +150,9 @@ int Inflate(z_streamp stream, int flush) {
 
 int NextMetered(fz_context* context, fz_stream* stream, size_t most) {
   fz_stream* const decoder = static_cast<fz_stream*>(stream->state);
-  const size_t count = fz_available(context, decoder, most);
+  // A reader of bytes asks for one at a time, and a decoder that makes only what it is asked for would then spend as
+  // much on each byte as on a whole run; what it makes beyond is handed on all the same.
+  const size_t count = fz_available(context, decoder, std::max(most, kDecoderChunk));
   if (count == 0) return EOF;
   if (!MayExpand()) fz_throw(context, FZ_ERROR_GENERIC, kTooFar);
   Expanded(count);
