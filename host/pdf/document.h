@@ -54,6 +54,8 @@ class Document {
   Object ObjectNumbered(int32_t number);
   /// Whether /MarkInfo says so, and there is a structure tree with something in it.
   bool IsTagged();
+  /// Whether it is a form that is laid out anew each time it is shown, with only placeholders for pages.
+  bool IsDynamicForm() { return Catalog().Get("NeedsRendering").AsBoolean(); }
   /// Where each revision ends in the file, the latest first.
   std::vector<int64_t> RevisionEnds() const;
 

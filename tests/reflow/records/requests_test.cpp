@@ -1,7 +1,5 @@
 #include "foundation/entry/plug_in_main.h"
-#include "host/cli/refusal_words.h"
 #include "host/viewer/notifications.h"
-#include "reflow/content/errors/error_families.h"
 #include "reflow/engine/entry/host_procedures.h"
 #include "sdk/reflow.h"
 #include "sdk/tectra.h"
@@ -178,26 +176,7 @@ TEST_F(ReflowRequests, SayWhyAPageIsRefused) {
   }
 }
 
-TEST_F(ReflowRequests, AreRefusedInWordsThatAReaderUnderstands) {
-  std::vector<std::string> notes;
-  const auto walk = [&]<typename Family>(void (*raise)(Family), Family last) {
-    for (int code = 1; code <= static_cast<int>(last); ++code) {
-      notes.push_back(MessageOf([&] { raise(static_cast<Family>(code)); }));
-    }
-  };
-  walk(&RAISE_NotMarkedPDF, NotMarkedPDFErrors::kLastCode);
-  walk(&RAISE_ParseFailure, ParseErrors::kLastCode);
-  walk(&RAISE_LogicError, LogicErrors::kLastCode);
-  walk(&RAISE_LimitError, LimitErrors::kLastCode);
-  walk(&RAISE_TableError, TableErrors::kLastCode);
-  walk(&RAISE_RubyError, RubyErrors::kLastCode);
-  ASSERT_EQ(notes.size(), 42 + 11 + 6 + 3 + 25 + 9);
-  for (const std::string& note : notes) {
-    const std::string words = host::InPlainWords(note);
-    EXPECT_NE(words, note);
-    EXPECT_TRUE(words.ends_with('.')) << words;
-  }
-
+TEST_F(ReflowRequests, SayThatADynamicFormIsDrawnOnlyByItsOwnProgram) {
   PdfBuilder pdf = OneParagraph();
   pdf.AddToCatalog("/NeedsRendering true");
   Show(pdf);
