@@ -181,8 +181,11 @@ void EnterLibrary() { ++gDepth; }
 
 void LeaveLibrary(bool done) {
   if (--gDepth > 0) return;
+  // Most calls are held back by nothing, and leave no string to make.
+  if (!gFailedCall.empty()) gFailedCall.clear();
+  if (gPending.why.empty()) return;
   const Refusal refusal = std::exchange(gPending, {});
-  gFailedCall = done ? "" : refusal.why;
+  if (!done) gFailedCall = refusal.why;
   if (gOpenDocuments > 0 && (!done || refusal.lost) && gFirstRefusal.empty()) gFirstRefusal = refusal.why;
 }
 
