@@ -31,6 +31,8 @@ constexpr double kBackgroundShare = 0.9;
 // A piece of a background adds at least this part of itself to what the pieces before it cover; a picture that mostly
 // lies over them is drawn on the background, not part of it.
 constexpr double kLeastNewShareOfPiece = 0.5;
+// A background in more pieces than this is taken for pictures, so that no page of countless small ones takes long.
+constexpr size_t kMostPieces = 4096;
 
 /// Characters that show nothing.
 constexpr char16_t kBlanks[] = {u'\t',     u'\n',     u'\r',     u' ',      u'\u00A0', u'\u1680', u'\u2000', u'\u2001',
@@ -176,7 +178,7 @@ double UnmarkedContent::LostPictureArea(const ContextRec& ctx) const {
   std::vector<const Picture*> pieces;
   double covered = 0;
   for (const Picture* picture : bySize) {
-    if (covered >= kBackgroundShare * PageArea(ctx)) break;
+    if (covered >= kBackgroundShare * PageArea(ctx) || pieces.size() == kMostPieces) break;
     double overlap = 0;
     for (const Picture* piece : pieces) overlap += OverlapOf(*picture, *piece);
     const double added = picture->area - std::min(overlap, picture->area);
