@@ -9,9 +9,10 @@ namespace host {
 void ShowPDFWarnings(bool show);
 
 /// Why the library was first held back, since the documents that are open were opened, for needing more memory or
-/// expanding their streams further than is allowed; empty when it never was. The call that it was in failed, but a
-/// caller may have gone on without what it asked for, such as a picture: whatever was made of them then lacks
-/// something.
+/// expanding their streams further than is allowed, where something was lost by it; empty when it never was. A call
+/// that failed for want of memory lost what it was to make; a stream that could not expand lost what it holds, even
+/// where the library went on without it. A caller may have gone on without either, such as a picture: whatever was
+/// made of them then lacks something.
 const std::string& FirstLibraryRefusal();
 
 }  // namespace host

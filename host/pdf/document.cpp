@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
 
 #include "host/pdf/library_budget.h"
 #include "host/pdf/object_copier.h"
@@ -35,13 +36,27 @@ mupdf::Owned<fz_stream> OpenStream(const std::string& path, off_t size) {
   return Own([&](fz_context* context) { return fz_open_buffer(context, bytes.get()); });
 }
 
-/// `fileSize` is set once the file's streams may expand.
-mupdf::Owned<pdf_document> OpenNative(const std::string& path, std::optional<uint64_t>& fileSize) {
+/// A file as it is now: another file, or the same one written again, is named differently.
+std::string Identity(const struct stat& status) {
+  return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + ":" + std::to_string(status.st_size) +
+         ":" + std::to_string(status.st_mtim.tv_sec) + "." + std::to_string(status.st_mtim.tv_nsec);
+}
+
+/// The files written as copies of documents, and the file whose allowance each of them shares.
+std::map<std::string, std::string>& Copies() {
+  static std::map<std::string, std::string> copies;
+  return copies;
+}
+
+/// `allowance` is set, to the file whose allowance its streams expand against, once they may expand.
+mupdf::Owned<pdf_document> OpenNative(const std::string& path, std::optional<std::string>& allowance) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0 || access(path.c_str(), R_OK) != 0) Raise(SystemErrorCode(errno));
   if (!S_ISREG(status.st_mode)) Fail("This is not a file.");
-  mupdf::AllowExpansion(status.st_size);
-  fileSize = status.st_size;
+  const std::string identity = Identity(status);
+  const auto copy = Copies().find(identity);
+  mupdf::AllowExpansion(copy != Copies().end() ? copy->second : identity, status.st_size);
+  allowance = copy != Copies().end() ? copy->second : identity;
   const mupdf::Owned<fz_stream> file = OpenStream(path, status.st_size);
   pdf_document* native = nullptr;
   if (!mupdf::Try([&](fz_context* context) { native = pdf_open_document_with_stream(context, file.get()); })) {
@@ -66,13 +81,18 @@ void SettleCrossReferences(pdf_document* native) {
 
 Document::Document() = default;
 Document::~Document() {
-  if (fileSize_) mupdf::WithdrawExpansion(*fileSize_);
+  if (allowance_) mupdf::WithdrawExpansion(*allowance_);
+}
+
+void Document::NoteCopyAt(const std::string& path) const {
+  struct stat status {};
+  if (allowance_ && stat(path.c_str(), &status) == 0) Copies()[Identity(status)] = *allowance_;
 }
 
 std::unique_ptr<Document> Document::Open(const std::string& path) {
   std::unique_ptr<Document> document(new Document);
   document->path_ = path;
-  document->store_ = std::make_unique<ObjectStore>(*document, OpenNative(path, document->fileSize_));
+  document->store_ = std::make_unique<ObjectStore>(*document, OpenNative(path, document->allowance_));
   document->Unlock("");
   return document;
 }

@@ -37,6 +37,9 @@ class Document {
 
   bool IsScratch() const { return path_.empty(); }
   const std::string& Path() const { return path_; }
+  /// The file at `path` was written as a copy of this document. A document opened from it is the same file's, and its
+  /// streams may expand no further than this one's together with it.
+  void NoteCopyAt(const std::string& path) const;
 
   bool IsLocked() const { return pages_ == nullptr; }
   /// Takes the user's password or the owner's. The owner's also lifts the restrictions of an open document.
@@ -51,6 +54,8 @@ class Document {
   Object ObjectNumbered(int32_t number);
   /// Whether /MarkInfo says so, and there is a structure tree with something in it.
   bool IsTagged();
+  /// Whether it is a form that is laid out anew each time it is shown, with only placeholders for pages.
+  bool IsDynamicForm() { return Catalog().Get("NeedsRendering").AsBoolean(); }
   /// Where each revision ends in the file, the latest first.
   std::vector<int64_t> RevisionEnds() const;
 
@@ -100,8 +105,9 @@ class Document {
 
   std::string path_;
   std::string password_;
-  /// The size of its file, which decides how far its streams may expand; none for a scratch document.
-  std::optional<uint64_t> fileSize_;
+  /// The file whose allowance its streams expand against: its own, or the one that it is a copy of; none for a scratch
+  /// document.
+  std::optional<std::string> allowance_;
   std::unique_ptr<ObjectStore> store_;
   std::unique_ptr<PageTree> pages_;
   std::map<std::type_index, std::shared_ptr<void>> attachments_;

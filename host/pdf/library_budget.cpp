@@ -2,9 +2,12 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "host/pdf/diagnostics.h"
@@ -32,24 +35,40 @@ namespace {
 /// Each block starts with its size, in a header that keeps the rest aligned as `malloc` aligns it.
 constexpr size_t kHeaderSize = alignof(std::max_align_t);
 constexpr uint64_t kMegabyte = uint64_t{1} << 20;
+/// What a metered decoder is asked for at least.
+constexpr size_t kDecoderChunk = 4096;
 
 size_t gHeld = 0;
 int gDepth = 0;
+/// From `RefuseAllocationsFrom`: allocations to go before the refusals begin, or none.
+int gAllocationsBeforeRefusal = -1;
 
+/// The allowance of each file of the open documents, and how many of them it serves.
+struct FileAllowance {
+  uint64_t bytes = 0;
+  int documents = 0;
+};
+std::map<std::string, FileAllowance> gAllowances;
 int gOpenDocuments = 0;
 uint64_t gAllowedExpansion = 0;
 uint64_t gInflated = 0;
 
-/// The first reason since the last `TakeRefusal`, and the first of all.
-std::string gRefusal;
+/// The first reason that the outermost call under way was held back, and whether what it was refused is lost even when
+/// the call goes on.
+struct Refusal {
+  std::string why;
+  bool lost = false;
+};
+Refusal gPending;
+/// The reason of the last outermost call, when it failed; and the first reason of all since the documents opened.
+std::string gFailedCall;
 std::string gFirstRefusal;
 
 /// `why` is only made when there is no reason yet.
 template <typename Why>
-void Refuse(Why why) {
-  if (!gRefusal.empty()) return;
-  gRefusal = why();
-  if (gFirstRefusal.empty()) gFirstRefusal = gRefusal;
+void Refuse(Why why, bool lost) {
+  gPending.lost = gPending.lost || lost;
+  if (gPending.why.empty()) gPending.why = why();
 }
 
 std::string Megabytes(uint64_t bytes) { return std::to_string(bytes / kMegabyte) + " MB"; }
@@ -63,10 +82,21 @@ size_t SizeOf(void* body) {
   return size;
 }
 
+bool RefusedForTest() {
+  if (gAllocationsBeforeRefusal < 0) return false;
+  if (gAllocationsBeforeRefusal == 0) return true;
+  --gAllocationsBeforeRefusal;
+  return false;
+}
+
 void* Resize(void* /*user*/, void* old, size_t size) {
   const size_t oldSize = old != nullptr ? SizeOf(old) : 0;
-  if (InLibrary() && size > kMostLibraryMemory - (gHeld - oldSize)) {
-    Refuse([] { return "The document needs more memory than the " + Megabytes(kMostLibraryMemory) + " allowed."; });
+  // What is held outside calls is held all the same, and may pass the limit by itself.
+  const size_t heldBesides = gHeld - oldSize;
+  if (InLibrary() &&
+      (heldBesides > kMostLibraryMemory || size > kMostLibraryMemory - heldBesides || RefusedForTest())) {
+    Refuse([] { return "The document needs more memory than the " + Megabytes(kMostLibraryMemory) + " allowed."; },
+           /*lost=*/false);
     return nullptr;
   }
   if (size > SIZE_MAX - kHeaderSize) return nullptr;
@@ -91,10 +121,12 @@ constexpr char kTooFar[] = "the document's streams expand too far";
 /// is refused.
 bool MayExpand() {
   if (gOpenDocuments == 0 || gInflated <= gAllowedExpansion || !InLibrary()) return true;
-  Refuse([] {
-    return "The document's streams expand to more than the " + Megabytes(gAllowedExpansion) +
-           " allowed for a file of its size, as those of a decompression bomb do.";
-  });
+  Refuse(
+      [] {
+        return "The document's streams expand to more than the " + Megabytes(gAllowedExpansion) +
+               " allowed for a file of its size, as those of a decompression bomb do.";
+      },
+      /*lost=*/true);
   return false;
 }
 
@@ -118,7 +150,9 @@ int Inflate(z_streamp stream, int flush) {
 
 int NextMetered(fz_context* context, fz_stream* stream, size_t most) {
   fz_stream* const decoder = static_cast<fz_stream*>(stream->state);
-  const size_t count = fz_available(context, decoder, most);
+  // A reader of bytes asks for one at a time, and a decoder that makes only what it is asked for would then spend as
+  // much on each byte as on a whole run; what it makes beyond is handed on all the same.
+  const size_t count = fz_available(context, decoder, std::max(most, kDecoderChunk));
   if (count == 0) return EOF;
   if (!MayExpand()) fz_throw(context, FZ_ERROR_GENERIC, kTooFar);
   Expanded(count);
@@ -131,14 +165,9 @@ int NextMetered(fz_context* context, fz_stream* stream, size_t most) {
 
 void DropMetered(fz_context* context, void* state) { fz_drop_stream(context, static_cast<fz_stream*>(state)); }
 
+/// When the library cannot make the stream, it drops the decoder itself.
 fz_stream* Metered(fz_context* context, fz_stream* decoder) {
-  fz_stream* volatile metered = nullptr;
-  fz_try(context) { metered = fz_new_stream(context, decoder, NextMetered, DropMetered); }
-  fz_catch(context) {
-    fz_drop_stream(context, decoder);
-    fz_rethrow(context);
-  }
-  return metered;
+  return fz_new_stream(context, decoder, NextMetered, DropMetered);
 }
 
 }  // namespace
@@ -149,20 +178,44 @@ const fz_alloc_context& LibraryAllocator() {
 }
 
 void EnterLibrary() { ++gDepth; }
-void LeaveLibrary() { --gDepth; }
+
+void LeaveLibrary(bool done) {
+  if (--gDepth > 0) return;
+  // Most calls are held back by nothing, and leave no string to make.
+  if (!gFailedCall.empty()) gFailedCall.clear();
+  if (gPending.why.empty()) return;
+  const Refusal refusal = std::exchange(gPending, {});
+  if (!done) gFailedCall = refusal.why;
+  if (gOpenDocuments > 0 && (!done || refusal.lost) && gFirstRefusal.empty()) gFirstRefusal = refusal.why;
+}
+
 bool InLibrary() { return gDepth > 0; }
 
-void AllowExpansion(uint64_t fileSize) {
-  if (gOpenDocuments++ == 0) gInflated = 0;
-  gAllowedExpansion += kExpansionPerDocument + kExpansionPerFileByte * fileSize;
+void AllowExpansion(const std::string& file, uint64_t fileSize) {
+  if (gOpenDocuments++ == 0) {
+    gInflated = 0;
+    gFirstRefusal.clear();
+  }
+  FileAllowance& allowance = gAllowances[file];
+  if (allowance.documents++ > 0) return;
+  allowance.bytes = kExpansionPerDocument + kExpansionPerFileByte * fileSize;
+  gAllowedExpansion += allowance.bytes;
 }
 
-void WithdrawExpansion(uint64_t fileSize) {
-  gAllowedExpansion -= kExpansionPerDocument + kExpansionPerFileByte * fileSize;
-  if (--gOpenDocuments == 0) gFirstRefusal.clear();
+void WithdrawExpansion(const std::string& file) {
+  const auto allowance = gAllowances.find(file);
+  if (allowance != gAllowances.end() && --allowance->second.documents == 0) {
+    gAllowedExpansion -= allowance->second.bytes;
+    gAllowances.erase(allowance);
+  }
+  if (--gOpenDocuments > 0) return;
+  gFirstRefusal.clear();
+  gFailedCall.clear();
 }
 
-std::string TakeRefusal() { return std::exchange(gRefusal, {}); }
+std::string TakeRefusal() { return std::exchange(gFailedCall, {}); }
+
+void RefuseAllocationsFrom(int ordinal) { gAllocationsBeforeRefusal = ordinal - 1; }
 
 }  // namespace host::mupdf
 

@@ -25,19 +25,25 @@ inline constexpr uint64_t kExpansionPerFileByte = 256;
 const fz_alloc_context& LibraryAllocator();
 
 /// Around every call into the library; calls that it makes back into the host nest. Only inside a call does the
-/// library hear a refusal: outside one, it could not recover from it.
+/// library hear a refusal: outside one, it could not recover from it. `done` says whether the call succeeded.
 void EnterLibrary();
-void LeaveLibrary();
+void LeaveLibrary(bool done);
 /// Whether a call is under way.
 bool InLibrary();
 
-/// A document of `fileSize` bytes opens, or closes again. What is inflated is counted, and the first refusal kept, from
-/// when the first of those that are open together opened.
-void AllowExpansion(uint64_t fileSize);
-void WithdrawExpansion(uint64_t fileSize);
+/// A document opens from a file of `fileSize` bytes, or closes again. Documents of one `file` (the file itself, or a
+/// copy that the host made of one of them) share that file's allowance, which the first of them brings. What is
+/// inflated is counted, and the first refusal kept, from when the first of those that are open together opened.
+void AllowExpansion(const std::string& file, uint64_t fileSize);
+void WithdrawExpansion(const std::string& file);
 
-/// Why the library was held back since the last time this was asked, or empty. The library may have gone on without
-/// what it was refused, and fails where it does not.
+/// Why the last call into the library failed, when its limits held it back; empty otherwise, and once asked. A refused
+/// allocation counts only when the call failed, since the library frees what it holds for later and tries again, or
+/// goes on without; a stream that could not expand has lost what it holds whether or not the call went on without it.
 std::string TakeRefusal();
+
+/// For tests: the library is refused every allocation from the `ordinal`-th from now on (1 for the next), as when its
+/// limit is met there; 0 ends that.
+void RefuseAllocationsFrom(int ordinal);
 
 }  // namespace host::mupdf

@@ -45,7 +45,7 @@ bool RunProtected(void (*body)(fz_context* context, void* data), void* data) noe
   EnterLibrary();
   fz_try(context) { body(context, data); }
   fz_catch(context) { done = false; }
-  LeaveLibrary();
+  LeaveLibrary(done);
   return done;
 }
 

@@ -17,8 +17,8 @@ fz_context* Context();
 
 /// Runs `body`. False when the library reported an error.
 bool RunProtected(void (*body)(fz_context* context, void* data), void* data) noexcept;
-/// Raises when the library was held back since the last check for taking too much memory or expanding too much,
-/// unless it is still at work: whatever it made of the document then lacks something.
+/// Raises when the last call into the library failed because its limits held it back, unless a call is still under way:
+/// the outermost call decides.
 void CheckLimits();
 /// Raises the error that the library reported last.
 [[noreturn]] void RaiseLastError();

@@ -34,18 +34,23 @@ mupdf::Owned<fz_colorspace> GroupSpace(pdf_obj* group) {
   return mupdf::Owned<fz_colorspace>(space);
 }
 
+bool IsTransparencyGroup(pdf_obj* group) {
+  return mupdf::Call([&](fz_context* context) {
+    return pdf_name_eq(context, pdf_dict_get(context, group, PDF_NAME(S)), PDF_NAME(Transparency)) != 0;
+  });
+}
+
 }  // namespace
 
 PageRunner::PageRunner(const Page& page, Object resources, fz_device& device, const fz_matrix& matrix,
                        fz_cookie* cookie)
     : device_(device), pageArea_(fz_transform_rect(Native(page.MediaBox()), matrix)) {
   pdf_document* const document = Native(page.Owner());
-  fz_context* const context = mupdf::Context();
   pdf_obj* const group = Native(page.Dict().Get("Group"));
-  if (pdf_name_eq(context, pdf_dict_get(context, group, PDF_NAME(S)), PDF_NAME(Transparency)) != 0) {
+  if (IsTransparencyGroup(group)) {
     isGroup_ = true;
     // A page group is isolated whatever it says (ISO 32000-1, 11.4.7).
-    knockout_ = pdf_dict_get_bool(context, group, PDF_NAME(K)) != 0;
+    knockout_ = Call([&](fz_context* context) { return pdf_dict_get_bool(context, group, PDF_NAME(K)) != 0; });
     groupSpace_ = GroupSpace(group);
   }
   defaults_ = DefaultSpaces(document, Native(resources));

@@ -228,6 +228,7 @@ void SaveCopy(Document& document, const std::string& path, const SaveOptions& op
   if (!file) Raise(SystemErrorCode(errno));
   Writer(document, file.get(), options).WriteDocument();
   if (std::fclose(file.release()) != 0) Raise(SystemErrorCode(errno));
+  document.NoteCopyAt(path);
 }
 
 }  // namespace host

@@ -50,8 +50,7 @@ class ReasonCatcher {
 
 /// Why the plug-in turns down the document that shows a page, as far as the viewer can tell.
 std::string WhyNotReflowable(Document& document) {
-  // A form that is laid out anew each time it is shown has only placeholders for pages.
-  if (document.Catalog().Get("NeedsRendering").AsBoolean()) {
+  if (document.IsDynamicForm()) {
     return "It belongs to a dynamic form, which only its own program can draw.";
   }
   if (!document.IsTagged() && FindTable(TectraTable::kName, TectraTable::kVersion) == nullptr) {

@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+
+// After <cstdio>, which it needs.
+#include <jpeglib.h>
 
 #include "tests/support/documents.h"
 #include "tests/support/host_test.h"
@@ -68,8 +73,89 @@ std::string DeflatedRunsOfZeros(size_t megabytes) {
   return deflated;
 }
 
-/// Tagged pages of words, each with a further content stream, the same for all: `data` under `filter`.
-PdfBuilder PagesOf(int pageCount, const std::string& data, const std::string& filter) {
+/// At least `megabytes` of zeros, LZW-encoded as ISO 32000-1 (7.4.4) has it. After a clear code, the codes stand for
+/// runs of one zero, two, three and so on; the table is cleared before its codes need more than nine bits.
+std::string LzwZeros(size_t megabytes) {
+  constexpr int kClear = 256;
+  constexpr int kEnd = 257;
+  constexpr int kFirstFree = 258;
+  constexpr int kLastNineBitCode = 500;  // Short of 511, where the table would grow to codes of ten bits.
+  constexpr int kCodeBits = 9;
+  std::string encoded;
+  uint32_t pending = 0;
+  int pendingBits = 0;
+  const auto put = [&](int code) {
+    pending = pending << kCodeBits | static_cast<uint32_t>(code);
+    for (pendingBits += kCodeBits; pendingBits >= 8; pendingBits -= 8) {
+      encoded += static_cast<char>(pending >> (pendingBits - 8));
+    }
+  };
+  for (size_t written = 0; written < megabytes * kMegabyte;) {
+    put(kClear);
+    put(0);
+    ++written;
+    for (int code = kFirstFree; code < kLastNineBitCode; ++code) {
+      put(code);
+      written += static_cast<size_t>(code - kFirstFree) + 2;
+    }
+  }
+  put(kEnd);
+  if (pendingBits > 0) encoded += static_cast<char>(pending << (8 - pendingBits));
+  return encoded;
+}
+
+/// A grey JPEG picture of `side` pixels square, all of them 32, which is a space where it stands for content: each
+/// block of 64 pixels is a code for no change and one for its end, a bit each with tables made for the picture.
+std::string JpegOfSpaces(int side) {
+  jpeg_compress_struct compressor{};
+  jpeg_error_mgr errors{};
+  compressor.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&compressor);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;  // NOLINT(google-runtime-int): the library's type.
+  jpeg_mem_dest(&compressor, &buffer, &size);
+  compressor.image_width = static_cast<JDIMENSION>(side);
+  compressor.image_height = static_cast<JDIMENSION>(side);
+  compressor.input_components = 1;
+  compressor.in_color_space = JCS_GRAYSCALE;
+  jpeg_set_defaults(&compressor);
+  compressor.optimize_coding = TRUE;
+  jpeg_start_compress(&compressor, TRUE);
+  std::vector<JSAMPLE> row(static_cast<size_t>(side), ' ');
+  JSAMPROW rows[] = {row.data()};
+  while (compressor.next_scanline < compressor.image_height) jpeg_write_scanlines(&compressor, rows, 1);
+  jpeg_finish_compress(&compressor);
+  jpeg_destroy_compress(&compressor);
+  std::string jpeg(reinterpret_cast<const char*>(buffer), size);
+  std::free(buffer);
+  return jpeg;
+}
+
+/// A JBIG2 stream as PDF embeds it (ISO 32000-1, 7.4.7): a page of `side` white pixels square, as one generic region
+/// in MMR coding, where each row is the one code "as above".
+std::string Jbig2OfWhite(int side) {
+  const auto u32 = [](uint32_t value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+                       static_cast<char>(value)};
+  };
+  // Its number, its type, no segments referred to, page 1, and the length of what follows.
+  const auto segment = [&](uint32_t number, char type, const std::string& data) {
+    return u32(number) + type + '\0' + '\1' + u32(static_cast<uint32_t>(data.size())) + data;
+  };
+  constexpr char kPageInformation = 48;
+  constexpr char kImmediateLosslessGenericRegion = 39;
+  constexpr char kEndOfPage = 49;
+  const std::string size = u32(static_cast<uint32_t>(side)) + u32(static_cast<uint32_t>(side));
+  // No resolution, no flags, no stripes; at the page's corner, drawn by OR; in MMR coding.
+  const std::string page = size + u32(0) + u32(0) + std::string(3, '\0');
+  const std::string region =
+      size + u32(0) + u32(0) + '\0' + '\1' + std::string((static_cast<size_t>(side) + 7) / 8, '\xFF');
+  return segment(0, kPageInformation, page) + segment(1, kImmediateLosslessGenericRegion, region) +
+         segment(2, kEndOfPage, "");
+}
+
+/// Pages of words, tagged unless said, each with a further content stream, the same for all: `data` under `filter`.
+PdfBuilder PagesOf(int pageCount, const std::string& data, const std::string& filter, bool tagged = true) {
   PdfBuilder pdf;
   const auto zeros = pdf.AddStream(data, "/Filter " + filter);
   std::vector<PdfBuilder::Element> paragraphs;
@@ -78,7 +164,7 @@ PdfBuilder PagesOf(int pageCount, const std::string& data, const std::string& fi
     pdf.AddPage("", "/Contents [" + words + " " + zeros + "]");
     paragraphs.push_back({.type = "P", .mcids = {0}, .page = page});
   }
-  pdf.Tag(paragraphs);
+  if (tagged) pdf.Tag(paragraphs);
   return pdf;
 }
 
@@ -124,6 +210,10 @@ TEST_F(DecompressionBombTest, EveryCommandThatMeetsItFailsWithinSecondsAndLeaves
                                             "/ImageMask true /Filter /CCITTFaxDecode "
                                             "/DecodeParms << /K -1 /Columns 60000 /Rows 60000 >>")
                                       .Bytes());
+  const std::string lzw = PdfFile(PagesOf(60, LzwZeros(40), "/LZWDecode").Bytes());
+  const std::string jpeg = PdfFile(PagesOf(60, JpegOfSpaces(4096), "/DCTDecode").Bytes());
+  const std::string jbig2 =
+      PdfFile(PictureOf(60'000, Jbig2OfWhite(60'000), "/ImageMask true /Filter /JBIG2Decode").Bytes());
   const std::string rtf = folder() / "out.rtf";
   const std::string pdf = folder() / "out.pdf";
   // A command that never reads the zeros succeeds: what it wrote then holds `written`.
@@ -141,6 +231,9 @@ TEST_F(DecompressionBombTest, EveryCommandThatMeetsItFailsWithinSecondsAndLeaves
       {{"export", runs, rtf}},
       {{"export", picture, rtf}},
       {{"export", fax, rtf}},
+      {{"export", lzw, rtf}},
+      {{"export", jpeg, rtf}},
+      {{"export", jbig2, rtf}},
       // The text alone needs no picture.
       {{"export", picture, folder() / "out.txt"}, "Words above a picture"},
   };
@@ -163,6 +256,20 @@ TEST_F(DecompressionBombTest, EveryCommandThatMeetsItFailsWithinSecondsAndLeaves
       std::filesystem::remove(words[3]);
     }
   }
+}
+
+TEST_F(DecompressionBombTest, AllowsAFileTheSameHoweverOftenACommandOpensIt) {
+  // Exporting an untagged file opens a copy of it as well.
+  const std::string pages = PdfFile(PagesOf(60, DeflatedZeros(40), "/FlateDecode", /*tagged=*/false).Bytes());
+  std::vector<std::string> errors;
+  for (Words words :
+       {Words{"export", pages, folder() / "out.rtf"}, Words{"reflow", pages, folder() / "out.pdf", "--width", "300"}}) {
+    words.insert(words.begin(), ProgramPath("kxhost"));
+    const ProgramResult result = RunProgram(words);
+    EXPECT_EQ(result.status, 1);
+    errors.push_back(result.err.substr(result.err.find("more than")));
+  }
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("decompression bomb"), errors.front()));
 }
 
 }  // namespace

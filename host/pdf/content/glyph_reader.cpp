@@ -67,7 +67,7 @@ LoadedFont::LoadedFont(Document& document, pdf_font_desc* font, Object dict)
     face.italic = face.italic || font->font->flags.is_italic != 0;
   }
   face_ = &*document.Attachment<KnownFaces>().faces.insert(std::move(face)).first;
-  if (IsDingbatFont(dict) && !dict.Get("ToUnicode").IsStream()) dingbats_.emplace(dict);
+  if (IsDingbatFont(dict) && !dict.Get("ToUnicode").IsStream()) dingbats_.emplace(dict, *font);
   symbol_ = IsSymbolFont(dict);
 
   const bool vertical = font->wmode != 0;

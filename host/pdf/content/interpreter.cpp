@@ -31,6 +31,15 @@ struct Run {
 /// The run processor has no room for a pointer of its client's. No interpretation starts inside another.
 Run* gRun = nullptr;
 
+/// Makes `run` the one that the library's calls back report to, until it ends.
+class CurrentRun {
+ public:
+  explicit CurrentRun(Run& run) { gRun = &run; }
+  CurrentRun(const CurrentRun&) = delete;
+  CurrentRun& operator=(const CurrentRun&) = delete;
+  ~CurrentRun() { gRun = nullptr; }
+};
+
 /// Tells the recorder something, and keeps an exception from passing through the library. True when it was told.
 template <typename Step>
 bool Record(Step step) noexcept {
@@ -199,7 +208,7 @@ PageContent Interpret(const Page& page, Object resources, Feed feed) {
 
   {
     // The library is done with the run when it leaves early, by running out of memory.
-    const std::unique_ptr<Run, void (*)(Run*)> current(gRun = &run, [](Run*) { gRun = nullptr; });
+    const CurrentRun current(run);
     mupdf::Try([&](fz_context* context) {
       runner->Begin(context);
       feed(context, &processor);

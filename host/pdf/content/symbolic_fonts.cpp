@@ -1,5 +1,8 @@
 #include "host/pdf/content/symbolic_fonts.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <algorithm>
 #include <string>
 
@@ -7,6 +10,9 @@
 
 namespace host {
 namespace {
+
+/// Longer than any name of the list.
+constexpr size_t kLongestGlyphName = 64;
 
 char16_t CharacterOfName(std::string_view name) {
   const std::span<const DingbatName> names = DingbatNames();
@@ -50,7 +56,18 @@ char32_t SymbolCharacterOf(char32_t character) {
   return read != 0 ? read : character;
 }
 
-DingbatCodes::DingbatCodes(Object font) {
+DingbatCodes::DingbatCodes(Object font, const pdf_font_desc& loaded) {
+  const auto face = static_cast<FT_Face>(loaded.font->ft_face);
+  if (loaded.is_embedded != 0 && face != nullptr && FT_HAS_GLYPH_NAMES(face)) {
+    for (int code = 0; code < std::ssize(characters_); ++code) {
+      const int glyph = static_cast<size_t>(code) < loaded.cid_to_gid_len ? loaded.cid_to_gid[code] : code;
+      std::array<char, kLongestGlyphName> name{};
+      if (FT_Get_Glyph_Name(face, glyph, name.data(), name.size()) == 0) {
+        characters_[code] = CharacterOfName(name.data());
+      }
+    }
+    return;
+  }
   std::ranges::copy(DingbatEncoding(), characters_.begin());
   // ISO 32000-1, 9.6.6.1: each number starts a run of codes, each name takes the next.
   int code = 0;

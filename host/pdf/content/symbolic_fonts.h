@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "host/pdf/mupdf.h"
 #include "host/pdf/object.h"
 
 namespace host {
@@ -34,10 +35,12 @@ bool IsSymbolFont(Object font);
 /// as the font's encoding gives it, unless that gives none; every other character reads as it is.
 char32_t SymbolCharacterOf(char32_t character);
 
-/// The characters of a dingbat font without a map to Unicode: its built-in encoding, changed by its /Differences.
+/// The characters of a dingbat font without a map to Unicode. An embedded program that names its glyphs says which
+/// glyph each code draws, by its own encoding or the one that the dictionary gives; otherwise the standard font's
+/// encoding holds, changed by the dictionary's /Differences.
 class DingbatCodes {
  public:
-  explicit DingbatCodes(Object font);
+  DingbatCodes(Object font, const pdf_font_desc& loaded);
 
   /// Nothing for a code without a glyph of the list.
   std::optional<char16_t> CharacterOf(int code) const;

@@ -115,9 +115,7 @@ void ServeDocuments() {
 
   const auto tools = Table<CoreToolTable>::Serve();
   tools.Bind<PDDocHasTags>([](PDDoc doc) -> KSBool { return Document::From(doc).IsTagged(); });
-  // A form that is laid out anew each time it is shown has only placeholders for pages.
-  tools.Bind<PDDocForbidsReflow>(
-      [](PDDoc doc) -> KSBool { return Document::From(doc).Catalog().Get("NeedsRendering").AsBoolean(); });
+  tools.Bind<PDDocForbidsReflow>([](PDDoc doc) -> KSBool { return Document::From(doc).IsDynamicForm(); });
 }
 
 }  // namespace host

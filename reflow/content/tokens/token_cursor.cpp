@@ -1,5 +1,6 @@
 #include "reflow/content/tokens/token_cursor.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/atoms.h"
@@ -81,6 +82,7 @@ void TokenStuffRec::Restream(int32_t offset) {
   tokenizer_->Restream(*stream_, offset);
   lastOperatorEnd_ = offset;
   pendingStringBytes_ = 0;
+  pendingStrings_.clear();
   inArray_ = false;
 }
 
@@ -91,7 +93,7 @@ void TokenStuffRec::FollowToken() {
     case TokenKind::kOperator:
       inArray_ = false;
       traits_ = TraitsOfOperator(token.Text());
-      CountShownBytes(token);
+      TakeOperandStrings();
       GraphicsStateUpdateQ(states_, ring_);
       TextParamsUpdate(textParams_, states_.Top(), ring_);
       break;
@@ -102,21 +104,20 @@ void TokenStuffRec::FollowToken() {
       if (!inArray_) ApplyQuoteOperator();
       break;
     case TokenKind::kStringByte:
-      ++pendingStringBytes_;
-      break;
     case TokenKind::kString:
-      pendingStringBytes_ += token.value;
+      pendingStringBytes_ += token.kind == TokenKind::kString ? token.value : 1;
+      pendingStrings_.append(
+          token.Text().substr(0, kKeptStringBytes - std::min(pendingStrings_.size(), kKeptStringBytes)));
       break;
     default:
       break;
   }
 }
 
-void TokenStuffRec::CountShownBytes(const _t_Token& op) {
+void TokenStuffRec::TakeOperandStrings() {
   operandStringBytes_ = std::exchange(pendingStringBytes_, 0);
-  if (!OperatorShowsText(op.Text()) || op.start <= shownThrough_) return;
-  shownThrough_ = op.start;
-  shownStringBytes_ += operandStringBytes_;
+  operandStrings_.swap(pendingStrings_);
+  pendingStrings_.clear();
 }
 
 void TokenStuffRec::ApplyQuoteOperator() {

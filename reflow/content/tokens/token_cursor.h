@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "reflow/content/streams/patch_istream.h"
@@ -52,8 +53,9 @@ class TokenStuffRec {
   int32_t OperandsStart() const { return operandsStart_; }
   /// The bytes of the strings among the current operator's operands.
   int32_t OperandStringBytes() const { return operandStringBytes_; }
-  /// The bytes of all strings that text operators have shown so far. Content that is read again counts once.
-  int64_t ShownStringBytes() const { return shownStringBytes_; }
+  /// The first `kKeptStringBytes` of them, decoded.
+  std::string_view OperandStrings() const { return {operandStrings_.data(), operandStrings_.size()}; }
+  static constexpr size_t kKeptStringBytes = 256;
 
   bool CurrentTokenIs(std::string_view text) const { return T().Text() == text; }
   bool CurrentTokenIsNumber() const { return T().IsNumber(); }
@@ -109,7 +111,7 @@ class TokenStuffRec {
   void FixBX(const _t_Token& bx);
   void FollowToken();
   void ApplyQuoteOperator();
-  void CountShownBytes(const _t_Token& op);
+  void TakeOperandStrings();
   TokenResult SkipMarkedContent(_t_patch_istream* deleteFrom);
 
   std::unique_ptr<_t_istream> stream_;
@@ -120,8 +122,8 @@ class TokenStuffRec {
   int32_t lastOperatorEnd_ = 0;
   int32_t pendingStringBytes_ = 0;
   int32_t operandStringBytes_ = 0;
-  int64_t shownStringBytes_ = 0;
-  int32_t shownThrough_ = -1;  ///< The offset of the last text operator counted.
+  std::string pendingStrings_;
+  std::string operandStrings_;
   bool inArray_ = false;
   GraphicsStateQ states_;
   s_textparams_cxdsew textParams_;

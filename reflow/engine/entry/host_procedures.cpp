@@ -82,6 +82,7 @@ bool ReflowPageToWidth(PDPage page, KSFixed width) {
     DocumentInfoRec& info = GetTheDocList().SafeGetDocumentInfo(doc);
     const BusyCursor cursor;
     reflowed = info.ReflowThisPage(page, width, KVPageViewGetZoom(view));
+    GetTheDocList().DeleteClosedDocumentInfo(doc);
   });
   if (error != 0) DebugKVAlertNoteForErrorCode(error);
   return reflowed;
@@ -94,6 +95,7 @@ bool UnreflowDoc(PDDoc doc) {
     if (info == nullptr) return;
     const BusyCursor cursor;
     restored = info->UnreflowThisDoc();
+    GetTheDocList().DeleteClosedDocumentInfo(doc);
   });
   return restored;
 }

@@ -27,6 +27,9 @@ class DocumentInfoRec : public CmiAlloc {
   bool IsReflowed() const;
   /// Whether the host has called back from inside a request for this document.
   bool IsBusy() const { return busy_; }
+  /// The document's window closed while it was busy: the record is to go once its request ends.
+  void NoteWindowClosed() { windowClosed_ = true; }
+  bool IsWindowClosed() const { return windowClosed_; }
   /// A place for a debugger's breakpoint; it does nothing.
   void DumpPageList() const {}
 
@@ -59,6 +62,7 @@ class DocumentInfoRec : public CmiAlloc {
   miMap<int32_t, PageInfoRec> pages_;
 
   bool busy_ = false;
+  bool windowClosed_ = false;
   bool structRootSaved_ = false;
   bool tempUnreflowed_ = false;
   KSFixed lastWidth_ = 0;

@@ -57,8 +57,18 @@ void DocumentListRec::HandleTectraUpdate(PDDoc doc, TectraAction action, void* l
 }
 
 void DocumentListRec::DeleteIdleDocumentInfo(PDDoc doc) {
+  DocumentInfoRec* info = GetDocumentInfo(doc);
+  if (info == nullptr) return;
+  if (info->IsBusy()) {
+    info->NoteWindowClosed();
+  } else {
+    DeleteDocumentInfo(doc);
+  }
+}
+
+void DocumentListRec::DeleteClosedDocumentInfo(PDDoc doc) {
   const DocumentInfoRec* info = GetDocumentInfo(doc);
-  if (info != nullptr && !info->IsBusy()) DeleteDocumentInfo(doc);
+  if (info != nullptr && info->IsWindowClosed() && !info->IsBusy()) DeleteDocumentInfo(doc);
 }
 
 DocumentListRec& GetTheDocList() {

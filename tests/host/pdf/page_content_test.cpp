@@ -143,6 +143,27 @@ TEST_F(PageContentTest, ReadsTheSymbolFontsPrivateCharactersByItsEncoding) {
   }
 }
 
+TEST_F(PageContentTest, ReadsAnEmbeddedDingbatProgramByTheGlyphsThatItsOwnEncodingDraws) {
+  // The installed dingbat font, encoded as a subset may be: its first code draws a star of David, not a pair of
+  // scissors.
+  std::string program = ReadFile("/usr/share/fonts/type1/urw-base35/D050000L.t1");
+  const size_t first = program.find("dup 33 /a1 put");
+  ASSERT_NE(first, std::string::npos);
+  program.replace(first, 14, "dup 33 /a10 put");
+  for (const char* encoding : {"", "/Encoding << /Differences [34 /a12] >>"}) {
+    PdfBuilder pdf;
+    const auto file = pdf.AddStream(program, "/Length1 " + std::to_string(program.find("eexec") + 6) + " /Length2 " +
+                                                 std::to_string(program.size()) + " /Length3 0");
+    pdf.AddPage("BT /Z 12 Tf 72 700 Td (!\"4) Tj ET",
+                "/Resources << /Font << /Z << /Type /Font /Subtype /Type1 /BaseFont /ABCDEF+ZapfDingbats " +
+                    std::string(encoding) +
+                    " /FontDescriptor << /FontName /ABCDEF+ZapfDingbats /Flags 4 /FontBBox [0 -143 981 820] "
+                    "/FontFile " +
+                    file + " >> >> >> >>");
+    EXPECT_EQ(TextOf(pdf), *encoding == '\0' ? "\u2721\u2702\u2714" : "\u2721\u261E\u2714") << encoding;
+  }
+}
+
 TEST_F(PageContentTest, StylesAreThoseThatTheEyeSees) {
   PdfBuilder pdf;
   pdf.AddPage(

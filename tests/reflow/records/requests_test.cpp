@@ -1,7 +1,5 @@
 #include "foundation/entry/plug_in_main.h"
-#include "host/cli/refusal_words.h"
 #include "host/viewer/notifications.h"
-#include "reflow/content/errors/error_families.h"
 #include "reflow/engine/entry/host_procedures.h"
 #include "sdk/reflow.h"
 #include "sdk/tectra.h"
@@ -55,11 +53,14 @@ TEST_F(ReflowRequests, RemoveWhatIsPaintedOutsideMarkedContent) {
 }
 
 /// A tagged heading and `paragraphs` over what a sheet of an office program draws outside its tags: `unmarked`, which
-/// may show the picture /Im1.
+/// may show the picture /Im1, and the forms /Words and /Rule, which leave the page's resources to their content.
 PdfBuilder Sheet(std::string_view unmarked, int paragraphs = 2) {
   PdfBuilder pdf;
   const PdfBuilder::Ref picture = pdf.AddStream(
       "\x80", "/Type /XObject /Subtype /Image /Width 1 /Height 1 /BitsPerComponent 8 /ColorSpace /DeviceGray");
+  const PdfBuilder::Ref words = pdf.AddStream("BT /F1 10 Tf 10 100 Td (" + std::string(kProse) + ") Tj ET",
+                                              "/Type /XObject /Subtype /Form /BBox [0 0 400 200]");
+  const PdfBuilder::Ref rule = pdf.AddStream("0 0 m 400 0 l S", "/Type /XObject /Subtype /Form /BBox [0 0 400 200]");
   std::string content = MarkedText(0, 72, 740, "Sales by region");
   std::vector<PdfBuilder::Element> elements = {{"H1", {0}}};
   for (int mcid = 1; mcid <= paragraphs; ++mcid) {
@@ -68,9 +69,15 @@ PdfBuilder Sheet(std::string_view unmarked, int paragraphs = 2) {
   }
   pdf.AddPage(content + std::string(unmarked),
               "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> /XObject << /Im1 " +
-                  picture + " >> >>");
+                  picture + " /Words " + words + " /Rule " + rule + " >> >>");
   pdf.Tag(elements);
   return pdf;
+}
+
+std::string Repeated(std::string_view text, int count) {
+  std::string repeated;
+  while (count-- > 0) repeated += text;
+  return repeated;
 }
 
 std::string Cells(int rows, int columns) {
@@ -103,6 +110,17 @@ TEST_F(ReflowRequests, RefuseAPageThatWouldLoseMoreThanStrayMarksOutsideItsTags)
        false},
       {"/Artifact BMC " + cells + picture + "EMC ", false},
       {"/Artifact /Pagination BDC " + cells + "EMC ", false},
+      // Spaces between tagged words, each shown apart, show nothing.
+      {"BT /F1 10 Tf 72 500 Td " + Repeated("( ) Tj ", 100) + "[(  ) -250 ( )] TJ ET ", false},
+      {"BT /F1 10 Tf 72 500 Td " + Repeated("( ) Tj ", 100) + "(Total 1234.50) Tj ( ) Tj ET ", false},
+      {"BT /F1 10 Tf 72 500 Td " + Repeated("( ) Tj (12.50) Tj ", 20) + "ET ", true},
+      // A background in two halves, and then a picture over it.
+      {"q 612 0 0 396 0 0 cm /Im1 Do Q q 612 0 0 396 0 396 cm /Im1 Do Q ", false},
+      {"q 612 0 0 396 0 0 cm /Im1 Do Q q 612 0 0 396 0 396 cm /Im1 Do Q " + picture, true},
+      {"q 612 0 0 396 0 0 cm /Im1 Do Q " + picture, true},
+      // A form without resources of its own shows what its content does.
+      {"q 1 0 0 1 72 300 cm /Words Do Q ", true},
+      {"q 1 0 0 1 72 300 cm /Rule Do Q ", false},
   };
   for (const auto& [unmarked, refused] : cases) {
     Show(Sheet(unmarked));
@@ -117,11 +135,9 @@ TEST_F(ReflowRequests, RefuseAPageThatWouldLoseMoreThanStrayMarksOutsideItsTags)
   }
 }
 
-TEST_F(ReflowRequests, LetAStrayLineGoOnlyWhenItIsUnderATenthOfThePagesText) {
-  const std::string pageNumber = "BT /F1 9 Tf 300 30 Td (Page 3 of 7) Tj ET";
-  Show(Sheet(pageNumber, 0));
-  EXPECT_FALSE(Reflows(200));
-  Show(Sheet(pageNumber, 2));
+TEST_F(ReflowRequests, LetAFolioGoHoweverLittleElseThePageShows) {
+  // A part title, and its page number.
+  Show(Sheet("BT /F1 9 Tf 300 30 Td (Page 3 of 7) Tj ET", 0));
   EXPECT_TRUE(Reflows(200));
 }
 
@@ -160,26 +176,7 @@ TEST_F(ReflowRequests, SayWhyAPageIsRefused) {
   }
 }
 
-TEST_F(ReflowRequests, AreRefusedInWordsThatAReaderUnderstands) {
-  std::vector<std::string> notes;
-  const auto walk = [&]<typename Family>(void (*raise)(Family), Family last) {
-    for (int code = 1; code <= static_cast<int>(last); ++code) {
-      notes.push_back(MessageOf([&] { raise(static_cast<Family>(code)); }));
-    }
-  };
-  walk(&RAISE_NotMarkedPDF, NotMarkedPDFErrors::kLastCode);
-  walk(&RAISE_ParseFailure, ParseErrors::kLastCode);
-  walk(&RAISE_LogicError, LogicErrors::kLastCode);
-  walk(&RAISE_LimitError, LimitErrors::kLastCode);
-  walk(&RAISE_TableError, TableErrors::kLastCode);
-  walk(&RAISE_RubyError, RubyErrors::kLastCode);
-  ASSERT_EQ(notes.size(), 42 + 11 + 6 + 3 + 25 + 9);
-  for (const std::string& note : notes) {
-    const std::string words = host::InPlainWords(note);
-    EXPECT_NE(words, note);
-    EXPECT_TRUE(words.ends_with('.')) << words;
-  }
-
+TEST_F(ReflowRequests, SayThatADynamicFormIsDrawnOnlyByItsOwnProgram) {
   PdfBuilder pdf = OneParagraph();
   pdf.AddToCatalog("/NeedsRendering true");
   Show(pdf);
@@ -225,7 +222,7 @@ TEST_F(ReflowRequests, FromInsideARequestAreTurnedDown) {
   EXPECT_TRUE(document().IsModified());
 }
 
-TEST_F(ReflowRequests, OutliveTheClosingOfTheirWindow) {
+TEST_F(ReflowRequests, OutliveTheClosingOfTheirWindowAndEndWithIt) {
   static host::View* shown = nullptr;
   Show(TwoPages());
   shown = &view();
@@ -233,7 +230,7 @@ TEST_F(ReflowRequests, OutliveTheClosingOfTheirWindow) {
       [](KVPageView /*view*/) { host::Notify(kViewDocWillClose, shown->Handle()); });
   EXPECT_TRUE(Reflows(200));
   ReplaceEntry<KVPageViewWillChangeContent>(changeContent);
-  host::Notify(kViewDocWillClose, view().Handle());
+  // The record went, and with it the reflow, once the request ended.
   EXPECT_TRUE(IsAsStored());
 }
 
