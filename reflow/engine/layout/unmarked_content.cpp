@@ -172,8 +172,8 @@ std::optional<UnmarkedContent::Picture> UnmarkedContent::PictureOf(const Context
 /// side, so the largest pictures that mostly add to what the others cover are taken as pieces, until they cover the
 /// page or there are none left.
 double UnmarkedContent::LostPictureArea(const ContextRec& ctx) const {
-  std::vector<const Picture*> bySize;
-  for (const Picture& picture : lostPictures_) bySize.push_back(&picture);
+  std::vector<const Picture*> bySize(lostPictures_.size());
+  std::ranges::transform(lostPictures_, bySize.begin(), [](const Picture& picture) { return &picture; });
   std::ranges::stable_sort(bySize, std::ranges::greater{}, &Picture::area);
   std::vector<const Picture*> pieces;
   double covered = 0;
