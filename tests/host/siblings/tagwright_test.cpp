@@ -402,6 +402,13 @@ TEST_F(TagwrightTest, TellsRunningHeadsByTheirPageNumbersThatStepWithThePage) {
        },
        {"2650 units", "2911 units", "due 132.50", "due 143.75"},
        {}},
+      {"a number low on a short page, where the body of the others stands",
+       [&](int page) {
+         return page == 1 ? body + Text(72, 150, "42")
+                          : Paragraph(700, 45, page == 0 ? "A full page" : "Another full page").first;
+       },
+       {"P(42)"},
+       {}},
       {"words of roman letters",
        [&](int page) {
          const char* moods[] = {"civil", "ill", "civic"};
