@@ -15,7 +15,8 @@ namespace {
 
 /// A head may have a second line, such as a folio or a slug, that stands apart in its turn.
 constexpr size_t kMostMarginLines = 2;
-constexpr size_t kLongestLineNumber = 5;
+/// In digits, of a page or a line.
+constexpr size_t kLongestNumber = 5;
 /// Numbers of one column stand flush on one side.
 constexpr double kColumnLeeway = 1;
 
@@ -80,7 +81,7 @@ long DigitValue(char16_t digit) {
 /// A number that may count pages: whole, in digits or in roman numerals.
 std::optional<long> PageNumberOf(std::u16string_view number) {
   if (!std::ranges::all_of(number, IsDigit)) return RomanValue(number);
-  if (number.empty() || number.size() > kLongestLineNumber) return std::nullopt;
+  if (number.empty() || number.size() > kLongestNumber) return std::nullopt;
   long value = 0;
   for (const char16_t c : number) value = value * 10 + DigitValue(c);
   return value;
@@ -125,7 +126,7 @@ bool IsNumberAlone(const MaskedText& masked) {
 std::optional<long> NumberOf(std::u16string_view text) {
   const size_t first = text.find_first_not_of(u' ');
   const size_t last = text.find_last_not_of(u' ');
-  if (first == text.npos || last - first + 1 > kLongestLineNumber) return std::nullopt;
+  if (first == text.npos || last - first + 1 > kLongestNumber) return std::nullopt;
   long value = 0;
   for (const char16_t c : text.substr(first, last - first + 1)) {
     if (!IsDigit(c) || c > u'9') return std::nullopt;
@@ -299,7 +300,7 @@ class LineNumbers {
     std::erase_if(left, [&](const Candidate& candidate) { return Box(candidate).x1 >= textLeft_; });
     std::erase_if(right, [&](const Candidate& candidate) { return Box(candidate).x0 <= textRight_; });
     std::vector<size_t> numbers;
-    for (const std::vector<Candidate>* column : {&left, &right}) {
+    for (std::vector<Candidate>* column : {&left, &right}) {
       if (!IsColumn(*column)) continue;
       for (const Candidate& candidate : *column) numbers.push_back(candidate.fragment);
     }
@@ -315,17 +316,16 @@ class LineNumbers {
 
   const Rect& Box(const Candidate& candidate) const { return fragments_[candidate.fragment].box; }
 
-  /// Flush on one side, and counting the lines of the text column, whether it numbers each or every so many, from its
-  /// first line to its last, headings and paragraphs alike. Numbers that only some lines carry, one to each line of a
-  /// list or to each row of a table, are the text's own.
-  bool IsColumn(const std::vector<Candidate>& column) const {
+  /// Flush on one side, and counting the lines of running text on the page, whether it numbers each or every so many,
+  /// headings and paragraphs alike. Numbers that only some lines carry, one to each line of a list or to each row of a
+  /// table, are the text's own.
+  bool IsColumn(std::vector<Candidate>& column) const {
     if (column.size() < 2) return false;
     const auto flush = [&](auto edge) {
       const auto [low, high] = std::ranges::minmax(column, {}, [&](const Candidate& c) { return edge(Box(c)); });
       return edge(Box(high)) - edge(Box(low)) <= kColumnLeeway * fragments_[column[0].fragment].size;
     };
     if (!flush([](const Rect& box) { return box.x0; }) && !flush([](const Rect& box) { return box.x1; })) return false;
-    // Lines that the numbering passes over, such as those of a table, may break the count here and there.
     size_t counted = 0;
     long step = 0;
     for (size_t n = 1; n < column.size(); ++n) {
@@ -334,10 +334,36 @@ class LineNumbers {
           column[n].value - column[n - 1].value == static_cast<long>(column[n].line - column[n - 1].line) ? 1 : 0;
       step = std::gcd(step, column[n].value - column[n - 1].value);
     }
-    // Within a step of the column's first line and of its last.
-    const auto within = [&](size_t from, size_t to) { return static_cast<long>(to - from) < step; };
-    return 2 * counted >= column.size() - 1 && within(firstLine_, column.front().line) &&
-           within(column.back().line, lastLine_);
+    if (2 * counted < column.size() - 1) return false;
+    // Before the first number, between two and after the last, the count takes in every line of running text, and
+    // passes over only other lines.
+    const double textSize = TextSize(column);
+    const auto takesIn = [&](size_t from, size_t end, long counted) {
+      const auto running = std::ranges::count_if(std::span(lines_.Lines()).subspan(from, end - from),
+                                                 [&](const TextLine& line) { return IsRunningText(line, textSize); });
+      return running <= counted;
+    };
+    if (!takesIn(firstLine_, column.front().line, step - 1)) return false;
+    for (size_t n = 1; n < column.size(); ++n) {
+      if (!takesIn(column[n - 1].line + 1, column[n].line, column[n].value - column[n - 1].value - 1)) return false;
+    }
+    return takesIn(column.back().line + 1, lastLine_ + 1, step - 1);
+  }
+
+  /// That of the numbered lines.
+  double TextSize(std::vector<Candidate>& column) const {
+    const auto middle = column.begin() + static_cast<ptrdiff_t>(column.size() / 2);
+    const auto size = [&](const Candidate& candidate) { return lines_.Lines()[candidate.line].size; };
+    std::ranges::nth_element(column, middle, {}, size);
+    const double text = size(*middle);
+    std::ranges::sort(column, {}, &Candidate::line);
+    return text;
+  }
+
+  /// A line of one stretch, as large as the numbered text or larger, such as a heading's or a paragraph's, where line
+  /// numbers would stand; not a row of a table, a note set small or the labels of a figure.
+  static bool IsRunningText(const TextLine& line, double textSize) {
+    return line.fragments.size() == 1 && (line.size >= textSize || SameSize(line.size, textSize));
   }
 
   const PageContent& content_;

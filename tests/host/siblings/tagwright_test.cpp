@@ -333,11 +333,19 @@ TEST_F(TagwrightTest, TellsFoliosAndLineNumbersFromTheNumbersOfTheText) {
                            "No pets are kept without leave",
                            "Either side may end the lease",
                            "Keys go back on the last day"};
+  // Clauses at the top and the foot, with a paragraph between them.
+  std::string split = Paragraph(698, 2, "A paragraph between the clauses").first;
+  // Line numbers that pass over a table above them and a note set small below them.
+  std::string passing = Text(72, 754, "Tide") + Text(200, 754, "High") + Text(72, 740, "Neap") + Text(200, 740, "Low") +
+                        Text(72, 610, "A note set small", "/F1 7");
   std::string stock = Text(100, 740, "Stock on hand at the quay");
   const char* goods[] = {"apples", "pears", "herring", "rope"};
   for (int row = 0; row < 6; ++row) {
     const double y = 650 - 14.0 * row;
     lease += Text(56, y, std::to_string(row + 1)) + Text(72, y, clauses[row]);
+    const double splitY = 740 - 14.0 * (row < 3 ? row : row + 2);
+    split += Text(56, splitY, std::to_string(row + 1)) + Text(72, splitY, clauses[row]);
+    if (row < 4) passing += Text(50, y + 50, std::to_string(901 + row), "/F1 7") + Text(72, y + 50, "A numbered line");
     if (row < 4)
       stock += Text(72, y + 50, std::to_string(row + 1)) + Text(100, y + 50, goods[row]) + Text(300, y + 50, "40");
   }
@@ -351,6 +359,8 @@ TEST_F(TagwrightTest, TellsFoliosAndLineNumbersFromTheNumbersOfTheText) {
       {"numbers in a table", table, {"61", "64"}, {}},
       {"numbered clauses", lease, {"1 The rent", "6 Keys"}, {}},
       {"a table's row numbers", stock, {"1 apples", "4 rope"}, {}},
+      {"numbered clauses around a paragraph", split, {"1 The rent", "4 No pets", "6 Keys"}, {}},
+      {"line numbers that pass over a table and a note", passing, {"Tide", "A note set small"}, {"901", "904"}},
       {"a number in the body", lines + Text(72, 658 - 45, "42"), {"P(42)"}, {}},
   };
   for (const auto& [name, content, kept, dropped] : cases) {
