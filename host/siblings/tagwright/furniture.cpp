@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -14,8 +15,8 @@ namespace {
 
 /// A head may have a second line, such as a folio or a slug, that stands apart in its turn.
 constexpr size_t kMostMarginLines = 2;
-constexpr size_t kLongestLineNumber = 5;
-constexpr size_t kLongestRomanNumber = 7;
+/// In digits, of a page or a line.
+constexpr size_t kLongestNumber = 5;
 /// Numbers of one column stand flush on one side.
 constexpr double kColumnLeeway = 1;
 
@@ -35,51 +36,97 @@ std::u16string TextOf(const PageContent& content, const Fragment& fragment) {
   return text;
 }
 
-bool IsRomanNumber(std::u16string_view word) {
-  const auto isIn = [&](std::u16string_view letters) {
-    return std::ranges::all_of(word, [&](char16_t c) { return letters.find(c) != letters.npos; });
+/// The value of a well-formed roman numeral of one case, such as "xiv" or "XIV"; "civil" and "ill" are words. Front
+/// matter never runs to four hundred pages, so D and M are not among its letters, and "mix" is a word too.
+std::optional<long> RomanValue(std::u16string_view word) {
+  constexpr std::u16string_view kDigits[] = {u"", u"i", u"ii", u"iii", u"iv", u"v", u"vi", u"vii", u"viii", u"ix"};
+  struct Place {
+    std::u16string_view letters;  ///< For one, five and ten.
+    long value = 0;
+    long highestDigit = 0;
   };
-  return !word.empty() && word.size() <= kLongestRomanNumber && (isIn(u"ivxlc") || isIn(u"IVXLC"));
+  constexpr Place kPlaces[] = {{u"c", 100, 3}, {u"xlc", 10, 9}, {u"ivx", 1, 9}};
+  if (word.empty() || !(std::ranges::all_of(word, IsLowercase) || std::ranges::all_of(word, IsUppercase))) {
+    return std::nullopt;
+  }
+  std::u16string rest;
+  for (const char16_t c : word) rest += IsUppercase(c) ? static_cast<char16_t>(c - u'A' + u'a') : c;
+  long value = 0;
+  size_t at = 0;
+  for (const Place& place : kPlaces) {
+    long digit = 0;
+    size_t length = 0;
+    for (long candidate = 1; candidate <= place.highestDigit; ++candidate) {
+      std::u16string form;
+      for (const char16_t c : kDigits[candidate]) form += place.letters[std::u16string_view(u"ivx").find(c)];
+      if (form.size() > length && std::u16string_view(rest).substr(at).starts_with(form)) {
+        digit = candidate;
+        length = form.size();
+      }
+    }
+    value += digit * place.value;
+    at += length;
+  }
+  if (at < rest.size() || value == 0) return std::nullopt;
+  return value;
 }
 
-/// The text without blanks, with each number, in digits or in roman numbers, as '#'.
-std::u16string ShapeOf(std::u16string_view text) {
-  std::u16string shape;
-  while (!text.empty()) {
-    const size_t end = std::min(text.find(u' '), text.size());
-    const std::u16string_view word = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    if (IsRomanNumber(word)) {
-      shape += u'#';
-      continue;
-    }
-    bool inNumber = false;
-    for (const char16_t c : word) {
-      if (IsSpace(c)) continue;
-      if (!IsDigit(c) || !inNumber) shape += IsDigit(c) ? u'#' : c;
-      inNumber = IsDigit(c);
-    }
-  }
-  return shape;
+/// Unicode sets the decimal digits of each script in runs of ten from zero.
+long DigitValue(char16_t digit) {
+  long below = 0;
+  while (IsDigit(static_cast<char16_t>(digit - below - 1))) ++below;
+  return below % 10;
 }
 
-/// A number alone, such as "12", "- 12 -" or "[xi]".
-bool IsNumberAlone(std::u16string_view shape) {
-  size_t numbers = 0;
-  for (const char16_t c : shape) {
-    if (c == u'#') {
-      ++numbers;
-    } else if (IsLetter(c) || IsDigit(c)) {
-      return false;
+/// A number that may count pages: whole, in digits or in roman numerals.
+std::optional<long> PageNumberOf(std::u16string_view number) {
+  if (!std::ranges::all_of(number, IsDigit)) return RomanValue(number);
+  if (number.empty() || number.size() > kLongestNumber) return std::nullopt;
+  long value = 0;
+  for (const char16_t c : number) value = value * 10 + DigitValue(c);
+  return value;
+}
+
+/// Numbers in digits are one with their decimals and thousands, as in "0.75" or "2,650"; a word is a roman numeral
+/// only on its own, so that the "rd" of "3rd" stays a word.
+MaskedText MaskNumbers(std::u16string_view text) {
+  MaskedText masked;
+  const auto isDigitAt = [&](size_t at) { return at < text.size() && IsDigit(text[at]); };
+  for (size_t at = 0; at < text.size();) {
+    size_t end = at + 1;
+    if (IsDigit(text[at])) {
+      while (isDigitAt(end) || (end < text.size() && (text[end] == u'.' || text[end] == u',') && isDigitAt(end + 1))) {
+        ++end;
+      }
+      masked.numbers.emplace_back(text.substr(at, end - at));
+      masked.text += u'#';
+    } else if (IsLetter(text[at])) {
+      while (end < text.size() && IsLetter(text[end])) ++end;
+      const std::u16string_view word = text.substr(at, end - at);
+      if (!isDigitAt(end) && (at == 0 || !IsDigit(text[at - 1])) && RomanValue(word)) {
+        masked.numbers.emplace_back(word);
+        masked.text += u'#';
+      } else {
+        masked.text += word;
+      }
+    } else if (!IsSpace(text[at])) {
+      masked.text += text[at];
     }
+    at = end;
   }
-  return numbers == 1;
+  return masked;
+}
+
+/// A page number alone, such as "12", "- 12 -" or "[xi]".
+bool IsNumberAlone(const MaskedText& masked) {
+  return masked.numbers.size() == 1 && PageNumberOf(masked.numbers[0]) &&
+         std::ranges::none_of(masked.text, [](char16_t c) { return IsLetter(c) || IsDigit(c); });
 }
 
 std::optional<long> NumberOf(std::u16string_view text) {
   const size_t first = text.find_first_not_of(u' ');
   const size_t last = text.find_last_not_of(u' ');
-  if (first == text.npos || last - first + 1 > kLongestLineNumber) return std::nullopt;
+  if (first == text.npos || last - first + 1 > kLongestNumber) return std::nullopt;
   long value = 0;
   for (const char16_t c : text.substr(first, last - first + 1)) {
     if (!IsDigit(c) || c > u'9') return std::nullopt;
@@ -92,11 +139,10 @@ std::optional<long> NumberOf(std::u16string_view text) {
 class PageLines {
  public:
   PageLines(const PageContent& content, const std::vector<Fragment>& fragments)
-      : content_(content), fragments_(fragments) {
-    const std::optional<Point> direction = MainDirection();
+      : content_(content), fragments_(fragments), direction_(MainDirection()) {
     std::vector<size_t> order;
     for (size_t index = 0; index < fragments.size(); ++index) {
-      if (direction && fragments[index].figure == nullptr && SameDirection(DirectionOf(fragments[index]), *direction))
+      if (direction_ && fragments[index].figure == nullptr && SameDirection(DirectionOf(fragments[index]), *direction_))
         order.push_back(index);
     }
     std::ranges::stable_sort(order, std::greater(), [&](size_t index) { return fragments[index].baseline; });
@@ -112,9 +158,14 @@ class PageLines {
     }
     for (TextLine& line : lines_)
       std::ranges::sort(line.fragments, {}, [&](size_t index) { return fragments[index].box.x0; });
+    body_ = BodyOf();
   }
 
   const std::vector<TextLine>& Lines() const { return lines_; }
+  /// That of most glyphs, in which the lines run.
+  const std::optional<Point>& Direction() const { return direction_; }
+  /// Nothing when the page has no lines.
+  const std::optional<Band>& Body() const { return body_; }
   /// How many lines at the top, and at the foot, may stand in the margin.
   size_t Heads() const { return std::min(kMostMarginLines, lines_.size() / 2); }
   size_t Feet() const { return lines_.empty() ? 0 : std::min(kMostMarginLines, (lines_.size() - 1) / 2); }
@@ -136,7 +187,7 @@ class PageLines {
   MarginLine Describe(size_t line) const {
     std::u16string text;
     for (const size_t index : lines_[line].fragments) text += TextOf(content_, fragments_[index]) + u' ';
-    return {line < Heads(), lines_[line].baseline, lines_[line].size, ShapeOf(text)};
+    return {line < Heads(), lines_[line].baseline, lines_[line].size, MaskNumbers(text), body_.value_or(Band{})};
   }
 
  private:
@@ -144,7 +195,6 @@ class PageLines {
     return content_.RunOf(content_.glyphs[fragment.firstGlyph]).direction;
   }
 
-  /// That of most glyphs.
   std::optional<Point> MainDirection() const {
     std::vector<std::pair<Point, size_t>> counts;
     for (const Fragment& fragment : fragments_) {
@@ -159,18 +209,64 @@ class PageLines {
     return std::ranges::max_element(counts, {}, &std::pair<Point, size_t>::second)->first;
   }
 
+  /// The lines within those that stand apart at the top and the foot.
+  std::optional<Band> BodyOf() const {
+    size_t first = 0;
+    while (first < Heads() && StandsApart(first)) ++first;
+    size_t end = lines_.size();
+    while (lines_.size() - end < Feet() && StandsApart(end - 1)) --end;
+    if (first >= end) return std::nullopt;
+    return Band{lines_[end - 1].bottom, lines_[first].top};
+  }
+
   static bool Apart(const TextLine& upper, const TextLine& lower) {
     return upper.bottom - lower.top > kRunningHeadDistance * std::min(upper.size, lower.size);
   }
 
   const PageContent& content_;
   const std::vector<Fragment>& fragments_;
+  std::optional<Point> direction_;
   std::vector<TextLine> lines_;  ///< From the top.
+  std::optional<Band> body_;
 };
 
-bool StandsAs(const MarginLine& line, const MarginLine& other) {
-  return line.top == other.top && line.shape == other.shape &&
-         std::abs(line.baseline - other.baseline) <= 0.5 * std::max(line.size, other.size);
+/// Whether `line` and `other`, of a page around, are one running head or foot: they stand alike, and read alike but
+/// for a page number that steps with the page. A line whose other numbers differ is content, such as a row of a grid
+/// of swatches or the reading on a statement.
+bool RunsOn(const MarginLine& line, const MarginLine& other) {
+  if (line.top != other.top || line.text.text != other.text.text ||
+      std::abs(line.baseline - other.baseline) > 0.5 * std::max(line.size, other.size)) {
+    return false;
+  }
+  size_t stepping = 0;
+  for (size_t index = 0; index < line.text.numbers.size(); ++index) {
+    const std::u16string& number = line.text.numbers[index];
+    const std::u16string& theirs = other.text.numbers[index];
+    if (number == theirs) continue;
+    const std::optional<long> value = PageNumberOf(number);
+    const std::optional<long> theirValue = PageNumberOf(theirs);
+    if (!value || !theirValue || *theirValue - *value != other.pagesOn || ++stepping > 1) return false;
+  }
+  return true;
+}
+
+/// Where a folio may not stand: the band of the body text on the page and the pages around it, or with fewer than two
+/// pages around to learn from, the page box within its outer bands at the top and the foot.
+Band BodyBand(const PageLines& lines, std::span<const MarginLine> nearby, const Rect& visible) {
+  // The widest margin of the classical canons of page design, the foot's, is two ninths of the page's height.
+  constexpr double kWidestMargin = 2.0 / 9;
+  constexpr size_t kFewestPagesToLearnFrom = 2;
+  std::optional<Band> body = lines.Body();
+  std::vector<int32_t> pages;
+  for (const MarginLine& line : nearby) {
+    if (std::ranges::find(pages, line.pagesOn) != pages.end()) continue;
+    pages.push_back(line.pagesOn);
+    body = Band{std::min(body.value_or(line.body).bottom, line.body.bottom),
+                std::max(body.value_or(line.body).top, line.body.top)};
+  }
+  if (pages.size() >= kFewestPagesToLearnFrom) return *body;
+  const Rect box = ToTextSpace(lines.Direction().value_or(Point{1, 0})).Apply(visible);
+  return {box.y0 + kWidestMargin * box.Height(), box.y1 - kWidestMargin * box.Height()};
 }
 
 /// A number alone before each of a column of lines, or some of them, in the margin beside all other text, that counts
@@ -186,6 +282,8 @@ class LineNumbers {
     std::vector<Candidate> right;
     for (size_t line = 0; line < lines_.Lines().size(); ++line) {
       if (inMargin_[line]) continue;
+      firstLine_ = std::min(firstLine_, line);
+      lastLine_ = line;
       std::span<const size_t> own = lines_.Lines()[line].fragments;
       const bool rightToLeft = std::ranges::any_of(own, [&](size_t index) { return fragments_[index].rightToLeft; });
       const size_t start = rightToLeft ? own.back() : own.front();
@@ -202,7 +300,7 @@ class LineNumbers {
     std::erase_if(left, [&](const Candidate& candidate) { return Box(candidate).x1 >= textLeft_; });
     std::erase_if(right, [&](const Candidate& candidate) { return Box(candidate).x0 <= textRight_; });
     std::vector<size_t> numbers;
-    for (const std::vector<Candidate>* column : {&left, &right}) {
+    for (std::vector<Candidate>* column : {&left, &right}) {
       if (!IsColumn(*column)) continue;
       for (const Candidate& candidate : *column) numbers.push_back(candidate.fragment);
     }
@@ -218,22 +316,54 @@ class LineNumbers {
 
   const Rect& Box(const Candidate& candidate) const { return fragments_[candidate.fragment].box; }
 
-  /// Flush on one side, and counting the lines, whether it numbers each or every so many.
-  bool IsColumn(const std::vector<Candidate>& column) const {
+  /// Flush on one side, and counting the lines of running text on the page, whether it numbers each or every so many,
+  /// headings and paragraphs alike. Numbers that only some lines carry, one to each line of a list or to each row of a
+  /// table, are the text's own.
+  bool IsColumn(std::vector<Candidate>& column) const {
     if (column.size() < 2) return false;
     const auto flush = [&](auto edge) {
       const auto [low, high] = std::ranges::minmax(column, {}, [&](const Candidate& c) { return edge(Box(c)); });
       return edge(Box(high)) - edge(Box(low)) <= kColumnLeeway * fragments_[column[0].fragment].size;
     };
     if (!flush([](const Rect& box) { return box.x0; }) && !flush([](const Rect& box) { return box.x1; })) return false;
-    // Lines that the numbering passes over, such as those of a table, may break the count here and there.
     size_t counted = 0;
+    long step = 0;
     for (size_t n = 1; n < column.size(); ++n) {
       if (column[n].value <= column[n - 1].value) return false;
       counted +=
           column[n].value - column[n - 1].value == static_cast<long>(column[n].line - column[n - 1].line) ? 1 : 0;
+      step = std::gcd(step, column[n].value - column[n - 1].value);
     }
-    return 2 * counted >= column.size() - 1;
+    if (2 * counted < column.size() - 1) return false;
+    // Before the first number, between two and after the last, the count takes in every line of running text, and
+    // passes over only other lines.
+    const double textSize = TextSize(column);
+    const auto takesIn = [&](size_t from, size_t end, long counted) {
+      const auto running = std::ranges::count_if(std::span(lines_.Lines()).subspan(from, end - from),
+                                                 [&](const TextLine& line) { return IsRunningText(line, textSize); });
+      return running <= counted;
+    };
+    if (!takesIn(firstLine_, column.front().line, step - 1)) return false;
+    for (size_t n = 1; n < column.size(); ++n) {
+      if (!takesIn(column[n - 1].line + 1, column[n].line, column[n].value - column[n - 1].value - 1)) return false;
+    }
+    return takesIn(column.back().line + 1, lastLine_ + 1, step - 1);
+  }
+
+  /// That of the numbered lines.
+  double TextSize(std::vector<Candidate>& column) const {
+    const auto middle = column.begin() + static_cast<ptrdiff_t>(column.size() / 2);
+    const auto size = [&](const Candidate& candidate) { return lines_.Lines()[candidate.line].size; };
+    std::ranges::nth_element(column, middle, {}, size);
+    const double text = size(*middle);
+    std::ranges::sort(column, {}, &Candidate::line);
+    return text;
+  }
+
+  /// A line of one stretch, as large as the numbered text or larger, such as a heading's or a paragraph's, where line
+  /// numbers would stand; not a row of a table, a note set small or the labels of a figure.
+  static bool IsRunningText(const TextLine& line, double textSize) {
+    return line.fragments.size() == 1 && (line.size >= textSize || SameSize(line.size, textSize));
   }
 
   const PageContent& content_;
@@ -242,6 +372,8 @@ class LineNumbers {
   const std::vector<bool>& inMargin_;
   double textLeft_ = std::numeric_limits<double>::max();
   double textRight_ = std::numeric_limits<double>::lowest();
+  size_t firstLine_ = std::numeric_limits<size_t>::max();  ///< Of those out of the margins.
+  size_t lastLine_ = 0;
 };
 
 }  // namespace
@@ -272,23 +404,29 @@ std::vector<MarginLine> MarginLineBook::Around(int32_t page, const Reader& read)
       Try([&] { lines = read(other); });
       found = lines_.emplace(other, std::move(lines)).first;
     }
-    around.insert(around.end(), found->second.begin(), found->second.end());
+    for (MarginLine line : found->second) {
+      line.pagesOn = other - page;
+      around.push_back(std::move(line));
+    }
   }
   return around;
 }
 
-std::vector<Furniture> TakeFurniture(const PageContent& content, std::vector<Fragment>& text,
+std::vector<Furniture> TakeFurniture(const PageContent& content, std::vector<Fragment>& text, const Rect& visible,
                                      std::span<const MarginLine> nearby) {
   const PageLines lines(content, text);
+  const Band body = BodyBand(lines, nearby, visible);
   std::vector<std::optional<ArtifactKind>> kinds(text.size());
   // From the edges of the page inwards, as long as they are furniture.
   std::vector<bool> inMargin(lines.Lines().size(), false);
   const auto takeLine = [&](size_t line) {
     const MarginLine margin = lines.Describe(line);
-    const bool runs = std::ranges::any_of(nearby, [&](const MarginLine& other) { return StandsAs(margin, other); });
+    const bool runs = std::ranges::any_of(nearby, [&](const MarginLine& other) { return RunsOn(margin, other); });
     // Only the outermost line may be told by its place alone.
     const bool outermost = line == 0 || line + 1 == lines.Lines().size();
-    const bool folio = IsNumberAlone(margin.shape) && !lines.IsLargerThanText(line);
+    const TextLine& own = lines.Lines()[line];
+    const bool inMarginBand = margin.top ? own.bottom > body.top : own.top < body.bottom;
+    const bool folio = IsNumberAlone(margin.text) && !lines.IsLargerThanText(line) && (runs || inMarginBand);
     if (!(runs || folio) || !(lines.StandsApart(line) || (runs && outermost))) return false;
     const ArtifactKind kind = folio        ? ArtifactKind::kPageNumber
                               : margin.top ? ArtifactKind::kHeader

@@ -23,12 +23,28 @@ enum class ArtifactKind {
   kLineNumber,
 };
 
+/// A text with its numbers masked, so that the lines of a running head read alike from page to page.
+struct MaskedText {
+  std::u16string text;                  ///< Without blanks, each number as '#'.
+  std::vector<std::u16string> numbers;  ///< Those that the '#'s stand for, in order.
+};
+
+/// A band across the page, such as where its body text stands: from the top of the first line to the foot of the last.
+struct Band {
+  double bottom = 0;
+  double top = 0;
+};
+
 /// One of the lines at the top or the foot of a page's text, where running heads and folios stand.
 struct MarginLine {
   bool top = false;
   double baseline = 0;
   double size = 0;
-  std::u16string shape;  ///< Its text without blanks, each number as '#'.
+  MaskedText text;
+  Band body;  ///< Of its page: the lines that do not stand apart in its margins.
+  /// How many pages on from the page that it is compared for its own page is (fewer than none before it): a page
+  /// number steps by as many.
+  int32_t pagesOn = 0;
 };
 
 /// Glyphs of a page that are of one kind of artifact.
@@ -57,7 +73,7 @@ class MarginLineBook {
 
   explicit MarginLineBook(Document& document) : pageCount_(document.PageCount()) {}
 
-  /// Those of the pages around `page` on which its running heads would stand again.
+  /// Those of the pages around `page` on which its running heads would stand again, each with how many pages on.
   std::vector<MarginLine> Around(int32_t page, const Reader& read);
   void Keep(int32_t page, std::vector<MarginLine> lines) { lines_[page] = std::move(lines); }
 
@@ -66,9 +82,10 @@ class MarginLineBook {
   std::map<int32_t, std::vector<MarginLine>> lines_;
 };
 
-/// Takes the furniture out of `text`. `nearby` are the margin lines of the pages around the page: a line that stands
-/// as they do, and reads as one of them but for its numbers, runs over the pages.
-std::vector<Furniture> TakeFurniture(const PageContent& content, std::vector<Fragment>& text,
+/// Takes the furniture out of the `text` of the page that `visible` shows. `nearby` are the margin lines of the pages
+/// around it: a line that stands as one of them, and reads as it but for a page number that steps with the page, runs
+/// over the pages; they also show where the document's body text stands, outside which a folio does.
+std::vector<Furniture> TakeFurniture(const PageContent& content, std::vector<Fragment>& text, const Rect& visible,
                                      std::span<const MarginLine> nearby);
 
 }  // namespace host::tagwright

@@ -52,7 +52,7 @@ std::vector<Block> AnalyzePage(PageContent& content, const Rect& visible, Scope 
   std::vector<Fragment> fragments = FindFragments(content, visible, scope);
   if (furnishing != nullptr) {
     furnishing->margins = MarginLinesOf(content, fragments);
-    furnishing->furniture = TakeFurniture(content, fragments, furnishing->nearby);
+    furnishing->furniture = TakeFurniture(content, fragments, visible, furnishing->nearby);
   }
   const std::vector<Block> figures = FindFigures(content, visible, scope, fragments);
   std::vector<Flow> flows = FlowsOf(content, fragments);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "host/runtime/atoms.h"
 #include "sdk/pdf_edit.h"
 #include "sdk/tectra.h"
@@ -322,6 +324,31 @@ TEST_F(TagwrightTest, TellsFoliosAndLineNumbersFromTheNumbersOfTheText) {
     if (line % 3 == 0) hanging += Text(56, y, std::to_string(81 + line / 3));
     hanging += Text(72, y, "An item that runs over three lines");
   }
+  // A heading and a paragraph without numbers over clauses of one line each, numbered in the margin.
+  std::string lease = Text(72, 740, "Lease of the flat", "/F1 14") +
+                      Paragraph(710, 3, "The landlord lets the flat to the tenant on these terms").first;
+  const char* clauses[] = {"The rent is due on the first day of each month",
+                           "The tenant keeps the rooms dry",
+                           "The landlord mends the roof",
+                           "No pets are kept without leave",
+                           "Either side may end the lease",
+                           "Keys go back on the last day"};
+  // Clauses at the top and the foot, with a paragraph between them.
+  std::string split = Paragraph(698, 2, "A paragraph between the clauses").first;
+  // Line numbers that pass over a table above them and a note set small below them.
+  std::string passing = Text(72, 754, "Tide") + Text(200, 754, "High") + Text(72, 740, "Neap") + Text(200, 740, "Low") +
+                        Text(72, 610, "A note set small", "/F1 7");
+  std::string stock = Text(100, 740, "Stock on hand at the quay");
+  const char* goods[] = {"apples", "pears", "herring", "rope"};
+  for (int row = 0; row < 6; ++row) {
+    const double y = 650 - 14.0 * row;
+    lease += Text(56, y, std::to_string(row + 1)) + Text(72, y, clauses[row]);
+    const double splitY = 740 - 14.0 * (row < 3 ? row : row + 2);
+    split += Text(56, splitY, std::to_string(row + 1)) + Text(72, splitY, clauses[row]);
+    if (row < 4) passing += Text(50, y + 50, std::to_string(901 + row), "/F1 7") + Text(72, y + 50, "A numbered line");
+    if (row < 4)
+      stock += Text(72, y + 50, std::to_string(row + 1)) + Text(100, y + 50, goods[row]) + Text(300, y + 50, "40");
+  }
   const Case cases[] = {
       {"a folio", lines + Text(300, 60, "417"), {"in line 3."}, {"417"}},
       {"numbers of every fifth line", everyFifth, {"A line of a poem"}, {"5 A line", "10"}},
@@ -330,11 +357,82 @@ TEST_F(TagwrightTest, TellsFoliosAndLineNumbersFromTheNumbersOfTheText) {
       {"a foot with words", lines + Text(72, 60, "Foot") + Text(500, 60, "7"), {"P(Foot 7)"}, {}},
       {"line numbers", numbered, {"A line of the text"}, {"901", "904"}},
       {"numbers in a table", table, {"61", "64"}, {}},
+      {"numbered clauses", lease, {"1 The rent", "6 Keys"}, {}},
+      {"a table's row numbers", stock, {"1 apples", "4 rope"}, {}},
+      {"numbered clauses around a paragraph", split, {"1 The rent", "4 No pets", "6 Keys"}, {}},
+      {"line numbers that pass over a table and a note", passing, {"Tide", "A note set small"}, {"901", "904"}},
+      {"a number in the body", lines + Text(72, 658 - 45, "42"), {"P(42)"}, {}},
   };
   for (const auto& [name, content, kept, dropped] : cases) {
     SCOPED_TRACE(name);
     std::string outlines;
     for (const std::string& outline : TagPage(content)) outlines += outline + "\n";
+    for (const std::string& text : kept) EXPECT_THAT(outlines, HasSubstr(text));
+    for (const std::string& text : dropped) EXPECT_THAT(outlines, Not(HasSubstr(text)));
+  }
+}
+
+TEST_F(TagwrightTest, TellsRunningHeadsByTheirPageNumbersThatStepWithThePage) {
+  struct Case {
+    const char* name;
+    std::function<std::string(int page)> content;
+    std::vector<std::string> kept;
+    std::vector<std::string> dropped;
+  };
+  const std::string body = Paragraph(700, 4, "Words of the text that the page holds").first;
+  const Case cases[] = {
+      {"a head with its page number and a folio",
+       [&](int page) {
+         const char* folios[] = {"xii", "xiii", "xiv"};
+         return Text(72, 760, "Notes on the tides") + Text(520, 760, std::to_string(page + 17)) + body +
+                Text(300, 40, folios[page]);
+       },
+       {"in line 3."},
+       {"tides", "17", "xii", "xiv"}},
+      {"a grid of swatches",
+       [&](int page) {
+         std::string grid = Text(72, 760, "Greys from 0." + std::to_string(10 + 30 * page));
+         for (int row = 0; row < 3; ++row) {
+           for (int column = 0; column < 3; ++column) {
+             const int value = 10 + 30 * page + 10 * row + 3 * column;
+             grid += Text(72 + 150.0 * column, 720 - 40.0 * row,
+                          std::string(1, 'A' + column) + " = 0." + std::to_string(value));
+           }
+         }
+         return grid;
+       },
+       {"Greys from 0.10", "A = 0.10", "C = 0.36", "A = 0.70", "C = 0.96"},
+       {}},
+      {"a statement",
+       [&](int page) {
+         const char* readings[] = {"2650", "2790", "2911"};
+         const char* amounts[] = {"132.50", "98.20", "143.75"};
+         return Text(72, 760, std::string("Meter 4711 read on the 3rd: ") + readings[page] + " units") + body +
+                Text(72, 500, std::string("Amount due ") + amounts[page]);
+       },
+       {"2650 units", "2911 units", "due 132.50", "due 143.75"},
+       {}},
+      {"a number low on a short page, where the body of the others stands",
+       [&](int page) {
+         return page == 1 ? body + Text(72, 150, "42")
+                          : Paragraph(700, 45, page == 0 ? "A full page" : "Another full page").first;
+       },
+       {"P(42)"},
+       {}},
+      {"words of roman letters",
+       [&](int page) {
+         const char* moods[] = {"civil", "ill", "civic"};
+         return Text(72, 760, std::string("The crowd was ") + moods[page]) + body;
+       },
+       {"was civil", "was ill", "was civic"},
+       {}},
+  };
+  for (const auto& [name, content, kept, dropped] : cases) {
+    SCOPED_TRACE(name);
+    PdfBuilder pdf;
+    for (int page = 0; page < 3; ++page) pdf.AddPage(content(page));
+    std::string outlines;
+    for (const std::string& outline : Tag(OpenPdf(pdf))) outlines += outline + "\n";
     for (const std::string& text : kept) EXPECT_THAT(outlines, HasSubstr(text));
     for (const std::string& text : dropped) EXPECT_THAT(outlines, Not(HasSubstr(text)));
   }
