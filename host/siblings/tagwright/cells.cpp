@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <queue>
 #include <utility>
 #include <vector>
@@ -37,10 +38,11 @@ class Extremes {
  public:
   void Add(double across, double end) { heap_.push({across, end}); }
 
-  /// The furthest across of the spans that reach `at`, if any.
-  const double* At(double at) {
+  /// The furthest across of the spans that reach `at`.
+  std::optional<double> At(double at) {
     while (!heap_.empty() && heap_.top().end < at) heap_.pop();
-    return heap_.empty() ? nullptr : &heap_.top().across;
+    if (heap_.empty()) return std::nullopt;
+    return heap_.top().across;
   }
 
  private:
@@ -54,9 +56,14 @@ class Extremes {
   std::priority_queue<Entry> heap_;
 };
 
-/// Whether a span lies at or before each point across the axis, and one at or beyond it, of those whose start and
-/// end along it hold the point's place.
-std::vector<std::pair<bool, bool>> SidesAlong(std::span<const Span> spans, std::span<const Point> points) {
+/// Of the spans whose start and end hold a point's place along the axis.
+struct Sides {
+  bool before = false;  ///< One lies at or before the point across the axis.
+  bool beyond = false;  ///< One lies at or beyond it.
+};
+
+/// Of each point, with x along the axis and y across it.
+std::vector<Sides> SidesAlong(std::span<const Span> spans, std::span<const Point> points) {
   std::vector<Event> events;
   events.reserve(spans.size() + points.size());
   for (uint32_t index = 0; index < spans.size(); ++index) events.push_back({spans[index].start, false, index});
@@ -65,7 +72,7 @@ std::vector<std::pair<bool, bool>> SidesAlong(std::span<const Span> spans, std::
 
   Extremes<std::less<>> lowestHigh;
   Extremes<std::greater<>> highestLow;
-  std::vector<std::pair<bool, bool>> sides(points.size());
+  std::vector<Sides> sides(points.size());
   for (const Event& event : events) {
     if (!event.isPoint) {
       const Span& span = spans[event.index];
@@ -74,9 +81,9 @@ std::vector<std::pair<bool, bool>> SidesAlong(std::span<const Span> spans, std::
       continue;
     }
     const Point& point = points[event.index];
-    const double* high = lowestHigh.At(point.x);
-    const double* low = highestLow.At(point.x);
-    sides[event.index] = {high != nullptr && *high <= point.y, low != nullptr && *low >= point.y};
+    const std::optional<double> high = lowestHigh.At(point.x);
+    const std::optional<double> low = highestLow.At(point.x);
+    sides[event.index] = {high && *high <= point.y, low && *low >= point.y};
   }
   return sides;
 }
@@ -153,24 +160,24 @@ std::vector<bool> HeldBy(std::span<const Span> spans, std::span<const Point> poi
 }  // namespace
 
 bool AreInCells(std::span<const Rect> boxes, std::span<const Point> points) {
-  std::vector<Span> upright;
-  std::vector<Span> level;
+  std::vector<Span> alongX;
+  std::vector<Span> alongY;
   std::vector<Span> areas;
   for (const Rect& box : boxes) {
-    upright.push_back({box.x0, box.x1, box.y0, box.y1});
-    level.push_back({box.y0, box.y1, box.x0, box.x1});
-    if (box.HasArea()) areas.push_back({box.x0, box.x1, box.y0, box.y1});
+    alongX.push_back({box.x0, box.x1, box.y0, box.y1});
+    alongY.push_back({box.y0, box.y1, box.x0, box.x1});
+    if (box.HasArea()) areas.push_back(alongX.back());
   }
   std::vector<Point> turned;
   turned.reserve(points.size());
   for (const Point& point : points) turned.push_back({point.y, point.x});
-  const std::vector<std::pair<bool, bool>> belowAndAbove = SidesAlong(upright, points);
-  const std::vector<std::pair<bool, bool>> leftAndRight = SidesAlong(level, turned);
+  const std::vector<Sides> belowAndAbove = SidesAlong(alongX, points);
+  const std::vector<Sides> leftAndRight = SidesAlong(alongY, turned);
   const std::vector<bool> held = HeldBy(areas, points);
   for (size_t index = 0; index < points.size(); ++index) {
-    const auto [below, above] = belowAndAbove[index];
-    const auto [left, right] = leftAndRight[index];
-    if (!held[index] && !(below && above) && !(left && right)) return false;
+    const Sides& upright = belowAndAbove[index];
+    const Sides& level = leftAndRight[index];
+    if (!held[index] && !(upright.before && upright.beyond) && !(level.before && level.beyond)) return false;
   }
   return true;
 }
