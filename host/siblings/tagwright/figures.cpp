@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <span>
 
 #include "host/pdf/content/text_flow.h"
+#include "host/siblings/tagwright/cells.h"
 #include "host/siblings/tagwright/lines.h"
+#include "host/siblings/tagwright/point_index.h"
 
 namespace host::tagwright {
 namespace {
@@ -33,7 +36,7 @@ constexpr double kEdgeLeeway = 1;
 
 // The parts of a figure are drawn one after another, so a part need not be compared with every cluster.
 constexpr size_t kClustersCompared = 48;
-/// Each search for the text within a box goes over all of the page's.
+/// Each search for the text within a box costs about the root of the number of pieces of text on the page.
 constexpr size_t kMostSearches = 2000;
 
 double AreaOf(const Rect& rect) { return rect.HasArea() ? rect.Width() * rect.Height() : 0; }
@@ -62,15 +65,36 @@ std::vector<Block> Cluster(const PageContent& content, const std::vector<uint32_
   return clusters;
 }
 
+/// What the judgement of a cluster asks of its drawings, gathered in one pass over them.
+struct Makeup {
+  bool hasImage = false;
+  bool onlyImagesAndRules = true;
+  bool onlyRuled = true;           ///< Of level and upright paths alone.
+  bool hasShapes = false;          ///< Some path has curves or slants.
+  std::vector<uint32_t> marks;     ///< Neither rules nor images, in the order of drawing.
+  std::vector<uint32_t> outlines;  ///< Closed paths, which may frame the text, in the cluster's order.
+  std::vector<uint32_t> fills;     ///< Filled paths that are no rules.
+
+  /// Pictures, with rules such as their frames, are judged on their own.
+  bool IsPicturesAndRules() const { return hasImage && onlyImagesAndRules; }
+};
+
+/// The text inside a cluster, gathered once for all that its judgement asks of it.
+struct Inside {
+  std::vector<size_t> fragments;  ///< In the order of drawing.
+  std::vector<Point> centres;
+  Rect extent;  ///< Of the centres.
+};
+
 class FigureFinder {
  public:
   FigureFinder(const PageContent& content, const Rect& visible, const std::vector<Fragment>& text)
-      : content_(content), visible_(visible), text_(text), taken_(text.size()) {
-    for (const Fragment& fragment : text) {
-      textBoxes_.push_back(Union(content.BoxOf(content.glyphs[fragment.firstGlyph]),
-                                 content.BoxOf(content.glyphs[fragment.endGlyph - 1])));
-    }
-  }
+      : content_(content),
+        visible_(visible),
+        text_(text),
+        textBoxes_(BoxesOf(content, text)),
+        textIndex_(CentresOf(textBoxes_)),
+        taken_(text.size()) {}
 
   std::vector<Block> Find(Scope scope) {
     std::vector<uint32_t> candidates;
@@ -102,13 +126,29 @@ class FigureFinder {
   bool IsLabel(size_t fragment) const { return taken_[fragment]; }
 
  private:
+  static std::vector<Rect> BoxesOf(const PageContent& content, const std::vector<Fragment>& text) {
+    std::vector<Rect> boxes;
+    boxes.reserve(text.size());
+    for (const Fragment& fragment : text) {
+      boxes.push_back(Union(content.BoxOf(content.glyphs[fragment.firstGlyph]),
+                            content.BoxOf(content.glyphs[fragment.endGlyph - 1])));
+    }
+    return boxes;
+  }
+
+  static Point CentreOf(const Rect& box) { return {(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2}; }
+
+  static std::vector<Point> CentresOf(const std::vector<Rect>& boxes) {
+    std::vector<Point> centres;
+    centres.reserve(boxes.size());
+    std::ranges::transform(boxes, std::back_inserter(centres), CentreOf);
+    return centres;
+  }
+
   bool FillsPage(const Rect& box) const { return AreaOf(box) > kBackgroundShare * AreaOf(visible_); }
 
   /// Drawings as large as most of the page, with text on them, are what the text stands on, and no figure.
-  bool IsBackground(const Block& cluster) const {
-    return FillsPage(cluster.box) &&
-           std::ranges::any_of(textBoxes_, [&](const Rect& box) { return ContainsCentre(cluster.box, box); });
-  }
+  bool IsBackground(const Block& cluster) const { return FillsPage(cluster.box) && textIndex_.AnyWithin(cluster.box); }
 
   bool SpansPage(const Rect& box) const {
     return box.Width() >= kPageSpanShare * visible_.Width() || box.Height() >= kPageSpanShare * visible_.Height();
@@ -125,11 +165,12 @@ class FigureFinder {
 
   /// A cluster is a figure, with the text inside it, unless it is decoration or a frame or a grid around text.
   void Judge(Block& cluster) {
-    if (IsDecoration(cluster) || IsPicturesAndRules(cluster)) return TakeImages(cluster);
-    std::vector<size_t> inside = TextWithin(cluster.box);
-    if (!inside.empty() && (IsFrameAround(cluster, inside) || IsGridAround(cluster, inside)))
+    const Makeup makeup = MakeupOf(cluster);
+    if (IsDecoration(cluster, makeup) || makeup.IsPicturesAndRules()) return TakeImages(cluster);
+    Inside inside = InsideOf(cluster.box);
+    if (!inside.fragments.empty() && (IsFrameAround(cluster, makeup, inside) || IsGridAround(cluster, makeup, inside)))
       return TakeImages(cluster);
-    TakeDiagram(cluster, std::move(inside));
+    TakeDiagram(cluster, std::move(inside.fragments), makeup.hasShapes);
   }
 
   /// A level or upright line, or a box no higher or wider than a line of text, as a shaded heading has.
@@ -138,26 +179,45 @@ class FigureFinder {
            std::min(drawing.box.Width(), drawing.box.Height()) < kSmallestDiagram;
   }
 
-  /// Pictures, with rules such as their frames, are judged on their own.
-  bool IsPicturesAndRules(const Block& cluster) const {
-    const auto isImage = [&](uint32_t index) { return content_.drawings[index].kind == Drawing::Kind::kImage; };
-    return std::ranges::any_of(cluster.drawings, isImage) && std::ranges::all_of(cluster.drawings, [&](uint32_t index) {
-             return isImage(index) || IsRule(content_.drawings[index]);
-           });
+  Makeup MakeupOf(const Block& cluster) const {
+    Makeup makeup;
+    for (const uint32_t index : cluster.drawings) {
+      const Drawing& drawing = content_.drawings[index];
+      const bool isImage = drawing.kind == Drawing::Kind::kImage;
+      const bool isPath = drawing.kind == Drawing::Kind::kPath;
+      const bool isRule = IsRule(drawing);
+      makeup.hasImage = makeup.hasImage || isImage;
+      makeup.onlyImagesAndRules = makeup.onlyImagesAndRules && (isImage || isRule);
+      makeup.onlyRuled = makeup.onlyRuled && isPath && drawing.rectilinear;
+      makeup.hasShapes = makeup.hasShapes || (isPath && !drawing.rectilinear);
+      if (!isRule && !isImage) makeup.marks.push_back(index);
+      if (isPath && drawing.closed) makeup.outlines.push_back(index);
+      if (drawing.filled && !isRule) makeup.fills.push_back(index);
+    }
+    std::ranges::sort(makeup.marks);
+    return makeup;
+  }
+
+  /// The text within `box` that no figure has taken yet.
+  Inside InsideOf(const Rect& box) {
+    Inside inside{.fragments = TextWithin(box)};
+    std::optional<Rect> extent;
+    for (const size_t index : inside.fragments) {
+      const Point centre = CentreOf(textBoxes_[index]);
+      inside.centres.push_back(centre);
+      Extend(extent, {centre.x, centre.y, centre.x, centre.y});
+    }
+    inside.extent = extent.value_or(Rect{});
+    return inside;
   }
 
   /// Too small to be a diagram, or a strip of rules, lines of dots or dashes such as leaders, and marks too small to
   /// be a diagram, such as bullets and buttons. A curve in such a strip, such as a trace, is a diagram.
-  bool IsDecoration(const Block& cluster) const {
+  bool IsDecoration(const Block& cluster, const Makeup& makeup) const {
     const Rect& box = cluster.box;
     if (std::max(box.Width(), box.Height()) < kSmallestDiagram) return true;
     if (std::min(box.Width(), box.Height()) >= kSmallestDiagram) return false;
-    std::vector<uint32_t> marks;
-    std::ranges::copy_if(cluster.drawings, std::back_inserter(marks), [&](uint32_t index) {
-      return !IsRule(content_.drawings[index]) && content_.drawings[index].kind != Drawing::Kind::kImage;
-    });
-    std::ranges::sort(marks);
-    return std::ranges::all_of(Cluster(content_, marks, kReach), [](const Block& part) {
+    return std::ranges::all_of(Cluster(content_, makeup.marks, kReach), [](const Block& part) {
       return std::max(part.box.Width(), part.box.Height()) < kSmallestDiagram ||
              std::min(part.box.Width(), part.box.Height()) < kThickestLine;
     });
@@ -165,14 +225,14 @@ class FigureFinder {
 
   /// A closed shape, such as a box with round corners, around all the text, which runs as a paragraph or stands in
   /// the cells of a ruling; the cluster holds nothing else but its fill, rules and small marks.
-  bool IsFrameAround(const Block& cluster, const std::vector<size_t>& inside) const {
-    const auto isFrame = [&](uint32_t index) {
-      const Drawing& drawing = content_.drawings[index];
-      return drawing.closed && drawing.kind == Drawing::Kind::kPath &&
-             std::ranges::all_of(inside, [&](size_t text) { return ContainsCentre(drawing.box, textBoxes_[text]); });
-    };
-    const auto frame = std::ranges::find_if(cluster.drawings, isFrame);
-    if (frame == cluster.drawings.end()) return false;
+  bool IsFrameAround(const Block& cluster, const Makeup& makeup, const Inside& inside) const {
+    const Rect& text = inside.extent;
+    // What holds the centres' extent holds every centre.
+    const auto frame = std::ranges::find_if(makeup.outlines, [&](uint32_t index) {
+      const Rect& box = content_.drawings[index].box;
+      return box.x0 <= text.x0 && text.x1 <= box.x1 && box.y0 <= text.y0 && text.y1 <= box.y1;
+    });
+    if (frame == makeup.outlines.end()) return false;
     const Rect& box = content_.drawings[*frame].box;
     // Such as the frame's fill under its outline.
     const auto isFrameToo = [&](const Drawing& drawing) {
@@ -180,51 +240,28 @@ class FigureFinder {
              std::abs(drawing.box.x1 - box.x1) <= kReach && std::abs(drawing.box.y0 - box.y0) <= kReach &&
              std::abs(drawing.box.y1 - box.y1) <= kReach;
     };
-    std::vector<uint32_t> within;
+    std::vector<Rect> within;
     for (const uint32_t index : cluster.drawings) {
       const Drawing& drawing = content_.drawings[index];
       if (isFrameToo(drawing)) continue;
       if (!IsRule(drawing) && AreaOf(drawing.box) > kMostOrnamentShare * AreaOf(box)) return false;
-      within.push_back(index);
+      within.push_back(drawing.box);
     }
-    return IsRunningText(inside) || AreInCells(within, inside);
+    return IsRunningText(inside.fragments) || AreInCells(within, inside.centres);
   }
 
   /// Level and upright lines and boxes, with the text in their cells and none of their filled boxes empty, as a chart's
   /// bars are.
-  bool IsGridAround(const Block& cluster, const std::vector<size_t>& inside) const {
-    const bool ruled = std::ranges::all_of(cluster.drawings, [&](uint32_t index) {
-      return content_.drawings[index].kind == Drawing::Kind::kPath && content_.drawings[index].rectilinear;
-    });
-    const auto isEmptyFill = [&](uint32_t index) {
-      const Drawing& drawing = content_.drawings[index];
-      return drawing.filled && !IsRule(drawing) &&
-             std::ranges::none_of(inside, [&](size_t text) { return ContainsCentre(drawing.box, textBoxes_[text]); });
-    };
-    return ruled && std::ranges::none_of(cluster.drawings, isEmptyFill) && AreInCells(cluster.drawings, inside);
-  }
-
-  /// Each piece of text stands within one of the drawings, or between two on opposite sides of it.
-  bool AreInCells(const std::vector<uint32_t>& drawings, const std::vector<size_t>& inside) const {
-    return std::ranges::all_of(inside, [&](size_t text) {
-      const Rect& box = textBoxes_[text];
-      const Point centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
-      bool above = false;
-      bool below = false;
-      bool left = false;
-      bool right = false;
-      for (const uint32_t index : drawings) {
-        const Rect& edge = content_.drawings[index].box;
-        const bool across = edge.x0 <= centre.x && centre.x <= edge.x1;
-        const bool along = edge.y0 <= centre.y && centre.y <= edge.y1;
-        if (across && along && edge.HasArea()) return true;
-        above = above || (across && edge.y0 >= centre.y);
-        below = below || (across && edge.y1 <= centre.y);
-        left = left || (along && edge.x1 <= centre.x);
-        right = right || (along && edge.x0 >= centre.x);
-      }
-      return (above && below) || (left && right);
-    });
+  bool IsGridAround(const Block& cluster, const Makeup& makeup, const Inside& inside) const {
+    if (!makeup.onlyRuled) return false;
+    const PointIndex text(inside.centres);
+    if (!std::ranges::all_of(makeup.fills,
+                             [&](uint32_t index) { return text.AnyWithin(content_.drawings[index].box); }))
+      return false;
+    std::vector<Rect> boxes;
+    boxes.reserve(cluster.drawings.size());
+    for (const uint32_t index : cluster.drawings) boxes.push_back(content_.drawings[index].box);
+    return AreInCells(boxes, inside.centres);
   }
 
   /// Lines of one size that follow each other closely from one left edge, where a sentence goes on from a line to
@@ -249,11 +286,12 @@ class FigureFinder {
     return false;
   }
 
+  /// In the order of drawing.
   std::vector<size_t> TextWithin(const Rect& box) {
     ++searches_;
     std::vector<size_t> within;
-    for (size_t index = 0; index < text_.size(); ++index) {
-      if (!taken_[index] && ContainsCentre(box, textBoxes_[index])) within.push_back(index);
+    for (const uint32_t index : textIndex_.Within(box)) {
+      if (!taken_[index]) within.push_back(index);
     }
     return within;
   }
@@ -281,10 +319,7 @@ class FigureFinder {
   }
 
   /// Takes the cluster as a whole, with the text inside it and the labels that its shapes are drawn amid.
-  void TakeDiagram(Block& cluster, std::vector<size_t> labels) {
-    const bool hasShapes = std::ranges::any_of(cluster.drawings, [&](uint32_t index) {
-      return content_.drawings[index].kind == Drawing::Kind::kPath && !content_.drawings[index].rectilinear;
-    });
+  void TakeDiagram(Block& cluster, std::vector<size_t> labels, bool hasShapes) {
     if (hasShapes) std::ranges::copy(LabelsAround(cluster), std::back_inserter(labels));
     std::ranges::sort(labels);
     for (const size_t index : labels) {
@@ -314,6 +349,7 @@ class FigureFinder {
   Rect visible_;
   const std::vector<Fragment>& text_;
   std::vector<Rect> textBoxes_;  ///< In user space.
+  PointIndex textIndex_;         ///< Of the centres of the boxes.
   std::vector<bool> taken_;
   std::vector<Block> figures_;
   size_t searches_ = 0;

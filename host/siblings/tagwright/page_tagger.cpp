@@ -9,6 +9,7 @@
 #include "host/runtime/atoms.h"
 #include "host/runtime/encodings.h"
 #include "host/siblings/tagwright/fragments.h"
+#include "host/siblings/tagwright/page_analysis.h"
 #include "host/siblings/tagwright/parts.h"
 
 namespace host::tagwright {
@@ -33,13 +34,10 @@ constexpr ArtifactName kArtifactNames[] = {
 void PageTagger::Tag(const Page& page, Purpose purpose) {
   const std::unique_ptr<Reading> reading = TakeReading(page.Number());
   PageContent& content = reading->content;
-  const std::vector<MarginLine> nearby = marginLines_.Around(
-      page.Number(), [&](int32_t other) { return MarginLinesOf(document_.PageAt(other), ReadAhead(other).content); });
-  Furnishing furnishing{.nearby = nearby};
-  const std::vector<Block> blocks = AnalyzePage(content, page.CropBox(), Scope::kAllContent, &furnishing);
-  marginLines_.Keep(page.Number(), std::move(furnishing.margins));
-  Division division = DivideIntoParts(page, content, blocks, furnishing.furniture);
-  if (purpose == Purpose::kLaidOutAnew) DarkenPaleText(content, blocks, division.assignment);
+  const PageAnalysis analysis = AnalyzeInDocument(
+      page, content, [&](const Page& other) -> const PageContent& { return ReadAhead(other.Number()).content; });
+  Division division = DivideIntoParts(page, content, analysis.blocks, analysis.furniture);
+  if (purpose == Purpose::kLaidOutAnew) DarkenPaleText(content, analysis.blocks, division.assignment);
   MarkedContent marked = MarkParts(reading->program, content, division.assignment);
   TagSequences(division, marked);
   sink_.SetContents(document_.NewStream(marked.Finish()), reading->program.Resources());

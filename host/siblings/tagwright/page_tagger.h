@@ -25,8 +25,7 @@ enum class Purpose {
 /// A paragraph may run on from one page that is tagged to the next, and a running head is told by the pages around.
 class PageTagger {
  public:
-  PageTagger(Document& document, StructureSink& sink)
-      : document_(document), sink_(sink), marginLines_(document.Attachment<MarginLineBook>()) {}
+  PageTagger(Document& document, StructureSink& sink) : document_(document), sink_(sink) {}
 
   /// Only the sink changes the page.
   void Tag(const Page& page, Purpose purpose);
@@ -55,7 +54,6 @@ class PageTagger {
   Object blockElement_;
   Object linkElement_;
   std::map<int32_t, std::unique_ptr<Reading>> readAhead_;  ///< For the margin lines of pages before they are tagged.
-  MarginLineBook& marginLines_;
 };
 
 }  // namespace host::tagwright

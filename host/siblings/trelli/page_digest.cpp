@@ -2,23 +2,24 @@
 
 #include "host/pdf/content/interpreter.h"
 #include "host/pdf/document.h"
-#include "host/siblings/tagwright/furniture.h"
+#include "host/siblings/tagwright/page_analysis.h"
 #include "host/siblings/tagwright/page_layout.h"
 
 namespace host::trelli {
 namespace {
 
-std::vector<InferredBlock> BlocksOf(const Page& page, PageContent& content, tagwright::Scope scope,
-                                    tagwright::Furnishing* furnishing = nullptr) {
-  std::vector<InferredBlock> blocks;
-  for (const tagwright::Block& block : tagwright::AnalyzePage(content, page.CropBox(), scope, furnishing)) {
+/// What the blocks that were inferred for `scope` hold.
+std::vector<InferredBlock> Inferred(const PageContent& content, const std::vector<tagwright::Block>& blocks,
+                                    tagwright::Scope scope) {
+  std::vector<InferredBlock> inferred;
+  for (const tagwright::Block& block : blocks) {
     // Beside tagged content, a drawing without tags is taken for decoration.
     if (block.isFigure && block.glyphs.empty() && scope == tagwright::Scope::kUntaggedContent) continue;
-    InferredBlock& inferred =
-        blocks.emplace_back(InferredBlock{block.isFigure, {ReadPassage(content, block.glyphs), {}}});
-    for (const uint32_t drawing : block.drawings) inferred.content.drawings.push_back(content.drawings[drawing]);
+    InferredBlock& added =
+        inferred.emplace_back(InferredBlock{block.isFigure, {ReadPassage(content, block.glyphs), {}}});
+    for (const uint32_t drawing : block.drawings) added.content.drawings.push_back(content.drawings[drawing]);
   }
-  return blocks;
+  return inferred;
 }
 
 }  // namespace
@@ -40,7 +41,10 @@ PageDigest DigestPage(const Page& page, const TextSelection* selection) {
   for (const auto& [id, ofSequence] : glyphs) digest.sequences[id].passage = ReadPassage(content, ofSequence);
   if (selection != nullptr) return digest;
 
-  if (hasLooseText) digest.looseText = BlocksOf(page, content, tagwright::Scope::kUntaggedContent);
+  if (hasLooseText) {
+    const tagwright::Scope scope = tagwright::Scope::kUntaggedContent;
+    digest.looseText = Inferred(content, tagwright::AnalyzePage(content, page.CropBox(), scope), scope);
+  }
   for (Drawing& drawing : content.drawings) {
     const Marking marking = drawing.marking;
     (marking.IsTagged() ? digest.sequences[marking.sequence].drawings : digest.looseDrawings)
@@ -51,16 +55,13 @@ PageDigest DigestPage(const Page& page, const TextSelection* selection) {
 
 std::vector<InferredBlock> InferBlocks(const Page& page) {
   PageContent content = InterpretPage(page);
-  Document& document = page.Owner();
-  tagwright::MarginLineBook& marginLines = document.Attachment<tagwright::MarginLineBook>();
-  const std::vector<tagwright::MarginLine> nearby = marginLines.Around(page.Number(), [&](int32_t other) {
-    const Page& neighbour = document.PageAt(other);
-    return tagwright::MarginLinesOf(neighbour, InterpretPage(neighbour));
-  });
-  tagwright::Furnishing furnishing{.nearby = nearby};
-  std::vector<InferredBlock> blocks = BlocksOf(page, content, tagwright::Scope::kAllContent, &furnishing);
-  marginLines.Keep(page.Number(), std::move(furnishing.margins));
-  return blocks;
+  PageContent neighbour;
+  const tagwright::PageAnalysis analysis =
+      tagwright::AnalyzeInDocument(page, content, [&](const Page& other) -> const PageContent& {
+        neighbour = InterpretPage(other);
+        return neighbour;
+      });
+  return Inferred(content, analysis.blocks, tagwright::Scope::kAllContent);
 }
 
 }  // namespace host::trelli

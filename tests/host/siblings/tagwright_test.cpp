@@ -284,6 +284,24 @@ TEST_F(TagwrightTest, KeepsTheTextOfABoxAroundAParagraphOrOfACell) {
   EXPECT_THAT(TagPage("66 590 480 70 re S " + lines), ElementsAre(paragraph));
   EXPECT_THAT(TagPage("0.9 g 70 395 200 30 re f 0 g " + Text(72, 400, "Shaded heading")),
               ElementsAre("P(Shaded heading)"));
+
+  // Rows parted by level rules that an upright one joins on the left, and columns parted by upright rules under one
+  // across their heads: each cell has rules on two opposite sides only.
+  std::string rows = "70 500 m 70 600 l S ";
+  std::string columns = "70 600 m 400 600 l S ";
+  std::vector<std::string> rowText;
+  std::vector<std::string> columnText;
+  for (int rule = 0; rule < 4; ++rule) {
+    rows += "70 " + std::to_string(500 + 25 * rule) + " m 400 " + std::to_string(500 + 25 * rule) + " l S ";
+    columns += std::to_string(70 + 110 * rule) + " 500 m " + std::to_string(70 + 110 * rule) + " 600 l S ";
+  }
+  for (int cell = 0; cell < 3; ++cell) {
+    rows += Text(80, 509 + 25 * cell, "Row " + std::to_string(cell));
+    columns += Text(80 + 110 * cell, 580, "Column " + std::to_string(cell));
+    rowText.push_back("P(Row " + std::to_string(2 - cell) + ")");
+  }
+  EXPECT_THAT(TagPage(rows), testing::ElementsAreArray(rowText));
+  EXPECT_THAT(TagPage(columns), ElementsAre("P(Column 0 Column 1 Column 2)"));
 }
 
 TEST_F(TagwrightTest, MarksWhatNoElementHoldsAsAnArtifact) {

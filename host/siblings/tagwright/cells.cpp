@@ -1,0 +1,185 @@
+#include "host/siblings/tagwright/cells.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <numeric>
+#include <optional>
+#include <queue>
+#include <utility>
+#include <vector>
+
+namespace host::tagwright {
+namespace {
+
+/// A box as a sweep along one axis meets it: from `start` to `end` along the axis, from `low` to `high` across it.
+struct Span {
+  double start = 0;
+  double end = 0;
+  double low = 0;
+  double high = 0;
+};
+
+/// Where a sweep meets a span or a point: the spans at a place first, then the points.
+struct Event {
+  double at = 0;
+  bool isPoint = false;
+  uint32_t index = 0;
+};
+
+void SortEvents(std::vector<Event>& events) {
+  std::ranges::sort(events, {}, [](const Event& event) { return std::pair(event.at, event.isPoint); });
+}
+
+/// The spans that a sweep has passed, with the one that goes furthest one way across the axis on top. Those that
+/// end before the sweep's place leave when they come to the top.
+template <typename Further>
+class Extremes {
+ public:
+  void Add(double across, double end) { heap_.push({across, end}); }
+
+  /// The furthest across of the spans that reach `at`.
+  std::optional<double> At(double at) {
+    while (!heap_.empty() && heap_.top().end < at) heap_.pop();
+    if (heap_.empty()) return std::nullopt;
+    return heap_.top().across;
+  }
+
+ private:
+  struct Entry {
+    double across = 0;
+    double end = 0;
+
+    bool operator<(const Entry& other) const { return Further()(other.across, across); }
+  };
+
+  std::priority_queue<Entry> heap_;
+};
+
+/// Of the spans whose start and end hold a point's place along the axis.
+struct Sides {
+  bool before = false;  ///< One lies at or before the point across the axis.
+  bool beyond = false;  ///< One lies at or beyond it.
+};
+
+/// Of each point, with x along the axis and y across it.
+std::vector<Sides> SidesAlong(std::span<const Span> spans, std::span<const Point> points) {
+  std::vector<Event> events;
+  events.reserve(spans.size() + points.size());
+  for (uint32_t index = 0; index < spans.size(); ++index) events.push_back({spans[index].start, false, index});
+  for (uint32_t index = 0; index < points.size(); ++index) events.push_back({points[index].x, true, index});
+  SortEvents(events);
+
+  Extremes<std::less<>> lowestHigh;
+  Extremes<std::greater<>> highestLow;
+  std::vector<Sides> sides(points.size());
+  for (const Event& event : events) {
+    if (!event.isPoint) {
+      const Span& span = spans[event.index];
+      lowestHigh.Add(span.high, span.end);
+      highestLow.Add(span.low, span.end);
+      continue;
+    }
+    const Point& point = points[event.index];
+    const std::optional<double> high = lowestHigh.At(point.x);
+    const std::optional<double> low = highestLow.At(point.x);
+    sides[event.index] = {high && *high <= point.y, low && *low >= point.y};
+  }
+  return sides;
+}
+
+/// Counts, for each level across the axis, the spans that hold it, in a tree of partial sums over the levels.
+class Holders {
+ public:
+  explicit Holders(std::vector<double> levels) : levels_(std::move(levels)) {
+    std::ranges::sort(levels_);
+    const auto [end, last] = std::ranges::unique(levels_);
+    levels_.erase(end, last);
+    counts_.resize(levels_.size() + 1);
+  }
+
+  void Add(const Span& span, int32_t count) {
+    Add(Position(span.low), count);
+    Add(Position(span.high) + 1, -count);
+  }
+
+  bool AreAny(double level) const {
+    int32_t count = 0;
+    for (size_t at = Position(level) + 1; at > 0; at -= LowestBit(at)) count += counts_[at - 1];
+    return count > 0;
+  }
+
+ private:
+  static size_t LowestBit(size_t value) { return value & (~value + 1); }
+
+  size_t Position(double level) const {
+    return static_cast<size_t>(std::ranges::lower_bound(levels_, level) - levels_.begin());
+  }
+
+  void Add(size_t position, int32_t count) {
+    for (size_t at = position + 1; at <= counts_.size(); at += LowestBit(at)) counts_[at - 1] += count;
+  }
+
+  std::vector<double> levels_;
+  std::vector<int32_t> counts_;
+};
+
+/// Whether each point lies within one of the spans, edges included.
+std::vector<bool> HeldBy(std::span<const Span> spans, std::span<const Point> points) {
+  std::vector<Event> events;
+  events.reserve(2 * spans.size() + points.size());
+  std::vector<double> levels;
+  for (uint32_t index = 0; index < spans.size(); ++index) {
+    events.push_back({spans[index].start, false, index});
+    levels.insert(levels.end(), {spans[index].low, spans[index].high});
+  }
+  for (uint32_t index = 0; index < points.size(); ++index) {
+    events.push_back({points[index].x, true, index});
+    levels.push_back(points[index].y);
+  }
+  SortEvents(events);
+  // Each span leaves after the points at its end.
+  std::vector<uint32_t> byEnd(spans.size());
+  std::iota(byEnd.begin(), byEnd.end(), 0);
+  std::ranges::sort(byEnd, {}, [&](uint32_t index) { return spans[index].end; });
+
+  Holders holders(std::move(levels));
+  std::vector<bool> held(points.size());
+  auto leaving = byEnd.begin();
+  for (const Event& event : events) {
+    for (; leaving != byEnd.end() && spans[*leaving].end < event.at; ++leaving) holders.Add(spans[*leaving], -1);
+    if (event.isPoint) {
+      held[event.index] = holders.AreAny(points[event.index].y);
+    } else {
+      holders.Add(spans[event.index], 1);
+    }
+  }
+  return held;
+}
+
+}  // namespace
+
+bool AreInCells(std::span<const Rect> boxes, std::span<const Point> points) {
+  std::vector<Span> alongX;
+  std::vector<Span> alongY;
+  std::vector<Span> areas;
+  for (const Rect& box : boxes) {
+    alongX.push_back({box.x0, box.x1, box.y0, box.y1});
+    alongY.push_back({box.y0, box.y1, box.x0, box.x1});
+    if (box.HasArea()) areas.push_back(alongX.back());
+  }
+  std::vector<Point> turned;
+  turned.reserve(points.size());
+  for (const Point& point : points) turned.push_back({point.y, point.x});
+  const std::vector<Sides> belowAndAbove = SidesAlong(alongX, points);
+  const std::vector<Sides> leftAndRight = SidesAlong(alongY, turned);
+  const std::vector<bool> held = HeldBy(areas, points);
+  for (size_t index = 0; index < points.size(); ++index) {
+    const Sides& upright = belowAndAbove[index];
+    const Sides& level = leftAndRight[index];
+    if (!held[index] && !(upright.before && upright.beyond) && !(level.before && level.beyond)) return false;
+  }
+  return true;
+}
+
+}  // namespace host::tagwright
