@@ -300,7 +300,7 @@ class LineNumbers {
     std::erase_if(left, [&](const Candidate& candidate) { return Box(candidate).x1 >= textLeft_; });
     std::erase_if(right, [&](const Candidate& candidate) { return Box(candidate).x0 <= textRight_; });
     std::vector<size_t> numbers;
-    for (std::vector<Candidate>* column : {&left, &right}) {
+    for (const std::vector<Candidate>* column : {&left, &right}) {
       if (!IsColumn(*column)) continue;
       for (const Candidate& candidate : *column) numbers.push_back(candidate.fragment);
     }
@@ -319,7 +319,7 @@ class LineNumbers {
   /// Flush on one side, and counting the lines of running text on the page, whether it numbers each or every so many,
   /// headings and paragraphs alike. Numbers that only some lines carry, one to each line of a list or to each row of a
   /// table, are the text's own.
-  bool IsColumn(std::vector<Candidate>& column) const {
+  bool IsColumn(const std::vector<Candidate>& column) const {
     if (column.size() < 2) return false;
     const auto flush = [&](auto edge) {
       const auto [low, high] = std::ranges::minmax(column, {}, [&](const Candidate& c) { return edge(Box(c)); });
@@ -350,14 +350,14 @@ class LineNumbers {
     return takesIn(column.back().line + 1, lastLine_ + 1, step - 1);
   }
 
-  /// That of the numbered lines.
-  double TextSize(std::vector<Candidate>& column) const {
-    const auto middle = column.begin() + static_cast<ptrdiff_t>(column.size() / 2);
-    const auto size = [&](const Candidate& candidate) { return lines_.Lines()[candidate.line].size; };
-    std::ranges::nth_element(column, middle, {}, size);
-    const double text = size(*middle);
-    std::ranges::sort(column, {}, &Candidate::line);
-    return text;
+  /// That of the numbered lines: the median of their sizes.
+  double TextSize(const std::vector<Candidate>& column) const {
+    std::vector<double> sizes;
+    sizes.reserve(column.size());
+    for (const Candidate& candidate : column) sizes.push_back(lines_.Lines()[candidate.line].size);
+    const auto middle = sizes.begin() + static_cast<ptrdiff_t>(sizes.size() / 2);
+    std::ranges::nth_element(sizes, middle);
+    return *middle;
   }
 
   /// A line of one stretch, as large as the numbered text or larger, such as a heading's or a paragraph's, where line
