@@ -39,15 +39,21 @@ void Append(Passage& passage, const PageContent& content, const Glyph& glyph, Ga
   std::vector<TextPiece>& pieces = passage.pieces;
 
   passage.last = place;
+  if (pieces.empty() && text.empty()) return;
+  const bool blank = content.IsBlank(glyph);
+  if (pieces.empty() || gap == Gap::kLine) {
+    passage.lines.push_back(place);
+  } else if (!blank && place.size > passage.lines.back().size) {
+    passage.lines.back() = place;
+  }
+
   if (pieces.empty()) {
-    if (text.empty()) return;
     passage.first = place;
   } else if (gap != Gap::kNone && !glyph.absorbed) {
-    if (gap == Gap::kLine && content.IsBlank(glyph) && pieces.back().text.ends_with(u' ')) return;
+    if (gap == Gap::kLine && blank && pieces.back().text.ends_with(u' ')) return;
     PrepareToJoin(pieces.back().text, text.empty() ? u"\uFFFD" : text, gap);
   }
 
-  const bool blank = content.IsBlank(glyph);
   if (pieces.empty() || (!text.empty() && !blank && style != pieces.back().style)) {
     pieces.push_back({.text = {}, .style = style, .box = content.BoxOf(glyph)});
   }

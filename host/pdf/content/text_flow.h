@@ -34,6 +34,9 @@ struct Passage {
   std::vector<TextPiece> pieces;  ///< None is empty.
   GlyphPlace first;
   GlyphPlace last;
+  /// For each line that it is on, in order, the place of its largest glyph: raised and lowered glyphs leave the
+  /// line's baseline where its text stands.
+  std::vector<GlyphPlace> lines;
 };
 
 /// The text of these glyphs of `content`, in logical order and without line breaks.

@@ -1,6 +1,7 @@
 #include "host/siblings/trelli/tree_builder.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -11,6 +12,7 @@
 #include "host/runtime/atoms.h"
 #include "host/runtime/errors.h"
 #include "host/siblings/trelli/content_nodes.h"
+#include "host/siblings/trelli/paragraph_gaps.h"
 #include "host/siblings/trelli/structure_doc.h"
 
 namespace host::trelli {
@@ -150,6 +152,7 @@ class TreeBuilder {
   ContentOfPages Build(Node& root) {
     seen_.insert(root.object.Id());
     AddKids(root, root.object, {});
+    SplitAtParagraphGaps(madeUp_);
     if (selection_ == nullptr && !root.kids.empty()) AddUntaggedText(root);
     root.FitToKids();
     ConvertIndents(root);
@@ -175,12 +178,28 @@ class TreeBuilder {
   void AddKids(Node& parent, Object dict, const Inherited& inherited) {
     const Object kids = dict.Get("K");
     if (kids.IsArray() && !seen_.insert(kids.Id()).second) return;
-    // The root groups blocks, whatever stands for the document below it.
-    const bool groupsBlocks = GroupsBlocks(parent.role) || parent.parent == nullptr;
-    for (const Object kid : kids.Elements()) {
-      Node& holder = inherited.dissolved && groupsBlocks ? HolderOf(kid, parent, inherited.page) : parent;
+    const std::vector<Object> elements = kids.Elements();
+    if (!GathersRuns(parent, elements, inherited)) {
+      for (const Object kid : elements) AddKid(parent, kid, inherited);
+      return;
+    }
+    MadeUpParagraph* const outer = std::exchange(filling_, nullptr);
+    for (const Object kid : elements) {
+      Node& holder = HolderOf(kid, parent, inherited);
+      filling_ = &holder == madeUpParagraph_ ? &madeUp_.back() : nullptr;
       AddKid(holder, kid, inherited);
     }
+    filling_ = outer;
+  }
+
+  /// Whether the runs and inline elements among `kids` go into made-up paragraphs: those of an element without
+  /// meaning, and those beside such an element, which a browser gives the runs of a paragraph among others.
+  bool GathersRuns(const Node& parent, const std::vector<Object>& kids, const Inherited& inherited) {
+    // The root groups blocks, whatever stands for the document below it.
+    if (!GroupsBlocks(parent.role) && parent.parent != nullptr) return false;
+    return inherited.dissolved || std::ranges::any_of(kids, [&](Object kid) {
+             return kid.Get("S").IsName() && roles_.RoleOf(kid.Get("S").AsAtom()).kind == RoleKind::kTransparent;
+           });
   }
 
   void AddKid(Node& parent, Object kid, const Inherited& inherited) {
@@ -198,10 +217,13 @@ class TreeBuilder {
   }
 
   /// A browser tags its plain boxes, which may be blocks or not, as elements without meaning. Their text goes into
-  /// made-up paragraphs, a new one wherever a box and a line begin or end together.
-  Node& HolderOf(Object kid, Node& group, int32_t page) {
+  /// made-up paragraphs, a new one wherever a box and a line begin or end together. A figure in a box may stand in a
+  /// line of its text; one beside the runs stands between paragraphs.
+  Node& HolderOf(Object kid, Node& group, const Inherited& inherited) {
     const RoleKind kind = kid.Get("S").IsName() ? roles_.RoleOf(kid.Get("S").AsAtom()).kind : RoleKind::kInline;
     if (kind == RoleKind::kBlock || kind == RoleKind::kTransparent) return group;
+    if (kind == RoleKind::kFigure && !inherited.dissolved) return group;
+    const int32_t page = inherited.page;
 
     const bool isOpen = !group.kids.empty() && group.kids.back() == madeUpParagraph_;
     const Passage* text = kind == RoleKind::kFigure ? nullptr : FirstTextOf(kid, page);
@@ -209,6 +231,7 @@ class TreeBuilder {
     const bool breaks = std::exchange(atEdgeOfBox_, false) && GapBetween(end_.place, text->first) == Gap::kLine;
     if (!isOpen || breaks) {
       madeUpParagraph_ = &AppendBlock(group, page >= 0 ? page : latestPage_);
+      madeUp_.push_back({.node = madeUpParagraph_});
       end_ = {};
     }
     return *madeUpParagraph_;
@@ -227,10 +250,11 @@ class TreeBuilder {
   }
 
   /// Such an element has no meaning of its own (ISO 32000-1, 14.8.4.2), and would only stand between others. One
-  /// that holds text or inline elements, and no blocks, is a paragraph, whatever boxes its runs come in.
+  /// that holds text or inline elements, and no blocks, is a paragraph, whatever boxes its runs come in. One that
+  /// wraps a single element is no box, such as the one around a run or a link.
   void Dissolve(Node& parent, Object dict, const Inherited& inherited) {
     const std::vector<Object> kids = dict.Get("K").Elements();
-    const bool isBox = std::ranges::any_of(kids, [](Object kid) { return kid.Get("S").IsName(); });
+    const bool isBox = kids.size() > 1 && std::ranges::any_of(kids, [](Object kid) { return kid.Get("S").IsName(); });
     const bool isParagraph = isBox && HoldsOnlyRuns(kids);
     const bool isEdge = isBox && !insideParagraph_;
     atEdgeOfBox_ = atEdgeOfBox_ || isEdge;
@@ -338,6 +362,7 @@ class TreeBuilder {
     const bool continuesReplacement = replacement_ && replacement_->leaf != nullptr;
     if (replacement_) Replace(leaves);
     const Gap gap = page == end_.page ? GapBetween(end_.place, first) : Gap::kLine;
+    if (filling_ != nullptr) AddLines(*filling_, sequence.mapped().passage, page, *leaves[0], gap != Gap::kLine);
     if (end_.leaf != nullptr && !continuesReplacement) Join(leaves[0]->text, gap);
     end_ = {replacement_ ? replacement_->leaf : leaves.back(), last, page, IsAddedHyphen(leaves, end_, gap)};
   }
@@ -394,6 +419,8 @@ class TreeBuilder {
   int32_t latestPage_ = 0;
   TextEnd end_;
   Node* madeUpParagraph_ = nullptr;  ///< The latest.
+  std::deque<MadeUpParagraph> madeUp_;
+  MadeUpParagraph* filling_ = nullptr;  ///< The one that the content being read goes into, if any.
   bool atEdgeOfBox_ = false;
   bool insideParagraph_ = false;  ///< Of an element without meaning that holds its runs of text itself.
   std::optional<Replacement> replacement_;

@@ -298,6 +298,40 @@ TEST_F(TrelliTest, GivesOneParagraphToTheRunsAndLinksOfABox) {
   EXPECT_EQ(Outline(RootOf(OpenPdf(bare))), "StructTreeRoot(P(One Link(link @)two)P(Own))");
 }
 
+TEST_F(TrelliTest, EndsTheParagraphsOfRunsBesideBlocksWhereTheirLinesLeaveAGap) {
+  // Text of 12 points on a leading of 14, below a heading. A link and a run follow the first run.
+  const auto marked = [](int mcid, std::string_view operators) {
+    return "/P << /MCID " + std::to_string(mcid) + " >> BDC BT /F1 12 Tf " + std::string(operators) + " ET EMC\n";
+  };
+  const struct {
+    const char* name;
+    const char* link;
+    const char* run;
+    const char* outline;
+  } cases[] = {
+      {"a gap before a run", "72 686 Td (two) Tj", "72 658 Td (Next) Tj", "Div(H1(Title)P(One Link(two @))P(Next))"},
+      {"a gap within a run", "72 686 Td (two) Tj", "72 672 Td (three) Tj 0 -28 Td (on) Tj",
+       "Div(H1(Title)P(One Link(two @)three on))"},
+      {"a raised mark at the end of a line", "72 686 Td (two) Tj /F1 7 Tf 5 Ts (1) Tj 0 Ts",
+       "72 672 Td (three) Tj 0 -14 Td (four) Tj", "Div(H1(Title)P(One Link(two^1 ^@)three four))"},
+      {"lines closer than the size of their type", "72 686 Td (two) Tj", "72 676 Td (low) Tj 0 -14 Td (on) Tj",
+       "Div(H1(Title)P(One Link(two @)low on))"},
+  };
+  for (const auto& [name, link, run, outline] : cases) {
+    SCOPED_TRACE(name);
+    PdfBuilder pdf;
+    pdf.AddPage(marked(0, "72 730 Td (Title) Tj") + marked(1, "72 700 Td (One) Tj") + marked(2, link) + marked(3, run));
+    const PdfBuilder::Ref annotation = pdf.Add("<< /Type /Annot /Subtype /Link /Rect [0 0 9 9] >>");
+    const auto text = [](int mcid) { return PdfBuilder::Element{.type = "NonStruct", .mcids = {mcid}}; };
+    pdf.Tag({{.type = "Div",
+              .kids = {{.type = "H1", .kids = {text(0)}},
+                       text(1),
+                       {.type = "Link", .kids = {text(2)}, .moreKids = "<< /Type /OBJR /Obj " + annotation + " >>"},
+                       text(3)}}});
+    EXPECT_EQ(Outline(BlocksOf(OpenPdf(pdf))[0]), outline);
+  }
+}
+
 TEST_F(TrelliTest, TakesInTheTextThatTheTagsLeaveOut) {
   PdfBuilder pdf;
   pdf.AddPage(MarkedText(0, 72, 700, "First") + "BT /F1 12 Tf 72 300 Td (Stray) Tj ET");
