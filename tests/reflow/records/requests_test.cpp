@@ -1,9 +1,11 @@
 #include <array>
 #include <cstdio>
+#include <utility>
 
 #include "foundation/entry/plug_in_main.h"
 #include "host/viewer/notifications.h"
 #include "reflow/engine/entry/host_procedures.h"
+#include "reflow/engine/records/document_list.h"
 #include "sdk/reflow.h"
 #include "sdk/tectra.h"
 #include "tests/reflow/records/request_test.h"
@@ -316,6 +318,25 @@ TEST_F(ReflowRequests, OutliveTheClosingOfTheirWindowAndEndWithIt) {
   ReplaceEntry<KVPageViewWillChangeContent>(changeContent);
   // The record went, and with it the reflow, once the request ended.
   EXPECT_TRUE(IsAsStored());
+}
+
+TEST_F(ReflowRequests, EndWithTheirClosedWindowAlsoWhenTheyRaise) {
+  static host::View* shown = nullptr;
+  static bool noteFailed = false;
+  Show(TwoPages());
+  shown = &view();
+  noteFailed = false;
+  // The window closes while the page is laid out, the page fails, and then the note that says why fails.
+  ReplaceEntry<KVPageViewWillChangeContent>([](KVPageView /*view*/) {
+    host::Notify(kViewDocWillClose, shown->Handle());
+    host::Raise(kErrGeneral);
+  });
+  ReplaceEntry<KVAlertNote>([](const char* /*message*/) {
+    if (!std::exchange(noteFailed, true)) host::Raise(kErrGeneral);
+  });
+  EXPECT_FALSE(Reflows(200));
+  EXPECT_TRUE(noteFailed);
+  EXPECT_EQ(GetTheDocList().GetDocumentInfo(document().Handle()), nullptr);
 }
 
 TEST_F(ReflowRequests, ZoomOutWhileThePageIsTooNarrowAndStaysLegible) {
