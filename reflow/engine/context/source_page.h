@@ -13,6 +13,9 @@ struct SourceBounds {
   double top = -HUGE_VAL;
 
   bool IsEmpty() const { return left > right || bottom > top; }
+  bool IsFinite() const {
+    return std::isfinite(left) && std::isfinite(bottom) && std::isfinite(right) && std::isfinite(top);
+  }
   void Add(double x, double y);
   void Add(const KSFixedRect& rect);
   /// Whether the two share more than an edge.

@@ -241,7 +241,7 @@ std::optional<SourceBounds> UnmarkedContent::BoundsOfText(ContextRec& ctx) {
       bounds.Add(corner.h, corner.v);
     }
   }
-  return bounds;
+  return bounds.IsFinite() ? std::optional(bounds) : std::nullopt;
 }
 
 bool UnmarkedContent::ShowsPictureOrText(MoxObj xobject) {
@@ -282,11 +282,15 @@ std::optional<UnmarkedContent::Picture> UnmarkedContent::PictureOf(const Context
     const FloatPoint corner = FloatMatrixTransform(matrix, x, y);
     bounds.Add(corner.h, corner.v);
   }
+  const double area =
+      std::fabs(double{matrix.a} * matrix.d - double{matrix.b} * matrix.c) * (right - left) * (top - bottom);
+  // One that cannot be placed may cover anything.
+  if (!bounds.IsFinite() || !std::isfinite(area)) return Picture{.area = HUGE_VALF};
   return Picture{.left = static_cast<float>(bounds.left),
                  .bottom = static_cast<float>(bounds.bottom),
                  .right = static_cast<float>(bounds.right),
                  .top = static_cast<float>(bounds.top),
-                 .area = std::fabs(matrix.a * matrix.d - matrix.b * matrix.c) * (right - left) * (top - bottom),
+                 .area = static_cast<float>(area),
                  .rounding = static_cast<float>(state.placementRounding + HeldRounding(bounds)),
                  .upright = (matrix.b == 0 && matrix.c == 0) || (matrix.a == 0 && matrix.d == 0)};
 }
@@ -304,8 +308,13 @@ bool UnmarkedContent::LosesText(const ContextRec& ctx) const {
 /// such as a scan's strips, and covers the page. Pictures with gaps between them are pictures.
 double UnmarkedContent::LostPictureArea(const ContextRec& ctx) const {
   double lost = 0;
-  for (const Picture& picture : lostPictures_) lost += picture.area;
-  if (lost <= kStrayPictureShare * PageArea(ctx)) return lost;
+  double upright = 0;
+  for (const Picture& picture : lostPictures_) {
+    lost += picture.area;
+    if (picture.upright) upright += picture.area;
+  }
+  // Too little to lose, or too little to cover the page.
+  if (lost <= kStrayPictureShare * PageArea(ctx) || upright < kBackgroundShare * PageArea(ctx)) return lost;
 
   Neighbourhoods neighbourhoods(lostPictures_.size());
   std::vector<Edge> edges;
