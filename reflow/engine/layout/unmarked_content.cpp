@@ -198,7 +198,7 @@ void UnmarkedContent::NoteText(ContextRec& ctx) {
   const int64_t bytes = ShowingBytes(ctx);
   if (bytes == 0 || (bounds && !bounds->Overlaps(CropBounds(ctx)))) return;
   textBytes_ += bytes;
-  if (textBytes_ <= kStrayTextBytes) texts_.push_back({bounds, bytes});
+  if (textBytes_ <= kStrayTextBytes) texts_.push_back(bounds);
 }
 
 /// Where the operator's strings stand on the page, as high as the font's box. Strings that follow one another without
@@ -300,8 +300,9 @@ std::optional<UnmarkedContent::Picture> UnmarkedContent::PictureOf(const Context
 bool UnmarkedContent::LosesText(const ContextRec& ctx) const {
   if (textBytes_ > kStrayTextBytes) return true;
   const SourceBounds& tagged = ctx.page.tagged;
-  return std::ranges::any_of(
-      texts_, [&](const Text& text) { return !text.bounds || (!tagged.IsEmpty() && text.bounds->Overlaps(tagged)); });
+  return std::ranges::any_of(texts_, [&](const std::optional<SourceBounds>& text) {
+    return !text || (!tagged.IsEmpty() && text->Overlaps(tagged));
+  });
 }
 
 /// The area of the pictures that are no background. A background is one picture or pieces that tile it edge to edge,

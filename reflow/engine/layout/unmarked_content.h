@@ -39,12 +39,6 @@ class UnmarkedContent {
     bool upright = false;  ///< Its edges run along the page's, so that its bounds are what it covers.
   };
 
-  /// A run of text that shows something.
-  struct Text {
-    std::optional<SourceBounds> bounds;  ///< Nothing when its font cannot tell.
-    int64_t bytes = 0;
-  };
-
   bool IsCovered() const;
   std::optional<Picture> PictureOf(const ContextRec& ctx);
   bool ShowsPictureOrText(MoxObj xobject);
@@ -56,8 +50,9 @@ class UnmarkedContent {
 
   /// One for each sequence that is open, true when it is tagged or an artifact.
   std::vector<bool> sequences_;
-  /// Within the crop box. They stop once they hold more than the margins may lose.
-  std::vector<Text> texts_;
+  /// Where the runs of text that show something within the crop box stand; nothing for one whose font cannot tell.
+  /// They stop once they hold more than the margins may lose.
+  std::vector<std::optional<SourceBounds>> texts_;
   int64_t textBytes_ = 0;
   /// Where the strings shown since the text was last placed have come to, in text space.
   uint32_t textRun_ = 0;
