@@ -1,6 +1,7 @@
 // An open PDF file, or a scratch document: the owner of objects and pages.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,6 +41,8 @@ class Document {
   /// The file at `path` was written as a copy of this document. A document opened from it is the same file's, and its
   /// streams may expand no further than this one's together with it.
   void NoteCopyAt(const std::string& path) const;
+  /// For tests: how many files written as copies are known.
+  static size_t KnownCopies();
 
   bool IsLocked() const { return pages_ == nullptr; }
   /// Takes the user's password or the owner's. The owner's also lifts the restrictions of an open document.
@@ -108,6 +111,8 @@ class Document {
   /// The file whose allowance its streams expand against: its own, or the one that it is a copy of; none for a scratch
   /// document.
   std::optional<std::string> allowance_;
+  /// The file as it was when it opened, when it is a copy that the host wrote.
+  std::optional<std::string> copy_;
   std::unique_ptr<ObjectStore> store_;
   std::unique_ptr<PageTree> pages_;
   std::map<std::type_index, std::shared_ptr<void>> attachments_;

@@ -1,7 +1,10 @@
 #include "reflow/content/tokens/graphics_state.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "foundation/util/rounding.h"
 #include "reflow/content/geometry/fixed_math.h"
 #include "reflow/content/geometry/fixed_matrix.h"
 #include "reflow/content/text/number_text.h"
@@ -70,9 +73,30 @@ bool UpdateTextState(gs_s& state, const TokenRing& ring) {
   return false;
 }
 
+/// Half a unit in the last decimal place that the six operands write, or 0 when all are whole: a producer writes as
+/// many places as it keeps, and leaves off zeros at the end.
+double OperandRounding(const TokenRing& ring) {
+  size_t places = 0;
+  for (size_t back = 6; back > 0; --back) {
+    const std::string_view text = ring.Back(back).Text();
+    const size_t point = text.find('.');
+    if (point != std::string_view::npos) places = std::max(places, text.size() - point - 1);
+  }
+  return places == 0 ? 0 : 0.5 * std::pow(10.0, -static_cast<double>(places));
+}
+
+/// The most that the matrix stretches a step along either axis.
+double Stretch(const KSFixedMatrix& matrix) {
+  const auto length = [](KSFixed along, KSFixed across) {
+    return std::fabs(FixedToFloat(along)) + std::fabs(FixedToFloat(across));
+  };
+  return std::max(length(matrix.a, matrix.c), length(matrix.b, matrix.d));
+}
+
 bool UpdateMatrix(gs_s& state, const TokenRing& ring) {
   const auto matrix = MatrixOperands(ring);
   if (matrix) {
+    state.placementRounding += static_cast<float>(2 * OperandRounding(ring) * Stretch(state.ctm));
     GraphicsStateForceCM(state, *matrix);
   } else {
     KVAlertNote("Page Content Parse Failure: Bad token before cm");

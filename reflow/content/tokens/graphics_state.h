@@ -19,6 +19,9 @@ struct DeviceColor {
 /// One level of the stack.
 struct gs_s {
   KSFixedMatrix ctm = kFixedIdentity;
+  /// How far the CTM may place a point from where the producer meant it, on the page: the rounding of the numbers
+  /// that its "cm" operators wrote, half a unit in the last decimal place of each, for a place and a size.
+  float placementRounding = 0;
   DeviceColor fill;
   DeviceColor stroke;
   miString fontName;  ///< Of the resource, without the slash.

@@ -1,8 +1,10 @@
 #include "reflow/engine/context/source_page.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "foundation/atoms.h"
+#include "foundation/util/rounding.h"
 #include "reflow/content/errors/error_families.h"
 #include "reflow/content/geometry/fixed_rect.h"
 #include "reflow/content/objects/mox_access.h"
@@ -37,4 +39,21 @@ SourcePage::SourcePage(PDPage pdPage)
   if (!media) RAISE_NotMarkedPDF(NotMarkedPDFErrors::kNoMediaBox);
   mediaBox = *media;
   cropBox = GetMediaBoxOrCropBox(dict, CropBox_K).value_or(mediaBox);
+}
+
+void SourceBounds::Add(double x, double y) {
+  left = std::min(left, x);
+  right = std::max(right, x);
+  bottom = std::min(bottom, y);
+  top = std::max(top, y);
+}
+
+void SourceBounds::Add(const KSFixedRect& rect) {
+  Add(FixedToFloat(rect.left), FixedToFloat(rect.bottom));
+  Add(FixedToFloat(rect.right), FixedToFloat(rect.top));
+}
+
+bool SourceBounds::Overlaps(const SourceBounds& other) const {
+  return std::min(right, other.right) > std::max(left, other.left) &&
+         std::min(top, other.top) > std::max(bottom, other.bottom);
 }

@@ -25,13 +25,27 @@ class BusyCursor {
   KVCursor previous_;
 };
 
+/// Deletes the record of the document when it was marked while a request was busy with it, however that request ends.
+class MarkedRecordDeletion {
+ public:
+  explicit MarkedRecordDeletion(PDDoc doc) : doc_(doc) {}
+  MarkedRecordDeletion(const MarkedRecordDeletion&) = delete;
+  MarkedRecordDeletion& operator=(const MarkedRecordDeletion&) = delete;
+  ~MarkedRecordDeletion() {
+    miIgnoreErrors([&] { GetTheDocList().DeleteMarkedDocumentInfo(doc_); });
+  }
+
+ private:
+  PDDoc doc_;
+};
+
 KSBool CanReflowDocProc(PDDoc doc) { return CanReflowDoc(doc); }
 KSBool ReflowPageProc(PDPage page, KSFixed width) { return ReflowPageToWidth(page, width); }
 KSBool UnreflowDocProc(PDDoc doc) { return UnreflowDoc(doc); }
 
 void NoOpNotificationProc(void* /*data*/) {}
 
-void ViewDocClosingProc(KVDoc view, void* /*data*/) { GetTheDocList().DeleteIdleDocumentInfo(KVDocGetPDDoc(view)); }
+void ViewDocClosingProc(KVDoc view, void* /*data*/) { GetTheDocList().DeleteDocumentInfoOnceIdle(KVDocGetPDDoc(view)); }
 
 void DocTempUnreflowProc(PDDoc doc, void* /*data*/) {
   if (DocumentInfoRec* info = GetTheDocList().GetDocumentInfo(doc)) info->TempUnreflow();
@@ -79,10 +93,10 @@ bool ReflowPageToWidth(PDPage page, KSFixed width) {
     PDDoc doc = PDPageGetDoc(page);
     KVPageView view = PageViewOf(doc);
     if (view == nullptr) return;
+    const MarkedRecordDeletion deletion(doc);
     DocumentInfoRec& info = GetTheDocList().SafeGetDocumentInfo(doc);
     const BusyCursor cursor;
     reflowed = info.ReflowThisPage(page, width, KVPageViewGetZoom(view));
-    GetTheDocList().DeleteClosedDocumentInfo(doc);
   });
   if (error != 0) DebugKVAlertNoteForErrorCode(error);
   return reflowed;
@@ -93,9 +107,9 @@ bool UnreflowDoc(PDDoc doc) {
   miTry([&] {
     DocumentInfoRec* info = GetTheDocList().GetDocumentInfo(doc);
     if (info == nullptr) return;
+    const MarkedRecordDeletion deletion(doc);
     const BusyCursor cursor;
     restored = info->UnreflowThisDoc();
-    GetTheDocList().DeleteClosedDocumentInfo(doc);
   });
   return restored;
 }

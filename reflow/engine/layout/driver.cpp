@@ -2,6 +2,7 @@
 
 #include "reflow/content/errors/debug_note.h"
 #include "reflow/content/errors/error_families.h"
+#include "reflow/content/geometry/fixed_rect.h"
 #include "reflow/engine/context/context_rec.h"
 #include "reflow/engine/layout/illustrations.h"
 #include "reflow/engine/layout/paragraphs.h"
@@ -43,6 +44,7 @@ void LayOutFigure(ContextRec& ctx, const LSKidRec& kid, const RoleMatch& figure)
   }
   const LayoutStyleRec style(figure.element, ctx.classMap);
   if (style.HasNoBBox()) RAISE_NotMarkedPDF(NotMarkedPDFErrors::kNoBBox);
+  ctx.page.tagged.Add(NormalizeFixedRect(style.bbox));
   if (ctx.RubyState() == PassState::kScanning) {
     ctx.tokens.SkipMarkedContentThruEMC();
     return;

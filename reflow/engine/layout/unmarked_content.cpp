@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
 #include <memory>
+#include <numeric>
+#include <queue>
 #include <span>
+#include <utility>
 
 #include "foundation/atoms.h"
 #include "foundation/errors/guard.h"
@@ -21,18 +27,15 @@
 
 namespace {
 
-// A page number, a date or a short line that its producer forgot to mark. In bytes of shown strings, so that a font of
-// two-byte codes allows half as many characters.
+// A folio, a running head and a stamp along the edge, in bytes of shown strings, so that a font of two-byte codes
+// allows half as many characters.
 constexpr int64_t kStrayTextBytes = 80;
 // Ornaments, bullets and small logos together cover less than this part of the page.
 constexpr double kStrayPictureShare = 0.02;
-// A background covers at least this part of the page, in one picture or in pieces side by side.
+// A background covers at least this part of the page, in one picture or in pieces that tile it.
 constexpr double kBackgroundShare = 0.9;
-// A piece of a background adds at least this part of itself to what the pieces before it cover; a picture that mostly
-// lies over them is drawn on the background, not part of it.
-constexpr double kLeastNewShareOfPiece = 0.5;
-// A background in more pieces than this is taken for pictures, so that no page of countless small ones takes long.
-constexpr size_t kMostPieces = 4096;
+// A 16.16 number lies this close to the value that it stands for.
+constexpr double kFixedRounding = 0.5 / kFixedOne;
 
 /// Characters that show nothing.
 constexpr char16_t kBlanks[] = {u'\t',     u'\n',     u'\r',     u' ',      u'\u00A0', u'\u1680', u'\u2000', u'\u2001',
@@ -92,10 +95,75 @@ double PageArea(const ContextRec& ctx) {
   return std::fabs(double{FixedToFloat(RectWidth(box))} * FixedToFloat(RectHeight(box)));
 }
 
-double OverlapOf(const auto& a, const auto& b) {
-  const double width = std::min(a.right, b.right) - std::max(a.left, b.left);
-  const double height = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
-  return width > 0 && height > 0 ? width * height : 0;
+SourceBounds CropBounds(const ContextRec& ctx) {
+  SourceBounds crop;
+  crop.Add(NormalizeFixedRect(ctx.page.cropBox));
+  return crop;
+}
+
+/// How far an edge may lie from where the numbers that placed it put it, for the way in which they are held: in 16.16
+/// in the graphics state, and then in floating point.
+double HeldRounding(const SourceBounds& bounds) {
+  const double farthest =
+      std::max({std::fabs(bounds.left), std::fabs(bounds.right), std::fabs(bounds.bottom), std::fabs(bounds.top)});
+  return 4 * (kFixedRounding + farthest * std::numeric_limits<float>::epsilon());
+}
+
+/// Which pictures lie edge to edge, joined two at a time.
+class Neighbourhoods {
+ public:
+  explicit Neighbourhoods(size_t count) : parents_(count) { std::iota(parents_.begin(), parents_.end(), 0U); }
+
+  uint32_t Find(uint32_t picture) {
+    while (parents_[picture] != picture) picture = parents_[picture] = parents_[parents_[picture]];
+    return picture;
+  }
+  void Join(uint32_t a, uint32_t b) { parents_[Find(a)] = Find(b); }
+
+ private:
+  std::vector<uint32_t> parents_;
+};
+
+/// An edge of a picture that runs across an axis: it stands at `at` on that axis, and reaches from `from` to `to` on
+/// the other.
+struct Edge {
+  float at = 0;
+  float from = 0;
+  float to = 0;
+  float rounding = 0;
+  uint32_t picture = 0;
+  bool closes = false;  ///< The picture lies before it on the axis.
+};
+
+/// Joins the pictures that share a stretch of an edge, one closing where the other opens, within the rounding of both.
+/// Edges that stand on one line are paired as two sorted runs are merged, so each is looked at about once.
+void JoinAbutting(std::vector<Edge>& edges, Neighbourhoods& neighbourhoods) {
+  std::ranges::sort(edges, {}, &Edge::at);
+  std::vector<const Edge*> closing;
+  std::vector<const Edge*> opening;
+  for (size_t first = 0; first < edges.size();) {
+    size_t end = first + 1;
+    while (end < edges.size() && edges[end].at - edges[end - 1].at <= edges[end].rounding + edges[end - 1].rounding) {
+      ++end;
+    }
+    closing.clear();
+    opening.clear();
+    for (const Edge& edge : std::span(edges).subspan(first, end - first)) {
+      (edge.closes ? closing : opening).push_back(&edge);
+    }
+    std::ranges::sort(closing, {}, &Edge::from);
+    std::ranges::sort(opening, {}, &Edge::from);
+    for (size_t c = 0, o = 0; c < closing.size() && o < opening.size();) {
+      const Edge& a = *closing[c];
+      const Edge& b = *opening[o];
+      const float slack = a.rounding + b.rounding;
+      if (std::fabs(a.at - b.at) <= slack && std::min(a.to, b.to) - std::max(a.from, b.from) > slack) {
+        neighbourhoods.Join(a.picture, b.picture);
+      }
+      ++(a.to < b.to ? c : o);
+    }
+    first = end;
+  }
 }
 
 }  // namespace
@@ -118,10 +186,62 @@ void UnmarkedContent::NoteRemoved(ContextRec& ctx) {
   if (IsCovered() || tokens.T().start <= tallied_) return;
   tallied_ = tokens.T().start;
   if (tokens.CurrentTokenIsOp() && OperatorShowsText(tokens.CurrentTokenAsString())) {
-    if (tokens.OperandStringBytes() > 0) lostTextBytes_ += ShowingBytes(ctx);
+    if (tokens.OperandStringBytes() > 0) NoteText(ctx);
   } else if (const std::optional<Picture> picture = PictureOf(ctx)) {
     lostPictures_.push_back(*picture);
   }
+}
+
+/// Text outside the crop box shows nothing. The rest is kept as long as the margins may lose it all.
+void UnmarkedContent::NoteText(ContextRec& ctx) {
+  const std::optional<SourceBounds> bounds = BoundsOfText(ctx);
+  const int64_t bytes = ShowingBytes(ctx);
+  if (bytes == 0 || (bounds && !bounds->Overlaps(CropBounds(ctx)))) return;
+  textBytes_ += bytes;
+  if (textBytes_ <= kStrayTextBytes) texts_.push_back(bounds);
+}
+
+/// Where the operator's strings stand on the page, as high as the font's box. Strings that follow one another without
+/// a move of the text are set one behind the other; the numbers between the strings of an array are left out.
+std::optional<SourceBounds> UnmarkedContent::BoundsOfText(ContextRec& ctx) {
+  const TokenStuffRec& tokens = ctx.tokens;
+  const s_textparams_cxdsew& params = tokens.TextParams();
+  if (std::exchange(textRun_, params.changeCount) != params.changeCount) runAdvance_ = 0;
+  const gs_s& state = tokens.GraphicsState();
+  if (miTry([&] { ctx.fonts.MaybeUpdateFontResource(state.fontName); }) != 0) return std::nullopt;
+  const _t_FTData* fonts = ctx.fonts.GetFonts();
+  const std::string_view kept = tokens.OperandStrings();
+  std::array<uint16_t, TokenStuffRec::kKeptStringBytes> codes{};
+  int32_t count = 0;
+  StringToCharCode(nullptr, fonts, reinterpret_cast<const uint8_t*>(kept.data()), std::ssize(kept), codes.data(),
+                   std::ssize(codes), &count);
+  std::array<FTDisplacement, TokenStuffRec::kKeptStringBytes> advances{};
+  FTBox box;
+  if (count <= 0 || CharCodeToBBox(nullptr, fonts, codes.data(), count, &box) != count ||
+      CharCodeToDisplacement(nullptr, fonts, codes.data(), count, advances.data()) != count) {
+    return std::nullopt;
+  }
+  // From thousandths to text space.
+  const double size = FixedToFloat(state.fontSize) / 1000;
+  const double stretch = FixedToFloat(state.horizontalScale) / 100;
+  double advance = 0;
+  for (const FTDisplacement& step : std::span(advances).first(static_cast<size_t>(count))) {
+    advance += (step.dx * size + FixedToFloat(state.charSpacing)) * stretch;
+  }
+  const double rise = FixedToFloat(state.rise);
+  const double left = runAdvance_ + std::min(0.0, box.left * size * stretch);
+  const double right = runAdvance_ + std::max(advance, box.right * size * stretch);
+  runAdvance_ += advance;
+
+  const floatmatrix_s toPage = FloatMatrixConcat(FloatThisMatrix(state.ctm), FloatThisMatrix(params.textMatrix));
+  SourceBounds bounds;
+  for (const double x : {left, right}) {
+    for (const double y : {box.bottom * size + rise, box.top * size + rise}) {
+      const FloatPoint corner = FloatMatrixTransform(toPage, static_cast<float>(x), static_cast<float>(y));
+      bounds.Add(corner.h, corner.v);
+    }
+  }
+  return bounds.IsFinite() ? std::optional(bounds) : std::nullopt;
 }
 
 bool UnmarkedContent::ShowsPictureOrText(MoxObj xobject) {
@@ -135,7 +255,8 @@ bool UnmarkedContent::ShowsPictureOrText(MoxObj xobject) {
 
 std::optional<UnmarkedContent::Picture> UnmarkedContent::PictureOf(const ContextRec& ctx) {
   const TokenStuffRec& tokens = ctx.tokens;
-  floatmatrix_s matrix = FloatThisMatrix(tokens.GraphicsState().ctm);
+  const gs_s& state = tokens.GraphicsState();
+  floatmatrix_s matrix = FloatThisMatrix(state.ctm);
   // The unit square of an image, or the box of a form.
   KSFixedRect box{0, kFixedOne, kFixedOne, 0};
   if (tokens.CurrentTokenType() != TokenKind::kInlineImage) {
@@ -155,46 +276,121 @@ std::optional<UnmarkedContent::Picture> UnmarkedContent::PictureOf(const Context
   const float right = FixedToFloat(box.right);
   const float bottom = FixedToFloat(box.bottom);
   const float top = FixedToFloat(box.top);
-  Picture picture{.left = HUGE_VAL, .bottom = HUGE_VAL, .right = -HUGE_VAL, .top = -HUGE_VAL};
+  SourceBounds bounds;
   for (const auto& [x, y] :
        {std::pair(left, bottom), std::pair(left, top), std::pair(right, bottom), std::pair(right, top)}) {
     const FloatPoint corner = FloatMatrixTransform(matrix, x, y);
-    picture.left = std::min(picture.left, double{corner.h});
-    picture.right = std::max(picture.right, double{corner.h});
-    picture.bottom = std::min(picture.bottom, double{corner.v});
-    picture.top = std::max(picture.top, double{corner.v});
+    bounds.Add(corner.h, corner.v);
   }
-  picture.area = std::fabs(double{matrix.a} * matrix.d - double{matrix.b} * matrix.c) * (right - left) * (top - bottom);
-  return picture;
+  const double area =
+      std::fabs(double{matrix.a} * matrix.d - double{matrix.b} * matrix.c) * (right - left) * (top - bottom);
+  // One that cannot be placed may cover anything.
+  if (!bounds.IsFinite() || !std::isfinite(area)) return Picture{.area = HUGE_VALF};
+  return Picture{.left = static_cast<float>(bounds.left),
+                 .bottom = static_cast<float>(bounds.bottom),
+                 .right = static_cast<float>(bounds.right),
+                 .top = static_cast<float>(bounds.top),
+                 .area = static_cast<float>(area),
+                 .rounding = static_cast<float>(state.placementRounding + HeldRounding(bounds)),
+                 .upright = (matrix.b == 0 && matrix.c == 0) || (matrix.a == 0 && matrix.d == 0)};
 }
 
-/// The area of the pictures that are neither a background nor a piece of one. The pieces of a background lie side by
-/// side, so the largest pictures that mostly add to what the others cover are taken as pieces, until they cover the
-/// page or there are none left.
+/// Stray text stands in the margins: above, below or beside all that the page shows under its tags. Text among it is
+/// content, however short.
+bool UnmarkedContent::LosesText(const ContextRec& ctx) const {
+  if (textBytes_ > kStrayTextBytes) return true;
+  const SourceBounds& tagged = ctx.page.tagged;
+  return std::ranges::any_of(texts_, [&](const std::optional<SourceBounds>& text) {
+    return !text || (!tagged.IsEmpty() && text->Overlaps(tagged));
+  });
+}
+
+/// The area of the pictures that are no background. A background is one picture or pieces that tile it edge to edge,
+/// such as a scan's strips, and covers the page. Pictures with gaps between them are pictures.
 double UnmarkedContent::LostPictureArea(const ContextRec& ctx) const {
-  std::vector<const Picture*> bySize(lostPictures_.size());
-  std::ranges::transform(lostPictures_, bySize.begin(), [](const Picture& picture) { return &picture; });
-  std::ranges::stable_sort(bySize, std::ranges::greater{}, &Picture::area);
-  std::vector<const Picture*> pieces;
-  double covered = 0;
-  for (const Picture* picture : bySize) {
-    if (covered >= kBackgroundShare * PageArea(ctx) || pieces.size() == kMostPieces) break;
-    double overlap = 0;
-    for (const Picture* piece : pieces) overlap += OverlapOf(*picture, *piece);
-    const double added = picture->area - std::min(overlap, picture->area);
-    if (added < kLeastNewShareOfPiece * picture->area) continue;
-    pieces.push_back(picture);
-    covered += added;
-  }
   double lost = 0;
-  for (const Picture& picture : lostPictures_) lost += picture.area;
-  if (covered < kBackgroundShare * PageArea(ctx)) return lost;
-  for (const Picture* piece : pieces) lost -= piece->area;
+  double upright = 0;
+  for (const Picture& picture : lostPictures_) {
+    lost += picture.area;
+    if (picture.upright) upright += picture.area;
+  }
+  // Too little to lose, or too little to cover the page.
+  if (lost <= kStrayPictureShare * PageArea(ctx) || upright < kBackgroundShare * PageArea(ctx)) return lost;
+
+  Neighbourhoods neighbourhoods(lostPictures_.size());
+  std::vector<Edge> edges;
+  edges.reserve(2 * lostPictures_.size());
+  for (const bool across : {false, true}) {
+    edges.clear();
+    for (uint32_t index = 0; index < lostPictures_.size(); ++index) {
+      const Picture& p = lostPictures_[index];
+      if (!p.upright || p.area <= 0) continue;
+      if (across) {
+        edges.push_back({p.top, p.left, p.right, p.rounding, index, true});
+        edges.push_back({p.bottom, p.left, p.right, p.rounding, index, false});
+      } else {
+        edges.push_back({p.right, p.bottom, p.top, p.rounding, index, true});
+        edges.push_back({p.left, p.bottom, p.top, p.rounding, index, false});
+      }
+    }
+    JoinAbutting(edges, neighbourhoods);
+  }
+  edges = {};
+
+  std::vector<std::pair<uint32_t, const Picture*>> byNeighbourhood;
+  for (uint32_t index = 0; index < lostPictures_.size(); ++index) {
+    const Picture& p = lostPictures_[index];
+    if (p.upright && p.area > 0) byNeighbourhood.emplace_back(neighbourhoods.Find(index), &p);
+  }
+  std::ranges::sort(byNeighbourhood, [](const auto& a, const auto& b) {
+    return std::pair(a.first, a.second->left + a.second->rounding) <
+           std::pair(b.first, b.second->left + b.second->rounding);
+  });
+  const SourceBounds crop = CropBounds(ctx);
+  std::vector<const Picture*> pieces;
+  for (auto first = byNeighbourhood.begin(); first != byNeighbourhood.end();) {
+    const auto end =
+        std::find_if(first, byNeighbourhood.end(), [&](const auto& entry) { return entry.first != first->first; });
+    pieces.clear();
+    double shown = 0;
+    double area = 0;
+    for (const auto& [neighbourhood, piece] : std::ranges::subrange(first, end)) {
+      pieces.push_back(piece);
+      area += piece->area;
+      const double width = std::min<double>(piece->right, crop.right) - std::max<double>(piece->left, crop.left);
+      const double height = std::min<double>(piece->top, crop.top) - std::max<double>(piece->bottom, crop.bottom);
+      if (width > 0 && height > 0) shown += width * height;
+    }
+    if (shown >= kBackgroundShare * PageArea(ctx) && CoverNoPlaceTwice(pieces)) lost -= area;
+    first = end;
+  }
   return lost;
 }
 
+/// Whether no two of the pictures cover one place, beyond the rounding of their edges. They come in the order of their
+/// left edges, each moved in by its rounding. One pass from left to right holds those that it is within, by their
+/// bottoms: they may not overlap.
+bool UnmarkedContent::CoverNoPlaceTwice(std::span<const Picture* const> pictures) {
+  std::map<float, float> within;  // From bottom to top.
+  std::priority_queue<std::pair<float, float>, std::vector<std::pair<float, float>>, std::greater<>> ending;
+  for (const Picture* picture : pictures) {
+    const float left = picture->left + picture->rounding;
+    const float right = picture->right - picture->rounding;
+    const float bottom = picture->bottom + picture->rounding;
+    const float top = picture->top - picture->rounding;
+    if (left >= right || bottom >= top) continue;
+    for (; !ending.empty() && ending.top().first <= left; ending.pop()) within.erase(ending.top().second);
+    const auto [at, inserted] = within.try_emplace(bottom, top);
+    if (!inserted) return false;
+    if (at != within.begin() && std::prev(at)->second > bottom) return false;
+    if (std::next(at) != within.end() && std::next(at)->first < top) return false;
+    ending.emplace(right, bottom);
+  }
+  return true;
+}
+
 void UnmarkedContent::RefuseLoss(const ContextRec& ctx) const {
-  const bool losesText = lostTextBytes_ > kStrayTextBytes;
-  const bool losesPictures = LostPictureArea(ctx) > kStrayPictureShare * PageArea(ctx);
-  if (losesText || losesPictures) RAISE_NotMarkedPDF(NotMarkedPDFErrors::kContentOutsideTags);
+  if (LosesText(ctx) || LostPictureArea(ctx) > kStrayPictureShare * PageArea(ctx)) {
+    RAISE_NotMarkedPDF(NotMarkedPDFErrors::kContentOutsideTags);
+  }
 }

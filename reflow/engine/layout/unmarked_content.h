@@ -3,16 +3,19 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "foundation/memory/containers.h"
+#include "reflow/engine/context/source_page.h"
 #include "sdk/types.h"
 
 class ContextRec;
 
-/// Follows the page loop's marked-content sequences, and tallies the text and pictures of the operators that it removes
-/// outside every tagged or artifact sequence. Rules, fills and backgrounds may go, and so may a stray page number or
-/// small ornaments; text that shows only blanks loses nothing. More would be lost without a word.
+/// Follows the page loop's marked-content sequences, and notes the text and pictures of the operators that it removes
+/// outside every tagged or artifact sequence. Rules, fills and a background may go, and so may small ornaments and a
+/// little text in the margins, such as a folio, a running head or a stamp along the edge; text that shows only blanks,
+/// or lies outside the crop box, loses nothing. More would be lost without a word.
 class UnmarkedContent {
  public:
   /// At a "BMC", "BDC" or "EMC" that the page loop passes over.
@@ -27,21 +30,33 @@ class UnmarkedContent {
  private:
   /// Where a picture lies on the page, and how much of the page it covers.
   struct Picture {
-    double left = 0;
-    double bottom = 0;
-    double right = 0;
-    double top = 0;
-    double area = 0;  ///< Less than that of its bounds, when it is turned.
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+    float area = 0;        ///< Less than that of its bounds, when it is turned.
+    float rounding = 0;    ///< How far its edges may lie from where the producer meant them.
+    bool upright = false;  ///< Its edges run along the page's, so that its bounds are what it covers.
   };
 
   bool IsCovered() const;
   std::optional<Picture> PictureOf(const ContextRec& ctx);
   bool ShowsPictureOrText(MoxObj xobject);
+  void NoteText(ContextRec& ctx);
+  std::optional<SourceBounds> BoundsOfText(ContextRec& ctx);
+  bool LosesText(const ContextRec& ctx) const;
   double LostPictureArea(const ContextRec& ctx) const;
+  static bool CoverNoPlaceTwice(std::span<const Picture* const> pictures);
 
   /// One for each sequence that is open, true when it is tagged or an artifact.
   std::vector<bool> sequences_;
-  int64_t lostTextBytes_ = 0;
+  /// Where the runs of text that show something within the crop box stand; nothing for one whose font cannot tell.
+  /// They stop once they hold more than the margins may lose.
+  std::vector<std::optional<SourceBounds>> texts_;
+  int64_t textBytes_ = 0;
+  /// Where the strings shown since the text was last placed have come to, in text space.
+  uint32_t textRun_ = 0;
+  double runAdvance_ = 0;
   std::vector<Picture> lostPictures_;
   /// Whether each form met so far shows text or pictures, by its object number.
   miMap<uint64_t, bool> forms_;

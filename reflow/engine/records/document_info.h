@@ -27,9 +27,10 @@ class DocumentInfoRec : public CmiAlloc {
   bool IsReflowed() const;
   /// Whether the host has called back from inside a request for this document.
   bool IsBusy() const { return busy_; }
-  /// The document's window closed while it was busy: the record is to go once its request ends.
-  void NoteWindowClosed() { windowClosed_ = true; }
-  bool IsWindowClosed() const { return windowClosed_; }
+  /// The record was to go while it was busy, because the document's window closed or its structure changed: it goes
+  /// once its request ends.
+  void MarkForDeletion() { markedForDeletion_ = true; }
+  bool IsMarkedForDeletion() const { return markedForDeletion_; }
   /// A place for a debugger's breakpoint; it does nothing.
   void DumpPageList() const {}
 
@@ -62,7 +63,7 @@ class DocumentInfoRec : public CmiAlloc {
   miMap<int32_t, PageInfoRec> pages_;
 
   bool busy_ = false;
-  bool windowClosed_ = false;
+  bool markedForDeletion_ = false;
   bool structRootSaved_ = false;
   bool tempUnreflowed_ = false;
   KSFixed lastWidth_ = 0;

@@ -53,22 +53,22 @@ void DocumentListRec::DeleteDocumentInfo(PDDoc doc) {
 void DocumentListRec::HandleTectraUpdate(PDDoc doc, TectraAction action, void* list) {
   if (list == nullptr || action != TectraAction::kStructureChanged) return;
   auto& documents = *static_cast<DocumentListRec*>(list);
-  documents.DeleteIdleDocumentInfo(doc);
+  documents.DeleteDocumentInfoOnceIdle(doc);
 }
 
-void DocumentListRec::DeleteIdleDocumentInfo(PDDoc doc) {
+void DocumentListRec::DeleteDocumentInfoOnceIdle(PDDoc doc) {
   DocumentInfoRec* info = GetDocumentInfo(doc);
   if (info == nullptr) return;
   if (info->IsBusy()) {
-    info->NoteWindowClosed();
+    info->MarkForDeletion();
   } else {
     DeleteDocumentInfo(doc);
   }
 }
 
-void DocumentListRec::DeleteClosedDocumentInfo(PDDoc doc) {
+void DocumentListRec::DeleteMarkedDocumentInfo(PDDoc doc) {
   const DocumentInfoRec* info = GetDocumentInfo(doc);
-  if (info != nullptr && info->IsWindowClosed() && !info->IsBusy()) DeleteDocumentInfo(doc);
+  if (info != nullptr && info->IsMarkedForDeletion() && !info->IsBusy()) DeleteDocumentInfo(doc);
 }
 
 DocumentListRec& GetTheDocList() {

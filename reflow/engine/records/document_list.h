@@ -19,11 +19,11 @@ class DocumentListRec : public CmiAlloc {
   PageInfoRec& SafeGetPageInfo(PDDoc doc, PDPage page);
   /// Unreflows the document and forgets it.
   void DeleteDocumentInfo(PDDoc doc);
-  /// The same, unless a reflow or an undo of the document is under way, whose record must outlive it: it then goes when
-  /// that request ends, through `DeleteClosedDocumentInfo`.
-  void DeleteIdleDocumentInfo(PDDoc doc);
-  /// At the end of a request: deletes the record of a document whose window closed while it was busy.
-  void DeleteClosedDocumentInfo(PDDoc doc);
+  /// The same, unless a reflow or an undo of the document is under way, whose record must outlive it: the record is
+  /// then marked, and goes when that request ends, through `DeleteMarkedDocumentInfo`.
+  void DeleteDocumentInfoOnceIdle(PDDoc doc);
+  /// At the end of a request, however it ends: deletes the record of the document when it was marked while busy.
+  void DeleteMarkedDocumentInfo(PDDoc doc);
 
  private:
   static void HandleTectraUpdate(PDDoc doc, TectraAction action, void* list);

@@ -44,6 +44,7 @@ class StringLayout {
  private:
   void LayOut(ShownChar shown);
   void Rewrite(const ShownChar& shown) const;
+  void NoteInk(const ShownChar& shown) const;
   bool BeginString(const ShownChar& first);
   bool BreaksBefore(CClass charClass);
   void EndWord() const;
@@ -105,7 +106,9 @@ void StringLayout::LayOut(ShownChar shown) {
                        Typeset(shown, atStart_ ? OpenString::kNone : kind_));
   }
   atStart_ = false;
+  NoteInk(shown);
   flow_.pen.Advance(shown.sourceAdvance);
+  NoteInk(shown);
   flow_.pen.Show(shown.unit);
 
   const bool atBreak = BreaksBefore(charClass) || afterGap;
@@ -119,6 +122,14 @@ void StringLayout::LayOut(ShownChar shown) {
   }
   reloc_.afterLastToken = shown.End();
   if (Unicode_IsNewline(shown.unit)) Settle_AllLines(reloc_);
+}
+
+/// The character's place on the page as it was, at its start or its end, is part of what the tags cover.
+void StringLayout::NoteInk(const ShownChar& shown) const {
+  const std::optional<FloatPoint> at = flow_.pen.Position();
+  if (!at) return;
+  ctx_.page.tagged.Add(at->h, double{at->v} + FixedToFloat(shown.ascent));
+  ctx_.page.tagged.Add(at->h, double{at->v} - FixedToFloat(shown.descent));
 }
 
 /// True when it left a space before the string.

@@ -44,6 +44,11 @@ bool SourcePen::LeavesWordGap(const SourcePlace& place, char16_t unit, bool star
   return standsApart && !NeedsNoGap(lastUnit_) && !NeedsNoGap(unit);
 }
 
+std::optional<FloatPoint> SourcePen::Position() const {
+  if (!place_) return std::nullopt;
+  return FloatMatrixTransform(place_->toPage, advanced_, 0);
+}
+
 void SourcePen::MoveTo(const SourcePlace& place) {
   if (!IsInRun(place.run)) advanced_ = 0;
   place_ = place;

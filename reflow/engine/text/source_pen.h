@@ -18,6 +18,8 @@ class SourcePen {
   bool IsInRun(uint32_t run) const { return place_ && place_->run == run; }
   /// How far the text has come from the start of its run, in text space.
   float Advanced() const { return advanced_; }
+  /// Where the text has come to on the page as it was; nothing before the first string.
+  std::optional<FloatPoint> Position() const;
 
   /// Whether `unit` at `place` begins a new word although no character says so: the text went on to another line, or
   /// leapt ahead in its own. Between two sequences a small leap is enough, such as that behind the label of a list.

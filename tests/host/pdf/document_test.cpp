@@ -177,5 +177,23 @@ TEST_F(DocumentTest, SavingWritesOnlyWhatIsInUseHoweverLongTheChain) {
   EXPECT_THAT(MessageOf([&] { SaveCopy(document, "/dev/full"); }), HasSubstr("No space"));
 }
 
+TEST_F(DocumentTest, ForgetsACopyWhenItsDocumentOrTheCopiedOneCloses) {
+  const size_t known = Document::KnownCopies();
+  std::unique_ptr<Document> original = Document::Open(PdfFile(Sample().Bytes()));
+  const std::string opened = folder() / "opened.pdf";
+  SaveCopy(*original, opened);
+  std::unique_ptr<Document> copy = Document::Open(opened);
+  std::unique_ptr<Document> again = Document::Open(opened);
+  copy.reset();
+  EXPECT_EQ(Document::KnownCopies(), known + 1) << "one is still open from it";
+  again.reset();
+  EXPECT_EQ(Document::KnownCopies(), known);
+
+  SaveCopy(*original, folder() / "unopened.pdf");
+  EXPECT_EQ(Document::KnownCopies(), known + 1);
+  original.reset();
+  EXPECT_EQ(Document::KnownCopies(), known);
+}
+
 }  // namespace
 }  // namespace host

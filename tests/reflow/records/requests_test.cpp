@@ -1,6 +1,11 @@
+#include <array>
+#include <cstdio>
+#include <utility>
+
 #include "foundation/entry/plug_in_main.h"
 #include "host/viewer/notifications.h"
 #include "reflow/engine/entry/host_procedures.h"
+#include "reflow/engine/records/document_list.h"
 #include "sdk/reflow.h"
 #include "sdk/tectra.h"
 #include "tests/reflow/records/request_test.h"
@@ -91,6 +96,36 @@ std::string Cells(int rows, int columns) {
   return cells;
 }
 
+std::string Decimal(double value, int places) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.*f", places, value);
+  return text.data();
+}
+
+/// A scan in `count` strips down the page, placed with `places` decimals as its producer rounds them.
+std::string Strips(int count, int places) {
+  std::string strips;
+  const double height = 792.0 / count;
+  for (int strip = 0; strip < count; ++strip) {
+    strips += "q 612 0 0 " + Decimal(height, places) + " 0 " + Decimal(strip * height, places) + " cm /Im1 Do Q ";
+  }
+  return strips;
+}
+
+/// Four photographs in two rows and two columns, `gutter` apart, over the whole page.
+std::string Photographs(double gutter) {
+  const double width = (612 - gutter) / 2;
+  const double height = (792 - gutter) / 2;
+  std::string photographs;
+  for (const double x : {0.0, width + gutter}) {
+    for (const double y : {0.0, height + gutter}) {
+      photographs += "q " + Decimal(width, 3) + " 0 0 " + Decimal(height, 3) + " " + Decimal(x, 3) + " " +
+                     Decimal(y, 3) + " cm /Im1 Do Q ";
+    }
+  }
+  return photographs;
+}
+
 TEST_F(ReflowRequests, RefuseAPageThatWouldLoseMoreThanStrayMarksOutsideItsTags) {
   const std::string cells = Cells(6, 4);
   const std::string picture = "q 300 0 0 200 72 300 cm /Im1 Do Q ";
@@ -118,6 +153,14 @@ TEST_F(ReflowRequests, RefuseAPageThatWouldLoseMoreThanStrayMarksOutsideItsTags)
       {"q 612 0 0 396 0 0 cm /Im1 Do Q q 612 0 0 396 0 396 cm /Im1 Do Q ", false},
       {"q 612 0 0 396 0 0 cm /Im1 Do Q q 612 0 0 396 0 396 cm /Im1 Do Q " + picture, true},
       {"q 612 0 0 396 0 0 cm /Im1 Do Q " + picture, true},
+      // Strips and tiles of a scan lie edge to edge, within the rounding of their places; photographs leave gutters.
+      {Strips(7, 2), false},
+      {Strips(12, 3), false},
+      {Strips(5000, 4), false},
+      {Photographs(0), false},
+      {Photographs(12), true},
+      {Photographs(1), true},
+      {Strips(2, 0) + "q 612 0 0 100 0 396 cm /Im1 Do Q ", true},
       // A form without resources of its own shows what its content does.
       {"q 1 0 0 1 72 300 cm /Words Do Q ", true},
       {"q 1 0 0 1 72 300 cm /Rule Do Q ", false},
@@ -125,12 +168,55 @@ TEST_F(ReflowRequests, RefuseAPageThatWouldLoseMoreThanStrayMarksOutsideItsTags)
   for (const auto& [unmarked, refused] : cases) {
     Show(Sheet(unmarked));
     const host::ReflowOutcome outcome = Reflow(200);
+    const std::string_view start = std::string_view(unmarked).substr(0, 200);
+    EXPECT_EQ(outcome.reflowed, !refused) << start;
+    if (refused) {
+      EXPECT_EQ(outcome.reason, "Text or Pictures Outside Marked Content");
+      EXPECT_TRUE(IsAsStored());
+    } else {
+      EXPECT_THAT(ContentOf(page()), Not(HasSubstr("Im1 Do"))) << start;
+    }
+  }
+}
+
+/// Two tagged paragraphs of a letter, with `unmarked` between them in the content.
+PdfBuilder Letter(std::string_view unmarked) {
+  PdfBuilder pdf;
+  pdf.AddPage(MarkedText(0, 72, 700, kProse) + std::string(unmarked) + MarkedText(1, 72, 660, kProse));
+  pdf.Tag({{"P", {0}}, {"P", {1}}});
+  return pdf;
+}
+
+TEST_F(ReflowRequests, LetTextGoOnlyFromTheMarginsAndFromOutsideTheCropBox) {
+  struct Case {
+    std::string unmarked;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"BT /F1 12 Tf 72 680 Td (Payment is due within thirty days.) Tj ET ", true},
+      {"BT /F1 12 Tf 72 680 Td [(Payment is due) -250 (within thirty days.)] TJ ET ", true},
+      {"BT /F1 12 Tf 300 680 Td (Paid) Tj ET ", true},
+      // The second string follows the first one beside the paragraphs, into their lines.
+      {"BT /F1 12 Tf 10 680 Td (Amount:) Tj (  1234.50) Tj ET ", true},
+      // A running head, a folio and a stamp along the edge.
+      {"BT /F1 9 Tf 72 760 Td (Northwind Traders - Annual Report 2026) Tj ET BT /F1 9 Tf 300 40 Td (12) Tj ET "
+       "BT /F1 8 Tf 0 1 -1 0 590 300 Tm (DRAFT) Tj ET ",
+       false},
+      {"BT /F1 9 Tf 0 1 -1 0 40 100 Tm (Printed 29 December 2026) Tj ET ", false},
+      // A slug above the page, which shows nothing.
+      {"BT /F1 12 Tf 72 900 Td (" + Repeated("Job 2026-117, plate 4 of 4. ", 6) + ") Tj ET ", false},
+  };
+  for (const auto& [unmarked, refused] : cases) {
+    Show(Letter(unmarked));
+    const host::ReflowOutcome outcome = Reflow(200);
     EXPECT_EQ(outcome.reflowed, !refused) << unmarked;
     if (refused) {
       EXPECT_EQ(outcome.reason, "Text or Pictures Outside Marked Content");
       EXPECT_TRUE(IsAsStored());
     } else {
-      EXPECT_THAT(ContentOf(page()), Not(HasSubstr("Im1 Do"))) << unmarked;
+      for (const std::string_view word : {"Northwind", "(12)", "DRAFT", "Printed", "Job"}) {
+        EXPECT_THAT(ContentOf(page()), Not(HasSubstr(word))) << unmarked;
+      }
     }
   }
 }
@@ -232,6 +318,25 @@ TEST_F(ReflowRequests, OutliveTheClosingOfTheirWindowAndEndWithIt) {
   ReplaceEntry<KVPageViewWillChangeContent>(changeContent);
   // The record went, and with it the reflow, once the request ended.
   EXPECT_TRUE(IsAsStored());
+}
+
+TEST_F(ReflowRequests, EndWithTheirClosedWindowAlsoWhenTheyRaise) {
+  static host::View* shown = nullptr;
+  static bool noteFailed = false;
+  Show(TwoPages());
+  shown = &view();
+  noteFailed = false;
+  // The window closes while the page is laid out, the page fails, and then the note that says why fails.
+  ReplaceEntry<KVPageViewWillChangeContent>([](KVPageView /*view*/) {
+    host::Notify(kViewDocWillClose, shown->Handle());
+    host::Raise(kErrGeneral);
+  });
+  ReplaceEntry<KVAlertNote>([](const char* /*message*/) {
+    if (!std::exchange(noteFailed, true)) host::Raise(kErrGeneral);
+  });
+  EXPECT_FALSE(Reflows(200));
+  EXPECT_TRUE(noteFailed);
+  EXPECT_EQ(GetTheDocList().GetDocumentInfo(document().Handle()), nullptr);
 }
 
 TEST_F(ReflowRequests, ZoomOutWhileThePageIsTooNarrowAndStaysLegible) {
