@@ -90,7 +90,8 @@ bool DocumentInfoRec::ReflowThisPage(PDPage page, KSFixed width, KSFixed zoom) {
   bool reflowed = false;
   const KSErrorCode error = miTry([&] {
     SaveStructTreeRoot();
-    reflowed = info.ReflowPage(page, roleMap_, classMap_, &control_, fontContext_.get());
+    reflowed =
+        info.ReflowPage(page, roleMap_, classMap_, &control_, fontContext_.get(), BodiesAround(PDPageGetNumber(page)));
   });
   if (reflowed) {
     info.SetIsReflowed(width, zoom);
@@ -103,6 +104,17 @@ bool DocumentInfoRec::ReflowThisPage(PDPage page, KSFixed width, KSFixed zoom) {
     DebugKVAlertNoteForErrorCode(error);
   }
   return false;
+}
+
+std::vector<SourceBounds> DocumentInfoRec::BodiesAround(int32_t number) const {
+  // Verso and recto pages may set their bodies apart.
+  constexpr int32_t kReach = 2;
+  std::vector<SourceBounds> bodies;
+  for (auto other = pages_.lower_bound(number - kReach); other != pages_.end() && other->first <= number + kReach;
+       ++other) {
+    if (other->first != number && other->second.Body()) bodies.push_back(*other->second.Body());
+  }
+  return bodies;
 }
 
 /// A page of a file that was saved while reflowed carries a number from an earlier session.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "foundation/memory/containers.h"
 #include "reflow/engine/control.h"
@@ -51,6 +52,8 @@ class DocumentInfoRec : public CmiAlloc {
   };
 
   void TakeNextClientNumber(PDPage page);
+  /// Where the tagged content of the laid-out pages around page `number` stood.
+  std::vector<SourceBounds> BodiesAround(int32_t number) const;
   bool UnreflowPageNumber(int32_t number, PageInfoRec& info);
   void SaveStructTreeRoot();
   bool RestoreStructTreeRoot();
