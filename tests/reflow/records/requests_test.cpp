@@ -5,6 +5,7 @@
 #include "host/viewer/notifications.h"
 #include "reflow/engine/entry/host_procedures.h"
 #include "reflow/engine/records/document_list.h"
+#include "sdk/kest_view_ui.h"
 #include "sdk/reflow.h"
 #include "sdk/tectra.h"
 #include "tests/reflow/records/request_test.h"
@@ -165,6 +166,18 @@ TEST_F(ReflowRequests, EndWithTheirClosedWindowAlsoWhenTheyRaise) {
   });
   EXPECT_FALSE(Reflows(200));
   EXPECT_TRUE(noteFailed);
+  EXPECT_EQ(GetTheDocList().GetDocumentInfo(document().Handle()), nullptr);
+}
+
+TEST_F(ReflowRequests, ToUnreflowEndWithTheWindowThatClosedMeanwhile) {
+  static host::View* shown = nullptr;
+  Show(TwoPages());
+  shown = &view();
+  ASSERT_TRUE(Reflows(200));
+  const auto redraw = ReplaceEntry<KVDocRedrawPage>(
+      [](PDDoc /*doc*/, int32_t /*page*/) { host::Notify(kViewDocWillClose, shown->Handle()); });
+  EXPECT_TRUE(host::Unreflow(view()));
+  ReplaceEntry<KVDocRedrawPage>(redraw);
   EXPECT_EQ(GetTheDocList().GetDocumentInfo(document().Handle()), nullptr);
 }
 
