@@ -61,6 +61,7 @@ class ContextRec {
   MovedClips movedClips;
   LinkAnnotFinder links;
   bool pageTooNarrow = false;  ///< Set just before `LimitErrors::kPageTooNarrow` is raised.
+  BodiesAround bodiesAround;
 
   // The page's content and boxes
 

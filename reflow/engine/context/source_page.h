@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cmath>
-#include <vector>
 
 #include "sdk/types.h"
 
@@ -39,6 +38,4 @@ struct SourcePage {
   int32_t rotation = 0;  ///< In quarter turns, 0 to 3.
   /// Where the page shows its tagged text and figures, as the layout meets them.
   SourceBounds tagged;
-  /// Where the pages around showed theirs, of those that the document has laid out.
-  std::vector<SourceBounds> bodiesAround;
 };

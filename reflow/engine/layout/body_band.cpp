@@ -28,9 +28,9 @@ void Include(SourceBounds& band, const SourceBounds& other) {
 
 }  // namespace
 
-SourceBounds BodyBand(const SourcePage& page) {
+SourceBounds BodyBand(const SourcePage& page, std::span<const SourceBounds> bodiesAround) {
   SourceBounds band = WithinOuterBands(page.cropBox);
   Include(band, page.tagged);
-  for (const SourceBounds& body : page.bodiesAround) Include(band, body);
+  for (const SourceBounds& body : bodiesAround) Include(band, body);
   return band;
 }

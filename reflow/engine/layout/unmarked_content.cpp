@@ -135,54 +135,11 @@ void UnmarkedContent::NoteRemoved(ContextRec& ctx) {
 
 /// Text outside the crop box shows nothing. The rest is kept as long as the margins may lose it all.
 void UnmarkedContent::NoteText(ContextRec& ctx) {
-  const std::optional<SourceBounds> bounds = BoundsOfText(ctx);
+  const std::optional<SourceBounds> bounds = textBounds_.Of(ctx.tokens, ctx.fonts);
   const int64_t bytes = ShowingBytes(ctx);
   if (bytes == 0 || (bounds && !bounds->Overlaps(CropBounds(ctx)))) return;
   textBytes_ += bytes;
   if (textBytes_ <= kStrayTextBytes) texts_.push_back(bounds);
-}
-
-/// Where the operator's strings stand on the page, as high as the font's box. Strings that follow one another without
-/// a move of the text are set one behind the other; the numbers between the strings of an array are left out.
-std::optional<SourceBounds> UnmarkedContent::BoundsOfText(ContextRec& ctx) {
-  const TokenStuffRec& tokens = ctx.tokens;
-  const s_textparams_cxdsew& params = tokens.TextParams();
-  if (std::exchange(textRun_, params.changeCount) != params.changeCount) runAdvance_ = 0;
-  const gs_s& state = tokens.GraphicsState();
-  if (miTry([&] { ctx.fonts.MaybeUpdateFontResource(state.fontName); }) != 0) return std::nullopt;
-  const _t_FTData* fonts = ctx.fonts.GetFonts();
-  const std::string_view kept = tokens.OperandStrings();
-  std::array<uint16_t, TokenStuffRec::kKeptStringBytes> codes{};
-  int32_t count = 0;
-  StringToCharCode(nullptr, fonts, reinterpret_cast<const uint8_t*>(kept.data()), std::ssize(kept), codes.data(),
-                   std::ssize(codes), &count);
-  std::array<FTDisplacement, TokenStuffRec::kKeptStringBytes> advances{};
-  FTBox box;
-  if (count <= 0 || CharCodeToBBox(nullptr, fonts, codes.data(), count, &box) != count ||
-      CharCodeToDisplacement(nullptr, fonts, codes.data(), count, advances.data()) != count) {
-    return std::nullopt;
-  }
-  // From thousandths to text space.
-  const double size = FixedToFloat(state.fontSize) / 1000;
-  const double stretch = FixedToFloat(state.horizontalScale) / 100;
-  double advance = 0;
-  for (const FTDisplacement& step : std::span(advances).first(static_cast<size_t>(count))) {
-    advance += (step.dx * size + FixedToFloat(state.charSpacing)) * stretch;
-  }
-  const double rise = FixedToFloat(state.rise);
-  const double left = runAdvance_ + std::min(0.0, box.left * size * stretch);
-  const double right = runAdvance_ + std::max(advance, box.right * size * stretch);
-  runAdvance_ += advance;
-
-  const floatmatrix_s toPage = FloatMatrixConcat(FloatThisMatrix(state.ctm), FloatThisMatrix(params.textMatrix));
-  SourceBounds bounds;
-  for (const double x : {left, right}) {
-    for (const double y : {box.bottom * size + rise, box.top * size + rise}) {
-      const FloatPoint corner = FloatMatrixTransform(toPage, static_cast<float>(x), static_cast<float>(y));
-      bounds.Add(corner.h, corner.v);
-    }
-  }
-  return bounds.IsFinite() ? std::optional(bounds) : std::nullopt;
 }
 
 bool UnmarkedContent::ShowsPictureOrText(MoxObj xobject) {
@@ -239,7 +196,8 @@ std::optional<PlacedPicture> UnmarkedContent::PictureOf(const ContextRec& ctx) {
 /// Stray text stands in the margins, beyond where the body may stand. Text within it is content, however short.
 bool UnmarkedContent::LosesText(const ContextRec& ctx) const {
   if (textBytes_ > kStrayTextBytes) return true;
-  const SourceBounds body = BodyBand(ctx.page);
+  if (texts_.empty()) return false;
+  const SourceBounds body = BodyBand(ctx.page, ctx.bodiesAround ? ctx.bodiesAround() : std::vector<SourceBounds>{});
   return std::ranges::any_of(texts_,
                              [&](const std::optional<SourceBounds>& text) { return !text || text->Overlaps(body); });
 }

@@ -8,6 +8,7 @@
 #include "foundation/memory/containers.h"
 #include "reflow/engine/context/source_page.h"
 #include "reflow/engine/layout/background_tiles.h"
+#include "reflow/engine/layout/shown_text_bounds.h"
 #include "sdk/types.h"
 
 class ContextRec;
@@ -32,7 +33,6 @@ class UnmarkedContent {
   std::optional<PlacedPicture> PictureOf(const ContextRec& ctx);
   bool ShowsPictureOrText(MoxObj xobject);
   void NoteText(ContextRec& ctx);
-  std::optional<SourceBounds> BoundsOfText(ContextRec& ctx);
   bool LosesText(const ContextRec& ctx) const;
   double LostPictureArea(const ContextRec& ctx) const;
 
@@ -42,9 +42,7 @@ class UnmarkedContent {
   /// They stop once they hold more than the margins may lose.
   std::vector<std::optional<SourceBounds>> texts_;
   int64_t textBytes_ = 0;
-  /// Where the strings shown since the text was last placed have come to, in text space.
-  uint32_t textRun_ = 0;
-  double runAdvance_ = 0;
+  ShownTextBounds textBounds_;
   std::vector<PlacedPicture> lostPictures_;
   /// Whether each form met so far shows text or pictures, by its object number.
   miMap<uint64_t, bool> forms_;

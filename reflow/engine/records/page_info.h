@@ -1,9 +1,10 @@
 // What Reflow remembers about one page between requests.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
-#include <span>
+#include <vector>
 
 #include "foundation/memory/cmi_alloc.h"
 #include "reflow/engine/context/source_page.h"
@@ -14,6 +15,9 @@ class ReflowClassMapRec;
 class ReflowRoleMapRec;
 struct ReflowControl_vcxfdsrewfds;
 struct _t_FTData;
+
+/// Where the pages around a page show their tagged content. It may read them, so it is asked only when needed.
+using BodiesAround = std::function<std::vector<SourceBounds>()>;
 
 inline constexpr KSFixed kDefaultReflowWidth = 360 * kFixedOne;
 
@@ -57,10 +61,9 @@ class PageInfoRec : public CmiAlloc {
   /// Lays the page out anew. False when it shows this very reflow already, when it has interactive annotations, or
   /// when it is too narrow and the view was zoomed out instead. It raises for any other failure. Unless it was up to
   /// date, a page that fails is as it was before any reflow. A null `control` stands for the default one.
-  /// `bodiesAround` are those of the pages around that are known.
+  /// `bodiesAround` tells where the pages around show their tagged content.
   bool ReflowPage(PDPage page, const ReflowRoleMapRec& roleMap, const ReflowClassMapRec& classMap,
-                  const ReflowControl_vcxfdsrewfds* control, _t_FTData* fontContext,
-                  std::span<const SourceBounds> bodiesAround);
+                  const ReflowControl_vcxfdsrewfds* control, _t_FTData* fontContext, const BodiesAround& bodiesAround);
   /// Takes back all that reflowing did to the page and added to the document for it.
   void UnreflowPage(PDPage page);
 

@@ -208,14 +208,21 @@ TEST_F(ReflowRequests, LetTextGoFromAShortPageOnlyBeyondWhereThePagesAroundSetTh
       {"BT /F1 12 Tf 72 120 Td (Approved: J. Smith, 3 May) Tj ET ", true},
       {"BT /F1 9 Tf 300 40 Td (12) Tj ET ", false},
   };
-  for (const auto& [unmarked, refused] : cases) {
-    Show(Report(unmarked));
-    ASSERT_TRUE(Reflows(200, 0));
-    ASSERT_TRUE(Reflows(200, 1));
-    const host::ReflowOutcome outcome = Reflow(200, 2);
-    EXPECT_EQ(outcome.reflowed, !refused) << unmarked;
-    if (refused) {
-      EXPECT_EQ(outcome.reason, "Text or Pictures Outside Marked Content");
+  // The pages around are laid out first, or read only to tell where their body stands.
+  for (const bool aroundFirst : {true, false}) {
+    for (const auto& [unmarked, refused] : cases) {
+      Show(Report(unmarked));
+      if (aroundFirst) {
+        ASSERT_TRUE(Reflows(200, 0));
+        ASSERT_TRUE(Reflows(200, 1));
+      }
+      const host::ReflowOutcome outcome = Reflow(200, 2);
+      EXPECT_EQ(outcome.reflowed, !refused) << unmarked << aroundFirst;
+      if (refused) {
+        EXPECT_EQ(outcome.reason, "Text or Pictures Outside Marked Content");
+      } else {
+        EXPECT_THAT(ContentOf(page(2)), Not(HasSubstr("(12)")));
+      }
     }
   }
 }
