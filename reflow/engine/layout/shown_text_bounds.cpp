@@ -15,7 +15,10 @@ std::optional<SourceBounds> ShownTextBounds::Of(const TokenStuffRec& tokens, Pag
   const s_textparams_cxdsew& params = tokens.TextParams();
   if (std::exchange(textRun_, params.changeCount) != params.changeCount) runAdvance_ = 0;
   const gs_s& state = tokens.GraphicsState();
-  if (miTry([&] { pageFonts.MaybeUpdateFontResource(state.fontName); }) != 0) return std::nullopt;
+  // A font that cannot be loaded cannot tell; without memory, nothing can.
+  const KSErrorCode error = miTry([&] { pageFonts.MaybeUpdateFontResource(state.fontName); });
+  if (error == kErrNoMemory) miRaise(error);
+  if (error != 0) return std::nullopt;
   const _t_FTData* fonts = pageFonts.GetFonts();
   const std::string_view kept = tokens.OperandStrings();
   std::array<uint16_t, TokenStuffRec::kKeptStringBytes> codes{};

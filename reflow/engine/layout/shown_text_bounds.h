@@ -14,7 +14,7 @@ class ShownTextBounds {
  public:
   /// Where the strings of the text operator at the cursor stand, as high as the font's box. Strings that follow one
   /// another without a move of the text are set one behind the other; the numbers between the strings of an array are
-  /// left out. Nothing when the font cannot tell.
+  /// left out. Nothing when the font cannot tell. Raises only when memory runs out.
   std::optional<SourceBounds> Of(const TokenStuffRec& tokens, PageFonts& pageFonts);
 
  private:

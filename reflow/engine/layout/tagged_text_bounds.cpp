@@ -72,6 +72,9 @@ SourceBounds ReadPage(PDDoc doc, int32_t number, _t_FTData* fontContext) {
 
 std::optional<SourceBounds> ReadTaggedTextBounds(PDDoc doc, int32_t number, _t_FTData* fontContext) {
   SourceBounds tagged;
-  if (miTry([&] { tagged = ReadPage(doc, number, fontContext); }) != 0 || tagged.IsEmpty()) return std::nullopt;
+  const KSErrorCode error = miTry([&] { tagged = ReadPage(doc, number, fontContext); });
+  // Without memory nothing can be judged, and a page that tells nothing would let its neighbour lose more.
+  if (error == kErrNoMemory) miRaise(error);
+  if (error != 0 || tagged.IsEmpty()) return std::nullopt;
   return tagged;
 }
