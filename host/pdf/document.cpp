@@ -42,34 +42,30 @@ std::string Identity(const struct stat& status) {
          ":" + std::to_string(status.st_mtim.tv_sec) + "." + std::to_string(status.st_mtim.tv_nsec);
 }
 
-/// A file written as a copy of a document, while that document or one opened from the copy is open.
-struct WrittenCopy {
-  std::string allowance;  ///< The file whose allowance it shares.
-  int32_t openDocuments = 0;
+/// Who shares which file's allowance: the documents of a file, and of the copies that the host wrote of them.
+struct SharedAllowances {
+  /// The file whose allowance each copy shares, by the copy's file as it is now.
+  std::map<std::string, std::string> copies;
+  /// How many documents are open on each allowance. A copy is known while one is.
+  std::map<std::string, int32_t> openDocuments;
 };
 
-/// By their files as they are now.
-std::map<std::string, WrittenCopy>& Copies() {
-  static std::map<std::string, WrittenCopy> copies;
-  return copies;
+SharedAllowances& Allowances() {
+  static SharedAllowances allowances;
+  return allowances;
 }
 
-/// `allowance` is set, to the file whose allowance its streams expand against, once they may expand; `copy` to the
-/// file, when it is a copy.
-mupdf::Owned<pdf_document> OpenNative(const std::string& path, std::optional<std::string>& allowance,
-                                      std::optional<std::string>& copy) {
+/// `allowance` is set, to the file whose allowance its streams expand against, once they may expand.
+mupdf::Owned<pdf_document> OpenNative(const std::string& path, std::optional<std::string>& allowance) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0 || access(path.c_str(), R_OK) != 0) Raise(SystemErrorCode(errno));
   if (!S_ISREG(status.st_mode)) Fail("This is not a file.");
   const std::string identity = Identity(status);
-  const auto known = Copies().find(identity);
-  const bool isCopy = known != Copies().end();
-  mupdf::AllowExpansion(isCopy ? known->second.allowance : identity, status.st_size);
-  allowance = isCopy ? known->second.allowance : identity;
-  if (isCopy) {
-    ++known->second.openDocuments;
-    copy = identity;
-  }
+  SharedAllowances& allowances = Allowances();
+  const auto copy = allowances.copies.find(identity);
+  allowance = copy != allowances.copies.end() ? copy->second : identity;
+  mupdf::AllowExpansion(*allowance, status.st_size);
+  ++allowances.openDocuments[*allowance];
   const mupdf::Owned<fz_stream> file = OpenStream(path, status.st_size);
   pdf_document* native = nullptr;
   if (!mupdf::Try([&](fz_context* context) { native = pdf_open_document_with_stream(context, file.get()); })) {
@@ -93,33 +89,29 @@ void SettleCrossReferences(pdf_document* native) {
 }  // namespace
 
 Document::Document() = default;
-/// A copy is forgotten when the last document opened from it closes, or when the document that it copies closes and
-/// none is open from it: a document opened from it later has an allowance of its own.
+/// The copies of a file are forgotten when the last document that shares its allowance closes: until then, a copy
+/// opened again shares it too, however many copies lie between it and the file.
 Document::~Document() {
   if (!allowance_) return;
   mupdf::WithdrawExpansion(*allowance_);
-  std::map<std::string, WrittenCopy>& copies = Copies();
-  if (copy_) {
-    const auto known = copies.find(*copy_);
-    if (known != copies.end() && --known->second.openDocuments == 0) copies.erase(known);
-  } else {
-    std::erase_if(copies, [&](const auto& entry) {
-      return entry.second.allowance == *allowance_ && entry.second.openDocuments == 0;
-    });
-  }
+  SharedAllowances& allowances = Allowances();
+  const auto open = allowances.openDocuments.find(*allowance_);
+  if (open == allowances.openDocuments.end() || --open->second > 0) return;
+  allowances.openDocuments.erase(open);
+  std::erase_if(allowances.copies, [&](const auto& copy) { return copy.second == *allowance_; });
 }
 
 void Document::NoteCopyAt(const std::string& path) const {
   struct stat status {};
-  if (allowance_ && stat(path.c_str(), &status) == 0) Copies()[Identity(status)] = {.allowance = *allowance_};
+  if (allowance_ && stat(path.c_str(), &status) == 0) Allowances().copies[Identity(status)] = *allowance_;
 }
 
-size_t Document::KnownCopies() { return Copies().size(); }
+size_t Document::KnownCopies() { return Allowances().copies.size(); }
 
 std::unique_ptr<Document> Document::Open(const std::string& path) {
   std::unique_ptr<Document> document(new Document);
   document->path_ = path;
-  document->store_ = std::make_unique<ObjectStore>(*document, OpenNative(path, document->allowance_, document->copy_));
+  document->store_ = std::make_unique<ObjectStore>(*document, OpenNative(path, document->allowance_));
   document->Unlock("");
   return document;
 }

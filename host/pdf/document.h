@@ -111,8 +111,6 @@ class Document {
   /// The file whose allowance its streams expand against: its own, or the one that it is a copy of; none for a scratch
   /// document.
   std::optional<std::string> allowance_;
-  /// The file as it was when it opened, when it is a copy that the host wrote.
-  std::optional<std::string> copy_;
   std::unique_ptr<ObjectStore> store_;
   std::unique_ptr<PageTree> pages_;
   std::map<std::type_index, std::shared_ptr<void>> attachments_;

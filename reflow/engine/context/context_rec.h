@@ -61,6 +61,7 @@ class ContextRec {
   MovedClips movedClips;
   LinkAnnotFinder links;
   bool pageTooNarrow = false;  ///< Set just before `LimitErrors::kPageTooNarrow` is raised.
+  BodiesAround bodiesAround;   ///< Asked only when the page shows unmarked text, which may stand in its margins.
 
   // The page's content and boxes
 

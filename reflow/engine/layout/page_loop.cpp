@@ -24,6 +24,7 @@ class PageLoop {
     do {
       while (tokens_.NextOrEnd()) HandleToken();
     } while (ctx_.FinishTableOrRubyProcessing() == Reading::kWentBack);
+    ctx_.pageInfo.SetBody(ctx_.page.tagged);
     unmarked_.RefuseLoss(ctx_);
   }
 

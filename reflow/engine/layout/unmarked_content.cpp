@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <limits>
-#include <map>
 #include <memory>
-#include <numeric>
-#include <queue>
 #include <span>
 #include <utility>
 
@@ -24,6 +20,8 @@
 #include "reflow/content/streams/page_content.h"
 #include "reflow/content/tokens/tokenizer.h"
 #include "reflow/engine/context/context_rec.h"
+#include "reflow/engine/layout/background_tiles.h"
+#include "reflow/engine/layout/body_band.h"
 
 namespace {
 
@@ -109,63 +107,6 @@ double HeldRounding(const SourceBounds& bounds) {
   return 4 * (kFixedRounding + farthest * std::numeric_limits<float>::epsilon());
 }
 
-/// Which pictures lie edge to edge, joined two at a time.
-class Neighbourhoods {
- public:
-  explicit Neighbourhoods(size_t count) : parents_(count) { std::iota(parents_.begin(), parents_.end(), 0U); }
-
-  uint32_t Find(uint32_t picture) {
-    while (parents_[picture] != picture) picture = parents_[picture] = parents_[parents_[picture]];
-    return picture;
-  }
-  void Join(uint32_t a, uint32_t b) { parents_[Find(a)] = Find(b); }
-
- private:
-  std::vector<uint32_t> parents_;
-};
-
-/// An edge of a picture that runs across an axis: it stands at `at` on that axis, and reaches from `from` to `to` on
-/// the other.
-struct Edge {
-  float at = 0;
-  float from = 0;
-  float to = 0;
-  float rounding = 0;
-  uint32_t picture = 0;
-  bool closes = false;  ///< The picture lies before it on the axis.
-};
-
-/// Joins the pictures that share a stretch of an edge, one closing where the other opens, within the rounding of both.
-/// Edges that stand on one line are paired as two sorted runs are merged, so each is looked at about once.
-void JoinAbutting(std::vector<Edge>& edges, Neighbourhoods& neighbourhoods) {
-  std::ranges::sort(edges, {}, &Edge::at);
-  std::vector<const Edge*> closing;
-  std::vector<const Edge*> opening;
-  for (size_t first = 0; first < edges.size();) {
-    size_t end = first + 1;
-    while (end < edges.size() && edges[end].at - edges[end - 1].at <= edges[end].rounding + edges[end - 1].rounding) {
-      ++end;
-    }
-    closing.clear();
-    opening.clear();
-    for (const Edge& edge : std::span(edges).subspan(first, end - first)) {
-      (edge.closes ? closing : opening).push_back(&edge);
-    }
-    std::ranges::sort(closing, {}, &Edge::from);
-    std::ranges::sort(opening, {}, &Edge::from);
-    for (size_t c = 0, o = 0; c < closing.size() && o < opening.size();) {
-      const Edge& a = *closing[c];
-      const Edge& b = *opening[o];
-      const float slack = a.rounding + b.rounding;
-      if (std::fabs(a.at - b.at) <= slack && std::min(a.to, b.to) - std::max(a.from, b.from) > slack) {
-        neighbourhoods.Join(a.picture, b.picture);
-      }
-      ++(a.to < b.to ? c : o);
-    }
-    first = end;
-  }
-}
-
 }  // namespace
 
 void UnmarkedContent::NoteMarkedContentOperator(const ContextRec& ctx) {
@@ -187,61 +128,18 @@ void UnmarkedContent::NoteRemoved(ContextRec& ctx) {
   tallied_ = tokens.T().start;
   if (tokens.CurrentTokenIsOp() && OperatorShowsText(tokens.CurrentTokenAsString())) {
     if (tokens.OperandStringBytes() > 0) NoteText(ctx);
-  } else if (const std::optional<Picture> picture = PictureOf(ctx)) {
+  } else if (const std::optional<PlacedPicture> picture = PictureOf(ctx)) {
     lostPictures_.push_back(*picture);
   }
 }
 
 /// Text outside the crop box shows nothing. The rest is kept as long as the margins may lose it all.
 void UnmarkedContent::NoteText(ContextRec& ctx) {
-  const std::optional<SourceBounds> bounds = BoundsOfText(ctx);
+  const std::optional<SourceBounds> bounds = textBounds_.Of(ctx.tokens, ctx.fonts);
   const int64_t bytes = ShowingBytes(ctx);
   if (bytes == 0 || (bounds && !bounds->Overlaps(CropBounds(ctx)))) return;
   textBytes_ += bytes;
   if (textBytes_ <= kStrayTextBytes) texts_.push_back(bounds);
-}
-
-/// Where the operator's strings stand on the page, as high as the font's box. Strings that follow one another without
-/// a move of the text are set one behind the other; the numbers between the strings of an array are left out.
-std::optional<SourceBounds> UnmarkedContent::BoundsOfText(ContextRec& ctx) {
-  const TokenStuffRec& tokens = ctx.tokens;
-  const s_textparams_cxdsew& params = tokens.TextParams();
-  if (std::exchange(textRun_, params.changeCount) != params.changeCount) runAdvance_ = 0;
-  const gs_s& state = tokens.GraphicsState();
-  if (miTry([&] { ctx.fonts.MaybeUpdateFontResource(state.fontName); }) != 0) return std::nullopt;
-  const _t_FTData* fonts = ctx.fonts.GetFonts();
-  const std::string_view kept = tokens.OperandStrings();
-  std::array<uint16_t, TokenStuffRec::kKeptStringBytes> codes{};
-  int32_t count = 0;
-  StringToCharCode(nullptr, fonts, reinterpret_cast<const uint8_t*>(kept.data()), std::ssize(kept), codes.data(),
-                   std::ssize(codes), &count);
-  std::array<FTDisplacement, TokenStuffRec::kKeptStringBytes> advances{};
-  FTBox box;
-  if (count <= 0 || CharCodeToBBox(nullptr, fonts, codes.data(), count, &box) != count ||
-      CharCodeToDisplacement(nullptr, fonts, codes.data(), count, advances.data()) != count) {
-    return std::nullopt;
-  }
-  // From thousandths to text space.
-  const double size = FixedToFloat(state.fontSize) / 1000;
-  const double stretch = FixedToFloat(state.horizontalScale) / 100;
-  double advance = 0;
-  for (const FTDisplacement& step : std::span(advances).first(static_cast<size_t>(count))) {
-    advance += (step.dx * size + FixedToFloat(state.charSpacing)) * stretch;
-  }
-  const double rise = FixedToFloat(state.rise);
-  const double left = runAdvance_ + std::min(0.0, box.left * size * stretch);
-  const double right = runAdvance_ + std::max(advance, box.right * size * stretch);
-  runAdvance_ += advance;
-
-  const floatmatrix_s toPage = FloatMatrixConcat(FloatThisMatrix(state.ctm), FloatThisMatrix(params.textMatrix));
-  SourceBounds bounds;
-  for (const double x : {left, right}) {
-    for (const double y : {box.bottom * size + rise, box.top * size + rise}) {
-      const FloatPoint corner = FloatMatrixTransform(toPage, static_cast<float>(x), static_cast<float>(y));
-      bounds.Add(corner.h, corner.v);
-    }
-  }
-  return bounds.IsFinite() ? std::optional(bounds) : std::nullopt;
 }
 
 bool UnmarkedContent::ShowsPictureOrText(MoxObj xobject) {
@@ -253,7 +151,7 @@ bool UnmarkedContent::ShowsPictureOrText(MoxObj xobject) {
   return known->second;
 }
 
-std::optional<UnmarkedContent::Picture> UnmarkedContent::PictureOf(const ContextRec& ctx) {
+std::optional<PlacedPicture> UnmarkedContent::PictureOf(const ContextRec& ctx) {
   const TokenStuffRec& tokens = ctx.tokens;
   const gs_s& state = tokens.GraphicsState();
   floatmatrix_s matrix = FloatThisMatrix(state.ctm);
@@ -285,108 +183,37 @@ std::optional<UnmarkedContent::Picture> UnmarkedContent::PictureOf(const Context
   const double area =
       std::fabs(double{matrix.a} * matrix.d - double{matrix.b} * matrix.c) * (right - left) * (top - bottom);
   // One that cannot be placed may cover anything.
-  if (!bounds.IsFinite() || !std::isfinite(area)) return Picture{.area = HUGE_VALF};
-  return Picture{.left = static_cast<float>(bounds.left),
-                 .bottom = static_cast<float>(bounds.bottom),
-                 .right = static_cast<float>(bounds.right),
-                 .top = static_cast<float>(bounds.top),
-                 .area = static_cast<float>(area),
-                 .rounding = static_cast<float>(state.placementRounding + HeldRounding(bounds)),
-                 .upright = (matrix.b == 0 && matrix.c == 0) || (matrix.a == 0 && matrix.d == 0)};
+  if (!bounds.IsFinite() || !std::isfinite(area)) return PlacedPicture{.area = HUGE_VALF};
+  return PlacedPicture{.left = static_cast<float>(bounds.left),
+                       .bottom = static_cast<float>(bounds.bottom),
+                       .right = static_cast<float>(bounds.right),
+                       .top = static_cast<float>(bounds.top),
+                       .area = static_cast<float>(area),
+                       .rounding = static_cast<float>(state.placementRounding + HeldRounding(bounds)),
+                       .upright = (matrix.b == 0 && matrix.c == 0) || (matrix.a == 0 && matrix.d == 0)};
 }
 
-/// Stray text stands in the margins: above, below or beside all that the page shows under its tags. Text among it is
-/// content, however short.
+/// Stray text stands in the margins, beyond where the body may stand. Text within it is content, however short.
 bool UnmarkedContent::LosesText(const ContextRec& ctx) const {
   if (textBytes_ > kStrayTextBytes) return true;
-  const SourceBounds& tagged = ctx.page.tagged;
-  return std::ranges::any_of(texts_, [&](const std::optional<SourceBounds>& text) {
-    return !text || (!tagged.IsEmpty() && text->Overlaps(tagged));
-  });
+  if (texts_.empty()) return false;
+  const SourceBounds body = BodyBand(ctx.page, ctx.bodiesAround ? ctx.bodiesAround() : std::vector<SourceBounds>{});
+  return std::ranges::any_of(texts_,
+                             [&](const std::optional<SourceBounds>& text) { return !text || text->Overlaps(body); });
 }
 
-/// The area of the pictures that are no background. A background is one picture or pieces that tile it edge to edge,
-/// such as a scan's strips, and covers the page. Pictures with gaps between them are pictures.
+/// The area of the pictures that are no background.
 double UnmarkedContent::LostPictureArea(const ContextRec& ctx) const {
   double lost = 0;
   double upright = 0;
-  for (const Picture& picture : lostPictures_) {
+  for (const PlacedPicture& picture : lostPictures_) {
     lost += picture.area;
     if (picture.upright) upright += picture.area;
   }
   // Too little to lose, or too little to cover the page.
-  if (lost <= kStrayPictureShare * PageArea(ctx) || upright < kBackgroundShare * PageArea(ctx)) return lost;
-
-  Neighbourhoods neighbourhoods(lostPictures_.size());
-  std::vector<Edge> edges;
-  edges.reserve(2 * lostPictures_.size());
-  for (const bool across : {false, true}) {
-    edges.clear();
-    for (uint32_t index = 0; index < lostPictures_.size(); ++index) {
-      const Picture& p = lostPictures_[index];
-      if (!p.upright || p.area <= 0) continue;
-      if (across) {
-        edges.push_back({p.top, p.left, p.right, p.rounding, index, true});
-        edges.push_back({p.bottom, p.left, p.right, p.rounding, index, false});
-      } else {
-        edges.push_back({p.right, p.bottom, p.top, p.rounding, index, true});
-        edges.push_back({p.left, p.bottom, p.top, p.rounding, index, false});
-      }
-    }
-    JoinAbutting(edges, neighbourhoods);
-  }
-  edges = {};
-
-  std::vector<std::pair<uint32_t, const Picture*>> byNeighbourhood;
-  for (uint32_t index = 0; index < lostPictures_.size(); ++index) {
-    const Picture& p = lostPictures_[index];
-    if (p.upright && p.area > 0) byNeighbourhood.emplace_back(neighbourhoods.Find(index), &p);
-  }
-  std::ranges::sort(byNeighbourhood, [](const auto& a, const auto& b) {
-    return std::pair(a.first, a.second->left + a.second->rounding) <
-           std::pair(b.first, b.second->left + b.second->rounding);
-  });
-  const SourceBounds crop = CropBounds(ctx);
-  std::vector<const Picture*> pieces;
-  for (auto first = byNeighbourhood.begin(); first != byNeighbourhood.end();) {
-    const auto end =
-        std::find_if(first, byNeighbourhood.end(), [&](const auto& entry) { return entry.first != first->first; });
-    pieces.clear();
-    double shown = 0;
-    double area = 0;
-    for (const auto& [neighbourhood, piece] : std::ranges::subrange(first, end)) {
-      pieces.push_back(piece);
-      area += piece->area;
-      const double width = std::min<double>(piece->right, crop.right) - std::max<double>(piece->left, crop.left);
-      const double height = std::min<double>(piece->top, crop.top) - std::max<double>(piece->bottom, crop.bottom);
-      if (width > 0 && height > 0) shown += width * height;
-    }
-    if (shown >= kBackgroundShare * PageArea(ctx) && CoverNoPlaceTwice(pieces)) lost -= area;
-    first = end;
-  }
-  return lost;
-}
-
-/// Whether no two of the pictures cover one place, beyond the rounding of their edges. They come in the order of their
-/// left edges, each moved in by its rounding. One pass from left to right holds those that it is within, by their
-/// bottoms: they may not overlap.
-bool UnmarkedContent::CoverNoPlaceTwice(std::span<const Picture* const> pictures) {
-  std::map<float, float> within;  // From bottom to top.
-  std::priority_queue<std::pair<float, float>, std::vector<std::pair<float, float>>, std::greater<>> ending;
-  for (const Picture* picture : pictures) {
-    const float left = picture->left + picture->rounding;
-    const float right = picture->right - picture->rounding;
-    const float bottom = picture->bottom + picture->rounding;
-    const float top = picture->top - picture->rounding;
-    if (left >= right || bottom >= top) continue;
-    for (; !ending.empty() && ending.top().first <= left; ending.pop()) within.erase(ending.top().second);
-    const auto [at, inserted] = within.try_emplace(bottom, top);
-    if (!inserted) return false;
-    if (at != within.begin() && std::prev(at)->second > bottom) return false;
-    if (std::next(at) != within.end() && std::next(at)->first < top) return false;
-    ending.emplace(right, bottom);
-  }
-  return true;
+  const double least = kBackgroundShare * PageArea(ctx);
+  if (lost <= kStrayPictureShare * PageArea(ctx) || upright < least) return lost;
+  return lost - BackgroundArea(lostPictures_, CropBounds(ctx), least);
 }
 
 void UnmarkedContent::RefuseLoss(const ContextRec& ctx) const {

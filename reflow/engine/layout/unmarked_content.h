@@ -3,19 +3,20 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "foundation/memory/containers.h"
 #include "reflow/engine/context/source_page.h"
+#include "reflow/engine/layout/background_tiles.h"
+#include "reflow/engine/layout/shown_text_bounds.h"
 #include "sdk/types.h"
 
 class ContextRec;
 
 /// Follows the page loop's marked-content sequences, and notes the text and pictures of the operators that it removes
 /// outside every tagged or artifact sequence. Rules, fills and a background may go, and so may small ornaments and a
-/// little text in the margins, such as a folio, a running head or a stamp along the edge; text that shows only blanks,
-/// or lies outside the crop box, loses nothing. More would be lost without a word.
+/// little text in the margins, beyond where the body may stand, such as a folio, a running head or a stamp along the
+/// edge; text that shows only blanks, or lies outside the crop box, loses nothing. More would be lost without a word.
 class UnmarkedContent {
  public:
   /// At a "BMC", "BDC" or "EMC" that the page loop passes over.
@@ -28,25 +29,12 @@ class UnmarkedContent {
   void RefuseLoss(const ContextRec& ctx) const;
 
  private:
-  /// Where a picture lies on the page, and how much of the page it covers.
-  struct Picture {
-    float left = 0;
-    float bottom = 0;
-    float right = 0;
-    float top = 0;
-    float area = 0;        ///< Less than that of its bounds, when it is turned.
-    float rounding = 0;    ///< How far its edges may lie from where the producer meant them.
-    bool upright = false;  ///< Its edges run along the page's, so that its bounds are what it covers.
-  };
-
   bool IsCovered() const;
-  std::optional<Picture> PictureOf(const ContextRec& ctx);
+  std::optional<PlacedPicture> PictureOf(const ContextRec& ctx);
   bool ShowsPictureOrText(MoxObj xobject);
   void NoteText(ContextRec& ctx);
-  std::optional<SourceBounds> BoundsOfText(ContextRec& ctx);
   bool LosesText(const ContextRec& ctx) const;
   double LostPictureArea(const ContextRec& ctx) const;
-  static bool CoverNoPlaceTwice(std::span<const Picture* const> pictures);
 
   /// One for each sequence that is open, true when it is tagged or an artifact.
   std::vector<bool> sequences_;
@@ -54,10 +42,8 @@ class UnmarkedContent {
   /// They stop once they hold more than the margins may lose.
   std::vector<std::optional<SourceBounds>> texts_;
   int64_t textBytes_ = 0;
-  /// Where the strings shown since the text was last placed have come to, in text space.
-  uint32_t textRun_ = 0;
-  double runAdvance_ = 0;
-  std::vector<Picture> lostPictures_;
+  ShownTextBounds textBounds_;
+  std::vector<PlacedPicture> lostPictures_;
   /// Whether each form met so far shows text or pictures, by its object number.
   miMap<uint64_t, bool> forms_;
   int32_t tallied_ = -1;  ///< The offset of the last operator counted: a table or ruby is read twice.

@@ -9,6 +9,7 @@
 #include "reflow/content/geometry/fixed_math.h"
 #include "reflow/content/objects/mox_access.h"
 #include "reflow/engine/entry/host_procedures.h"
+#include "reflow/engine/layout/tagged_text_bounds.h"
 #include "reflow/engine/records/activity.h"
 #include "reflow/engine/records/views.h"
 #include "reflow/engine/structure/mark_info.h"
@@ -90,7 +91,8 @@ bool DocumentInfoRec::ReflowThisPage(PDPage page, KSFixed width, KSFixed zoom) {
   bool reflowed = false;
   const KSErrorCode error = miTry([&] {
     SaveStructTreeRoot();
-    reflowed = info.ReflowPage(page, roleMap_, classMap_, &control_, fontContext_.get());
+    reflowed = info.ReflowPage(page, roleMap_, classMap_, &control_, fontContext_.get(),
+                               [this, number = PDPageGetNumber(page)] { return BodiesAround(number); });
   });
   if (reflowed) {
     info.SetIsReflowed(width, zoom);
@@ -103,6 +105,35 @@ bool DocumentInfoRec::ReflowThisPage(PDPage page, KSFixed width, KSFixed zoom) {
     DebugKVAlertNoteForErrorCode(error);
   }
   return false;
+}
+
+std::vector<SourceBounds> DocumentInfoRec::BodiesAround(int32_t number) {
+  // Verso and recto pages may set their bodies apart.
+  constexpr int32_t kReach = 2;
+  std::vector<SourceBounds> bodies;
+  const int32_t last = std::min(number + kReach, PDDocGetNumPages(doc_) - 1);
+  for (int32_t other = std::max(number - kReach, 0); other <= last; ++other) {
+    if (other == number) continue;
+    const PageInfoRec* info = GetPageInfoByPageNumber(other);
+    if (info != nullptr && info->Body()) {
+      bodies.push_back(*info->Body());
+      continue;
+    }
+    auto [read, unread] = readBodies_.try_emplace(other);
+    if (unread) read->second = ReadTaggedTextBounds(doc_, other, ReadingFontContext());
+    if (read->second) bodies.push_back(*read->second);
+  }
+  return bodies;
+}
+
+_t_FTData* DocumentInfoRec::ReadingFontContext() {
+  if (!readingFontContext_) {
+    _t_FTData* context = nullptr;
+    FontedTextDocInit(doc_, &context);
+    if (context == nullptr) miThrowOutOfMemory();
+    readingFontContext_ = {context, FontContextDeleter{doc_}};
+  }
+  return readingFontContext_.get();
 }
 
 /// A page of a file that was saved while reflowed carries a number from an earlier session.

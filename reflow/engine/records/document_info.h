@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "foundation/memory/containers.h"
 #include "reflow/engine/control.h"
@@ -51,6 +52,9 @@ class DocumentInfoRec : public CmiAlloc {
   };
 
   void TakeNextClientNumber(PDPage page);
+  /// Where the pages around page `number` show their tagged content: as they were laid out, or else as read.
+  std::vector<SourceBounds> BodiesAround(int32_t number);
+  _t_FTData* ReadingFontContext();
   bool UnreflowPageNumber(int32_t number, PageInfoRec& info);
   void SaveStructTreeRoot();
   bool RestoreStructTreeRoot();
@@ -61,6 +65,10 @@ class DocumentInfoRec : public CmiAlloc {
   ReflowClassMapRec classMap_;
   std::unique_ptr<_t_FTData, FontContextDeleter> fontContext_;
   miMap<int32_t, PageInfoRec> pages_;
+  /// Where the pages that were read for the pages around them show their tagged text, by number.
+  miMap<int32_t, std::optional<SourceBounds>> readBodies_;
+  /// For that reading, apart from the context of the page being laid out.
+  std::unique_ptr<_t_FTData, FontContextDeleter> readingFontContext_;
 
   bool busy_ = false;
   bool markedForDeletion_ = false;

@@ -71,7 +71,8 @@ void PageInfoRec::ClearClientInfo(PDPage page) {
 }
 
 bool PageInfoRec::ReflowPage(PDPage page, const ReflowRoleMapRec& roleMap, const ReflowClassMapRec& classMap,
-                             const ReflowControl_vcxfdsrewfds* givenControl, _t_FTData* fontContext) {
+                             const ReflowControl_vcxfdsrewfds* givenControl, _t_FTData* fontContext,
+                             const BodiesAround& bodiesAround) {
   const ReflowControl_vcxfdsrewfds control = WithDefaults(givenControl);
   const ClientInfo client{control.clientID, control.clientNumber};
   std::optional<KSFixed> lastZoom;
@@ -83,6 +84,7 @@ bool PageInfoRec::ReflowPage(PDPage page, const ReflowRoleMapRec& roleMap, const
     if (UndoLastOrDoNothing(page, client) || !CanReflowAnnotsOnThisPage(page)) return;
     needsUndo_ = true;
     ctx.emplace(page, *this, roleMap, classMap, control, fontContext);
+    ctx->bodiesAround = bodiesAround;
     LayOutPage(*ctx);
     SetClientInfo(page, client);
   });

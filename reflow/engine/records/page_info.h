@@ -1,10 +1,13 @@
 // What Reflow remembers about one page between requests.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "foundation/memory/cmi_alloc.h"
+#include "reflow/engine/context/source_page.h"
 #include "reflow/engine/inference/inferred_structure.h"
 #include "sdk/types.h"
 
@@ -12,6 +15,9 @@ class ReflowClassMapRec;
 class ReflowRoleMapRec;
 struct ReflowControl_vcxfdsrewfds;
 struct _t_FTData;
+
+/// Where the pages around a page show their tagged content. It may read them, so it is asked only when needed.
+using BodiesAround = std::function<std::vector<SourceBounds>()>;
 
 inline constexpr KSFixed kDefaultReflowWidth = 360 * kFixedOne;
 
@@ -45,13 +51,19 @@ class PageInfoRec : public CmiAlloc {
   const InferredStructure& GetCachedStructObjs() const { return *inferred_; }
   void SetCachedStructObjs(std::unique_ptr<InferredStructure> inferred) { inferred_ = std::move(inferred); }
 
+  /// Where the page showed its tagged content the last time that its layout read all of it; nothing before, or when
+  /// it has none. It tells the pages around where the document's body stands.
+  const std::optional<SourceBounds>& Body() const { return body_; }
+  void SetBody(const SourceBounds& tagged) { body_ = tagged.IsEmpty() ? std::nullopt : std::optional(tagged); }
+
   static std::optional<ClientInfo> GetClientInfo(PDPage page);
 
   /// Lays the page out anew. False when it shows this very reflow already, when it has interactive annotations, or
   /// when it is too narrow and the view was zoomed out instead. It raises for any other failure. Unless it was up to
   /// date, a page that fails is as it was before any reflow. A null `control` stands for the default one.
+  /// `bodiesAround` tells where the pages around show their tagged content.
   bool ReflowPage(PDPage page, const ReflowRoleMapRec& roleMap, const ReflowClassMapRec& classMap,
-                  const ReflowControl_vcxfdsrewfds* control, _t_FTData* fontContext);
+                  const ReflowControl_vcxfdsrewfds* control, _t_FTData* fontContext, const BodiesAround& bodiesAround);
   /// Takes back all that reflowing did to the page and added to the document for it.
   void UnreflowPage(PDPage page);
 
@@ -76,4 +88,5 @@ class PageInfoRec : public CmiAlloc {
   bool dontReflowThisPage_ = false;
   bool hasVerticalText_ = false;
   std::unique_ptr<InferredStructure> inferred_;
+  std::optional<SourceBounds> body_;
 };

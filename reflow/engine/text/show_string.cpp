@@ -126,10 +126,11 @@ void StringLayout::LayOut(ShownChar shown) {
 
 /// The character's place on the page as it was, at its start or its end, is part of what the tags cover.
 void StringLayout::NoteInk(const ShownChar& shown) const {
-  const std::optional<FloatPoint> at = flow_.pen.Position();
-  if (!at) return;
-  ctx_.page.tagged.Add(at->h, double{at->v} + FixedToFloat(shown.ascent));
-  ctx_.page.tagged.Add(at->h, double{at->v} - FixedToFloat(shown.descent));
+  // Glyphs that a matrix mirrors stand upright against the text space's own upright.
+  const float up = scale_.IsMirrored() ? -1 : 1;
+  for (const float lift : {FixedToFloat(shown.ascent), -FixedToFloat(shown.descent)}) {
+    if (const std::optional<FloatPoint> at = flow_.pen.Position(up * lift)) ctx_.page.tagged.Add(at->h, at->v);
+  }
 }
 
 /// True when it left a space before the string.

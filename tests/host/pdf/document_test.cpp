@@ -177,21 +177,26 @@ TEST_F(DocumentTest, SavingWritesOnlyWhatIsInUseHoweverLongTheChain) {
   EXPECT_THAT(MessageOf([&] { SaveCopy(document, "/dev/full"); }), HasSubstr("No space"));
 }
 
-TEST_F(DocumentTest, ForgetsACopyWhenItsDocumentOrTheCopiedOneCloses) {
+TEST_F(DocumentTest, KnowsTheCopiesOfAFileUntilTheLastDocumentThatSharesItsAllowanceCloses) {
   const size_t known = Document::KnownCopies();
   std::unique_ptr<Document> original = Document::Open(PdfFile(Sample().Bytes()));
-  const std::string opened = folder() / "opened.pdf";
-  SaveCopy(*original, opened);
-  std::unique_ptr<Document> copy = Document::Open(opened);
-  std::unique_ptr<Document> again = Document::Open(opened);
-  copy.reset();
-  EXPECT_EQ(Document::KnownCopies(), known + 1) << "one is still open from it";
-  again.reset();
+  const std::string first = folder() / "first.pdf";
+  SaveCopy(*original, first);
+  Document::Open(first).reset();
+  EXPECT_EQ(Document::KnownCopies(), known + 1) << "its original is still open";
+  SaveCopy(*original, folder() / "unopened.pdf");
+  original.reset();
   EXPECT_EQ(Document::KnownCopies(), known);
 
-  SaveCopy(*original, folder() / "unopened.pdf");
-  EXPECT_EQ(Document::KnownCopies(), known + 1);
+  // A copy of a copy, made after the original closed.
+  original = Document::Open(PdfFile(Sample().Bytes()));
+  const std::string second = folder() / "second.pdf";
+  SaveCopy(*original, second);
+  std::unique_ptr<Document> copy = Document::Open(second);
   original.reset();
+  SaveCopy(*copy, folder() / "third.pdf");
+  EXPECT_EQ(Document::KnownCopies(), known + 2);
+  copy.reset();
   EXPECT_EQ(Document::KnownCopies(), known);
 }
 

@@ -5,7 +5,8 @@ namespace {
 
 class ReflowWithoutMemory : public PlugInTest, public testing::WithParamInterface<bool> {
  protected:
-  /// A paragraph with a link, a list, a table and a figure.
+  /// A paragraph with a link, a list, a table and a figure, and a folio that lies outside the tags. A page follows,
+  /// which tells where the body stands.
   static PdfBuilder Sample(bool tagged) {
     PdfBuilder pdf;
     const std::string link = pdf.Add("<< /Subtype /Link /Rect [72 675 110 692] >>");
@@ -15,12 +16,15 @@ class ReflowWithoutMemory : public PlugInTest, public testing::WithParamInterfac
       content += MarkedText(mcid, 72, 700 - 20 * mcid, text);
       ++mcid;
     }
-    pdf.AddPage(content + Marked(mcid, "100 400 40 40 re f"), "/Annots [" + link + "]");
+    pdf.AddPage(content + Marked(mcid, "100 400 40 40 re f") + "BT /F1 9 Tf 300 40 Td (1) Tj ET",
+                "/Annots [" + link + "]");
+    pdf.AddPage(MarkedText(0, 72, 700, "More words"));
     if (!tagged) return pdf;
     pdf.Tag({{"P", {0}, {{.type = "Link", .mcids = {1}, .moreKids = "<< /Type /OBJR /Obj " + link + " >>"}}},
              {"L", {}, {{"LI", {}, {{"Lbl", {2}}, {"LBody", {3}}}}}},
              {"Table", {}, {{"TR", {}, {{"TD", {4}}, {"TD", {5}}}}}},
-             {"Figure", {6}, {}, Layout("/BBox [100 400 140 440]")}});
+             {"Figure", {6}, {}, Layout("/BBox [100 400 140 440]")},
+             {.type = "P", .mcids = {0}, .page = 1}});
     return pdf;
   }
 };
