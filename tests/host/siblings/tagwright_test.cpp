@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <sstream>
 
 #include "host/runtime/atoms.h"
 #include "sdk/pdf_edit.h"
 #include "sdk/tectra.h"
 #include "tests/host/siblings/structure_test.h"
 #include "tests/support/office.h"
+#include "tests/support/pictured_pages.h"
 
 namespace host {
 namespace {
@@ -302,6 +304,52 @@ TEST_F(TagwrightTest, KeepsTheTextOfABoxAroundAParagraphOrOfACell) {
   }
   EXPECT_THAT(TagPage(rows), testing::ElementsAreArray(rowText));
   EXPECT_THAT(TagPage(columns), ElementsAre("P(Column 0 Column 1 Column 2)"));
+}
+
+/// How many pictures the content draws outside a figure's marked content.
+int PicturesOutsideFigures(const std::string& content) {
+  std::istringstream tokens(content);
+  std::vector<bool> figures;
+  std::string last;
+  std::string token;
+  int outside = 0;
+  while (tokens >> token) {
+    if (token == "BDC" || token == "BMC") figures.push_back(last == "/Figure");
+    if (token == "EMC" && !figures.empty()) figures.pop_back();
+    if (token == "Do" && std::ranges::find(figures, true) == figures.end()) ++outside;
+    if (token.starts_with('/')) last = token;
+  }
+  return outside;
+}
+
+TEST_F(TagwrightTest, MakesOneFigureOfADrawingLetteredInPictures) {
+  Document& document = OpenPdf(LetteredDrawing(2400));
+  EXPECT_THAT(Tag(document), ElementsAre(testing::StartsWith("Figure(")));
+  const Rect box = AttributeOf(BlocksOf(document)[0], "BBox", "Layout").AsRect().value_or(Rect{});
+  for (const auto& [edge, frame] : {std::pair{box.x0, kLetteredFrame.x0},
+                                    {box.y0, kLetteredFrame.y0},
+                                    {box.x1, kLetteredFrame.x1},
+                                    {box.y1, kLetteredFrame.y1}})
+    EXPECT_NEAR(edge, frame, 1);
+  EXPECT_EQ(PicturesOutsideFigures(ContentOf(document.PageAt(0))), 0);
+
+  // Pictures as small, but set apart, are no lettering.
+  PdfBuilder apart;
+  const auto picture =
+      apart.AddStream("\x80", "/Subtype /Image /Width 1 /Height 1 /BitsPerComponent 8 /ColorSpace /DeviceGray");
+  std::string content;
+  for (int x = 72; x < 372; x += 30) content += "q 10 0 0 10 " + std::to_string(x) + " 600 cm /P Do Q ";
+  apart.AddPage(content, "/Resources << /XObject << /P " + picture + " >> >>");
+  EXPECT_THAT(Tag(OpenPdf(apart)), testing::SizeIs(10));
+}
+
+TEST_F(TagwrightTest, PutsEveryPictureInAFigureWhereTheSearchesRunOut) {
+  for (const bool framed : {false, true}) {
+    SCOPED_TRACE(framed ? "framed" : "unframed");
+    Document& document = OpenPdf(PhotographSheet(2100, framed));
+    EXPECT_THAT(Tag(document), testing::Each(testing::StartsWith("Figure(")));
+    EXPECT_EQ(PicturesOutsideFigures(ContentOf(document.PageAt(0))), 0);
+  }
 }
 
 TEST_F(TagwrightTest, MarksWhatNoElementHoldsAsAnArtifact) {
