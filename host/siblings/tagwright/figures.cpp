@@ -454,18 +454,12 @@ class FigureFinder {
     return std::ranges::any_of(figure.drawings, [&](uint32_t index) { return lettering_[index]; });
   }
 
-  /// A picture that is a figure of its own, such as a photograph.
-  bool IsLonePicture(const Block& figure) const {
-    return figure.drawings.size() == 1 && content_.drawings[figure.drawings.front()].kind == Drawing::Kind::kImage &&
-           !lettering_[figure.drawings.front()];
-  }
-
-  /// An outline around the page that holds lettering is a drawing's frame: with the figures of lettering and lines
-  /// within it, it makes one figure, as the page shows it. Pictures of their own stay apart.
+  /// An outline around the page that holds lettering is a drawing's frame: with the figures within it, it makes one
+  /// figure, which shows them as the page does, and so only once.
   void JoinFramedDrawing(uint32_t frame) {
     const Rect& box = content_.drawings[frame].box;
     const Rect reach = Grown(box, kReach);
-    const auto joins = [&](const Block& figure) { return !IsLonePicture(figure) && Union(reach, figure.box) == reach; };
+    const auto joins = [&](const Block& figure) { return Union(reach, figure.box) == reach; };
     if (!std::ranges::any_of(figures_, [&](const Block& figure) { return joins(figure) && HoldsLettering(figure); }))
       return;
     Block drawing{.isFigure = true, .drawings = {frame}, .box = box};
