@@ -85,5 +85,25 @@ TEST_F(DrawingTest, DrawsAPageThatIsATransparencyGroupInTheGroupsColourSpace) {
   EXPECT_EQ(pixel[0], pixel[2]);
 }
 
+TEST_F(DrawingTest, DrawsEachPartOfAPageAsThePageIsNow) {
+  PdfBuilder pdf;
+  pdf.AddPage("0 0 306 792 re f");
+  pdf.AddPage("306 0 306 792 re f");
+  Document& document = OpenPdf(pdf);
+  const auto inkOf = [&](int32_t number, const Rect& area) {
+    return GreyAt(DrawPage(document.PageAt(number), area, {2, 2}, PixelFormat::kGray), 0, 0);
+  };
+  const Rect left{0, 0, 300, 792};
+  const Rect right{312, 0, 612, 792};
+  EXPECT_EQ(inkOf(0, left), 0);
+  EXPECT_EQ(inkOf(0, right), 255);
+  EXPECT_EQ(inkOf(1, left), 255) << "another page draws its own content";
+  EXPECT_EQ(inkOf(1, right), 0);
+  EXPECT_EQ(inkOf(0, left), 0);
+  document.PageAt(0).Dict().Put("Contents", document.NewStream("306 0 306 792 re f"));
+  EXPECT_EQ(inkOf(0, left), 255) << "an edit is drawn";
+  EXPECT_EQ(inkOf(0, right), 0);
+}
+
 }  // namespace
 }  // namespace host
