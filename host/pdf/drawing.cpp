@@ -75,8 +75,9 @@ Bitmap Image::Draw(const Matrix& placement, PixelSize size, PixelFormat format) 
 }
 
 Bitmap DrawPage(const Page& page, const Rect& area, PixelSize size, PixelFormat format) {
-  fz_display_list& list = KeptDisplay::Of(page);
-  const fz_matrix matrix = Native(Fitting(Matrix::Scale(1, -1).Apply(area), size));
+  const Rect listed = Matrix::Scale(1, -1).Apply(area);
+  fz_display_list& list = KeptDisplay::Around(page, Native(listed));
+  const fz_matrix matrix = Native(Fitting(listed, size));
   return Paper(size, format, [&](fz_device* device) {
     const fz_rect paper = fz_rect_from_irect({0, 0, size.width, size.height});
     DrawingBudget budget(*device, paper);
