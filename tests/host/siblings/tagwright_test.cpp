@@ -333,14 +333,32 @@ TEST_F(TagwrightTest, MakesOneFigureOfADrawingLetteredInPictures) {
     EXPECT_NEAR(edge, frame, 1);
   EXPECT_EQ(PicturesOutsideFigures(ContentOf(document.PageAt(0))), 0);
 
-  // Pictures as small, but set apart, are no lettering.
-  PdfBuilder apart;
-  const auto picture =
-      apart.AddStream("\x80", "/Subtype /Image /Width 1 /Height 1 /BitsPerComponent 8 /ColorSpace /DeviceGray");
-  std::string content;
-  for (int x = 72; x < 372; x += 30) content += "q 10 0 0 10 " + std::to_string(x) + " 600 cm /P Do Q ";
-  apart.AddPage(content, "/Resources << /XObject << /P " + picture + " >> >>");
-  EXPECT_THAT(Tag(OpenPdf(apart)), testing::SizeIs(10));
+  // Pictures cut to the ink of each glyph, of x-height, ascenders and descenders, in three lines without a frame, are
+  // one figure; as small, but set apart, each is a figure of its own.
+  const auto figuresOf = [&](const std::function<std::string(int line, int place)>& placed) {
+    PdfBuilder pdf;
+    const auto picture =
+        pdf.AddStream("\x80", "/Subtype /Image /Width 1 /Height 1 /BitsPerComponent 8 /ColorSpace /DeviceGray");
+    std::string content;
+    for (int line = 0; line < 3; ++line) {
+      for (int place = 0; place < 10; ++place) content += "q " + placed(line, place) + " cm /P Do Q ";
+    }
+    pdf.AddPage(content, "/Resources << /XObject << /P " + picture + " >> >>");
+    return Tag(OpenPdf(pdf));
+  };
+  const auto cut = [](int line, int place) {
+    const double x = 72 + 6 * place + 6 * (place / 4);
+    const double y = 600 - 11 * line;
+    const int shape = (place * 3 + line) % 3;
+    const double height = shape == 0 ? 5 : 7;
+    const double bottom = shape == 2 ? y - 2 : y;
+    return "5 0 0 " + std::to_string(height) + " " + std::to_string(x) + " " + std::to_string(bottom);
+  };
+  EXPECT_THAT(figuresOf(cut), ElementsAre(testing::StartsWith("Figure(")));
+  EXPECT_THAT(figuresOf([](int line, int place) {
+                return "10 0 0 10 " + std::to_string(72 + 30 * place) + " " + std::to_string(600 - 30 * line);
+              }),
+              testing::SizeIs(30));
 }
 
 TEST_F(TagwrightTest, PutsEveryPictureInAFigureWhereTheSearchesRunOut) {
