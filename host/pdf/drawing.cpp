@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "host/pdf/drawing_budget.h"
+#include "host/pdf/kept_display.h"
 #include "host/pdf/mask_shadings.h"
 #include "host/pdf/mupdf.h"
 #include "host/pdf/page.h"
-#include "host/pdf/page_runner.h"
 #include "host/runtime/errors.h"
 
 namespace host {
@@ -75,20 +75,15 @@ Bitmap Image::Draw(const Matrix& placement, PixelSize size, PixelFormat format) 
 }
 
 Bitmap DrawPage(const Page& page, const Rect& area, PixelSize size, PixelFormat format) {
-  const Matrix flip = Matrix::Scale(1, -1);
-  const fz_matrix matrix = Native(page.DefaultMatrix().Then(flip).Then(Fitting(flip.Apply(area), size)));
-  pdf_document* const document = Native(page.Owner());
-  const Object resources = page.Resources();
-  pdf_obj* const contents = Native(page.Dict().Get("Contents"));
+  const Rect listed = Matrix::Scale(1, -1).Apply(area);
+  fz_display_list& list = KeptDisplay::Around(page, Native(listed));
+  const fz_matrix matrix = Native(Fitting(listed, size));
   return Paper(size, format, [&](fz_device* device) {
-    DrawingBudget budget(*device, fz_rect_from_irect({0, 0, size.width, size.height}));
+    const fz_rect paper = fz_rect_from_irect({0, 0, size.width, size.height});
+    DrawingBudget budget(*device, paper);
     const MaskShadings shadings(*device);
-    PageRunner runner(page, resources, *device, matrix, budget.Cookie());
-    const bool drawn = mupdf::Try([&](fz_context* context) {
-      runner.Begin(context);
-      pdf_process_contents(context, &runner.Processor(), document, Native(resources), contents, budget.Cookie());
-      runner.End(context);
-    });
+    const bool drawn = mupdf::Try(
+        [&](fz_context* context) { fz_run_display_list(context, &list, device, matrix, paper, budget.Cookie()); });
     if (budget.IsSpent()) Fail("a page takes too long to draw");
     if (!drawn) mupdf::RaiseLastError();
   });

@@ -51,6 +51,7 @@ struct Drop {
   void operator()(fz_colorspace* space) const { fz_drop_colorspace(Context(), space); }
   void operator()(fz_default_colorspaces* spaces) const { fz_drop_default_colorspaces(Context(), spaces); }
   void operator()(fz_device* device) const { fz_drop_device(Context(), device); }
+  void operator()(fz_display_list* list) const { fz_drop_display_list(Context(), list); }
   void operator()(fz_font* font) const { fz_drop_font(Context(), font); }
   void operator()(fz_image* image) const { fz_drop_image(Context(), image); }
   void operator()(fz_output* output) const { fz_drop_output(Context(), output); }

@@ -38,6 +38,15 @@ constexpr double kEdgeLeeway = 1;
 constexpr size_t kClustersCompared = 48;
 /// Each search for the text within a box costs about the root of the number of pieces of text on the page.
 constexpr size_t kMostSearches = 2000;
+/// Letters of one line differ in height by their ascenders and descenders, not by more.
+constexpr double kMostLetterHeightRatio = 2;
+
+/// Of the drawings, which are at least one.
+Rect BoxOf(const PageContent& content, const std::vector<uint32_t>& drawings) {
+  Rect box = content.drawings[drawings.front()].box;
+  for (const uint32_t index : drawings) box = Union(box, content.drawings[index].box);
+  return box;
+}
 
 double AreaOf(const Rect& rect) { return rect.HasArea() ? rect.Width() * rect.Height() : 0; }
 
@@ -46,11 +55,63 @@ bool Touch(const Rect& a, const Rect& b, double reach) {
   return common.Width() >= -reach && common.Height() >= -reach;
 }
 
-/// Joins the drawings, in the order of drawing, that come within `reach` of each other.
-std::vector<Block> Cluster(const PageContent& content, const std::vector<uint32_t>& drawings, double reach) {
+Rect Grown(const Rect& box, double margin) {
+  return {box.x0 - margin, box.y0 - margin, box.x1 + margin, box.y1 + margin};
+}
+
+/// A picture no larger than a line of text, as a printer that draws text as pictures draws a glyph.
+bool IsGlyphSized(const Drawing& drawing) {
+  return drawing.kind == Drawing::Kind::kImage && drawing.box.HasArea() &&
+         std::max(drawing.box.Width(), drawing.box.Height()) < kSmallestDiagram;
+}
+
+/// Whether two glyph-sized pictures on one line, `left` beginning first, follow each other as letters do: of a like
+/// height, no further apart than the taller one is high, and side by side rather than over each other.
+bool FollowAsLetters(const Rect& left, const Rect& right) {
+  const double lower = std::min(left.Height(), right.Height());
+  const double higher = std::max(left.Height(), right.Height());
+  return higher <= kMostLetterHeightRatio * lower && right.x0 - left.x1 <= higher &&
+         right.x0 - left.x0 >= 0.5 * std::min(left.Width(), right.Width());
+}
+
+/// Of the drawings, by their index: the glyph-sized pictures among `drawings` that stand in a line with another, as
+/// lettering does. Sorts them into lines by where they stand on them, and then along each line.
+std::vector<bool> FindLettering(const PageContent& content, const std::vector<uint32_t>& drawings) {
+  std::vector<bool> lettering(content.drawings.size());
+  std::vector<uint32_t> glyphs;
+  std::ranges::copy_if(drawings, std::back_inserter(glyphs),
+                       [&](uint32_t index) { return IsGlyphSized(content.drawings[index]); });
+  const auto boxOf = [&](uint32_t index) -> const Rect& { return content.drawings[index].box; };
+  std::ranges::sort(glyphs, {}, [&](uint32_t index) { return boxOf(index).y0; });
+  for (size_t first = 0; first < glyphs.size();) {
+    // A line goes on while each picture stands within half the height of the one before it.
+    size_t end = first + 1;
+    while (end < glyphs.size()) {
+      const Rect& before = boxOf(glyphs[end - 1]);
+      const Rect& next = boxOf(glyphs[end]);
+      if (next.y0 - before.y0 > 0.5 * std::max(before.Height(), next.Height())) break;
+      ++end;
+    }
+    const std::span line(glyphs.begin() + static_cast<ptrdiff_t>(first), glyphs.begin() + static_cast<ptrdiff_t>(end));
+    std::ranges::sort(line, {}, [&](uint32_t index) { return boxOf(index).x0; });
+    for (size_t i = 1; i < line.size(); ++i) {
+      if (!FollowAsLetters(boxOf(line[i - 1]), boxOf(line[i]))) continue;
+      lettering[line[i - 1]] = true;
+      lettering[line[i]] = true;
+    }
+    first = end;
+  }
+  return lettering;
+}
+
+/// Joins the drawings, in the order of drawing, that come within `reach` of each other. `margins`, by drawing, widen
+/// that reach for some; when given, the boxes are the drawings' own again at the end.
+std::vector<Block> Cluster(const PageContent& content, const std::vector<uint32_t>& drawings, double reach,
+                           std::span<const double> margins = {}) {
   std::vector<Block> clusters;
   for (const uint32_t drawing : drawings) {
-    Block joined{.isFigure = true, .drawings = {drawing}, .box = content.drawings[drawing].box};
+    const Rect& box = content.drawings[drawing].box;
+    Block joined{.isFigure = true, .drawings = {drawing}, .box = margins.empty() ? box : Grown(box, margins[drawing])};
     const size_t oldest = clusters.size() - std::min(clusters.size(), kClustersCompared);
     for (size_t index = clusters.size(); index-- > oldest;) {
       Block& other = clusters[index];
@@ -62,6 +123,9 @@ std::vector<Block> Cluster(const PageContent& content, const std::vector<uint32_
     }
     clusters.push_back(std::move(joined));
   }
+  if (!margins.empty()) {
+    for (Block& cluster : clusters) cluster.box = BoxOf(content, cluster.drawings);
+  }
   return clusters;
 }
 
@@ -69,9 +133,10 @@ std::vector<Block> Cluster(const PageContent& content, const std::vector<uint32_
 struct Makeup {
   bool hasImage = false;
   bool onlyImagesAndRules = true;
-  bool onlyRuled = true;           ///< Of level and upright paths alone.
-  bool hasShapes = false;          ///< Some path has curves or slants.
-  std::vector<uint32_t> marks;     ///< Neither rules nor images, in the order of drawing.
+  bool onlyRuled = true;   ///< Of level and upright paths alone.
+  bool hasShapes = false;  ///< Some path has curves or slants.
+  bool hasLettering = false;
+  std::vector<uint32_t> marks;     ///< Neither rules nor pictures, in the order of drawing.
   std::vector<uint32_t> outlines;  ///< Closed paths, which may frame the text, in the cluster's order.
   std::vector<uint32_t> fills;     ///< Filled paths that are no rules.
 
@@ -94,24 +159,36 @@ class FigureFinder {
         text_(text),
         textBoxes_(BoxesOf(content, text)),
         textIndex_(CentresOf(textBoxes_)),
-        taken_(text.size()) {}
+        taken_(text.size()),
+        settled_(content.drawings.size()),
+        margins_(content.drawings.size()) {}
 
   std::vector<Block> Find(Scope scope) {
     std::vector<uint32_t> candidates;
+    std::vector<uint32_t> frames;
     for (uint32_t index = 0; index < content_.drawings.size(); ++index) {
       const Drawing& drawing = content_.drawings[index];
+      if (!InScope(drawing.marking, scope) || !ContainsCentre(visible_, drawing.box)) continue;
       const bool paper = drawing.rectilinear && (drawing.white || FillsPage(drawing.box));
-      if (InScope(drawing.marking, scope) && !paper && ContainsCentre(visible_, drawing.box))
+      if (!paper) {
         candidates.push_back(index);
+      } else if (drawing.closed && !drawing.filled && !drawing.white) {
+        frames.push_back(index);
+      }
     }
-    for (Block& cluster : Cluster(content_, candidates, kReach)) {
+    // Letters reach as far as the next word or line.
+    lettering_ = FindLettering(content_, candidates);
+    for (const uint32_t index : candidates) {
+      if (lettering_[index]) margins_[index] = 0.5 * content_.drawings[index].box.Height();
+    }
+    for (Block& cluster : Cluster(content_, candidates, kReach, margins_)) {
       if (searches_ >= kMostSearches) break;
       if (!IsBackground(cluster)) {
         Judge(cluster);
         continue;
       }
       // Ruled forms, dashboards and pages with a frame join all that they draw. Their parts may still be figures.
-      for (Block& part : Cluster(content_, WithoutPageSpans(cluster), 0)) {
+      for (Block& part : Cluster(content_, WithoutPageSpans(cluster), 0, margins_)) {
         if (searches_ >= kMostSearches) break;
         if (IsBackground(part)) {
           TakeImages(part);
@@ -120,6 +197,8 @@ class FigureFinder {
         }
       }
     }
+    if (searches_ >= kMostSearches) TakeTheRest(candidates);
+    for (const uint32_t frame : frames) JoinFramedDrawing(frame);
     return std::move(figures_);
   }
 
@@ -164,9 +243,11 @@ class FigureFinder {
   }
 
   /// A cluster is a figure, with the text inside it, unless it is decoration or a frame or a grid around text.
+  /// Lettering is the text of a drawing, and never decoration.
   void Judge(Block& cluster) {
     const Makeup makeup = MakeupOf(cluster);
-    if (IsDecoration(cluster, makeup) || makeup.IsPicturesAndRules()) return TakeImages(cluster);
+    if (!makeup.hasLettering && (IsDecoration(cluster, makeup) || makeup.IsPicturesAndRules()))
+      return TakeImages(cluster);
     Inside inside = InsideOf(cluster.box);
     if (!inside.fragments.empty() && (IsFrameAround(cluster, makeup, inside) || IsGridAround(cluster, makeup, inside)))
       return TakeImages(cluster);
@@ -183,14 +264,16 @@ class FigureFinder {
     Makeup makeup;
     for (const uint32_t index : cluster.drawings) {
       const Drawing& drawing = content_.drawings[index];
-      const bool isImage = drawing.kind == Drawing::Kind::kImage;
+      const bool isPicture = drawing.kind == Drawing::Kind::kImage;
+      const bool isImage = isPicture && !lettering_[index];
       const bool isPath = drawing.kind == Drawing::Kind::kPath;
       const bool isRule = IsRule(drawing);
       makeup.hasImage = makeup.hasImage || isImage;
-      makeup.onlyImagesAndRules = makeup.onlyImagesAndRules && (isImage || isRule);
+      makeup.hasLettering = makeup.hasLettering || lettering_[index];
+      makeup.onlyImagesAndRules = makeup.onlyImagesAndRules && (isPicture || isRule);
       makeup.onlyRuled = makeup.onlyRuled && isPath && drawing.rectilinear;
       makeup.hasShapes = makeup.hasShapes || (isPath && !drawing.rectilinear);
-      if (!isRule && !isImage) makeup.marks.push_back(index);
+      if (!isRule && !isPicture) makeup.marks.push_back(index);
       if (isPath && drawing.closed) makeup.outlines.push_back(index);
       if (drawing.filled && !isRule) makeup.fills.push_back(index);
     }
@@ -322,6 +405,7 @@ class FigureFinder {
   void TakeDiagram(Block& cluster, std::vector<size_t> labels, bool hasShapes) {
     if (hasShapes) std::ranges::copy(LabelsAround(cluster), std::back_inserter(labels));
     std::ranges::sort(labels);
+    for (const uint32_t index : cluster.drawings) settled_[index] = true;
     for (const size_t index : labels) {
       taken_[index] = true;
       cluster.box = Union(cluster.box, textBoxes_[index]);
@@ -331,18 +415,68 @@ class FigureFinder {
     figures_.push_back(std::move(cluster));
   }
 
-  /// Takes each image that is no background.
+  /// Takes each image that is no background, and the lettering as one figure. An image that the searches no longer
+  /// reach is left to `TakeTheRest`.
   void TakeImages(const Block& cluster) {
+    Block lettering{.isFigure = true};
     for (const uint32_t index : cluster.drawings) {
       const Drawing& drawing = content_.drawings[index];
-      if (searches_ >= kMostSearches) return;
-      if (drawing.kind != Drawing::Kind::kImage || std::min(drawing.box.Width(), drawing.box.Height()) < kSmallestImage)
-        continue;
-      const std::vector<size_t> over = TextWithin(drawing.box);
-      if (over.empty() || (!FillsPage(drawing.box) && AreLabels(over, drawing.box))) {
-        figures_.push_back({.isFigure = true, .drawings = {index}, .box = drawing.box});
+      if (lettering_[index]) {
+        lettering.drawings.push_back(index);
+      } else if (drawing.kind == Drawing::Kind::kImage &&
+                 std::min(drawing.box.Width(), drawing.box.Height()) >= kSmallestImage) {
+        if (searches_ >= kMostSearches) continue;
+        const std::vector<size_t> over = TextWithin(drawing.box);
+        if (over.empty() || (!FillsPage(drawing.box) && AreLabels(over, drawing.box))) {
+          figures_.push_back({.isFigure = true, .drawings = {index}, .box = drawing.box});
+        }
       }
+      settled_[index] = true;
     }
+    if (lettering.drawings.empty()) return;
+    lettering.box = BoxOf(content_, lettering.drawings);
+    figures_.push_back(std::move(lettering));
+  }
+
+  /// Once the searches have run out, what they did not reach is one figure, so that the budget loses nothing. Frames
+  /// and rules across the page stay out of it, as they do of the figures on such a page.
+  void TakeTheRest(const std::vector<uint32_t>& candidates) {
+    Block rest{.isFigure = true};
+    for (const uint32_t index : candidates) {
+      if (!settled_[index] && !SpansPage(content_.drawings[index].box)) rest.drawings.push_back(index);
+    }
+    if (rest.drawings.empty()) return;
+    rest.box = BoxOf(content_, rest.drawings);
+    figures_.push_back(std::move(rest));
+  }
+
+  bool HoldsLettering(const Block& figure) const {
+    return std::ranges::any_of(figure.drawings, [&](uint32_t index) { return lettering_[index]; });
+  }
+
+  /// An outline around the page that holds lettering is a drawing's frame: with the figures within it, it makes one
+  /// figure, which shows them as the page does, and so only once.
+  void JoinFramedDrawing(uint32_t frame) {
+    const Rect& box = content_.drawings[frame].box;
+    const Rect reach = Grown(box, kReach);
+    const auto joins = [&](const Block& figure) { return Union(reach, figure.box) == reach; };
+    if (!std::ranges::any_of(figures_, [&](const Block& figure) { return joins(figure) && HoldsLettering(figure); }))
+      return;
+    Block drawing{.isFigure = true, .drawings = {frame}, .box = box};
+    std::vector<Block> kept;
+    for (Block& figure : figures_) {
+      if (!joins(figure)) {
+        kept.push_back(std::move(figure));
+        continue;
+      }
+      drawing.drawings.insert(drawing.drawings.end(), figure.drawings.begin(), figure.drawings.end());
+      drawing.glyphs.insert(drawing.glyphs.end(), figure.glyphs.begin(), figure.glyphs.end());
+      drawing.box = Union(drawing.box, figure.box);
+    }
+    std::ranges::sort(drawing.drawings);
+    std::ranges::sort(drawing.glyphs);
+    kept.push_back(std::move(drawing));
+    figures_ = std::move(kept);
   }
 
   const PageContent& content_;
@@ -351,6 +485,12 @@ class FigureFinder {
   std::vector<Rect> textBoxes_;  ///< In user space.
   PointIndex textIndex_;         ///< Of the centres of the boxes.
   std::vector<bool> taken_;
+  /// By drawing: those that a judgement has reached.
+  std::vector<bool> settled_;
+  /// By drawing.
+  std::vector<bool> lettering_;
+  /// By drawing: how much further than others a drawing reaches for the rest of its cluster.
+  std::vector<double> margins_;
   std::vector<Block> figures_;
   size_t searches_ = 0;
 };

@@ -1,10 +1,12 @@
 #include <functional>
+#include <regex>
 #include <utility>
 
 #include "sdk/pixwend.h"
 #include "tests/export/support/export_test.h"
 #include "tests/support/abiword.h"
 #include "tests/support/office.h"
+#include "tests/support/pictured_pages.h"
 
 namespace {
 
@@ -184,6 +186,54 @@ TEST_F(Figures, TakesAwayOnlyTheParagraphsThatItCoversWithACaption) {
     EXPECT_EQ(read.RunOf("covered")["posx"], captioned ? 2000 : 2400);
     EXPECT_EQ(read.RunOf("free")["posx"], 2400);
   }
+}
+
+/// The sizes at which the pictures are shown, in twips.
+std::vector<std::pair<int, int>> GoalSizes(const std::string& rtf) {
+  std::vector<std::pair<int, int>> sizes;
+  const std::regex goal(R"(\\picwgoal(\d+)\\pichgoal(\d+))");
+  for (auto match = std::sregex_iterator(rtf.begin(), rtf.end(), goal); match != std::sregex_iterator(); ++match)
+    sizes.emplace_back(std::stoi((*match)[1]), std::stoi((*match)[2]));
+  return sizes;
+}
+
+TEST_F(Figures, ShowADrawingLetteredInPicturesAsOnePicture) {
+  const std::string rtf = folder().Write("drawing.rtf", Export(LetteredDrawing(2400)));
+  ASSERT_THAT(GoalSizes(ReadFile(rtf)), testing::SizeIs(1));
+  const std::pair<const char*, std::string> readers[] = {{"LibreOffice", OfficeConvert(folder(), rtf, "pdf")},
+                                                         {"AbiWord", AbiWordConvert(folder(), rtf, "pdf")}};
+  for (const auto& [reader, pdf] : readers) {
+    SCOPED_TRACE(reader);
+    // The empty paragraph that begins every document leaves no room on the first page for a picture as high as it.
+    host::Document& read = OpenPdfFile(pdf);
+    std::vector<host::Bitmap> shown;
+    for (int32_t page = 0; page < read.PageCount(); ++page) {
+      if (host::Bitmap drawn = Draw(read.PageAt(page)); InkBounds(drawn).HasArea()) shown.push_back(std::move(drawn));
+    }
+    ASSERT_THAT(shown, testing::SizeIs(1));
+    const host::Bitmap& drawn = shown.front();
+    const host::Rect ink = InkBounds(drawn);
+    // AbiWord fits a picture as high as the text area a little within it.
+    EXPECT_NEAR(ink.Width(), kLetteredFrame.Width(), 0.05 * kLetteredFrame.Width());
+    EXPECT_NEAR(ink.Width() / ink.Height(), kLetteredFrame.Width() / kLetteredFrame.Height(), 0.01);
+    // The lettering stands in rows of words across the drawing, and not in a column of single letters.
+    int inked = 0;
+    const int area = 180 * 460;
+    for (int y = 40; y < 500; ++y) {
+      for (int x = 200; x < 380; ++x) {
+        const size_t at = static_cast<size_t>(ink.y0 + y) * drawn.size.width + static_cast<size_t>(ink.x0 + x);
+        inked += drawn.samples.at(at) < 128 ? 1 : 0;
+      }
+    }
+    EXPECT_GT(inked, area / 20);
+  }
+}
+
+TEST_F(Figures, ShowEveryPhotographWhereTheInferenceRunsOutOfSearches) {
+  const std::string rtf = Export(PhotographSheet(2100, false));
+  double shown = 0;
+  for (const auto& [width, height] : GoalSizes(rtf)) shown += static_cast<double>(width) * height;
+  EXPECT_GE(shown, 2100.0 * (40 * 20) * (30 * 20));
 }
 
 }  // namespace

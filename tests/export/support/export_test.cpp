@@ -1,13 +1,18 @@
 #include "tests/export/support/export_test.h"
 
+#include <algorithm>
+
 #include "host/viewer/conversions.h"
 #include "host/viewer/status.h"
 
 namespace {
 
 bool EndsInControlWord(std::string_view rtf) {
-  const size_t start = rtf.find_last_not_of("abcdefghijklmnopqrstuvwxyz0123456789-");
-  return start + 1 < rtf.size() && rtf[start] == '\\';
+  // A control word has at most 32 letters and a parameter of a few digits; picture data is longer.
+  constexpr size_t kLongestControlWord = 48;
+  const std::string_view tail = rtf.substr(rtf.size() - std::min(rtf.size(), kLongestControlWord));
+  const size_t start = tail.find_last_not_of("abcdefghijklmnopqrstuvwxyz0123456789-");
+  return start != std::string_view::npos && start + 1 < tail.size() && tail[start] == '\\';
 }
 
 /// Where a line break is all that parts a control word from text, a blank takes its place.
@@ -16,7 +21,8 @@ std::string OnOneLine(std::string_view rtf) {
   for (size_t i = 0; i < rtf.size(); ++i) {
     if (rtf[i] != '\n') {
       line += rtf[i];
-    } else if (rtf.find_first_of("\\{}", i) != i + 1 && EndsInControlWord(line)) {
+    } else if ((i + 1 == rtf.size() || std::string_view("\\{}").find(rtf[i + 1]) == std::string_view::npos) &&
+               EndsInControlWord(line)) {
       line += ' ';
     }
   }

@@ -85,5 +85,45 @@ TEST_F(DrawingTest, DrawsAPageThatIsATransparencyGroupInTheGroupsColourSpace) {
   EXPECT_EQ(pixel[0], pixel[2]);
 }
 
+TEST_F(DrawingTest, DrawsEachPartOfAPageAsThePageIsNow) {
+  PdfBuilder pdf;
+  pdf.AddPage("0 0 306 792 re f");
+  pdf.AddPage("306 0 306 792 re f");
+  Document& document = OpenPdf(pdf);
+  const auto inkOf = [&](int32_t number, const Rect& area) {
+    return GreyAt(DrawPage(document.PageAt(number), area, {2, 2}, PixelFormat::kGray), 0, 0);
+  };
+  const Rect left{0, 0, 300, 792};
+  const Rect right{312, 0, 612, 792};
+  EXPECT_EQ(inkOf(0, left), 0);
+  EXPECT_EQ(inkOf(0, right), 255);
+  EXPECT_EQ(inkOf(1, left), 255) << "another page draws its own content";
+  EXPECT_EQ(inkOf(1, right), 0);
+  EXPECT_EQ(inkOf(0, left), 0);
+  document.PageAt(0).Dict().Put("Contents", document.NewStream("306 0 306 792 re f"));
+  EXPECT_EQ(inkOf(0, left), 255) << "an edit is drawn";
+  EXPECT_EQ(inkOf(0, right), 0);
+}
+
+TEST_F(DrawingTest, DrawsEachOfManyPartsOfAPageAsItDrawsAlone) {
+  std::string content = "0.5 g 0 396 612 60 re f 0 g 2 w 0 0 m 612 792 l S 612 0 m 0 792 l S ";
+  content += "q 150 150 312 492 re W n 0.3 g 0 300 612 40 re f Q ";
+  for (int line = 0; line < 60; ++line)
+    content +=
+        "BT /F1 9 Tf 20 " + std::to_string(760 - 12 * line) + " Td (Words in a line that crosses the page) Tj ET ";
+  PdfBuilder pdf;
+  pdf.AddPage(content);
+  std::vector<Rect> areas;
+  for (double y = 5; y < 720; y += 57) {
+    for (double x = 3; x < 560; x += 47) areas.push_back({x, y, x + 50, y + 70});
+  }
+  Document& document = OpenPdf(pdf);
+  for (const Rect& area : areas) {
+    SCOPED_TRACE(testing::Message() << area.x0 << " " << area.y0);
+    const Bitmap alone = DrawPage(OpenPdf(pdf).PageAt(0), area, {100, 140}, PixelFormat::kGray);
+    EXPECT_TRUE(DrawPage(document.PageAt(0), area, {100, 140}, PixelFormat::kGray) == alone);
+  }
+}
+
 }  // namespace
 }  // namespace host

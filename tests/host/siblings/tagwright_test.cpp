@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <sstream>
 
 #include "host/runtime/atoms.h"
 #include "sdk/pdf_edit.h"
 #include "sdk/tectra.h"
 #include "tests/host/siblings/structure_test.h"
 #include "tests/support/office.h"
+#include "tests/support/pictured_pages.h"
 
 namespace host {
 namespace {
@@ -302,6 +304,70 @@ TEST_F(TagwrightTest, KeepsTheTextOfABoxAroundAParagraphOrOfACell) {
   }
   EXPECT_THAT(TagPage(rows), testing::ElementsAreArray(rowText));
   EXPECT_THAT(TagPage(columns), ElementsAre("P(Column 0 Column 1 Column 2)"));
+}
+
+/// How many pictures the content draws outside a figure's marked content.
+int PicturesOutsideFigures(const std::string& content) {
+  std::istringstream tokens(content);
+  std::vector<bool> figures;
+  std::string last;
+  std::string token;
+  int outside = 0;
+  while (tokens >> token) {
+    if (token == "BDC" || token == "BMC") figures.push_back(last == "/Figure");
+    if (token == "EMC" && !figures.empty()) figures.pop_back();
+    if (token == "Do" && std::ranges::find(figures, true) == figures.end()) ++outside;
+    if (token.starts_with('/')) last = token;
+  }
+  return outside;
+}
+
+TEST_F(TagwrightTest, MakesOneFigureOfADrawingLetteredInPictures) {
+  Document& document = OpenPdf(LetteredDrawing(2400));
+  EXPECT_THAT(Tag(document), ElementsAre(testing::StartsWith("Figure(")));
+  const Rect box = AttributeOf(BlocksOf(document)[0], "BBox", "Layout").AsRect().value_or(Rect{});
+  for (const auto& [edge, frame] : {std::pair{box.x0, kLetteredFrame.x0},
+                                    {box.y0, kLetteredFrame.y0},
+                                    {box.x1, kLetteredFrame.x1},
+                                    {box.y1, kLetteredFrame.y1}})
+    EXPECT_NEAR(edge, frame, 1);
+  EXPECT_EQ(PicturesOutsideFigures(ContentOf(document.PageAt(0))), 0);
+
+  // Pictures cut to the ink of each glyph, of x-height, ascenders and descenders, in three lines without a frame, are
+  // one figure; as small, but set apart, each is a figure of its own.
+  const auto figuresOf = [&](const std::function<std::string(int line, int place)>& placed) {
+    PdfBuilder pdf;
+    const auto picture =
+        pdf.AddStream("\x80", "/Subtype /Image /Width 1 /Height 1 /BitsPerComponent 8 /ColorSpace /DeviceGray");
+    std::string content;
+    for (int line = 0; line < 3; ++line) {
+      for (int place = 0; place < 10; ++place) content += "q " + placed(line, place) + " cm /P Do Q ";
+    }
+    pdf.AddPage(content, "/Resources << /XObject << /P " + picture + " >> >>");
+    return Tag(OpenPdf(pdf));
+  };
+  const auto cut = [](int line, int place) {
+    const double x = 72 + 6 * place + 6 * (place / 4);
+    const double y = 600 - 11 * line;
+    const int shape = (place * 3 + line) % 3;
+    const double height = shape == 0 ? 5 : 7;
+    const double bottom = shape == 2 ? y - 2 : y;
+    return "5 0 0 " + std::to_string(height) + " " + std::to_string(x) + " " + std::to_string(bottom);
+  };
+  EXPECT_THAT(figuresOf(cut), ElementsAre(testing::StartsWith("Figure(")));
+  EXPECT_THAT(figuresOf([](int line, int place) {
+                return "10 0 0 10 " + std::to_string(72 + 30 * place) + " " + std::to_string(600 - 30 * line);
+              }),
+              testing::SizeIs(30));
+}
+
+TEST_F(TagwrightTest, PutsEveryPictureInAFigureWhereTheSearchesRunOut) {
+  for (const bool framed : {false, true}) {
+    SCOPED_TRACE(framed ? "framed" : "unframed");
+    Document& document = OpenPdf(PhotographSheet(2100, framed));
+    EXPECT_THAT(Tag(document), testing::Each(testing::StartsWith("Figure(")));
+    EXPECT_EQ(PicturesOutsideFigures(ContentOf(document.PageAt(0))), 0);
+  }
 }
 
 TEST_F(TagwrightTest, MarksWhatNoElementHoldsAsAnArtifact) {
