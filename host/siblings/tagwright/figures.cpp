@@ -198,7 +198,7 @@ class FigureFinder {
       }
     }
     if (searches_ >= kMostSearches) TakeTheRest(candidates);
-    for (const uint32_t frame : frames) JoinFramedDrawing(frame);
+    JoinFramedDrawings(std::move(frames));
     return std::move(figures_);
   }
 
@@ -455,14 +455,25 @@ class FigureFinder {
   }
 
   /// An outline around the page that holds lettering is a drawing's frame: with the figures within it, it makes one
-  /// figure, which shows them as the page does, and so only once.
-  void JoinFramedDrawing(uint32_t frame) {
-    const Rect& box = content_.drawings[frame].box;
-    const Rect reach = Grown(box, kReach);
+  /// figure, which shows them as the page does, and so only once. The largest frames go first, and a frame within one
+  /// that went before holds nothing that that one did not, so a page of many frames costs about their number times
+  /// that of its lettered figures.
+  void JoinFramedDrawings(std::vector<uint32_t> frames) {
+    std::ranges::sort(frames, std::greater{}, [&](uint32_t frame) { return AreaOf(content_.drawings[frame].box); });
+    std::vector<Rect> seen;
+    for (const uint32_t frame : frames) {
+      const Rect reach = Grown(content_.drawings[frame].box, kReach);
+      if (std::ranges::any_of(seen, [&](const Rect& outer) { return Union(outer, reach) == outer; })) continue;
+      seen.push_back(reach);
+      JoinFramedDrawing(frame, reach);
+    }
+  }
+
+  void JoinFramedDrawing(uint32_t frame, const Rect& reach) {
     const auto joins = [&](const Block& figure) { return Union(reach, figure.box) == reach; };
     if (!std::ranges::any_of(figures_, [&](const Block& figure) { return joins(figure) && HoldsLettering(figure); }))
       return;
-    Block drawing{.isFigure = true, .drawings = {frame}, .box = box};
+    Block drawing{.isFigure = true, .drawings = {frame}, .box = content_.drawings[frame].box};
     std::vector<Block> kept;
     for (Block& figure : figures_) {
       if (!joins(figure)) {
