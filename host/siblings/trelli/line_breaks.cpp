@@ -1,0 +1,109 @@
+#include "host/siblings/trelli/line_breaks.h"
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace host::trelli {
+namespace {
+
+/// A blank takes a quarter of an em at the least, in the type that it is set in.
+constexpr double kLeastBlank = 0.25;
+
+/// Only lines that run from left to right are measured against each other.
+bool IsUpright(const RunLine& line) {
+  return line.measure.isMeasured && SameDirection(line.measure.place.direction, {1, 0});
+}
+
+/// The lines of blocks and of browser boxes on each page, by where they begin, with the farthest that any of them
+/// reaches from there on to the left.
+class Reaches {
+ public:
+  Reaches(const std::deque<TextBlock>& blocks, const std::unordered_set<const Node*>& boxes) {
+    for (const TextBlock& block : blocks) {
+      const Node* box = boxes.contains(block.node->parent) ? block.node->parent : nullptr;
+      for (const RunLine& line : block.lines) {
+        if (!IsUpright(line)) continue;
+        lines_[{block.node, line.page, false}].push_back({line.measure.start, line.measure.end});
+        if (box != nullptr) lines_[{box, line.page, true}].push_back({line.measure.start, line.measure.end});
+      }
+    }
+    for (auto& [owner, lines] : lines_) {
+      std::ranges::sort(lines);
+      for (size_t line = 1; line < lines.size(); ++line)
+        lines[line].second = std::max(lines[line].second, lines[line - 1].second);
+    }
+  }
+
+  /// How far those lines of the block `owner`, or of the box, on `page` reach that begin left of `end`, so that they
+  /// stand in its column; `end` itself when none reaches farther.
+  double Of(const Node* owner, bool isBox, int32_t page, double end) const {
+    const auto found = lines_.find({owner, page, isBox});
+    if (found == lines_.end()) return end;
+    const std::vector<std::pair<double, double>>& lines = found->second;
+    const auto after = std::ranges::lower_bound(lines, end, {}, &std::pair<double, double>::first);
+    return after == lines.begin() ? end : std::max(end, std::prev(after)->second);
+  }
+
+ private:
+  std::map<std::tuple<const Node*, int32_t, bool>, std::vector<std::pair<double, double>>> lines_;
+};
+
+/// Whether a blank stands where `line` begins, between its text and that of the line before.
+bool FollowsBlank(const RunLine& line) {
+  if (line.offset > 0) return line.offset <= line.leaf->text.size() && line.leaf->text[line.offset - 1] == u' ';
+  return line.before != nullptr && line.before->text.ends_with(u' ');
+}
+
+bool IsBroken(const RunLine& line, const RunLine& next, double reach) {
+  if (next.followsBlock || next.leaf == nullptr || !IsUpright(line) || !IsUpright(next) || line.page != next.page)
+    return false;
+  if (next.measure.place.baseline >= line.measure.place.baseline || !FollowsBlank(next)) return false;
+  const double blank = kLeastBlank * std::max(line.measure.place.size, next.measure.place.size);
+  const double word = next.measure.firstWordEnd - next.measure.start;
+  return line.measure.end + blank + word <= reach;
+}
+
+/// A line feed in place of the blanks between the line's text and the text before, but for those that indent it.
+void BreakBefore(const RunLine& line) {
+  std::u16string& text = line.leaf->text;
+  const size_t offset = std::min(line.offset, text.size());
+  const size_t blanks = offset == 0 ? 0 : offset - (text.find_last_not_of(u' ', offset - 1) + 1);
+  const size_t cut = offset - blanks;
+  if (cut == 0 && line.before != nullptr) {
+    std::u16string& before = line.before->text;
+    before.erase(before.find_last_not_of(u' ') + 1);
+  }
+  text.replace(cut, blanks - std::min(blanks, line.measure.indent), 1, u'\n');
+}
+
+void KeepBreaksOf(TextBlock& block, const Reaches& reaches) {
+  std::vector<const RunLine*> breaks;
+  for (size_t at = 1; at < block.lines.size(); ++at) {
+    const RunLine& line = block.lines[at - 1];
+    RunLine& next = block.lines[at];
+    const double end = line.measure.end;
+    const double reach =
+        std::max(reaches.Of(block.node, false, line.page, end), reaches.Of(block.node->parent, true, line.page, end));
+    if (!IsBroken(line, next, reach)) continue;
+    next.isBroken = true;
+    breaks.push_back(&next);
+  }
+  // From the end, so that a line feed moves no text that a line before it still points into.
+  // A line that begins a made-up paragraph of its own needs none.
+  for (auto line = breaks.rbegin(); line != breaks.rend(); ++line) {
+    if (!block.isMadeUp || (*line)->opener == nullptr) BreakBefore(**line);
+  }
+}
+
+}  // namespace
+
+void KeepLineBreaks(std::deque<TextBlock>& blocks, const std::unordered_set<const Node*>& browserBoxes) {
+  const Reaches reaches(blocks, browserBoxes);
+  for (TextBlock& block : blocks) KeepBreaksOf(block, reaches);
+}
+
+}  // namespace host::trelli
