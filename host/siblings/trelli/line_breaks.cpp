@@ -27,8 +27,8 @@ class Reaches {
       const Node* box = boxes.contains(block.node->parent) ? block.node->parent : nullptr;
       for (const RunLine& line : block.lines) {
         if (!IsUpright(line)) continue;
-        lines_[{block.node, line.page, false}].push_back({line.measure.start, line.measure.end});
-        if (box != nullptr) lines_[{box, line.page, true}].push_back({line.measure.start, line.measure.end});
+        lines_[{block.node, line.page, false}].emplace_back(line.measure.start, line.measure.end);
+        if (box != nullptr) lines_[{box, line.page, true}].emplace_back(line.measure.start, line.measure.end);
       }
     }
     for (auto& [owner, lines] : lines_) {

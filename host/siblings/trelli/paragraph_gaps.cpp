@@ -142,8 +142,14 @@ class Splitter {
  private:
   bool HoldsNext(size_t kid) const { return next_ < openers_.size() && holders_[next_] <= kid; }
 
+  /// The paragraph before ends in no blank.
   void Begin() {
-    if (!pieces_.back()->kids.empty()) pieces_.push_back(&NewLike(paragraph_));
+    if (pieces_.back()->kids.empty()) return;
+    const std::vector<Node*> content = ContentBelow(*pieces_.back());
+    const auto last =
+        std::ranges::find_if(content.rbegin(), content.rend(), [](Node* leaf) { return !leaf->text.empty(); });
+    if (last != content.rend()) (*last)->text.erase((*last)->text.find_last_not_of(u' ') + 1);
+    pieces_.push_back(&NewLike(paragraph_));
   }
 
   void TakeSpan(Node& span) {
