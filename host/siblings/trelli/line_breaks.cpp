@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/pdf/content/characters.h"
+
 namespace host::trelli {
 namespace {
 
@@ -52,16 +54,29 @@ class Reaches {
   std::map<std::tuple<const Node*, int32_t, bool>, std::vector<std::pair<double, double>>> lines_;
 };
 
-/// Whether a blank stands where `line` begins, between its text and that of the line before.
-bool FollowsBlank(const RunLine& line) {
-  if (line.offset > 0) return line.offset <= line.leaf->text.size() && line.leaf->text[line.offset - 1] == u' ';
-  return line.before != nullptr && line.before->text.ends_with(u' ');
+/// The unit right before the text of `line`, or 0.
+char16_t UnitBefore(const RunLine& line) {
+  const std::u16string& text = line.offset > 0 ? line.leaf->text : line.before != nullptr ? line.before->text : u"";
+  const size_t end = line.offset > 0 ? std::min(line.offset, text.size()) : text.size();
+  return end == 0 ? 0 : text[end - 1];
+}
+
+/// Whether the text before `line` ends where a line may end: in a blank, or in a mark after which a line breaks
+/// without one, such as a slash or a dash, or in text that goes without blanks. After a hyphen, or a word whose soft
+/// hyphen went with the end of the line, the word goes on.
+bool MayEndBefore(const RunLine& line) {
+  const char16_t before = UnitBefore(line);
+  const std::u16string& text = line.leaf->text;
+  const char16_t first = line.offset < text.size() ? text[line.offset] : 0;
+  if (before == 0 || IsHyphen(before) || before == kSoftHyphen) return false;
+  if (IsSpace(before) || IsUnspaced(before) || IsUnspaced(first)) return true;
+  return !IsLetter(before);
 }
 
 bool IsBroken(const RunLine& line, const RunLine& next, double reach) {
   if (next.followsBlock || next.leaf == nullptr || !IsUpright(line) || !IsUpright(next) || line.page != next.page)
     return false;
-  if (next.measure.place.baseline >= line.measure.place.baseline || !FollowsBlank(next)) return false;
+  if (next.measure.place.baseline >= line.measure.place.baseline || !MayEndBefore(next)) return false;
   const double blank = kLeastBlank * std::max(line.measure.place.size, next.measure.place.size);
   const double word = next.measure.firstWordEnd - next.measure.start;
   return line.measure.end + blank + word <= reach;
@@ -92,10 +107,11 @@ void KeepBreaksOf(TextBlock& block, const Reaches& reaches) {
     next.isBroken = true;
     breaks.push_back(&next);
   }
-  // From the end, so that a line feed moves no text that a line before it still points into.
-  // A line that begins a made-up paragraph of its own needs none.
+  // From the end, so that a line feed moves no text that a line before it still points into. A line that begins a
+  // made-up paragraph of its own needs none.
   for (auto line = breaks.rbegin(); line != breaks.rend(); ++line) {
-    if (!block.isMadeUp || (*line)->opener == nullptr) BreakBefore(**line);
+    Node* opener = (*line)->opener;
+    if (!block.isMadeUp || opener == nullptr || !MayBeginParagraphAt(*block.node, opener)) BreakBefore(**line);
   }
 }
 

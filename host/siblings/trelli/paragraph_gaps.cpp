@@ -110,6 +110,15 @@ Node& NewLike(const Node& node) {
   return made;
 }
 
+}  // namespace
+
+bool MayBeginParagraphAt(Node& paragraph, Node* opener) {
+  Node* kid = KidHolding(paragraph, opener);
+  return kid != nullptr && (kid->type == Atom("AutoSpan") || BeginsTextOf(*kid, opener));
+}
+
+namespace {
+
 /// Takes the kids of a paragraph into pieces, a new one at each opener. A made-up span is split at an opener right
 /// inside it; another kid only where an opener begins its text, so that a link stays whole.
 class Splitter {

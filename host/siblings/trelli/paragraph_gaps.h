@@ -37,6 +37,10 @@ struct TextBlock {
 void AddLines(TextBlock& block, const Passage& passage, int32_t page, const std::vector<Node*>& leaves, size_t erased,
               Node* before, Gap gap);
 
+/// Whether a made-up paragraph may be split where `opener` begins: right inside a made-up span of it, or where the
+/// text of another kid begins, so that a link stays whole.
+bool MayBeginParagraphAt(Node& paragraph, Node* opener);
+
 /// Ends a made-up paragraph before each line that begins with a sequence of its own where the line before is broken,
 /// or after a gap that is clearly larger than the leading of the lines around it. The new paragraphs take their
 /// places in that of the old one.

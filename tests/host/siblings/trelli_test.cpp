@@ -368,6 +368,14 @@ TEST_F(TrelliTest, KeepsTheLineBreaksThatThePageShows) {
        {{.type = "NonStruct", .kids = {{.type = "NonStruct", .kids = {{.type = "Link", .kids = {text(1)}}}}}},
         {.type = "NonStruct", .kids = {{.type = "NonStruct", .kids = {{.type = "Link", .kids = {text(2)}}}}}}},
        "P(Link(2.1.1. How tools work))P(Link(2.1.2. Getting the code))"},
+      {"a link broken across lines",
+       Shown(1, 72, 700, "Home") + Shown(2, 72, 686, "page of the society"),
+       {{.type = "NonStruct", .kids = {{.type = "Link", .kids = {text(1), text(2)}}}}},
+       "P(Link(Home\npage of the society))"},
+      {"a listing line that ends in a slash",
+       Shown(1, 72, 700, "/* a note */", "0 -12 Td (#define A 1) Tj", "/F5 10"),
+       {{.type = "NonStruct", .kids = {text(1)}}},
+       "P(/* a note */\n#define A 1)"},
       {"a line that ends in a hyphen",
        Shown(1, 72, 700, "Valley-", "0 -14 Td (town) Tj"),
        {{.type = "NonStruct", .kids = {text(1)}}},
@@ -402,10 +410,11 @@ TEST_F(TrelliTest, MeasuresAGapAgainstTheLeadingOfTheLinesAroundIt) {
   pdf.Tag(
       {{.type = "Div",
         .kids = {text(0), {.type = "H2", .kids = {text(1)}}, text(2), {.type = "Link", .kids = {text(3)}}, text(4)}}});
-  EXPECT_EQ(Outline(BlocksOf(OpenPdf(pdf))[0]),
-            "Div(P(A map of the valley that shows where every gauge stands that the society reads each morning, with "
-            "the stations that it keeps.)H2(*Stations*)P(The society reads the gauges along the river every morning and "
-            "posts a map of Link(every station) that it keeps, so that anyone can see how high the water stands.))");
+  EXPECT_EQ(
+      Outline(BlocksOf(OpenPdf(pdf))[0]),
+      "Div(P(A map of the valley that shows where every gauge stands that the society reads each morning, with "
+      "the stations that it keeps.)H2(*Stations*)P(The society reads the gauges along the river every morning and "
+      "posts a map of Link(every station) that it keeps, so that anyone can see how high the water stands.))");
 }
 
 TEST_F(TrelliTest, TakesInTheTextThatTheTagsLeaveOut) {
