@@ -314,7 +314,11 @@ class TreeBuilder {
     if (StartsBlock(element) && !element.role.onlyGroups) end_ = {};
 
     TextBlock* const outer = filling_;
-    if (HoldsLines(role)) filling_ = &blocks_.emplace_back(TextBlock{.node = &element});
+    // An inline element right inside one that groups blocks stands as a block of its own, as a browser's listing
+    // does, in the column of that browser's box.
+    const bool standsAlone = filling_ == nullptr && role.kind == RoleKind::kInline && GroupsBlocks(parent.role);
+    if (standsAlone) browserBoxes_.insert(&parent);
+    if (HoldsLines(role) || standsAlone) filling_ = &blocks_.emplace_back(TextBlock{.node = &element});
     if (!actualText.empty() && !replacement_) {
       AddReplacedKids(element, actualText, inherited);
     } else {

@@ -395,6 +395,15 @@ TEST_F(TrelliTest, KeepsTheLineBreaksThatThePageShows) {
   }
 }
 
+TEST_F(TrelliTest, KeepsTheLinesOfAListingThatStandsAmongBlocks) {
+  PdfBuilder pdf;
+  pdf.AddPage(Shown(0, 72, 740, "The society reads the gauges along the river every morning and posts a map of") +
+              Shown(1, 72, 700, "if level > mark:", "0 -12 Td (    warn\\(level\\)) Tj 0 -12 Td (log\\(level\\)) Tj",
+                    "/F5 10"));
+  pdf.Tag({{.type = "P", .mcids = {0}}, {.type = "Code", .mcids = {1}}});
+  EXPECT_EQ(Outline(BlocksOf(OpenPdf(pdf))[1]), "Code(if level > mark:\n    warn(level)\nlog(level))");
+}
+
 TEST_F(TrelliTest, MeasuresAGapAgainstTheLeadingOfTheLinesAroundIt) {
   // A caption of 10 points on a leading of 12, and below a heading a paragraph of 12 points on a leading of 19.2,
   // whose second line begins with a link. Both fill their lines.
