@@ -73,10 +73,15 @@ bool MayEndBefore(const RunLine& line) {
   return !IsLetter(before);
 }
 
+/// Whether `next` is the line after `line`: below it, or at the top of the next page.
+bool FollowsOn(const RunLine& line, const RunLine& next) {
+  if (next.page == line.page) return next.measure.place.baseline < line.measure.place.baseline;
+  return next.page == line.page + 1;
+}
+
 bool IsBroken(const RunLine& line, const RunLine& next, double reach) {
-  if (next.followsBlock || next.leaf == nullptr || !IsUpright(line) || !IsUpright(next) || line.page != next.page)
-    return false;
-  if (next.measure.place.baseline >= line.measure.place.baseline || !MayEndBefore(next)) return false;
+  if (next.followsBlock || next.leaf == nullptr || !IsUpright(line) || !IsUpright(next)) return false;
+  if (!FollowsOn(line, next) || !MayEndBefore(next)) return false;
   const double blank = kLeastBlank * std::max(line.measure.place.size, next.measure.place.size);
   const double word = next.measure.firstWordEnd - next.measure.start;
   return line.measure.end + blank + word <= reach;

@@ -404,6 +404,20 @@ TEST_F(TrelliTest, KeepsTheLinesOfAListingThatStandsAmongBlocks) {
   EXPECT_EQ(Outline(BlocksOf(OpenPdf(pdf))[1]), "Code(if level > mark:\n    warn(level)\nlog(level))");
 }
 
+TEST_F(TrelliTest, KeepsALineBreakBetweenPages) {
+  const std::string column = "The society reads the gauges along the river every morning and posts a map of";
+  PdfBuilder pdf;
+  pdf.AddPage(Shown(0, 72, 740, column) + Shown(1, 72, 100, "int main(void) {", "0 -12 Td (  f\\(\\);) Tj", "/F5 10"));
+  pdf.AddPage(Shown(0, 72, 740, "  return 0;", "0 -12 Td (}) Tj", "/F5 10") + Shown(1, 72, 700, column));
+  pdf.Tag(
+      {{.type = "P", .mcids = {0}},
+       {.type = "Code", .kids = {{.type = "NonStruct", .mcids = {1}}, {.type = "NonStruct", .mcids = {0}, .page = 1}}},
+       {.type = "P", .mcids = {1}, .page = 1}});
+  Document& document = OpenPdf(pdf);
+  EXPECT_EQ(TextOf(BlocksOf(document)[1]), "int main(void) {\n  f();\n  return 0;\n}");
+  EXPECT_EQ(PageText(document, 1), "  return 0;\n}\n" + column + "\n");
+}
+
 TEST_F(TrelliTest, MeasuresAGapAgainstTheLeadingOfTheLinesAroundIt) {
   // A caption of 10 points on a leading of 12, and below a heading a paragraph of 12 points on a leading of 19.2,
   // whose second line begins with a link. Both fill their lines.
