@@ -130,15 +130,6 @@ void ConvertIndents(Node& root) {
   }
 }
 
-/// Null when the element has no kids.
-/// The first that may hold text: a link may name its annotation first.
-Object FirstKidOf(Object element) {
-  for (const Object kid : element.Get("K").Elements()) {
-    if (kid.Get("S").IsName() || kid.Get("Obj").IsNull()) return kid;
-  }
-  return {};
-}
-
 /// Moves each kid from `firstAdded` on up behind the earlier ones of its page. Those are in the order of their pages.
 void SortInByPage(Node& parent, size_t firstAdded) {
   const std::vector<Node*> kids = std::exchange(parent.kids, {});
@@ -245,16 +236,31 @@ class TreeBuilder {
     return *madeUpParagraph_;
   }
 
-  /// The text that `kid` begins with, if it does.
+  /// The first text below `kid`, if there is any: a run of blanks, or a sequence that shows nothing, goes before it.
   const Passage* FirstTextOf(Object kid, int32_t page) {
-    for (int depth = 0; kid.IsDict() && depth < kMostDepth; ++depth) {
+    std::unordered_set<uint64_t> met;
+    return FirstTextBelow(kid, page, 0, met);
+  }
+
+  const Passage* FirstTextBelow(Object kid, int32_t page, int depth, std::unordered_set<uint64_t>& met) {
+    if (depth > kMostDepth) return nullptr;
+    if (kid.Get("S").IsName()) {
+      if (!met.insert(kid.Id()).second) return nullptr;
       page = PageOf(kid, page);
-      kid = kid.Get("S").IsName() ? FirstKidOf(kid) : kid.Get("MCID");
+      for (const Object inner : kid.Get("K").Elements()) {
+        if (const Passage* text = FirstTextBelow(inner, page, depth + 1, met)) return text;
+      }
+      return nullptr;
     }
-    const PageDigest* digest = kid.IsInteger() ? DigestOf(page) : nullptr;
+    const Object mcid = kid.IsInteger() ? kid : kid.Get("MCID");
+    const PageDigest* digest = mcid.IsInteger() ? DigestOf(kid.IsInteger() ? page : PageOf(kid, page)) : nullptr;
     if (digest == nullptr) return nullptr;
-    const auto found = digest->sequences.find({.mcid = kid.AsInteger()});
-    return found == digest->sequences.end() || found->second.passage.pieces.empty() ? nullptr : &found->second.passage;
+    const auto found = digest->sequences.find({.mcid = mcid.AsInteger()});
+    if (found == digest->sequences.end()) return nullptr;
+    const std::vector<TextPiece>& pieces = found->second.passage.pieces;
+    const bool shows = std::ranges::any_of(
+        pieces, [](const TextPiece& piece) { return piece.text.find_first_not_of(u' ') != std::u16string::npos; });
+    return shows ? &found->second.passage : nullptr;
   }
 
   /// Such an element has no meaning of its own (ISO 32000-1, 14.8.4.2), and would only stand between others. One

@@ -404,6 +404,15 @@ TEST_F(TrelliTest, KeepsTheLinesOfAListingThatStandsAmongBlocks) {
   EXPECT_EQ(Outline(BlocksOf(OpenPdf(pdf))[1]), "Code(if level > mark:\n    warn(level)\nlog(level))");
 }
 
+TEST_F(TrelliTest, GivesAParagraphToAnInlineElementWhoseFirstSequenceShowsNothing) {
+  PdfBuilder pdf;
+  pdf.AddPage(Shown(0, 72, 700, "Intro") + "/P << /MCID 1 >> BDC EMC\n" + Shown(2, 72, 660, "x = 1"));
+  pdf.Tag({{.type = "NonStruct"}, {.type = "H1", .mcids = {0}}, {.type = "Code", .mcids = {1, 2}}});
+  std::string read;
+  for (TrelliNode block : BlocksOf(OpenPdf(pdf))) read += Outline(block);
+  EXPECT_EQ(read, "H1(Intro)P(Code(x = 1))");
+}
+
 TEST_F(TrelliTest, KeepsALineBreakBetweenPages) {
   const std::string column = "The society reads the gauges along the river every morning and posts a map of";
   PdfBuilder pdf;
