@@ -94,13 +94,25 @@ Node* KidHolding(const Node& paragraph, Node* node) {
   return node;
 }
 
-/// Whether `leaf` holds the first text of `kid`.
-bool BeginsTextOf(Node& kid, const Node* leaf) {
-  for (const Node* content : ContentBelow(kid)) {
-    if (!content->text.empty()) return content == leaf;
+/// The first node at or below `node` that holds text, if any.
+const Node* FirstTextIn(const Node& node) {
+  if (!node.text.empty()) return &node;
+  for (const Node* kid : node.kids) {
+    if (const Node* text = FirstTextIn(*kid)) return text;
   }
-  return false;
+  return nullptr;
 }
+
+/// The last node at or below `node` that holds text, if any.
+Node* LastTextIn(Node& node) {
+  for (auto kid = node.kids.rbegin(); kid != node.kids.rend(); ++kid) {
+    if (Node* text = LastTextIn(**kid)) return text;
+  }
+  return node.text.empty() ? nullptr : &node;
+}
+
+/// Whether `leaf` holds the first text of `kid`.
+bool BeginsTextOf(const Node& kid, const Node* leaf) { return FirstTextIn(kid) == leaf; }
 
 Node& NewLike(const Node& node) {
   Node& made = node.pool->New(*node.doc, node.category, node.type);
@@ -154,10 +166,7 @@ class Splitter {
   /// The paragraph before ends in no blank.
   void Begin() {
     if (pieces_.back()->kids.empty()) return;
-    const std::vector<Node*> content = ContentBelow(*pieces_.back());
-    const auto last =
-        std::ranges::find_if(content.rbegin(), content.rend(), [](Node* leaf) { return !leaf->text.empty(); });
-    if (last != content.rend()) (*last)->text.erase((*last)->text.find_last_not_of(u' ') + 1);
+    if (Node* last = LastTextIn(*pieces_.back())) last->text.erase(last->text.find_last_not_of(u' ') + 1);
     pieces_.push_back(&NewLike(paragraph_));
   }
 
