@@ -40,13 +40,13 @@ class Reaches {
     }
   }
 
-  /// How far those lines of the block `owner`, or of the box, on `page` reach that begin left of `end`, so that they
-  /// stand in its column; `end` itself when none reaches farther.
-  double Of(const Node* owner, bool isBox, int32_t page, double end) const {
+  /// How far those lines of the block `owner`, or of the box, on `page` reach that begin before `start`; `end`
+  /// itself when none reaches farther.
+  double Of(const Node* owner, bool isBox, int32_t page, double start, double end) const {
     const auto found = lines_.find({owner, page, isBox});
     if (found == lines_.end()) return end;
     const std::vector<std::pair<double, double>>& lines = found->second;
-    const auto after = std::ranges::lower_bound(lines, end, {}, &std::pair<double, double>::first);
+    const auto after = std::ranges::lower_bound(lines, start, {}, &std::pair<double, double>::first);
     return after == lines.begin() ? end : std::max(end, std::prev(after)->second);
   }
 
@@ -100,14 +100,37 @@ void BreakBefore(const RunLine& line) {
   text.replace(cut, blanks - std::min(blanks, line.measure.indent), 1, u'\n');
 }
 
+/// For each page, where the leftmost line of `block` on it begins.
+std::map<int32_t, double> LeftEdgesOf(const TextBlock& block) {
+  std::map<int32_t, double> edges;
+  for (const RunLine& line : block.lines) {
+    if (!IsUpright(line)) continue;
+    const auto [edge, isNew] = edges.try_emplace(line.page, line.measure.start);
+    if (!isNew) edge->second = std::min(edge->second, line.measure.start);
+  }
+  return edges;
+}
+
+/// The room that `line` had: as far as the lines of its block reach, and in a browser's box as far as its column
+/// reaches. That is measured by the lines that begin where the block begins or further left: one set further in, as
+/// a listing often is, may run out past the column's edge.
+double RoomOf(const TextBlock& block, const RunLine& line, const std::map<int32_t, double>& leftEdges,
+              const Reaches& reaches) {
+  constexpr double kSameEdge = 0.5;
+  const double end = line.measure.end;
+  const double own = reaches.Of(block.node, false, line.page, end, end);
+  const double left = std::min(end, leftEdges.at(line.page) + kSameEdge);
+  return std::max(own, reaches.Of(block.node->parent, true, line.page, left, end));
+}
+
 void KeepBreaksOf(TextBlock& block, const Reaches& reaches) {
+  const std::map<int32_t, double> leftEdges = LeftEdgesOf(block);
   std::vector<const RunLine*> breaks;
   for (size_t at = 1; at < block.lines.size(); ++at) {
     const RunLine& line = block.lines[at - 1];
     RunLine& next = block.lines[at];
-    const double end = line.measure.end;
-    const double reach =
-        std::max(reaches.Of(block.node, false, line.page, end), reaches.Of(block.node->parent, true, line.page, end));
+    if (!IsUpright(line)) continue;
+    const double reach = RoomOf(block, line, leftEdges, reaches);
     if (!IsBroken(line, next, reach)) continue;
     next.isBroken = true;
     breaks.push_back(&next);
