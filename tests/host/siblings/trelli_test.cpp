@@ -376,6 +376,13 @@ TEST_F(TrelliTest, KeepsTheLineBreaksThatThePageShows) {
        Shown(1, 72, 700, "/* a note */", "0 -12 Td (#define A 1) Tj", "/F5 10"),
        {{.type = "NonStruct", .kids = {text(1)}}},
        "P(/* a note */\n#define A 1)"},
+      {"a paragraph below a listing that is set in and runs past the column",
+       Shown(1, 144, 700, "level = read_gauge\\(station\\)  # the gauge that stands by the mill", "", "/F5 10") +
+           Shown(2, 72, 670, "The society reads the gauges along the river every morning and posts",
+                 "0 -14 Td (everywhere.) Tj"),
+       {{.type = "NonStruct", .kids = {text(1)}}, {.type = "P", .kids = {text(2)}}},
+       "P(level = read_gauge(station)  # the gauge that stands by the mill)P(The society reads the gauges along the "
+       "river every morning and posts everywhere.)"},
       {"a line that ends in a hyphen",
        Shown(1, 72, 700, "Valley-", "0 -14 Td (town) Tj"),
        {{.type = "NonStruct", .kids = {text(1)}}},
