@@ -112,15 +112,15 @@ std::map<int32_t, double> LeftEdgesOf(const TextBlock& block) {
 }
 
 /// The room that `line` had: as far as the lines of its block reach, and in a browser's box as far as its column
-/// reaches. Both are measured by the lines that begin where the block begins or further left: one set further in, as
-/// a listing often is, may run out past the column's edge.
+/// reaches. The column is measured by the lines that begin where the block begins or further left: one set further
+/// in, as a listing often is, may run out past the column's edge.
 double RoomOf(const TextBlock& block, const RunLine& line, const std::map<int32_t, double>& leftEdges,
               const Reaches& reaches) {
   constexpr double kSameEdge = 0.5;
   const double end = line.measure.end;
+  const double own = reaches.Of(block.node, false, line.page, end, end);
   const double left = std::min(end, leftEdges.at(line.page) + kSameEdge);
-  return std::max(reaches.Of(block.node, false, line.page, left, end),
-                  reaches.Of(block.node->parent, true, line.page, left, end));
+  return std::max(own, reaches.Of(block.node->parent, true, line.page, left, end));
 }
 
 void KeepBreaksOf(TextBlock& block, const Reaches& reaches) {

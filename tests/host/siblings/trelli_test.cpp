@@ -380,7 +380,7 @@ TEST_F(TrelliTest, KeepsTheLineBreaksThatThePageShows) {
        Shown(1, 144, 700, "level = read_gauge\\(station\\)  # the gauge that stands by the mill", "", "/F5 10") +
            Shown(2, 72, 670, "The society reads the gauges along the river every morning and posts",
                  "0 -14 Td (everywhere.) Tj"),
-       {{.type = "NonStruct", .kids = {text(1)}}, {.type = "P", .kids = {text(2)}}},
+       {{.type = "P", .kids = {text(1)}}, {.type = "P", .kids = {text(2)}}},
        "P(level = read_gauge(station)  # the gauge that stands by the mill)P(The society reads the gauges along the "
        "river every morning and posts everywhere.)"},
       {"a line that ends in a hyphen",
