@@ -24,7 +24,7 @@ std::string ArrayOf(const std::vector<std::string>& items) {
 std::string StandardFonts() {
   std::string fonts;
   int number = 0;
-  for (const char* name : {"Helvetica", "Helvetica-Bold", "Helvetica-Oblique", "Times-Roman"}) {
+  for (const char* name : {"Helvetica", "Helvetica-Bold", "Helvetica-Oblique", "Times-Roman", "Courier"}) {
     fonts +=
         Joined("/F", ++number, " << /Type /Font /Subtype /Type1 /BaseFont /", name, " /Encoding /WinAnsiEncoding >> ");
   }

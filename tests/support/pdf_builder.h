@@ -7,8 +7,8 @@
 
 /// Collects objects in PDF syntax and writes them with a correct cross-reference table.
 ///
-/// Every page inherits the fonts /F1 Helvetica, /F2 Helvetica-Bold, /F3 Helvetica-Oblique and /F4 Times-Roman, and a
-/// media box of 612 by 792, unless its own entries say otherwise.
+/// Every page inherits the fonts /F1 Helvetica, /F2 Helvetica-Bold, /F3 Helvetica-Oblique, /F4 Times-Roman and /F5
+/// Courier, and a media box of 612 by 792, unless its own entries say otherwise.
 class PdfBuilder {
  public:
   /// A reference such as "7 0 R".

@@ -13,8 +13,21 @@ bool RTFPdfMC::Enter(RTFContext& ctx) {
     return true;
   }
   if (std::exchange(ctx.sizeRestore.pending, false)) CopyTag(ctx, Markup("\\fs", ctx.sizeRestore.size));
-  ctx.server.CopyText(text_, fontIndex_);
+  WriteText(ctx);
   return true;
+}
+
+void RTFPdfMC::WriteText(RTFContext& ctx) const {
+  // The writer takes a line feed near the end of a run for the end of its line, and drops it. The structure service
+  // ends no line so: a line feed with text after it is a line that the page breaks.
+  std::u16string_view rest = text_;
+  for (size_t lineFeed = rest.find(u'\n'); lineFeed != rest.npos && lineFeed + 1 < rest.size();
+       lineFeed = rest.find(u'\n')) {
+    ctx.server.CopyText(rest.substr(0, lineFeed), fontIndex_);
+    CopyTag(ctx, "\\line");
+    rest.remove_prefix(lineFeed + 1);
+  }
+  ctx.server.CopyText(rest, fontIndex_);
 }
 
 TrelliPage RTFPdfMC::GetPage() const {

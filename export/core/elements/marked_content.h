@@ -16,6 +16,8 @@ class RTFPdfMC : public RTFBaseLSE {
  private:
   /// False when the node has no text to give.
   bool DoFirstPass(RTFContext& ctx);
+  /// Writes the text, with a line break where a line feed begins a line.
+  void WriteText(RTFContext& ctx) const;
   /// The nearest span above, or null.
   const RTFSpan* GetContainingSpan() const;
   /// Whether the cell that this text is in may hold more than it.

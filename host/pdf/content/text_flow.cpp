@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "host/pdf/content/characters.h"
 #include "host/pdf/content/logical_order.h"
@@ -31,6 +32,26 @@ GlyphPlace WidenedToLine(GlyphPlace place, const PageContent& content, std::span
   return place;
 }
 
+/// Takes a glyph that shows something, whose text goes at `offset` in the piece `piece`, into the measure of its line.
+/// The line's first word goes on while no blank or gap comes between its glyphs.
+void Measure(Passage& passage, const GlyphPlace& place, bool wordGoesOn, size_t piece, size_t offset) {
+  PassageLine& line = passage.lines.back();
+  if (!line.isMeasured) {
+    line = {.place = line.place,
+            .start = place.start,
+            .end = place.end,
+            .firstWordEnd = place.end,
+            .isMeasured = true,
+            .piece = piece,
+            .offset = offset,
+            .indent = line.indent};
+    return;
+  }
+  // Until the first word ends, it reaches as far as the line.
+  if (wordGoesOn && line.firstWordEnd == line.end) line.firstWordEnd = std::max(line.end, place.end);
+  line.end = std::max(line.end, place.end);
+}
+
 /// Adds a glyph to the passage. A blank has no style of its own, and no part in a box.
 void Append(Passage& passage, const PageContent& content, const Glyph& glyph, Gap gap) {
   const std::u16string_view text = content.TextOf(glyph);
@@ -42,9 +63,9 @@ void Append(Passage& passage, const PageContent& content, const Glyph& glyph, Ga
   if (pieces.empty() && text.empty()) return;
   const bool blank = content.IsBlank(glyph);
   if (pieces.empty() || gap == Gap::kLine) {
-    passage.lines.push_back(place);
-  } else if (!blank && place.size > passage.lines.back().size) {
-    passage.lines.back() = place;
+    passage.lines.push_back({.place = place});
+  } else if (!blank && place.size > passage.lines.back().place.size) {
+    passage.lines.back().place = place;
   }
 
   if (pieces.empty()) {
@@ -54,11 +75,33 @@ void Append(Passage& passage, const PageContent& content, const Glyph& glyph, Ga
     PrepareToJoin(pieces.back().text, text.empty() ? u"\uFFFD" : text, gap);
   }
 
+  const bool precededByBlank = !pieces.empty() && pieces.back().text.ends_with(u' ');
   if (pieces.empty() || (!text.empty() && !blank && style != pieces.back().style)) {
     pieces.push_back({.text = {}, .style = style, .box = content.BoxOf(glyph)});
   }
+  if (blank && !passage.lines.back().isMeasured) ++passage.lines.back().indent;
+  if (!blank && !text.empty()) {
+    const bool wordGoesOn = gap == Gap::kNone && !precededByBlank;
+    Measure(passage, place, wordGoesOn, pieces.size() - 1, pieces.back().text.size());
+  }
   for (const char16_t unit : text) pieces.back().text.push_back(unit);
   if (!blank) pieces.back().box = Union(pieces.back().box, content.BoxOf(glyph));
+}
+
+/// Keeps the places where lines begin.
+void DropEmptyPieces(Passage& passage) {
+  std::vector<size_t> kept(passage.pieces.size());
+  size_t count = 0;
+  for (size_t piece = 0; piece < passage.pieces.size(); ++piece) {
+    kept[piece] = count;
+    if (passage.pieces[piece].text.empty()) continue;
+    if (count != piece) passage.pieces[count] = std::move(passage.pieces[piece]);
+    ++count;
+  }
+  passage.pieces.resize(count);
+  for (PassageLine& line : passage.lines) {
+    if (line.isMeasured) line.piece = kept[line.piece];
+  }
 }
 
 }  // namespace
@@ -102,13 +145,14 @@ Passage ReadPassage(const PageContent& content, std::span<const uint32_t> glyphs
     // Such a passage need not begin or end at its edge, where its neighbours touch it.
     passage.first = WidenedToLine(passage.first, content, glyphs);
     passage.last = WidenedToLine(passage.last, content, glyphs);
+    for (PassageLine& line : passage.lines) line.isMeasured = false;
   } else {
     for (const uint32_t index : glyphs) {
       const Glyph& glyph = content.glyphs[index];
       Append(passage, content, glyph, GapBetween(passage.last, content.PlaceOf(glyph)));
     }
   }
-  std::erase_if(passage.pieces, [](const TextPiece& piece) { return piece.text.empty(); });
+  DropEmptyPieces(passage);
   return passage;
 }
 

@@ -30,13 +30,27 @@ struct TextPiece {
   Rect box;
 };
 
+/// One line of a passage. Along the direction of writing, where its shown glyphs begin and end, and where its first
+/// word ends.
+struct PassageLine {
+  /// Of its largest glyph: raised and lowered glyphs leave the line's baseline where its text stands.
+  GlyphPlace place;
+  double start = 0;
+  double end = 0;
+  double firstWordEnd = 0;
+  /// Whether the three above tell where its words stand. Those of right-to-left text are not measured.
+  bool isMeasured = false;
+  /// Where its text begins, after the blanks that indent it: a piece, and a unit within it.
+  size_t piece = 0;
+  size_t offset = 0;
+  size_t indent = 0;  ///< Blanks of its own that come before its text.
+};
+
 struct Passage {
   std::vector<TextPiece> pieces;  ///< None is empty.
   GlyphPlace first;
   GlyphPlace last;
-  /// For each line that it is on, in order, the place of its largest glyph: raised and lowered glyphs leave the
-  /// line's baseline where its text stands.
-  std::vector<GlyphPlace> lines;
+  std::vector<PassageLine> lines;  ///< Each line that it is on, in order.
 };
 
 /// The text of these glyphs of `content`, in logical order and without line breaks.

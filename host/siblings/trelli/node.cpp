@@ -91,6 +91,8 @@ std::u16string TextOf(const Node& node) {
 std::u16string PageTextOf(const Node& page) {
   std::u16string text;
   AppendText(page, true, text);
+  // A line that the page before breaks begins with a line feed, which the end of that page stands for here.
+  text.erase(0, text.find_first_not_of(u'\n'));
   EndLine(text);
   std::erase(text, kSoftHyphen);
   return text;

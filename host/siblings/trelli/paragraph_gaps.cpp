@@ -1,6 +1,7 @@
 #include "host/siblings/trelli/paragraph_gaps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <unordered_map>
@@ -20,36 +21,69 @@ constexpr double kParagraphGap = 1.25;
 /// The distance from the baseline of `line` down to that of `next`, in sizes of their type. None when the next line
 /// stands on another page, runs in another direction, or goes on higher up, as in the next column.
 std::optional<double> StepBetween(const RunLine& line, const RunLine& next) {
-  if (line.page != next.page || !SameDirection(line.place.direction, next.place.direction)) return std::nullopt;
-  const double distance = line.place.baseline - next.place.baseline;
-  const double size = std::max(line.place.size, next.place.size);
+  const GlyphPlace& place = line.measure.place;
+  const GlyphPlace& nextPlace = next.measure.place;
+  if (line.page != next.page || !SameDirection(place.direction, nextPlace.direction)) return std::nullopt;
+  const double distance = place.baseline - nextPlace.baseline;
+  const double size = std::max(place.size, nextPlace.size);
   if (distance <= 0 || size <= 0) return std::nullopt;
   return distance / size;
 }
 
-/// For each parent, the least step between lines of its paragraphs: the leading that its text is set on. Lines of
-/// running text stand at least the size of their type apart; what is closer is a piece set higher or lower.
-std::unordered_map<const Node*, double> LeadingsOf(const std::deque<MadeUpParagraph>& paragraphs) {
-  constexpr double kLeastLeading = 1;
+/// Lines of running text stand at least the size of their type apart; what is closer is a piece set higher or lower.
+constexpr double kLeastLeading = 1;
+
+/// The step down to line `line` when it may be a leading.
+std::optional<double> LeadingStep(const std::vector<RunLine>& lines, size_t line) {
+  if (line == 0 || line >= lines.size()) return std::nullopt;
+  const std::optional<double> step = StepBetween(lines[line - 1], lines[line]);
+  return step && *step >= kLeastLeading ? step : std::nullopt;
+}
+
+/// The least step between the lines of `block`, if it has one.
+std::optional<double> LeastStep(const TextBlock& block) {
+  std::optional<double> least;
+  for (size_t line = 1; line < block.lines.size(); ++line) {
+    if (const std::optional<double> step = LeadingStep(block.lines, line))
+      least = std::min(least.value_or(*step), *step);
+  }
+  return least;
+}
+
+/// For each parent, the least step between lines of its made-up paragraphs: the leading of those that have no
+/// second line.
+std::unordered_map<const Node*, double> LeadingsOf(const std::deque<TextBlock>& blocks) {
   std::unordered_map<const Node*, double> leadings;
-  for (const MadeUpParagraph& paragraph : paragraphs) {
-    double& leading =
-        leadings.try_emplace(paragraph.node->parent, std::numeric_limits<double>::infinity()).first->second;
-    for (size_t line = 1; line < paragraph.lines.size(); ++line) {
-      const std::optional<double> step = StepBetween(paragraph.lines[line - 1], paragraph.lines[line]);
-      if (step && *step >= kLeastLeading) leading = std::min(leading, *step);
-    }
+  for (const TextBlock& block : blocks) {
+    if (!block.isMadeUp) continue;
+    double& leading = leadings.try_emplace(block.node->parent, std::numeric_limits<double>::infinity()).first->second;
+    if (const std::optional<double> step = LeastStep(block)) leading = std::min(leading, *step);
   }
   return leadings;
 }
 
+/// The leading of the lines on either side of the step down to `line`: the closer of the steps right before and
+/// right after it, unless those are gaps too, and otherwise the least of the block. Lines set closer elsewhere under
+/// the same parent, such as a caption's, have no say.
+double LeadingAround(const std::vector<RunLine>& lines, size_t line, double blockLeading) {
+  double leading = std::numeric_limits<double>::infinity();
+  for (const std::optional<double> step : {LeadingStep(lines, line - 1), LeadingStep(lines, line + 1)}) {
+    if (step && *step <= kParagraphGap * blockLeading) leading = std::min(leading, *step);
+  }
+  return std::isinf(leading) ? blockLeading : leading;
+}
+
 /// The openers of the lines that begin a paragraph of their own.
-std::vector<Node*> OpenersAfterGaps(const MadeUpParagraph& paragraph, double leading) {
+std::vector<Node*> OpenersOf(const TextBlock& block, double parentLeading) {
+  const double blockLeading = LeastStep(block).value_or(parentLeading);
   std::vector<Node*> openers;
-  for (size_t line = 1; line < paragraph.lines.size(); ++line) {
-    const RunLine& next = paragraph.lines[line];
-    const std::optional<double> step = StepBetween(paragraph.lines[line - 1], next);
-    if (next.opener != nullptr && step && *step > kParagraphGap * leading) openers.push_back(next.opener);
+  const std::vector<RunLine>& lines = block.lines;
+  for (size_t line = 1; line < lines.size(); ++line) {
+    const RunLine& next = lines[line];
+    if (next.opener == nullptr) continue;
+    const std::optional<double> step = StepBetween(lines[line - 1], next);
+    if (next.isBroken || (step && *step > kParagraphGap * LeadingAround(lines, line, blockLeading)))
+      openers.push_back(next.opener);
   }
   return openers;
 }
@@ -60,13 +94,25 @@ Node* KidHolding(const Node& paragraph, Node* node) {
   return node;
 }
 
-/// Whether `leaf` holds the first text of `kid`.
-bool BeginsTextOf(Node& kid, const Node* leaf) {
-  for (const Node* content : ContentBelow(kid)) {
-    if (!content->text.empty()) return content == leaf;
+/// The first node at or below `node` that holds text, if any.
+const Node* FirstTextIn(const Node& node) {
+  if (!node.text.empty()) return &node;
+  for (const Node* kid : node.kids) {
+    if (const Node* text = FirstTextIn(*kid)) return text;
   }
-  return false;
+  return nullptr;
 }
+
+/// The last node at or below `node` that holds text, if any.
+Node* LastTextIn(Node& node) {
+  for (auto kid = node.kids.rbegin(); kid != node.kids.rend(); ++kid) {
+    if (Node* text = LastTextIn(**kid)) return text;
+  }
+  return node.text.empty() ? nullptr : &node;
+}
+
+/// Whether `leaf` holds the first text of `kid`.
+bool BeginsTextOf(const Node& kid, const Node* leaf) { return FirstTextIn(kid) == leaf; }
 
 Node& NewLike(const Node& node) {
   Node& made = node.pool->New(*node.doc, node.category, node.type);
@@ -75,6 +121,15 @@ Node& NewLike(const Node& node) {
   made.page = node.page;
   return made;
 }
+
+}  // namespace
+
+bool MayBeginParagraphAt(Node& paragraph, Node* opener) {
+  Node* kid = KidHolding(paragraph, opener);
+  return kid != nullptr && (kid->type == Atom("AutoSpan") || BeginsTextOf(*kid, opener));
+}
+
+namespace {
 
 /// Takes the kids of a paragraph into pieces, a new one at each opener. A made-up span is split at an opener right
 /// inside it; another kid only where an opener begins its text, so that a link stays whole.
@@ -108,8 +163,11 @@ class Splitter {
  private:
   bool HoldsNext(size_t kid) const { return next_ < openers_.size() && holders_[next_] <= kid; }
 
+  /// The paragraph before ends in no blank.
   void Begin() {
-    if (!pieces_.back()->kids.empty()) pieces_.push_back(&NewLike(paragraph_));
+    if (pieces_.back()->kids.empty()) return;
+    if (Node* last = LastTextIn(*pieces_.back())) last->text.erase(last->text.find_last_not_of(u' ') + 1);
+    pieces_.push_back(&NewLike(paragraph_));
   }
 
   void TakeSpan(Node& span) {
@@ -139,27 +197,41 @@ class Splitter {
 
 }  // namespace
 
-void AddLines(MadeUpParagraph& paragraph, const Passage& passage, int32_t page, Node& leaf, bool goesOnLine) {
-  std::vector<RunLine>& lines = paragraph.lines;
-  for (const GlyphPlace& place : passage.lines) {
-    const bool isFirst = &place == &passage.lines.front();
-    if (isFirst && goesOnLine && !lines.empty()) {
-      if (place.size > lines.back().place.size) lines.back().place = place;
-    } else {
-      lines.push_back({.place = place, .page = page, .opener = isFirst ? &leaf : nullptr});
+void AddLines(TextBlock& block, const Passage& passage, int32_t page, const std::vector<Node*>& leaves, size_t erased,
+              Node* before, Gap gap) {
+  std::vector<RunLine>& lines = block.lines;
+  for (const PassageLine& measure : passage.lines) {
+    const bool isFirst = &measure == &passage.lines.front();
+    if (isFirst && gap != Gap::kLine && !lines.empty()) {
+      PassageLine& last = lines.back().measure;
+      if (measure.place.size > last.place.size) last.place = measure.place;
+      if (gap == Gap::kNone && last.firstWordEnd == last.end) last.firstWordEnd = std::max(last.end, measure.end);
+      last.end = std::max(last.end, measure.end);
+      continue;
     }
+    RunLine& line =
+        lines.emplace_back(RunLine{.measure = measure, .page = page, .opener = isFirst ? leaves[0] : nullptr});
+    line.followsBlock = std::exchange(block.blockDue, false);
+    if (!measure.isMeasured || measure.piece >= leaves.size()) {
+      line.measure.isMeasured = false;
+      continue;
+    }
+    line.leaf = leaves[measure.piece];
+    line.offset = measure.piece == 0 ? measure.offset - std::min(measure.offset, erased) : measure.offset;
+    line.before = measure.piece > 0 ? leaves[measure.piece - 1] : before;
   }
 }
 
-void SplitAtParagraphGaps(const std::deque<MadeUpParagraph>& paragraphs) {
-  const std::unordered_map<const Node*, double> leadings = LeadingsOf(paragraphs);
+void SplitAtParagraphGaps(const std::deque<TextBlock>& blocks) {
+  const std::unordered_map<const Node*, double> leadings = LeadingsOf(blocks);
   std::unordered_map<const Node*, std::vector<Node*>> piecesOf;
   std::vector<Node*> parents;
-  for (const MadeUpParagraph& paragraph : paragraphs) {
-    const std::vector<Node*> openers = OpenersAfterGaps(paragraph, leadings.at(paragraph.node->parent));
+  for (const TextBlock& block : blocks) {
+    if (!block.isMadeUp) continue;
+    const std::vector<Node*> openers = OpenersOf(block, leadings.at(block.node->parent));
     if (openers.empty()) continue;
-    piecesOf[paragraph.node] = Splitter(*paragraph.node, openers).Pieces();
-    parents.push_back(paragraph.node->parent);
+    piecesOf[block.node] = Splitter(*block.node, openers).Pieces();
+    parents.push_back(block.node->parent);
   }
 
   std::unordered_set<const Node*> done;

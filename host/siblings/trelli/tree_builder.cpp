@@ -12,6 +12,7 @@
 #include "host/runtime/atoms.h"
 #include "host/runtime/errors.h"
 #include "host/siblings/trelli/content_nodes.h"
+#include "host/siblings/trelli/line_breaks.h"
 #include "host/siblings/trelli/paragraph_gaps.h"
 #include "host/siblings/trelli/structure_doc.h"
 
@@ -46,6 +47,11 @@ bool StartsBlock(const Node& element) {
   if (element.role.kind == RoleKind::kBlock) return !FollowsLabel(parent.role, element.index);
   return element.role.kind == RoleKind::kFigure && element.index > 0 &&
          parent.kids[element.index - 1]->role.kind == RoleKind::kBlock;
+}
+
+/// Whether the text right inside an element of this role is on lines of its own.
+bool HoldsLines(const Role& role) {
+  return (role.kind == RoleKind::kBlock && !role.onlyGroups) || role.kind == RoleKind::kListBody;
 }
 
 bool HasOwnSizeUnit(const Node& node) {
@@ -124,15 +130,6 @@ void ConvertIndents(Node& root) {
   }
 }
 
-/// Null when the element has no kids.
-/// The first that may hold text: a link may name its annotation first.
-Object FirstKidOf(Object element) {
-  for (const Object kid : element.Get("K").Elements()) {
-    if (kid.Get("S").IsName() || kid.Get("Obj").IsNull()) return kid;
-  }
-  return {};
-}
-
 /// Moves each kid from `firstAdded` on up behind the earlier ones of its page. Those are in the order of their pages.
 void SortInByPage(Node& parent, size_t firstAdded) {
   const std::vector<Node*> kids = std::exchange(parent.kids, {});
@@ -152,7 +149,8 @@ class TreeBuilder {
   ContentOfPages Build(Node& root) {
     seen_.insert(root.object.Id());
     AddKids(root, root.object, {});
-    SplitAtParagraphGaps(madeUp_);
+    KeepLineBreaks(blocks_, browserBoxes_);
+    SplitAtParagraphGaps(blocks_);
     if (selection_ == nullptr && !root.kids.empty()) AddUntaggedText(root);
     root.FitToKids();
     ConvertIndents(root);
@@ -183,10 +181,11 @@ class TreeBuilder {
       for (const Object kid : elements) AddKid(parent, kid, inherited);
       return;
     }
-    MadeUpParagraph* const outer = std::exchange(filling_, nullptr);
+    browserBoxes_.insert(&parent);
+    TextBlock* const outer = std::exchange(filling_, nullptr);
     for (const Object kid : elements) {
       Node& holder = HolderOf(kid, parent, inherited);
-      filling_ = &holder == madeUpParagraph_ ? &madeUp_.back() : nullptr;
+      filling_ = &holder == madeUpParagraph_ ? madeUpBlock_ : nullptr;
       AddKid(holder, kid, inherited);
     }
     filling_ = outer;
@@ -231,22 +230,37 @@ class TreeBuilder {
     const bool breaks = std::exchange(atEdgeOfBox_, false) && GapBetween(end_.place, text->first) == Gap::kLine;
     if (!isOpen || breaks) {
       madeUpParagraph_ = &AppendBlock(group, page >= 0 ? page : latestPage_);
-      madeUp_.push_back({.node = madeUpParagraph_});
+      madeUpBlock_ = &blocks_.emplace_back(TextBlock{.node = madeUpParagraph_, .isMadeUp = true});
       end_ = {};
     }
     return *madeUpParagraph_;
   }
 
-  /// The text that `kid` begins with, if it does.
+  /// The first text below `kid`, if there is any: a run of blanks, or a sequence that shows nothing, goes before it.
   const Passage* FirstTextOf(Object kid, int32_t page) {
-    for (int depth = 0; kid.IsDict() && depth < kMostDepth; ++depth) {
+    std::unordered_set<uint64_t> met;
+    return FirstTextBelow(kid, page, 0, met);
+  }
+
+  const Passage* FirstTextBelow(Object kid, int32_t page, int depth, std::unordered_set<uint64_t>& met) {
+    if (depth > kMostDepth) return nullptr;
+    if (kid.Get("S").IsName()) {
+      if (!met.insert(kid.Id()).second) return nullptr;
       page = PageOf(kid, page);
-      kid = kid.Get("S").IsName() ? FirstKidOf(kid) : kid.Get("MCID");
+      for (const Object inner : kid.Get("K").Elements()) {
+        if (const Passage* text = FirstTextBelow(inner, page, depth + 1, met)) return text;
+      }
+      return nullptr;
     }
-    const PageDigest* digest = kid.IsInteger() ? DigestOf(page) : nullptr;
+    const Object mcid = kid.IsInteger() ? kid : kid.Get("MCID");
+    const PageDigest* digest = mcid.IsInteger() ? DigestOf(kid.IsInteger() ? page : PageOf(kid, page)) : nullptr;
     if (digest == nullptr) return nullptr;
-    const auto found = digest->sequences.find({.mcid = kid.AsInteger()});
-    return found == digest->sequences.end() || found->second.passage.pieces.empty() ? nullptr : &found->second.passage;
+    const auto found = digest->sequences.find({.mcid = mcid.AsInteger()});
+    if (found == digest->sequences.end()) return nullptr;
+    const std::vector<TextPiece>& pieces = found->second.passage.pieces;
+    const bool shows = std::ranges::any_of(
+        pieces, [](const TextPiece& piece) { return piece.text.find_first_not_of(u' ') != std::u16string::npos; });
+    return shows ? &found->second.passage : nullptr;
   }
 
   /// Such an element has no meaning of its own (ISO 32000-1, 14.8.4.2), and would only stand between others. One
@@ -305,11 +319,18 @@ class TreeBuilder {
     element.page = inherited.page >= 0 ? inherited.page : latestPage_;
     if (StartsBlock(element) && !element.role.onlyGroups) end_ = {};
 
+    TextBlock* const outer = filling_;
+    // An inline element right inside one that groups blocks stands as a block of its own, as a browser's listing
+    // does, in the column of that browser's box.
+    const bool standsAlone = filling_ == nullptr && role.kind == RoleKind::kInline && GroupsBlocks(parent.role);
+    if (standsAlone) browserBoxes_.insert(&parent);
+    if (HoldsLines(role) || standsAlone) filling_ = &blocks_.emplace_back(TextBlock{.node = &element});
     if (!actualText.empty() && !replacement_) {
       AddReplacedKids(element, actualText, inherited);
     } else {
       AddKids(element, dict, inherited);
     }
+    if (std::exchange(filling_, outer) != outer && outer != nullptr) outer->blockDue = true;
     if (role.kind == RoleKind::kFigure && element.kids.empty()) ClaimDrawings(element);
     for (Node* kid : element.kids) {
       if (kid->role.kind == RoleKind::kBlock && kid->object.IsNull()) kid->FitToKids();
@@ -362,8 +383,10 @@ class TreeBuilder {
     const bool continuesReplacement = replacement_ && replacement_->leaf != nullptr;
     if (replacement_) Replace(leaves);
     const Gap gap = page == end_.page ? GapBetween(end_.place, first) : Gap::kLine;
-    if (filling_ != nullptr) AddLines(*filling_, sequence.mapped().passage, page, *leaves[0], gap != Gap::kLine);
-    if (end_.leaf != nullptr && !continuesReplacement) Join(leaves[0]->text, gap);
+    const size_t erased = end_.leaf != nullptr && !continuesReplacement ? Join(leaves[0]->text, gap) : 0;
+    // What replaces the text has no lines of its own.
+    if (filling_ != nullptr && !replacement_)
+      AddLines(*filling_, sequence.mapped().passage, page, leaves, erased, end_.leaf, gap);
     end_ = {replacement_ ? replacement_->leaf : leaves.back(), last, page, IsAddedHyphen(leaves, end_, gap)};
   }
 
@@ -374,11 +397,14 @@ class TreeBuilder {
     leaves[0]->text += replacement_->text;
   }
 
-  void Join(std::u16string& next, Gap gap) const {
+  /// Returns how many units it took away from the front of `next`.
+  size_t Join(std::u16string& next, Gap gap) const {
     std::u16string& text = end_.leaf->text;
     if (gap == Gap::kLine && end_.isAddedHyphen) text = kSoftHyphen;
-    if (gap == Gap::kLine && text.ends_with(u' ') && next.starts_with(u' ') && next.size() > 1) next.erase(0, 1);
+    const bool twoBlanks = gap == Gap::kLine && text.ends_with(u' ') && next.starts_with(u' ') && next.size() > 1;
+    if (twoBlanks) next.erase(0, 1);
     PrepareToJoin(text, next, gap);
+    return twoBlanks ? 1 : 0;
   }
 
   void AddReference(Node& parent, int32_t page, Object referenced) {
@@ -418,9 +444,11 @@ class TreeBuilder {
   std::unordered_set<uint64_t> seen_;
   int32_t latestPage_ = 0;
   TextEnd end_;
-  Node* madeUpParagraph_ = nullptr;  ///< The latest.
-  std::deque<MadeUpParagraph> madeUp_;
-  MadeUpParagraph* filling_ = nullptr;  ///< The one that the content being read goes into, if any.
+  Node* madeUpParagraph_ = nullptr;   ///< The latest.
+  TextBlock* madeUpBlock_ = nullptr;  ///< Its lines.
+  std::deque<TextBlock> blocks_;
+  TextBlock* filling_ = nullptr;                  ///< The one whose lines the content being read is on, if any.
+  std::unordered_set<const Node*> browserBoxes_;  ///< Elements that gather runs into made-up paragraphs.
   bool atEdgeOfBox_ = false;
   bool insideParagraph_ = false;  ///< Of an element without meaning that holds its runs of text itself.
   std::optional<Replacement> replacement_;

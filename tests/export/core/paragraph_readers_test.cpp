@@ -144,9 +144,9 @@ class ParagraphsInReaders : public ExportTest {
     add(link("JavaScript library"));
     add(run(" that renders files in the "));
     add(wrapped(link("Portable Document Format")));
-    add(run("\nwith web standards. Many web applications use it, and\nso does "));
+    add(run("\nwith web standards. Many web applications use it, and so does "));
     add(link("Firefox"));
-    add({.type = "NonStruct", .mcids = {page.Run(", as do many "), page.Run("readers.")}});
+    add({.type = "NonStruct", .mcids = {page.Run(", as do\nmany "), page.Run("readers.")}});
 
     page.Skip(7);
     add(run("\nThe library began in 2011 at "));
@@ -162,12 +162,76 @@ class ParagraphsInReaders : public ExportTest {
     page.Skip(7);
     page.Line();
     add(wrapped(link("Firefox")));
-    add({.type = "NonStruct", .mcids = {page.Run(" has used it"), page.Run(" since 2012,")}});
+    add({.type = "NonStruct",
+         .mcids = {page.Run(" has used it to show the documents that it opens in its window"),
+                   page.Run(" since 2012,")}});
     add(run("\nand other browsers followed."));
 
     pdf.AddPage(page.Content());
     pdf.Tag({{.type = "NonStruct", .kids = {{.type = "Div", .kids = body}}}});
     return pdf;
+  }
+
+  /// A page that a browser prints from documentation: a menu of links, one a line; a code listing of four lines in
+  /// one sequence, one line indented; a paragraph whose link wraps; an address whose lines a paragraph breaks.
+  static PdfBuilder PageOfBrokenLines() {
+    PdfBuilder pdf;
+    Article page;
+    const auto run = [&](std::string_view text) { return Element{.type = "NonStruct", .mcids = {page.Run(text)}}; };
+    const auto link = [&](std::string_view text) {
+      const std::string target = std::regex_replace(std::string(text), std::regex("\n"), " ");
+      return Element{.type = "Link", .kids = {run(text)}, .moreKids = Annotation(pdf, target)};
+    };
+    const auto box = [](std::vector<Element> kids) { return Element{.type = "NonStruct", .kids = std::move(kids)}; };
+
+    page.SetType("/F1 12", 18);
+    page.Line();
+    std::vector<Element> menu;
+    for (const std::string_view entry :
+         {"Home page of the river society", "About the society and its members", "Contact the society by letter"}) {
+      if (!menu.empty()) page.Line();
+      menu.push_back(box({link(entry)}));
+    }
+
+    page.SetType("/F5 10", 12);
+    page.Skip(12);
+    page.Line();
+    const Element listing = box({{.type = "Code",
+                                  .kids = {run("level = read_gauge(station)\nif level > flood_mark:\n"
+                                               "    warn(valley, level)\nlog(station, level)")}}});
+
+    page.SetType("/F1 12", 18);
+    page.Skip(12);
+    page.Line();
+    const Element wrapping =
+        box({run("The society reads the gauges along the river every morning and posts a "),
+             link("map of\nevery station that it keeps"), run(", so that anyone can see how high the water stands.")});
+
+    page.Skip(12);
+    page.Line();
+    std::vector<Element> address;
+    for (const std::string_view line : {"The River Society", "12 Mill Lane", "Valleytown"}) {
+      if (!address.empty()) page.Line();
+      address.push_back(run(line));
+    }
+
+    pdf.AddPage(page.Content());
+    pdf.Tag({box({box(menu), listing, wrapping, {.type = "P", .kids = address}})});
+    return pdf;
+  }
+
+  /// Its paragraphs, with a bar where a line breaks.
+  static std::vector<ReadParagraph> BrokenLines() {
+    return {
+        {.text = "Home page of the river society", .links = {"Home page of the river society"}},
+        {.text = "About the society and its members", .links = {"About the society and its members"}},
+        {.text = "Contact the society by letter", .links = {"Contact the society by letter"}},
+        {.text = "level = read_gauge(station)|if level > flood_mark:|warn(valley, level)|log(station, level)"},
+        {.text = "The society reads the gauges along the river every morning and posts a map of every station that "
+                 "it keeps, so that anyone can see how high the water stands.",
+         .links = {"map of every station that it keeps"}},
+        {.text = "The River Society|12 Mill Lane|Valleytown"},
+    };
   }
 
   /// The paragraphs of the page, the cells of its table first.
@@ -181,7 +245,9 @@ class ParagraphsInReaders : public ExportTest {
         {.text = "The library began in 2011 at Mozilla as an experiment to show documents without plug-ins.",
          .links = {"Mozilla"}},
         {.text = "History and application"},
-        {.text = "Firefox has used it since 2012, and other browsers followed.", .links = {"Firefox"}},
+        {.text = "Firefox has used it to show the documents that it opens in its window since 2012, and other "
+                 "browsers followed.",
+         .links = {"Firefox"}},
     };
   }
 
@@ -218,6 +284,43 @@ TEST_F(ParagraphsInReaders, AreThoseOfThePageWhenNoElementStandsForThem) {
     read.push_back(paragraph.links);
   }
   EXPECT_THAT(read, testing::ElementsAreArray(links)) << "AbiWord";
+}
+
+TEST_F(ParagraphsInReaders, KeepTheLinesThatThePageBreaks) {
+  const std::string rtf = folder().Write("lines.rtf", Export(PageOfBrokenLines()));
+  const std::vector<ReadParagraph> expected = BrokenLines();
+  // The blanks that indent a line are left out.
+  std::string office = ReadFile(OfficeConvert(folder(), rtf, "fodt"));
+  office = std::regex_replace(office.substr(office.find("<office:body>")), std::regex("<text:line-break/>\\s*"), "|");
+  std::vector<ReadParagraph> read;
+  for (ReadParagraph paragraph : ParagraphsOf(office, "text:p|text:h", "text:a")) {
+    paragraph.text =
+        std::regex_replace(std::regex_replace(paragraph.text, std::regex("\\| "), "|"), std::regex("&gt;"), ">");
+    read.push_back(std::move(paragraph));
+  }
+  EXPECT_THAT(read, testing::ElementsAreArray(expected)) << "LibreOffice";
+
+  // In AbiWord's plain text a line that breaks is a line too.
+  std::vector<std::string> lines;
+  std::vector<std::vector<std::string>> links;
+  for (const auto& [text, inside] : expected) {
+    for (const std::string& line : LinesOf(std::regex_replace(text, std::regex("\\|"), "\n"))) lines.push_back(line);
+    links.push_back(inside);
+  }
+  EXPECT_THAT(LinesOf(ReadFile(AbiWordConvert(folder(), rtf, "txt"))), testing::ElementsAreArray(lines)) << "AbiWord";
+  std::vector<std::vector<std::string>> readLinks;
+  const std::string html = ReadFile(AbiWordConvert(folder(), rtf, "html"));
+  for (const ReadParagraph& paragraph : ParagraphsOf(html.substr(html.find("<body")), "p", "a")) {
+    readLinks.push_back(paragraph.links);
+  }
+  EXPECT_THAT(readLinks, testing::ElementsAreArray(links)) << "AbiWord";
+}
+
+TEST_F(ParagraphsInReaders, KeepTheLinesThatThePageBreaksInTheAccessibleText) {
+  std::string expected;
+  for (const ReadParagraph& paragraph : BrokenLines()) expected += paragraph.text + "\n";
+  expected = std::regex_replace(expected, std::regex("\\|warn"), "\n    warn");
+  EXPECT_EQ(Export(PageOfBrokenLines(), "txt"), std::regex_replace(expected, std::regex("\\|"), "\n") + "\f\n");
 }
 
 TEST_F(ParagraphsInReaders, AreThoseOfThePageInTheAccessibleText) {

@@ -85,10 +85,14 @@ TEST_F(Paragraphs, DoNotRunIntoTheBareTextOfASection) {
 TEST_F(Paragraphs, OfABoxWithoutMeaningHoldItsRunsAndLinksOnEveryLine) {
   TaggedPdf pdf;
   const auto run = [&](const char* text) { return Group("NonStruct", {pdf.Line("NonStruct", text)}); };
-  const Element box =
-      Group("NonStruct", {run("one"), pdf.Line("Link", "link"), run("two"), pdf.Inline("Link", " more"), run("three")});
+  // Each line is as full as the next word lets it be.
+  const Element box = Group("NonStruct", {run("one run of words that fills all its line"),
+                                          pdf.Line("Link", "a link of words that fills its own line"), run("two"),
+                                          pdf.Inline("Link", " and more words than one"), run("three")});
   EXPECT_THAT(ExportAndRead(pdf.Tagged({box, Group("NonStruct", {run("own")})})).Texts(),
-              ElementsAre("one link two more three", "own"));
+              ElementsAre("one run of words that fills all its line a link of words that fills its own line two and "
+                          "more words than one three",
+                          "own"));
 }
 
 TEST_F(Paragraphs, OfAnOutermostSectionGetAPageLayoutUnlessItIsInACell) {

@@ -97,6 +97,14 @@ TEST_F(Worksheets, TakesOnlyTheTextOfListsAndLinksInACell) {
   EXPECT_THAT(xml, Not(HasSubstr("\\")));
 }
 
+TEST_F(Worksheets, KeepTheLinesThatACellBreaks) {
+  // The second line ends although the third would have had room after it.
+  const Element lines = Group("P", {pdf_.Line("Span", "The River Society of the Valley"),
+                                    pdf_.Line("Span", "12 Mill Lane"), pdf_.Line("Span", "Valleytown")});
+  const std::string xml = Xml({Table({Row({Group("TD", {lines})})})});
+  EXPECT_EQ(CellOf(xml, "The River Society of the Valley 12 Mill Lane\nValleytown"), "");
+}
+
 TEST_F(Worksheets, AreReadBySpreadsheetProgramsWithEachValueInItsPlace) {
   const std::string border = Attributes("Layout", "/BorderStyle /Solid /BorderThickness 1");
   Elements rows = {Row({Spanning("Region", "/RowSpan 2"), Spanning("Quarter", "/ColSpan 2"), Cell("Site", border)}),

@@ -309,7 +309,7 @@ TEST_F(TrelliTest, EndsTheParagraphsOfRunsBesideBlocksWhereTheirLinesLeaveAGap) 
     const char* run;
     const char* outline;
   } cases[] = {
-      {"a gap before a run", "72 686 Td (two) Tj", "72 658 Td (Next) Tj", "Div(H1(Title)P(One Link(two @))P(Next))"},
+      {"a gap before a run", "72 686 Td (two) Tj", "72 658 Td (Next) Tj", "Div(H1(Title)P(One Link(two@))P(Next))"},
       {"a gap within a run", "72 686 Td (two) Tj", "72 672 Td (three) Tj 0 -28 Td (on) Tj",
        "Div(H1(Title)P(One Link(two @)three on))"},
       {"a raised mark at the end of a line", "72 686 Td (two) Tj /F1 7 Tf 5 Ts (1) Tj 0 Ts",
@@ -330,6 +330,130 @@ TEST_F(TrelliTest, EndsTheParagraphsOfRunsBesideBlocksWhereTheirLinesLeaveAGap) 
                        text(3)}}});
     EXPECT_EQ(Outline(BlocksOf(OpenPdf(pdf))[0]), outline);
   }
+}
+
+/// Text shown at (x, y) in a marked sequence, with more operators after it.
+std::string Shown(int mcid, double x, double y, std::string_view text, std::string_view more = "",
+                  std::string_view font = "/F1 12") {
+  return "/P << /MCID " + std::to_string(mcid) + " >> BDC BT " + std::string(font) + " Tf 1 0 0 1 " +
+         std::to_string(x) + " " + std::to_string(y) + " Tm (" + std::string(text) + ") Tj " + std::string(more) +
+         " ET EMC\n";
+}
+
+TEST_F(TrelliTest, KeepsTheLineBreaksThatThePageShows) {
+  // A paragraph of two lines sets the column: the first would have had no room for the next word.
+  const std::string column =
+      Shown(0, 72, 740, "The society reads the gauges along the river every morning and posts a map of",
+            "0 -14 Td (every station.) Tj");
+  const std::string wrapped =
+      "P(The society reads the gauges along the river every morning and posts a map of every station.)";
+  const auto text = [](int mcid) { return PdfBuilder::Element{.type = "NonStruct", .mcids = {mcid}}; };
+  const struct {
+    const char* name;
+    std::string content;
+    std::vector<PdfBuilder::Element> kids;
+    std::string outline;
+  } cases[] = {
+      {"a paragraph broken into lines",
+       Shown(1, 72, 700, "The River Society") + Shown(2, 72, 686, "12 Mill Lane") + Shown(3, 72, 672, "Valleytown"),
+       {{.type = "P", .kids = {text(1), text(2), text(3)}}},
+       "P(The River Society\n12 Mill Lane\nValleytown)"},
+      {"a listing in one sequence, its lines indented",
+       Shown(1, 72, 700, "if level > mark:", "0 -12 Td (    warn\\(level\\)) Tj 0 -12 Td (log\\(level\\)) Tj",
+             "/F5 10"),
+       {{.type = "NonStruct", .kids = {text(1)}}},
+       "P(if level > mark:\n    warn(level)\nlog(level))"},
+      {"entries of contents, one a line",
+       Shown(1, 72, 700, "2.1.1. How tools work") + Shown(2, 72, 686, "2.1.2. Getting the code"),
+       {{.type = "NonStruct", .kids = {{.type = "NonStruct", .kids = {{.type = "Link", .kids = {text(1)}}}}}},
+        {.type = "NonStruct", .kids = {{.type = "NonStruct", .kids = {{.type = "Link", .kids = {text(2)}}}}}}},
+       "P(Link(2.1.1. How tools work))P(Link(2.1.2. Getting the code))"},
+      {"a link broken across lines",
+       Shown(1, 72, 700, "Home") + Shown(2, 72, 686, "page of the society"),
+       {{.type = "NonStruct", .kids = {{.type = "Link", .kids = {text(1), text(2)}}}}},
+       "P(Link(Home\npage of the society))"},
+      {"a listing line that ends in a slash",
+       Shown(1, 72, 700, "/* a note */", "0 -12 Td (#define A 1) Tj", "/F5 10"),
+       {{.type = "NonStruct", .kids = {text(1)}}},
+       "P(/* a note */\n#define A 1)"},
+      {"a paragraph below a listing that is set in and runs past the column",
+       Shown(1, 144, 700, "level = read_gauge\\(station\\)  # the gauge that stands by the mill", "", "/F5 10") +
+           Shown(2, 72, 670, "The society reads the gauges along the river every morning and posts",
+                 "0 -14 Td (everywhere.) Tj"),
+       {{.type = "P", .kids = {text(1)}}, {.type = "P", .kids = {text(2)}}},
+       "P(level = read_gauge(station)  # the gauge that stands by the mill)P(The society reads the gauges along the "
+       "river every morning and posts everywhere.)"},
+      {"a line that ends in a hyphen",
+       Shown(1, 72, 700, "Valley-", "0 -14 Td (town) Tj"),
+       {{.type = "NonStruct", .kids = {text(1)}}},
+       "P(Valley-town)"},
+  };
+  for (const auto& [name, content, kids, outline] : cases) {
+    SCOPED_TRACE(name);
+    PdfBuilder pdf;
+    pdf.AddPage(column + content);
+    std::vector<PdfBuilder::Element> elements = {text(0)};
+    elements.insert(elements.end(), kids.begin(), kids.end());
+    pdf.Tag(elements);
+    Document& document = OpenPdf(pdf);
+    std::string read;
+    for (TrelliNode block : BlocksOf(document)) read += Outline(block);
+    EXPECT_EQ(read, wrapped + outline);
+  }
+}
+
+TEST_F(TrelliTest, KeepsTheLinesOfAListingThatStandsAmongBlocks) {
+  PdfBuilder pdf;
+  pdf.AddPage(Shown(0, 72, 740, "The society reads the gauges along the river every morning and posts a map of") +
+              Shown(1, 72, 700, "if level > mark:", "0 -12 Td (    warn\\(level\\)) Tj 0 -12 Td (log\\(level\\)) Tj",
+                    "/F5 10"));
+  pdf.Tag({{.type = "P", .mcids = {0}}, {.type = "Code", .mcids = {1}}});
+  EXPECT_EQ(Outline(BlocksOf(OpenPdf(pdf))[1]), "Code(if level > mark:\n    warn(level)\nlog(level))");
+}
+
+TEST_F(TrelliTest, GivesAParagraphToAnInlineElementWhoseFirstSequenceShowsNothing) {
+  PdfBuilder pdf;
+  pdf.AddPage(Shown(0, 72, 700, "Intro") + "/P << /MCID 1 >> BDC EMC\n" + Shown(2, 72, 660, "x = 1"));
+  pdf.Tag({{.type = "NonStruct"}, {.type = "H1", .mcids = {0}}, {.type = "Code", .mcids = {1, 2}}});
+  std::string read;
+  for (TrelliNode block : BlocksOf(OpenPdf(pdf))) read += Outline(block);
+  EXPECT_EQ(read, "H1(Intro)P(Code(x = 1))");
+}
+
+TEST_F(TrelliTest, KeepsALineBreakBetweenPages) {
+  const std::string column = "The society reads the gauges along the river every morning and posts a map of";
+  PdfBuilder pdf;
+  pdf.AddPage(Shown(0, 72, 740, column) + Shown(1, 72, 100, "int main(void) {", "0 -12 Td (  f\\(\\);) Tj", "/F5 10"));
+  pdf.AddPage(Shown(0, 72, 740, "  return 0;", "0 -12 Td (}) Tj", "/F5 10") + Shown(1, 72, 700, column));
+  pdf.Tag(
+      {{.type = "P", .mcids = {0}},
+       {.type = "Code", .kids = {{.type = "NonStruct", .mcids = {1}}, {.type = "NonStruct", .mcids = {0}, .page = 1}}},
+       {.type = "P", .mcids = {1}, .page = 1}});
+  Document& document = OpenPdf(pdf);
+  EXPECT_EQ(TextOf(BlocksOf(document)[1]), "int main(void) {\n  f();\n  return 0;\n}");
+  EXPECT_EQ(PageText(document, 1), "  return 0;\n}\n" + column + "\n");
+}
+
+TEST_F(TrelliTest, MeasuresAGapAgainstTheLeadingOfTheLinesAroundIt) {
+  // A caption of 10 points on a leading of 12, and below a heading a paragraph of 12 points on a leading of 19.2,
+  // whose second line begins with a link. Both fill their lines.
+  PdfBuilder pdf;
+  pdf.AddPage(Shown(0, 72, 700,
+                    "A map of the valley that shows where every gauge stands that the society reads each morning,",
+                    "0 -12 Td (with the stations that it keeps.) Tj", "/F1 10") +
+              Shown(1, 72, 660, "Stations", "", "/F2 16") +
+              Shown(2, 72, 630, "The society reads the gauges along the river every morning and posts a map of") +
+              Shown(3, 72, 610.8, "every station") +
+              Shown(4, 140, 610.8, " that it keeps, so that anyone can see how high the water stands."));
+  const auto text = [](int mcid) { return PdfBuilder::Element{.type = "NonStruct", .mcids = {mcid}}; };
+  pdf.Tag(
+      {{.type = "Div",
+        .kids = {text(0), {.type = "H2", .kids = {text(1)}}, text(2), {.type = "Link", .kids = {text(3)}}, text(4)}}});
+  EXPECT_EQ(
+      Outline(BlocksOf(OpenPdf(pdf))[0]),
+      "Div(P(A map of the valley that shows where every gauge stands that the society reads each morning, with "
+      "the stations that it keeps.)H2(*Stations*)P(The society reads the gauges along the river every morning and "
+      "posts a map of Link(every station) that it keeps, so that anyone can see how high the water stands.))");
 }
 
 TEST_F(TrelliTest, TakesInTheTextThatTheTagsLeaveOut) {
