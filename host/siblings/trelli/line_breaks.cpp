@@ -54,21 +54,26 @@ class Reaches {
   std::map<std::tuple<const Node*, int32_t, bool>, std::vector<std::pair<double, double>>> lines_;
 };
 
-/// The unit right before the text of `line`, or 0.
-char16_t UnitBefore(const RunLine& line) {
+/// The unit `back` places before the text of `line`, 1 being the last; 0 where the text at hand has none.
+char16_t UnitBefore(const RunLine& line, size_t back = 1) {
   const std::u16string& text = line.offset > 0 ? line.leaf->text : line.before != nullptr ? line.before->text : u"";
   const size_t end = line.offset > 0 ? std::min(line.offset, text.size()) : text.size();
-  return end == 0 ? 0 : text[end - 1];
+  return end < back ? 0 : text[end - back];
 }
 
 /// Whether the text before `line` ends where a line may end: in a blank, or in a mark after which a line breaks
-/// without one, such as a slash or a dash, or in text that goes without blanks. After a hyphen, or a word whose soft
-/// hyphen went with the end of the line, the word goes on.
+/// without one, such as a slash or a dash, or in text that goes without blanks. After a hyphen that follows a letter
+/// or a digit, or a word whose soft hyphen went with the end of the line, the word goes on; a hyphen after a mark, as
+/// in "-*-" or "--", ends one.
 bool MayEndBefore(const RunLine& line) {
   const char16_t before = UnitBefore(line);
   const std::u16string& text = line.leaf->text;
   const char16_t first = line.offset < text.size() ? text[line.offset] : 0;
-  if (before == 0 || IsHyphen(before) || before == kSoftHyphen) return false;
+  if (before == 0 || before == kSoftHyphen) return false;
+  if (IsHyphen(before)) {
+    const char16_t mark = UnitBefore(line, 2);
+    return mark != 0 && !IsLetter(mark) && !IsDigit(mark);
+  }
   if (IsSpace(before) || IsUnspaced(before) || IsUnspaced(first)) return true;
   return !IsLetter(before);
 }

@@ -387,6 +387,10 @@ TEST_F(TrelliTest, KeepsTheLineBreaksThatThePageShows) {
        Shown(1, 72, 700, "Valley-", "0 -14 Td (town) Tj"),
        {{.type = "NonStruct", .kids = {text(1)}}},
        "P(Valley-town)"},
+      {"a listing line that ends in a dash after a mark",
+       Shown(1, 72, 700, "## -*- texinfo -*-", "0 -12 Td (## @deftypefn) Tj", "/F5 10"),
+       {{.type = "NonStruct", .kids = {text(1)}}},
+       "P(## -*- texinfo -*-\n## @deftypefn)"},
   };
   for (const auto& [name, content, kids, outline] : cases) {
     SCOPED_TRACE(name);
