@@ -87,6 +87,10 @@ std::optional<long> PageNumberOf(std::u16string_view number) {
   return value;
 }
 
+/// Where a number stood, in a masked text; the text's own is escaped.
+constexpr char16_t kNumberMark = u'#';
+constexpr char16_t kEscape = u'\\';
+
 /// Numbers in digits are one with their decimals and thousands, as in "0.75" or "2,650"; a word is a roman numeral
 /// only on its own, so that the "rd" of "3rd" stays a word.
 MaskedText MaskNumbers(std::u16string_view text) {
@@ -99,16 +103,19 @@ MaskedText MaskNumbers(std::u16string_view text) {
         ++end;
       }
       masked.numbers.emplace_back(text.substr(at, end - at));
-      masked.text += u'#';
+      masked.text += kNumberMark;
     } else if (IsLetter(text[at])) {
       while (end < text.size() && IsLetter(text[end])) ++end;
       const std::u16string_view word = text.substr(at, end - at);
       if (!isDigitAt(end) && (at == 0 || !IsDigit(text[at - 1])) && RomanValue(word)) {
         masked.numbers.emplace_back(word);
-        masked.text += u'#';
+        masked.text += kNumberMark;
       } else {
         masked.text += word;
       }
+    } else if (text[at] == kNumberMark || text[at] == kEscape) {
+      // So that a text shows its own marks apart from its numbers, and two texts mask alike only with as many numbers.
+      masked.text += {kEscape, text[at]};
     } else if (!IsSpace(text[at])) {
       masked.text += text[at];
     }
@@ -138,8 +145,12 @@ std::optional<long> NumberOf(std::u16string_view text) {
 /// The page's text as lines, and which of them stand in its margins.
 class PageLines {
  public:
-  PageLines(const PageContent& content, const std::vector<Fragment>& fragments)
-      : content_(content), fragments_(fragments), direction_(MainDirection()) {
+  PageLines(const PageContent& content, const std::vector<Fragment>& fragments, const Rect& visible)
+      : content_(content),
+        fragments_(fragments),
+        direction_(MainDirection()),
+        toText_(ToTextSpace(direction_.value_or(Point{1, 0}))),
+        visible_(toText_.Apply(visible)) {
     std::vector<size_t> order;
     for (size_t index = 0; index < fragments.size(); ++index) {
       if (direction_ && fragments[index].figure == nullptr && SameDirection(DirectionOf(fragments[index]), *direction_))
@@ -159,6 +170,7 @@ class PageLines {
     for (TextLine& line : lines_)
       std::ranges::sort(line.fragments, {}, [&](size_t index) { return fragments[index].box.x0; });
     body_ = BodyOf();
+    textWidth_ = WidthOfText();
   }
 
   const std::vector<TextLine>& Lines() const { return lines_; }
@@ -187,7 +199,10 @@ class PageLines {
   MarginLine Describe(size_t line) const {
     std::u16string text;
     for (const size_t index : lines_[line].fragments) text += TextOf(content_, fragments_[index]) + u' ';
-    return {line < Heads(), lines_[line].baseline, lines_[line].size, MaskNumbers(text), body_.value_or(Band{})};
+    MarginLine described{line < Heads(), lines_[line].baseline, lines_[line].size, MaskNumbers(text),
+                         body_.value_or(Band{})};
+    DescribeGround(line, described);
+    return described;
   }
 
  private:
@@ -209,6 +224,50 @@ class PageLines {
     return std::ranges::max_element(counts, {}, &std::pair<Point, size_t>::second)->first;
   }
 
+  /// The drawings between the line and the page's edge, over the line's width. One that reaches into the line holds it
+  /// on or within itself, and only a band across the text may hold a running head.
+  void DescribeGround(size_t index, MarginLine& described) const {
+    const TextLine& line = lines_[index];
+    const bool top = index < Heads();
+    double left = std::numeric_limits<double>::max();
+    double right = std::numeric_limits<double>::lowest();
+    for (const size_t fragment : line.fragments) {
+      left = std::min(left, fragments_[fragment].box.x0);
+      right = std::max(right, fragments_[fragment].box.x1);
+    }
+    for (const Drawing& drawing : content_.drawings) {
+      // Paint in the colour of the paper shows nothing.
+      if (drawing.white) continue;
+      const Rect box = toText_.Apply(drawing.box);
+      if (box.x1 <= left || box.x0 >= right) continue;
+      const bool beyond =
+          top ? box.y1 > line.top && box.y0 < visible_.y1 : box.y0 < line.bottom && box.y1 > visible_.y0;
+      if (!beyond) continue;
+      Extend(described.ground, box);
+      const bool holds = top ? box.y0 < line.top : box.y1 > line.bottom;
+      if (holds && !ReachesAcrossText(box, line.size)) described.onContent = true;
+    }
+  }
+
+  bool ReachesAcrossText(const Rect& box, double size) const {
+    return textWidth_ && box.x0 <= textWidth_->first + size && box.x1 >= textWidth_->second - size;
+  }
+
+  /// From the left of the lines within the margins to the right, or of all lines when there are only margins.
+  std::optional<std::pair<double, double>> WidthOfText() const {
+    std::optional<std::pair<double, double>> width;
+    const auto take = [&](const TextLine& line) {
+      for (const size_t index : line.fragments) {
+        const Rect& box = fragments_[index].box;
+        width = width ? std::pair(std::min(width->first, box.x0), std::max(width->second, box.x1))
+                      : std::pair(box.x0, box.x1);
+      }
+    };
+    for (size_t line = Heads(); line + Feet() < lines_.size(); ++line) take(lines_[line]);
+    if (!width) std::ranges::for_each(lines_, take);
+    return width;
+  }
+
   /// The lines within those that stand apart at the top and the foot.
   std::optional<Band> BodyOf() const {
     size_t first = 0;
@@ -226,16 +285,26 @@ class PageLines {
   const PageContent& content_;
   const std::vector<Fragment>& fragments_;
   std::optional<Point> direction_;
+  Matrix toText_;
+  Rect visible_;                 ///< In the text's space.
   std::vector<TextLine> lines_;  ///< From the top.
   std::optional<Band> body_;
+  std::optional<std::pair<double, double>> textWidth_;
 };
 
 /// Whether `line` and `other`, of a page around, are one running head or foot: they stand alike, and read alike but
 /// for a page number that steps with the page. A line whose other numbers differ is content, such as a row of a grid
 /// of swatches or the reading on a statement.
 bool RunsOn(const MarginLine& line, const MarginLine& other) {
+  const double leeway = 0.5 * std::max(line.size, other.size);
+  const auto alike = [&](const Rect& a, const Rect& b) {
+    return std::abs(a.x0 - b.x0) <= leeway && std::abs(a.y0 - b.y0) <= leeway && std::abs(a.x1 - b.x1) <= leeway &&
+           std::abs(a.y1 - b.y1) <= leeway;
+  };
   if (line.top != other.top || line.text.text != other.text.text ||
-      std::abs(line.baseline - other.baseline) > 0.5 * std::max(line.size, other.size)) {
+      line.text.numbers.size() != other.text.numbers.size() || std::abs(line.baseline - other.baseline) > leeway ||
+      line.onContent || other.onContent || line.ground.has_value() != other.ground.has_value() ||
+      (line.ground && !alike(*line.ground, *other.ground))) {
     return false;
   }
   size_t stepping = 0;
@@ -335,12 +404,18 @@ class LineNumbers {
       step = std::gcd(step, column[n].value - column[n - 1].value);
     }
     if (2 * counted < column.size() - 1) return false;
-    // Before the first number, between two and after the last, the count takes in every line of running text, and
-    // passes over only other lines.
+    return CountsRunningText(column, step, true) || CountsRunningText(column, step, false);
+  }
+
+  /// Before the first number, between two and after the last, the count takes in every line of running text, and
+  /// passes over only other lines, and the headings too where it `passesOverHeadings`, as a poem's under its title.
+  bool CountsRunningText(const std::vector<Candidate>& column, long step, bool passesOverHeadings) const {
     const double textSize = TextSize(column);
     const auto takesIn = [&](size_t from, size_t end, long counted) {
-      const auto running = std::ranges::count_if(std::span(lines_.Lines()).subspan(from, end - from),
-                                                 [&](const TextLine& line) { return IsRunningText(line, textSize); });
+      const auto running =
+          std::ranges::count_if(std::span(lines_.Lines()).subspan(from, end - from), [&](const TextLine& line) {
+            return IsRunningText(line, textSize) && !(passesOverHeadings && IsHeading(line, textSize));
+          });
       return running <= counted;
     };
     if (!takesIn(firstLine_, column.front().line, step - 1)) return false;
@@ -366,6 +441,11 @@ class LineNumbers {
     return line.fragments.size() == 1 && (line.size >= textSize || SameSize(line.size, textSize));
   }
 
+  /// Set larger than the numbered text.
+  static bool IsHeading(const TextLine& line, double textSize) {
+    return line.size > textSize && !SameSize(line.size, textSize);
+  }
+
   const PageContent& content_;
   const std::vector<Fragment>& fragments_;
   const PageLines& lines_;
@@ -378,8 +458,9 @@ class LineNumbers {
 
 }  // namespace
 
-std::vector<MarginLine> MarginLinesOf(const PageContent& content, const std::vector<Fragment>& fragments) {
-  const PageLines lines(content, fragments);
+std::vector<MarginLine> MarginLinesOf(const PageContent& content, const std::vector<Fragment>& fragments,
+                                      const Rect& visible) {
+  const PageLines lines(content, fragments, visible);
   std::vector<MarginLine> margins;
   for (size_t line = 0; line < lines.Lines().size(); ++line) {
     if (lines.MayBeInMargin(line)) margins.push_back(lines.Describe(line));
@@ -388,7 +469,7 @@ std::vector<MarginLine> MarginLinesOf(const PageContent& content, const std::vec
 }
 
 std::vector<MarginLine> MarginLinesOf(const Page& page, const PageContent& content) {
-  return MarginLinesOf(content, FindFragments(content, page.CropBox(), Scope::kAllContent));
+  return MarginLinesOf(content, FindFragments(content, page.CropBox(), Scope::kAllContent), page.CropBox());
 }
 
 std::vector<MarginLine> MarginLineBook::Around(int32_t page, const Reader& read) {
@@ -414,7 +495,7 @@ std::vector<MarginLine> MarginLineBook::Around(int32_t page, const Reader& read)
 
 std::vector<Furniture> TakeFurniture(const PageContent& content, std::vector<Fragment>& text, const Rect& visible,
                                      std::span<const MarginLine> nearby) {
-  const PageLines lines(content, text);
+  const PageLines lines(content, text, visible);
   const Band body = BodyBand(lines, nearby, visible);
   std::vector<std::optional<ArtifactKind>> kinds(text.size());
   // From the edges of the page inwards, as long as they are furniture.
@@ -426,7 +507,9 @@ std::vector<Furniture> TakeFurniture(const PageContent& content, std::vector<Fra
     const bool outermost = line == 0 || line + 1 == lines.Lines().size();
     const TextLine& own = lines.Lines()[line];
     const bool inMarginBand = margin.top ? own.bottom > body.top : own.top < body.bottom;
-    const bool folio = IsNumberAlone(margin.text) && !lines.IsLargerThanText(line) && (runs || inMarginBand);
+    // A folio on its own in the margin stands clear of all that is drawn.
+    const bool folio =
+        IsNumberAlone(margin.text) && !lines.IsLargerThanText(line) && (runs || (inMarginBand && !margin.ground));
     if (!(runs || folio) || !(lines.StandsApart(line) || (runs && outermost))) return false;
     const ArtifactKind kind = folio        ? ArtifactKind::kPageNumber
                               : margin.top ? ArtifactKind::kHeader

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ enum class ArtifactKind {
 
 /// A text with its numbers masked, so that the lines of a running head read alike from page to page.
 struct MaskedText {
-  std::u16string text;                  ///< Without blanks, each number as '#'.
+  /// Without blanks, each number as '#'; a '#' or a backslash of the text's own has a backslash before it.
+  std::u16string text;
   std::vector<std::u16string> numbers;  ///< Those that the '#'s stand for, in order.
 };
 
@@ -45,6 +47,12 @@ struct MarginLine {
   /// How many pages on from the page that it is compared for its own page is (fewer than none before it): a page
   /// number steps by as many.
   int32_t pagesOn = 0;
+  /// What is drawn between the line and the edge of its page, over the line's width, as one box: nothing, or what a
+  /// running head would stand on or under, such as a band across the page, a frame around it or a rule at its edge.
+  std::optional<Rect> ground;
+  /// It is drawn on or within a drawing narrower than the page's text, such as a swatch, a box or a grid's cells,
+  /// which reaches from it towards the edge: it is the text's own.
+  bool onContent = false;
 };
 
 /// Glyphs of a page that are of one kind of artifact.
@@ -60,8 +68,9 @@ struct Furnishing {
   std::vector<Furniture> furniture;    ///< Out of the blocks.
 };
 
-/// Of the fragments that run in the page's main direction.
-std::vector<MarginLine> MarginLinesOf(const PageContent& content, const std::vector<Fragment>& fragments);
+/// Of the fragments that run in the page's main direction, on the page within `visible`.
+std::vector<MarginLine> MarginLinesOf(const PageContent& content, const std::vector<Fragment>& fragments,
+                                      const Rect& visible);
 
 /// Those of a page that `content` shows.
 std::vector<MarginLine> MarginLinesOf(const Page& page, const PageContent& content);
