@@ -96,7 +96,8 @@ std::optional<Point> PageLines::MainDirection() const {
 }
 
 /// The drawings between the line and the page's edge, over the line's width. One that reaches into the line holds it
-/// on or within itself, and only a band across the text may hold a running head.
+/// on or within itself, and only a band across the text, or one that runs off the page's edge, may hold a running
+/// head.
 void PageLines::DescribeGround(size_t index, MarginLine& described) const {
   const TextLine& line = lines_[index];
   const bool top = index < Heads();
@@ -115,7 +116,8 @@ void PageLines::DescribeGround(size_t index, MarginLine& described) const {
     if (!beyond) continue;
     Extend(described.ground, box);
     const bool holds = top ? box.y0 < line.top : box.y1 > line.bottom;
-    if (holds && !ReachesAcrossText(box, line.size)) described.onContent = true;
+    const bool bleeds = top ? box.y1 >= visible_.y1 : box.y0 <= visible_.y0;
+    if (holds && !bleeds && !ReachesAcrossText(box, line.size)) described.onContent = true;
   }
 }
 

@@ -33,8 +33,8 @@ struct MarginLine {
   /// What is drawn between the line and the edge of its page, over the line's width, as one box: nothing, or what a
   /// running head would stand on or under, such as a band across the page, a frame around it or a rule at its edge.
   std::optional<Rect> ground;
-  /// It is drawn on or within a drawing narrower than the page's text, such as a swatch, a box or a grid's cells,
-  /// which reaches from it towards the edge: it is the text's own.
+  /// It is drawn on or within a drawing narrower than the page's text that stops short of the page's edge, such as a
+  /// swatch, a box or a grid's cells: it is the text's own.
   bool onContent = false;
 };
 
