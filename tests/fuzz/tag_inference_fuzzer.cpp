@@ -6,9 +6,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/pdf/open_documents.h"
@@ -34,7 +36,10 @@ std::vector<std::string> PagesOf(std::string_view input) {
     if (end == input.size()) break;
     at = end + 1;
   }
-  if (pages.size() == 1) pages.resize(kPagesOfOneContent, pages[0]);
+  if (pages.size() == 1) {
+    const std::string only = std::move(pages[0]);
+    pages.assign(kPagesOfOneContent, only);
+  }
   for (size_t page = 0; page < pages.size(); ++page) {
     std::string& content = pages[page];
     for (size_t at = content.find('@'); at != content.npos; at = content.find('@', at))
