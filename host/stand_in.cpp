@@ -31,7 +31,7 @@ void ServeEmptyTables() {
 
 }  // namespace
 
-StandIn::StandIn() {
+void ServeEverything() {
   ServeEmptyTables();
   ServeSuites();
   ServeDesktop();
@@ -50,5 +50,7 @@ StandIn::StandIn() {
   ServeTrelli();
   ServeTagwright();
 }
+
+StandIn::StandIn() { ServeEverything(); }
 
 }  // namespace host

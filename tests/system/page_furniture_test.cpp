@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -65,6 +66,95 @@ TEST(PageFurniture, StaysOutOfTheTextAndOfTheReflowedPagesAndRefusesNone) {
   ASSERT_EQ(result.status, 0);
   EXPECT_THAT(result.err, IsEmpty()) << "no page is refused";
   EXPECT_EQ(WordsOf(RunProgram({"pdftotext", narrow, "-"}).out), words);
+}
+
+/// A page's content, and the words of its text.
+struct Sheet {
+  std::string content;
+  std::vector<std::string> words;
+
+  void Show(double x, double y, const std::string& text, const std::string& font = "/F1 10") {
+    content += Text(x, y, text, font);
+    for (std::string& word : WordsOf(text)) words.push_back(std::move(word));
+  }
+  /// Text that is furniture and not the text's own.
+  void Mark(double x, double y, const std::string& text, const std::string& font) { content += Text(x, y, text, font); }
+};
+
+constexpr const char* kOrdinals[] = {"first", "second", "third"};
+
+/// Each of these books of three pages keeps the words of its text, and only those, in the accessible text and on the
+/// reflowed pages.
+TEST(PageFurniture, KeepsTheTextOfPagesThatLookAlike) {
+  struct Book {
+    const char* name;
+    std::function<void(int page, Sheet& sheet)> draw;
+  };
+  const Book books[] = {
+      {"heads whose numbers do not pair up",
+       [](int page, Sheet& sheet) {
+         const char* heads[] = {"3 4", "#3", "5 6"};
+         // Alone in the margin, a number is a folio.
+         if (page == 1) {
+           sheet.Mark(72, 760, heads[page], "/F1 10");
+         } else {
+           sheet.Show(72, 760, heads[page]);
+         }
+         sheet.Show(72, 700, std::string("The text below the head of the ") + kOrdinals[page] + " page");
+         sheet.Show(72, 686, std::string("and the ") + kOrdinals[page] + " line of it");
+       }},
+      {"a grid of labelled swatches",
+       [](int page, Sheet& sheet) {
+         sheet.Show(72, 760, std::string("The ") + kOrdinals[page] + " sheet of greys", "/F1 14");
+         for (int row = 0; row < 4; ++row) {
+           for (int column = 0; column < 4; ++column) {
+             const double x = 72 + 120.0 * column;
+             const double y = 690 - 90.0 * row;
+             const std::string grey = "0." + std::to_string(15 + 20 * row + 5 * column);
+             sheet.content +=
+                 "q " + grey + " g " + std::to_string(x) + " " + std::to_string(y - 60) + " 100 75 re f Q ";
+             sheet.Show(x + 8, y, std::string(1, static_cast<char>('A' + column)) + " = " + grey);
+           }
+         }
+       }},
+      {"a poem under its title, every fifth line numbered",
+       [](int page, Sheet& sheet) {
+         const char* things[] = {"hall", "lamps", "street", "gate", "bell", "yard", "roof"};
+         sheet.Show(72, 740, std::string("The ") + kOrdinals[page] + " evening at the school", "/F1 16");
+         for (int line = 0; line < 12; ++line) {
+           const double y = 700 - 14.0 * line;
+           if (line % 5 == 4) sheet.Mark(50, y, std::to_string(line + 1), "/F1 7");
+           sheet.Show(72, y, std::string("and the school opened its ") + things[(page * 12 + line) % 7]);
+         }
+       }},
+  };
+  for (const auto& [name, draw] : books) {
+    SCOPED_TRACE(name);
+    const TempFolder folder;
+    PdfBuilder builder;
+    std::vector<std::string> words;
+    for (int page = 0; page < 3; ++page) {
+      Sheet sheet;
+      draw(page, sheet);
+      builder.AddPage(sheet.content);
+      words.insert(words.end(), sheet.words.begin(), sheet.words.end());
+    }
+    const std::string pdf = folder.Write("book.pdf", builder.Bytes());
+
+    const std::string text = folder / "book.txt";
+    const ProgramResult exported = RunProgram({ProgramPath("kxhost"), "export", pdf, text});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    std::string read = ReadFile(text);
+    if (read.starts_with("\xEF\xBB\xBF")) read.erase(0, 3);
+    EXPECT_EQ(WordsOf(read), words);
+
+    const std::string narrow = folder / "narrow.pdf";
+    const ProgramResult reflowed = RunProgram({ProgramPath("kxhost"), "reflow", pdf, narrow, "--width", "240"});
+    EXPECT_EQ(reflowed.status, 0) << reflowed.err;
+    EXPECT_THAT(reflowed.err, IsEmpty()) << "no page is refused";
+    // In the order of drawing, since the reader's own order runs the digits of "3 4" together.
+    EXPECT_EQ(WordsOf(RunProgram({"pdftotext", "-raw", narrow, "-"}).out), words);
+  }
 }
 
 }  // namespace

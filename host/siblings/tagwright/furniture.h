@@ -2,14 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <span>
-#include <string>
 #include <vector>
 
-#include "host/pdf/document.h"
+#include "host/pdf/page.h"
 #include "host/siblings/tagwright/fragments.h"
+#include "host/siblings/tagwright/running_heads.h"
 
 namespace host::tagwright {
 
@@ -21,30 +19,6 @@ enum class ArtifactKind {
   kFooter,
   kPageNumber,
   kLineNumber,
-};
-
-/// A text with its numbers masked, so that the lines of a running head read alike from page to page.
-struct MaskedText {
-  std::u16string text;                  ///< Without blanks, each number as '#'.
-  std::vector<std::u16string> numbers;  ///< Those that the '#'s stand for, in order.
-};
-
-/// A band across the page, such as where its body text stands: from the top of the first line to the foot of the last.
-struct Band {
-  double bottom = 0;
-  double top = 0;
-};
-
-/// One of the lines at the top or the foot of a page's text, where running heads and folios stand.
-struct MarginLine {
-  bool top = false;
-  double baseline = 0;
-  double size = 0;
-  MaskedText text;
-  Band body;  ///< Of its page: the lines that do not stand apart in its margins.
-  /// How many pages on from the page that it is compared for its own page is (fewer than none before it): a page
-  /// number steps by as many.
-  int32_t pagesOn = 0;
 };
 
 /// Glyphs of a page that are of one kind of artifact.
@@ -60,27 +34,12 @@ struct Furnishing {
   std::vector<Furniture> furniture;    ///< Out of the blocks.
 };
 
-/// Of the fragments that run in the page's main direction.
-std::vector<MarginLine> MarginLinesOf(const PageContent& content, const std::vector<Fragment>& fragments);
+/// Of the fragments that run in the page's main direction, on the page within `visible`.
+std::vector<MarginLine> MarginLinesOf(const PageContent& content, const std::vector<Fragment>& fragments,
+                                      const Rect& visible);
 
 /// Those of a page that `content` shows.
 std::vector<MarginLine> MarginLinesOf(const Page& page, const PageContent& content);
-
-/// The margin lines of a document's pages as they were first read, before a page was laid out anew.
-class MarginLineBook {
- public:
-  using Reader = std::function<std::vector<MarginLine>(int32_t page)>;
-
-  explicit MarginLineBook(Document& document) : pageCount_(document.PageCount()) {}
-
-  /// Those of the pages around `page` on which its running heads would stand again, each with how many pages on.
-  std::vector<MarginLine> Around(int32_t page, const Reader& read);
-  void Keep(int32_t page, std::vector<MarginLine> lines) { lines_[page] = std::move(lines); }
-
- private:
-  int32_t pageCount_;
-  std::map<int32_t, std::vector<MarginLine>> lines_;
-};
 
 /// Takes the furniture out of the `text` of the page that `visible` shows. `nearby` are the margin lines of the pages
 /// around it: a line that stands as one of them, and reads as it but for a page number that steps with the page, runs

@@ -51,7 +51,7 @@ bool Continues(const Block& previous, const Block& next) {
 std::vector<Block> AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furnishing* furnishing) {
   std::vector<Fragment> fragments = FindFragments(content, visible, scope);
   if (furnishing != nullptr) {
-    furnishing->margins = MarginLinesOf(content, fragments);
+    furnishing->margins = MarginLinesOf(content, fragments, visible);
     furnishing->furniture = TakeFurniture(content, fragments, visible, furnishing->nearby);
   }
   const std::vector<Block> figures = FindFigures(content, visible, scope, fragments);

@@ -435,6 +435,8 @@ TEST_F(TagwrightTest, TellsFoliosAndLineNumbersFromTheNumbersOfTheText) {
   }
   const Case cases[] = {
       {"a folio", lines + Text(300, 60, "417"), {"in line 3."}, {"417"}},
+      {"a word of roman letters where a folio stands", lines + Text(300, 60, "civil"), {"civil"}, {}},
+      {"another such word", lines + Text(300, 60, "ill"), {"ill"}, {}},
       {"numbers of every fifth line", everyFifth, {"A line of a poem"}, {"5 A line", "10"}},
       {"numbers of the items of a list", hanging, {"81", "84"}, {}},
       {"a chapter's number", Text(300, 740, "3", "/F1 30") + lines, {"P(3)", "in line 0"}, {}},
@@ -473,6 +475,29 @@ TEST_F(TagwrightTest, TellsRunningHeadsByTheirPageNumbersThatStepWithThePage) {
        },
        {"in line 3."},
        {"tides", "17", "xii", "xiv"}},
+      {"a head on a band across the page, and a foot over a rule at its edge",
+       [&](int page) {
+         return "0.8 g 0 748 612 44 re f 0 g " + Text(72, 760, "Notes on the tides") +
+                Text(520, 760, std::to_string(page + 17)) + body + Text(72, 40, "The harbour office") +
+                "0 20 m 612 20 l S";
+       },
+       {"in line 3."},
+       {"tides", "17", "office"}},
+      {"a head on a tab that runs off the page",
+       [&](int page) {
+         return "0.8 g 60 750 140 42 re f 0 g " + Text(72, 760, "Chapter one") +
+                Text(520, 760, std::to_string(page + 41)) +
+                Paragraph(700, 4, std::string("Words of page ") + "abc"[page]).first;
+       },
+       {"in line 3."},
+       {"Chapter", "41"}},
+      {"a foot within a box, and a head on a swatch",
+       [&](int page) {
+         return "0.6 g 60 750 200 30 re f 0 g " + Text(72, 760, "Grey 0.60") + body + "60 30 300 30 re S" +
+                Text(72, 40, "Keep this sheet dry") + Text(300, 100, std::to_string(page + 17));
+       },
+       {"Grey 0.60", "Keep this sheet dry"},
+       {"17"}},
       {"a grid of swatches",
        [&](int page) {
          std::string grid = Text(72, 760, "Greys from 0." + std::to_string(10 + 30 * page));

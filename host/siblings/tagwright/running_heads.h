@@ -1,0 +1,62 @@
+// Telling the lines that run over a document's pages, as its running heads and feet do, from those of the pages around.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "host/pdf/document.h"
+#include "host/pdf/geometry.h"
+#include "host/siblings/tagwright/page_numbers.h"
+
+namespace host::tagwright {
+
+/// A band across the page, such as where its body text stands: from the top of the first line to the foot of the last.
+struct Band {
+  double bottom = 0;
+  double top = 0;
+};
+
+/// One of the lines at the top or the foot of a page's text, where running heads and folios stand.
+struct MarginLine {
+  bool top = false;
+  double baseline = 0;
+  double size = 0;
+  MaskedText text;
+  Band body;  ///< Of its page: the lines that do not stand apart in its margins.
+  /// How many pages on from the page that it is compared for its own page is (fewer than none before it): a page
+  /// number steps by as many.
+  int32_t pagesOn = 0;
+  /// What is drawn between the line and the edge of its page, over the line's width, as one box: nothing, or what a
+  /// running head would stand on or under, such as a band across the page, a frame around it or a rule at its edge.
+  std::optional<Rect> ground;
+  /// It is drawn on or within a drawing narrower than the page's text that stops short of the page's edge, such as a
+  /// swatch, a box or a grid's cells: it is the text's own.
+  bool onContent = false;
+};
+
+/// Whether `line` and `other`, of a page around, are one running head or foot: they stand alike, on nothing or on
+/// grounds alike, and read alike but for a page number that steps with the page. A line whose other numbers differ is
+/// content, such as a row of a grid of swatches or the reading on a statement.
+bool RunsOn(const MarginLine& line, const MarginLine& other);
+
+/// The margin lines of a document's pages as they were first read, before a page was laid out anew.
+class MarginLineBook {
+ public:
+  using Reader = std::function<std::vector<MarginLine>(int32_t page)>;
+
+  explicit MarginLineBook(Document& document) : pageCount_(document.PageCount()) {}
+
+  /// Those of the pages around `page` on which its running heads would stand again, each with how many pages on.
+  std::vector<MarginLine> Around(int32_t page, const Reader& read);
+  void Keep(int32_t page, std::vector<MarginLine> lines) { lines_[page] = std::move(lines); }
+
+ private:
+  int32_t pageCount_;
+  std::map<int32_t, std::vector<MarginLine>> lines_;
+};
+
+}  // namespace host::tagwright
