@@ -10,7 +10,7 @@ PageAnalysis AnalyzeInDocument(const Page& page, PageContent& content, const Con
     return MarginLinesOf(neighbour, read(neighbour));
   });
   Furnishing furnishing{.nearby = nearby};
-  PageAnalysis analysis{.blocks = AnalyzePage(content, page.CropBox(), Scope::kAllContent, &furnishing)};
+  PageAnalysis analysis{.layout = AnalyzePage(content, page.CropBox(), Scope::kAllContent, &furnishing)};
   marginLines.Keep(page.Number(), std::move(furnishing.margins));
   analysis.furniture = std::move(furnishing.furniture);
   return analysis;

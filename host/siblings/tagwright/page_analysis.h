@@ -10,9 +10,9 @@
 
 namespace host::tagwright {
 
-/// The blocks of all that a page shows, and its furniture apart from them.
+/// The blocks of all that a page shows with their groups, and its furniture apart from them.
 struct PageAnalysis {
-  std::vector<Block> blocks;
+  Layout layout;
   std::vector<Furniture> furniture;
 };
 

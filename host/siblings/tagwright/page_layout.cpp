@@ -45,10 +45,11 @@ std::vector<Flow> FlowsOf(const PageContent& content, const std::vector<Fragment
 }  // namespace
 
 bool Continues(const Block& previous, const Block& next) {
-  return previous.endsMidSentence && next.startsMidSentence && SameSize(previous.size, next.size);
+  return previous.group == kNoGroup && next.group == kNoGroup && previous.endsMidSentence && next.startsMidSentence &&
+         SameSize(previous.size, next.size);
 }
 
-std::vector<Block> AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furnishing* furnishing) {
+Layout AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furnishing* furnishing) {
   std::vector<Fragment> fragments = FindFragments(content, visible, scope);
   if (furnishing != nullptr) {
     furnishing->margins = MarginLinesOf(content, fragments, visible);
@@ -61,9 +62,9 @@ std::vector<Block> AnalyzePage(PageContent& content, const Rect& visible, Scope 
     flows[0].fragments.push_back({.box = box, .baseline = box.y0, .size = kFigureEm, .figure = &figure});
   }
 
-  std::vector<Block> blocks;
-  for (Flow& flow : flows) AppendBlocks(content, OrderForReading(std::move(flow.fragments)), blocks);
-  return blocks;
+  Layout layout;
+  for (Flow& flow : flows) AppendBlocks(content, OrderForReading(std::move(flow.fragments)), layout.blocks);
+  return layout;
 }
 
 }  // namespace host::tagwright

@@ -2,11 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "host/pdf/content/page_content.h"
 
 namespace host::tagwright {
+
+/// Where a block or a group stands at the top of the page's tree, in no group.
+inline constexpr int32_t kNoGroup = -1;
 
 /// A paragraph or a figure.
 struct Block {
@@ -22,9 +26,31 @@ struct Block {
   bool centred = false;
   bool startsMidSentence = false;
   bool endsMidSentence = false;  ///< And in a full line.
+
+  int32_t group = kNoGroup;  ///< The innermost group that holds it.
 };
 
-/// Whether `next`, at the top of a column or page, is the rest of the paragraph `previous`.
+/// An element that holds blocks, or other groups: a table with its rows and cells, or a list with its items, their
+/// labels and bodies. A group may hold nothing, as an empty cell does.
+struct Group {
+  const char* type = "";      ///< A standard structure type, such as "Table", "TR", "TD", "L", "LI" or "LBody".
+  int32_t parent = kNoGroup;  ///< A group comes after its parent.
+  std::optional<Rect> box;    ///< In user space: a table's and its cells'.
+  int32_t rowSpan = 1;
+  int32_t colSpan = 1;
+  const char* scope = nullptr;          ///< A header cell's: "Column" or "Row".
+  const char* listNumbering = nullptr;  ///< A list's, such as "Disc" or "Decimal".
+};
+
+/// What a page shows, as the tree of its structure: the groups in the order in which the tree holds them, and the
+/// blocks in reading order, which visits the groups in that order too.
+struct Layout {
+  std::vector<Block> blocks;
+  std::vector<Group> groups;
+};
+
+/// Whether `next`, at the top of a column or page, is the rest of the paragraph `previous`. A paragraph in a group
+/// neither continues nor is continued.
 bool Continues(const Block& previous, const Block& next);
 
 /// What to analyse. Artifacts are never part of it.
@@ -36,9 +62,8 @@ inline bool InScope(const Marking& marking, Scope scope) {
 
 struct Furnishing;
 
-/// The blocks within `visible`, in reading order. Hyphens that only break a word become soft hyphens in `content`.
-/// With `furnishing`, the page's furniture is told apart and left out of them.
-std::vector<Block> AnalyzePage(PageContent& content, const Rect& visible, Scope scope,
-                               Furnishing* furnishing = nullptr);
+/// The blocks within `visible`, in reading order, and their groups. Hyphens that only break a word become soft hyphens
+/// in `content`. With `furnishing`, the page's furniture is told apart and left out of them.
+Layout AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furnishing* furnishing = nullptr);
 
 }  // namespace host::tagwright

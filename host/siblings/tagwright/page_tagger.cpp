@@ -36,14 +36,17 @@ void PageTagger::Tag(const Page& page, Purpose purpose) {
   PageContent& content = reading->content;
   const PageAnalysis analysis = AnalyzeInDocument(
       page, content, [&](const Page& other) -> const PageContent& { return ReadAhead(other.Number()).content; });
-  Division division = DivideIntoParts(page, content, analysis.blocks, analysis.furniture);
-  if (purpose == Purpose::kLaidOutAnew) DarkenPaleText(content, analysis.blocks, division.assignment);
+  const Layout& layout = analysis.layout;
+  Division division = DivideIntoParts(page, content, layout.blocks, analysis.furniture);
+  if (purpose == Purpose::kLaidOutAnew) DarkenPaleText(content, layout.blocks, division.assignment);
   MarkedContent marked = MarkParts(reading->program, content, division.assignment);
-  TagSequences(division, marked);
+  TagSequences(division, layout.groups, marked);
   sink_.SetContents(document_.NewStream(marked.Finish()), reading->program.Resources());
 }
 
-void PageTagger::TagSequences(const Division& division, MarkedContent& marked) {
+void PageTagger::TagSequences(const Division& division, const std::vector<Group>& groups, MarkedContent& marked) {
+  groups_ = &groups;
+  groupElements_.clear();
   std::vector<std::vector<ContentElement*>> containers(division.parts.size());
   for (MarkedContent::Sequence& sequence : marked.sequences) containers[sequence.part].push_back(&sequence.container);
   const Part* previous = nullptr;
@@ -64,6 +67,8 @@ void PageTagger::TagSequences(const Division& division, MarkedContent& marked) {
     }
     previous = &part;
   }
+  GroupElement(static_cast<int32_t>(groups.size()) - 1);
+  groups_ = nullptr;
 }
 
 std::unique_ptr<PageTagger::Reading> PageTagger::TakeReading(int32_t number) {
@@ -99,7 +104,7 @@ Object PageTagger::ElementFor(const Part& part, const Part* previous) {
   const bool startsBlock = previous == nullptr || previous->block != part.block;
   if (startsBlock) {
     if (previous != nullptr || !Continues(lastBlock_, *part.block)) blockElement_ = AddBlock(*part.block);
-    lastBlock_ = {.size = part.block->size, .endsMidSentence = part.block->endsMidSentence};
+    lastBlock_ = {.size = part.block->size, .endsMidSentence = part.block->endsMidSentence, .group = part.block->group};
   }
   if (!part.link.IsNull() && (startsBlock || previous->link != part.link)) {
     linkElement_ = sink_.AddElement(blockElement_, "Link");
@@ -117,7 +122,7 @@ Object PageTagger::ElementFor(const Part& part, const Part* previous) {
 }
 
 Object PageTagger::AddBlock(const Block& block) {
-  const Object element = sink_.AddElement({}, block.isFigure ? "Figure" : "P");
+  const Object element = sink_.AddElement(GroupElement(block.group), block.isFigure ? "Figure" : "P");
   const auto set = [&](const char* key, Object value) { sink_.SetAttribute(element, key, "Layout", value); };
   const auto setLength = [&](const char* key, double points) {
     if (points >= 1) set(key, Object::Real(std::round(points * 10) / 10));
@@ -129,6 +134,24 @@ Object PageTagger::AddBlock(const Block& block) {
   setLength("SpaceBefore", block.spaceBefore);
   setLength("TextIndent", block.textIndent);
   if (block.centred) set("TextAlign", Object::Name("Center"));
+  return element;
+}
+
+Object PageTagger::GroupElement(int32_t index) {
+  if (index < 0) return {};
+  while (std::ssize(groupElements_) <= index) groupElements_.push_back(AddGroup((*groups_)[groupElements_.size()]));
+  return groupElements_[index];
+}
+
+Object PageTagger::AddGroup(const Group& group) {
+  const Object element = sink_.AddElement(GroupElement(group.parent), group.type);
+  if (group.box) sink_.SetAttribute(element, "BBox", "Layout", document_.NewRect(*group.box));
+  if (group.rowSpan > 1) sink_.SetAttribute(element, "RowSpan", "Table", Object::Integer(group.rowSpan));
+  if (group.colSpan > 1) sink_.SetAttribute(element, "ColSpan", "Table", Object::Integer(group.colSpan));
+  if (group.scope != nullptr) sink_.SetAttribute(element, "Scope", "Table", Object::Name(group.scope));
+  if (group.listNumbering != nullptr) {
+    sink_.SetAttribute(element, "ListNumbering", "List", Object::Name(group.listNumbering));
+  }
   return element;
 }
 

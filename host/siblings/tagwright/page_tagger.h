@@ -34,6 +34,10 @@ class PageTagger {
   /// The element that gets the part's content. `previous` is the page's part before it, or null.
   Object ElementFor(const Part& part, const Part* previous);
   Object AddBlock(const Block& block);
+  /// The element of the page's group `index`, made together with those before it that are not made yet, so that an
+  /// empty group stands in its place; null for no group.
+  Object GroupElement(int32_t index);
+  Object AddGroup(const Group& group);
   Object ArtifactProperties(ArtifactKind kind);
 
   /// A page's content, read once for the pages around it and for itself.
@@ -46,13 +50,15 @@ class PageTagger {
   /// A page that is to be tagged later.
   const Reading& ReadAhead(int32_t number);
   std::unique_ptr<Reading> Read(int32_t number);
-  void TagSequences(const Division& division, MarkedContent& marked);
+  void TagSequences(const Division& division, const std::vector<Group>& groups, MarkedContent& marked);
 
   Document& document_;
   StructureSink& sink_;
   Block lastBlock_;
   Object blockElement_;
   Object linkElement_;
+  const std::vector<Group>* groups_ = nullptr;             ///< The page's.
+  std::vector<Object> groupElements_;                      ///< Of the page's groups made so far, in their order.
   std::map<int32_t, std::unique_ptr<Reading>> readAhead_;  ///< For the margin lines of pages before they are tagged.
 };
 

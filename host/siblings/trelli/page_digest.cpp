@@ -43,7 +43,7 @@ PageDigest DigestPage(const Page& page, const TextSelection* selection) {
 
   if (hasLooseText) {
     const tagwright::Scope scope = tagwright::Scope::kUntaggedContent;
-    digest.looseText = Inferred(content, tagwright::AnalyzePage(content, page.CropBox(), scope), scope);
+    digest.looseText = Inferred(content, tagwright::AnalyzePage(content, page.CropBox(), scope).blocks, scope);
   }
   for (Drawing& drawing : content.drawings) {
     const Marking marking = drawing.marking;
@@ -61,7 +61,7 @@ std::vector<InferredBlock> InferBlocks(const Page& page) {
         neighbour = InterpretPage(other);
         return neighbour;
       });
-  return Inferred(content, analysis.blocks, tagwright::Scope::kAllContent);
+  return Inferred(content, analysis.layout.blocks, tagwright::Scope::kAllContent);
 }
 
 }  // namespace host::trelli
