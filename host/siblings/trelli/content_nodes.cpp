@@ -116,12 +116,28 @@ Node& AppendBlock(Node& parent, int32_t page, bool isFigure) {
   return block;
 }
 
-void AppendBlocks(Node& parent, int32_t page, const std::vector<InferredBlock>& blocks) {
-  for (const InferredBlock& inferred : blocks) {
-    Node& block = AppendBlock(parent, page, inferred.isFigure);
-    AppendContent(block, page, inferred.content);
-    block.FitToKids();
+void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred) {
+  // The groups' nodes are made in their order, so that one that holds nothing still stands in its place.
+  std::vector<Node*> groups;
+  RoleMap roles{Object()};
+  const auto groupNode = [&](int32_t index) -> Node& {
+    while (std::ssize(groups) <= index) {
+      const tagwright::Group& group = inferred.groups[groups.size()];
+      Node& holder = group.parent == tagwright::kNoGroup ? parent : *groups[group.parent];
+      Node& node = holder.AddKid(TrelliCategory::kElement, Atom(group.type));
+      node.role = roles.RoleOf(node.type);
+      node.page = page;
+      groups.push_back(&node);
+    }
+    return index == tagwright::kNoGroup ? parent : *groups[index];
+  };
+  for (const InferredBlock& block : inferred.blocks) {
+    Node& node = AppendBlock(groupNode(block.group), page, block.isFigure);
+    AppendContent(node, page, block.content);
+    node.FitToKids();
   }
+  groupNode(static_cast<int32_t>(inferred.groups.size()) - 1);
+  for (auto group = groups.rbegin(); group != groups.rend(); ++group) (*group)->FitToKids();
 }
 
 }  // namespace host::trelli

@@ -18,6 +18,7 @@ void GroupRunsByPlace(Node& paragraph);
 
 /// Appends a made-up paragraph or figure that has no content yet.
 Node& AppendBlock(Node& parent, int32_t page, bool isFigure = false);
-void AppendBlocks(Node& parent, int32_t page, const std::vector<InferredBlock>& blocks);
+/// Appends the inferred blocks of a page, within elements for the groups that hold them.
+void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred);
 
 }  // namespace host::trelli

@@ -1,5 +1,7 @@
 #include "host/siblings/trelli/page_digest.h"
 
+#include <utility>
+
 #include "host/pdf/content/interpreter.h"
 #include "host/pdf/document.h"
 #include "host/siblings/tagwright/page_analysis.h"
@@ -9,14 +11,13 @@ namespace host::trelli {
 namespace {
 
 /// What the blocks that were inferred for `scope` hold.
-std::vector<InferredBlock> Inferred(const PageContent& content, const std::vector<tagwright::Block>& blocks,
-                                    tagwright::Scope scope) {
-  std::vector<InferredBlock> inferred;
-  for (const tagwright::Block& block : blocks) {
+InferredPage Inferred(const PageContent& content, tagwright::Layout layout, tagwright::Scope scope) {
+  InferredPage inferred{.groups = std::move(layout.groups)};
+  for (const tagwright::Block& block : layout.blocks) {
     // Beside tagged content, a drawing without tags is taken for decoration.
     if (block.isFigure && block.glyphs.empty() && scope == tagwright::Scope::kUntaggedContent) continue;
-    InferredBlock& added =
-        inferred.emplace_back(InferredBlock{block.isFigure, {ReadPassage(content, block.glyphs), {}}});
+    InferredBlock& added = inferred.blocks.emplace_back(
+        InferredBlock{block.isFigure, {ReadPassage(content, block.glyphs), {}}, block.group});
     for (const uint32_t drawing : block.drawings) added.content.drawings.push_back(content.drawings[drawing]);
   }
   return inferred;
@@ -43,7 +44,7 @@ PageDigest DigestPage(const Page& page, const TextSelection* selection) {
 
   if (hasLooseText) {
     const tagwright::Scope scope = tagwright::Scope::kUntaggedContent;
-    digest.looseText = Inferred(content, tagwright::AnalyzePage(content, page.CropBox(), scope).blocks, scope);
+    digest.looseText = Inferred(content, tagwright::AnalyzePage(content, page.CropBox(), scope), scope);
   }
   for (Drawing& drawing : content.drawings) {
     const Marking marking = drawing.marking;
@@ -53,15 +54,15 @@ PageDigest DigestPage(const Page& page, const TextSelection* selection) {
   return digest;
 }
 
-std::vector<InferredBlock> InferBlocks(const Page& page) {
+InferredPage InferBlocks(const Page& page) {
   PageContent content = InterpretPage(page);
   PageContent neighbour;
-  const tagwright::PageAnalysis analysis =
+  tagwright::PageAnalysis analysis =
       tagwright::AnalyzeInDocument(page, content, [&](const Page& other) -> const PageContent& {
         neighbour = InterpretPage(other);
         return neighbour;
       });
-  return Inferred(content, analysis.layout.blocks, tagwright::Scope::kAllContent);
+  return Inferred(content, std::move(analysis.layout), tagwright::Scope::kAllContent);
 }
 
 }  // namespace host::trelli

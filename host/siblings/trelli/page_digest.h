@@ -6,6 +6,7 @@
 
 #include "host/pdf/content/text_flow.h"
 #include "host/pdf/content/text_selection.h"
+#include "host/siblings/tagwright/page_layout.h"
 
 namespace host::trelli {
 
@@ -20,18 +21,25 @@ struct Content {
 struct InferredBlock {
   bool isFigure = false;
   Content content;
+  int32_t group = tagwright::kNoGroup;  ///< The innermost group that holds it.
+};
+
+/// The blocks inferred for a page, in reading order, and the groups that hold them, as tag inference lays them out.
+struct InferredPage {
+  std::vector<InferredBlock> blocks;
+  std::vector<tagwright::Group> groups;
 };
 
 struct PageDigest {
   std::map<SequenceId, Content> sequences;
-  std::vector<Drawing> looseDrawings;    ///< Those outside every sequence, artifacts included.
-  std::vector<InferredBlock> looseText;  ///< The same for text, but without artifacts.
+  std::vector<Drawing> looseDrawings;  ///< Those outside every sequence, artifacts included.
+  InferredPage looseText;              ///< The same for text, but without artifacts.
 };
 
 /// With a selection, the digest has the selected text alone.
 PageDigest DigestPage(const Page& page, const TextSelection* selection);
 
 /// The page's paragraphs and figures, whatever its tags say, without its running heads, folios and line numbers.
-std::vector<InferredBlock> InferBlocks(const Page& page);
+InferredPage InferBlocks(const Page& page);
 
 }  // namespace host::trelli
