@@ -547,7 +547,7 @@ TEST_F(TagwrightTest, TellsRunningHeadsByTheirPageNumbersThatStepWithThePage) {
   }
 }
 
-TEST_F(TagwrightTest, BeginsAParagraphAtEachNumberOfAList) {
+TEST_F(TagwrightTest, BeginsAnItemAtEachNumberOfAList) {
   const std::string fonts = "/Resources << /Font << /F1 << /Subtype /Type1 /BaseFont /Helvetica >> >> >>";
   // Lines as long as the measure, so that only the labels can part them.
   const std::string words = " vudu beke nuvidave gutate nipa vido beteki teto sitadesa leta vadipuvo relubutu mirimugu";
@@ -557,12 +557,12 @@ TEST_F(TagwrightTest, BeginsAParagraphAtEachNumberOfAList) {
                              {"A.", "B.", "C.", "D."}}) {
     SCOPED_TRACE(labels[1]);
     std::string content;
-    std::vector<std::string> expected;
+    std::string items;
     for (size_t n = 0; n < labels.size(); ++n) {
       content += Text(72, 700 - 12.0 * static_cast<double>(n), labels[n] + words);
-      expected.push_back("P(" + labels[n] + words + ")");
+      items += "LI(Lbl(" + labels[n] + " )LBody(" + words.substr(1) + "))";
     }
-    EXPECT_EQ(TagPage(content, fonts), expected);
+    EXPECT_THAT(TagPage(content, fonts), ElementsAre("L(" + items + ")"));
   }
 }
 

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/runtime/atoms.h"
+#include "host/siblings/tagwright/list_labels.h"
+#include "sdk/tectra.h"
+#include "tests/host/siblings/structure_test.h"
+
+namespace host {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+std::string Text(double x, double y, const std::string& text, const std::string& font = "/F1 10") {
+  return "BT " + font + " Tf " + std::to_string(x) + " " + std::to_string(y) + " Td (" + text + ") Tj ET\n";
+}
+
+/// A label and its text, drawn apart as a tab parts them.
+std::string Item(double x, double y, const std::string& label, const std::string& text) {
+  return Text(x, y, label) + Text(x + 18, y, text);
+}
+
+class ListsTest : public StructureTest {
+ protected:
+  /// The document's blocks once it is tagged, each as an outline.
+  std::vector<std::string> Tag(const std::vector<std::string>& pages, const std::string& entries = "") {
+    PdfBuilder pdf;
+    for (const std::string& page : pages) pdf.AddPage(page, entries);
+    document_ = &OpenPdf(pdf);
+    const TectraOptions options{.flags = kTectraFlagsDocument};
+    EXPECT_TRUE(TectraTagDocument(document_->Handle(), &options));
+    std::vector<std::string> outlines;
+    for (TrelliNode block : BlocksOf(*document_)) outlines.push_back(Outline(block));
+    return outlines;
+  }
+
+  /// The ListNumbering of each list of the document, in order.
+  std::vector<std::string> Numberings() {
+    std::vector<std::string> numberings;
+    const auto visit = [&](const auto& self, TrelliNode node) -> void {
+      if (TrelliNodeGetType(node) == Atom("L"))
+        numberings.emplace_back(AttributeOf(node, "ListNumbering", "List").AsName());
+      for (TrelliNode kid : KidsOf(node)) self(self, kid);
+    };
+    visit(visit, RootOf(*document_));
+    return numberings;
+  }
+
+  Document* document_ = nullptr;
+};
+
+TEST(ListLabels, ReadTheWaysThatItemsAreCounted) {
+  struct Case {
+    std::u16string token;
+    std::optional<int32_t> decimal;
+    std::optional<int32_t> alpha;
+    std::optional<int32_t> roman;
+  };
+  const Case cases[] = {
+      {u"1.", 1, {}, {}},   {u"12)", 12, {}, {}}, {u"(3)", 3, {}, {}},   {u"b.", {}, 2, {}},
+      {u"(c)", {}, 3, 100}, {u"iv.", {}, {}, 4},  {u"XII.", {}, {}, 12}, {u"i)", {}, 9, 1},
+  };
+  for (const auto& [token, decimal, alpha, roman] : cases) {
+    const std::optional<tagwright::Label> label = tagwright::ReadLabel(token);
+    ASSERT_TRUE(label) << token.size();
+    EXPECT_EQ(label->decimal, decimal);
+    EXPECT_EQ(label->alpha, alpha);
+    EXPECT_EQ(label->roman, roman);
+  }
+  // Years, amounts, words and abbreviations; a numeral as it is never written.
+  for (const std::u16string token : {u"2024", u"1994.", u"1.5", u"mix.", u"e.g.", u"(a.", u"iiii.", u"No.", u"ab)"})
+    EXPECT_FALSE(tagwright::ReadLabel(token)) << token.size();
+  EXPECT_EQ(tagwright::ReadLabel(u"\u2022")->bullet, u'\u2022');
+  EXPECT_FALSE(tagwright::ReadLabel(u"1.")->SharesFormWith(*tagwright::ReadLabel(u"1)")));
+  EXPECT_TRUE(tagwright::ReadLabel(u"i.")->SharesFormWith(*tagwright::ReadLabel(u"a.")));
+}
+
+TEST_F(ListsTest, NestsTheItemsOfAListAsThePageSetsThemIn) {
+  const std::string page = Text(72, 720, "Before the list.") + Item(72, 700, "1.", "one") +
+                           Item(90, 686, "a.", "apple") + Item(90, 672, "b.", "berry") + Item(108, 658, "i.", "ivy") +
+                           Item(108, 644, "ii.", "ink") + Item(90, 630, "c.", "cherry") + Item(72, 616, "2.", "two") +
+                           Text(72, 590, "After it.");
+  EXPECT_THAT(
+      Tag({page}),
+      ElementsAre("P(Before the list.)",
+                  "L(LI(Lbl(1. )LBody(oneL(LI(Lbl(a. )LBody(apple))LI(Lbl(b. )LBody(berryL(LI(Lbl(i. )LBody(ivy))"
+                  "LI(Lbl(ii. )LBody(ink)))))LI(Lbl(c. )LBody(cherry)))))LI(Lbl(2. )LBody(two)))",
+                  "P(After it.)"));
+  EXPECT_THAT(Numberings(), ElementsAre("Decimal", "LowerAlpha", "LowerRoman"));
+}
+
+TEST_F(ListsTest, HangsTheFurtherLinesOfAnItemAtItsTextAndPartsItemsThatRunTogether) {
+  // Lines as long as the measure, so that only the labels part them.
+  const std::string words = "vudu beke nuvidave gutate nipa vido beteki teto sitadesa leta vadipuvo relubutu";
+  const std::string more = "and then some more";
+  // Bullets in one text object; each further line where the text after the bullet and its blank begins.
+  const std::string bullets = "BT /F1 10 Tf 72 700 Td (\\225 " + words + ") Tj 6.28 -12 Td (" + more +
+                              ") Tj -6.28 -12 Td (\\225 " + words + ") Tj 6.28 -12 Td (" + more + ") Tj ET\n";
+  const std::string stars = Text(72, 640, "* " + words) + Text(72, 628, "* " + words);
+  EXPECT_THAT(Tag({bullets + stars},
+                  "/Resources << /Font << /F1 << /Subtype /Type1 /BaseFont /Helvetica "
+                  "/Encoding /WinAnsiEncoding >> >> >>"),
+              ElementsAre("L(LI(Lbl(\u2022 )LBody(" + words + " " + more + "))LI(Lbl(\u2022 )LBody(" + words + " " +
+                              more + ")))",
+                          "L(LI(Lbl(* )LBody(" + words + "))LI(Lbl(* )LBody(" + words + ")))"));
+  EXPECT_THAT(Numberings(), ElementsAre("Disc", ""));
+}
+
+TEST_F(ListsTest, GoesOnWithTheListThatEndsThePageBefore) {
+  const std::string foot = Text(72, 600, "Text after the list.");
+  EXPECT_THAT(Tag({Text(72, 720, "Before.") + Item(72, 700, "3.", "three") + Item(72, 686, "4.", "four"),
+                   Item(72, 700, "5.", "five") + foot, Item(72, 700, "6.", "six") + foot}),
+              ElementsAre("P(Before.)", "L(LI(Lbl(3. )LBody(three))LI(Lbl(4. )LBody(four))LI(Lbl(5. )LBody(five)))",
+                          "P(Text after the list.)", "P(6. six)", "P(Text after the list.)"));
+}
+
+TEST_F(ListsTest, TakesNoOtherNumberedTextForAList) {
+  const struct {
+    const char* name;
+    std::string page;
+  } cases[] = {
+      {"sentences that start with a number",
+       Text(72, 700, "2024 was a dry year, and the river ran low.") + Text(72, 680, "1999 was a wet one.")},
+      {"a heading and its text", Text(72, 700, "1. Introduction", "/F2 14") + Text(72, 680, "The text.")},
+      {"numbered lines of code", Text(72, 700, "1. x = 1", "/F5 10") + Text(72, 688, "2. y = 2", "/F5 10")},
+      {"a clause number within running text",
+       Text(72, 700, "The tenant keeps the garden in order as it is set out in clause") +
+           Text(72, 688, "2. of the lease, and he mows the lawn whenever the grass") +
+           Text(72, 676, "3. inches high or more, which the lease says too.")},
+      {"rows of a table without rules", Text(72, 700, "1.") + Text(100, 700, "apples") + Text(300, 700, "3.50") +
+                                            Text(72, 686, "2.") + Text(100, 686, "pears") + Text(300, 686, "4.10")},
+      {"lines that hang from a label but not where its text begins",
+       Text(72, 700, "1. The first line") + Text(150, 686, "stands far off") + Text(72, 672, "2. The second")},
+  };
+  for (const auto& [name, page] : cases) {
+    SCOPED_TRACE(name);
+    for (const std::string& outline : Tag({page})) EXPECT_THAT(outline, Not(HasSubstr("L(")));
+  }
+}
+
+}  // namespace
+}  // namespace host
