@@ -11,6 +11,7 @@
 
 #include "host/pdf/content/text_flow.h"
 #include "host/siblings/tagwright/group_tree.h"
+#include "host/siblings/tagwright/lines.h"
 
 namespace host::tagwright {
 namespace {
@@ -94,8 +95,18 @@ std::optional<LineLabel> LabelOf(const PageContent& content, const Block& block,
 
 bool IsCode(const PageContent& content, const Block& block) {
   return std::ranges::all_of(block.glyphs, [&](uint32_t glyph) {
-    return content.RunOf(content.glyphs[glyph]).style.face->familyClass == FamilyClass::kMonospace;
+    const FontFace* face = content.RunOf(content.glyphs[glyph]).style.face;
+    return face != nullptr && face->familyClass == FamilyClass::kMonospace;
   });
+}
+
+/// An entry of a table of contents, whose number is that of its section.
+bool EndsInPageReference(const PageContent& content, const Block& block, const BlockLine& line) {
+  Line read;
+  for (size_t index = line.first; index < line.end; ++index)
+    read.text += content.TextOf(content.glyphs[block.glyphs[index]]);
+  read.text.erase(read.text.find_last_not_of(u' ') + 1);
+  return read.EndsInPageReference();
 }
 
 /// The label of a block that is a list item: its further lines stand where its text begins, or where its label does,
@@ -109,6 +120,7 @@ std::optional<LineLabel> ItemLabelOf(const PageContent& content, const Block& bl
     if (std::abs(line.left - found->textLeft) > found->Leeway() && std::abs(line.left - found->left) > found->Leeway())
       return std::nullopt;
   }
+  if (EndsInPageReference(content, block, lines.back())) return std::nullopt;
   return found;
 }
 
@@ -184,39 +196,45 @@ Counting CountingOf(std::span<const Label* const> labels) {
   return best;
 }
 
-/// Builds the lists of one run of items, which follow each other in one group.
+/// The groups of the lists of one run of items, which follow each other in one group, and the LBody of each item
+/// among them.
+struct RunOfLists {
+  Insertion insertion;
+  std::vector<std::pair<size_t, int32_t>> bodies;  ///< Each item's block, and the index of its LBody.
+};
+
 class ListBuilder {
  public:
-  ListBuilder(Layout& layout, std::span<const std::optional<LineLabel>> labels) : layout_(layout), labels_(labels) {}
+  ListBuilder(const Layout& layout, std::span<const std::optional<LineLabel>> labels)
+      : layout_(layout), labels_(labels) {}
 
   /// `goesOn` makes the first list go on with the one that ended the page before.
-  void Build(size_t first, size_t end, bool goesOn) {
-    parent_ = layout_.blocks[first].group;
-    at_ = PlaceFor(first);
+  RunOfLists Build(size_t first, size_t end, bool goesOn) {
+    run_.insertion.parent = layout_.blocks[first].group;
+    run_.insertion.at = PlaceFor(first);
     for (size_t block = first; block < end; ++block) Add(block);
     while (!levels_.empty()) Close();
-    if (goesOn) added_[0].continuesList = true;
-    const std::vector<std::pair<size_t, int32_t>> bodies = std::exchange(bodies_, {});
-    InsertGroups(layout_, at_, added_);
-    for (const auto& [block, body] : bodies) layout_.blocks[block].group = at_ + body;
+    run_.insertion.groups[0].continuesList = goesOn;
+    return std::move(run_);
   }
 
  private:
   struct Level {
     LineLabel label;
-    int32_t list = 0;  ///< Of the groups added.
+    int32_t list = 0;
     int32_t body = 0;  ///< The LBody of its latest item.
     std::vector<const Label*> labels;
   };
 
   /// Where the tree takes a list that begins with `block`: after all that comes before it in its group, or at the top.
   int32_t PlaceFor(size_t block) const {
-    if (parent_ != kNoGroup) return SubtreeEnd(layout_, parent_);
+    const int32_t parent = run_.insertion.parent;
+    if (parent != kNoGroup) return SubtreeEnd(layout_.groups, parent);
     for (size_t before = block; before-- > 0;) {
       int32_t top = layout_.blocks[before].group;
       if (top == kNoGroup) continue;
       while (layout_.groups[top].parent != kNoGroup) top = layout_.groups[top].parent;
-      return SubtreeEnd(layout_, top);
+      return SubtreeEnd(layout_.groups, top);
     }
     return 0;
   }
@@ -224,52 +242,52 @@ class ListBuilder {
   void Add(size_t block) {
     const LineLabel& label = *labels_[block];
     while (!levels_.empty()) {
-      Level& level = levels_.back();
+      const Level& level = levels_.back();
       if (label.IsSiblingOf(level.label.left, level.label.textLeft)) {
         if (label.label.SharesFormWith(level.label.label)) break;
-        const int32_t parent = added_[level.list].parent;
+        const int32_t parent = groups()[level.list].parent;
         Close();
         Open(label, parent);
         break;
       }
       if (label.left > level.label.left + level.label.Leeway()) {
-        Open(label, at_ + level.body);
+        Open(label, level.body);
         break;
       }
       Close();
     }
-    if (levels_.empty()) Open(label, parent_);
+    if (levels_.empty()) Open(label, kNoGroup);
 
     Level& level = levels_.back();
     level.labels.push_back(&label.label);
-    const int32_t item = Append("LI", at_ + level.list);
-    Append("Lbl", at_ + item);
-    level.body = Append("LBody", at_ + item);
-    bodies_.emplace_back(block, level.body);
+    const int32_t item = Append("LI", level.list);
+    Append("Lbl", item);
+    level.body = Append("LBody", item);
+    run_.bodies.emplace_back(block, level.body);
   }
 
   void Open(const LineLabel& label, int32_t parent) {
-    levels_.push_back({.label = label, .list = Append("L", parent)});
+    const int32_t list = Append("L", parent);
+    levels_.push_back({.label = label, .list = list});
   }
 
   void Close() {
     const Level& level = levels_.back();
-    added_[level.list].listNumbering = ListNumberingOf(level.label.label.bullet, CountingOf(level.labels));
+    groups()[level.list].listNumbering = ListNumberingOf(level.label.label.bullet, CountingOf(level.labels));
     levels_.pop_back();
   }
 
   int32_t Append(const char* type, int32_t parent) {
-    added_.push_back({.type = type, .parent = parent});
-    return static_cast<int32_t>(added_.size()) - 1;
+    groups().push_back({.type = type, .parent = parent});
+    return static_cast<int32_t>(groups().size()) - 1;
   }
 
-  Layout& layout_;
+  std::vector<Group>& groups() { return run_.insertion.groups; }
+
+  const Layout& layout_;
   std::span<const std::optional<LineLabel>> labels_;
-  int32_t parent_ = kNoGroup;
-  int32_t at_ = 0;
-  std::vector<Group> added_;
+  RunOfLists run_;
   std::vector<Level> levels_;
-  std::vector<std::pair<size_t, int32_t>> bodies_;  ///< Each item's block, and its LBody among the groups added.
 };
 
 /// Each item's label and its text become blocks of their own, within its Lbl and its LBody.
@@ -303,6 +321,7 @@ std::optional<ListTail> FindLists(const PageContent& content, Layout& layout, co
   labels.reserve(layout.blocks.size());
   for (const Block& block : layout.blocks) labels.push_back(ItemLabelOf(content, block));
 
+  std::vector<RunOfLists> runs;
   for (size_t first = 0; first < labels.size();) {
     if (!labels[first]) {
       ++first;
@@ -314,8 +333,15 @@ std::optional<ListTail> FindLists(const PageContent& content, Layout& layout, co
     const bool goesOn = first == 0 && layout.blocks[first].group == kNoGroup && before &&
                         label.IsSiblingOf(before->labelLeft, before->textLeft) &&
                         label.label.SharesFormWith(before->label);
-    if (end - first > 1 || goesOn) ListBuilder(layout, labels).Build(first, end, goesOn);
+    if (end - first > 1 || goesOn) runs.push_back(ListBuilder(layout, labels).Build(first, end, goesOn));
     first = end;
+  }
+  std::vector<Insertion> insertions;
+  insertions.reserve(runs.size());
+  for (RunOfLists& run : runs) insertions.push_back(std::move(run.insertion));
+  const std::vector<int32_t> firsts = InsertGroups(layout, insertions);
+  for (size_t index = 0; index < runs.size(); ++index) {
+    for (const auto& [block, body] : runs[index].bodies) layout.blocks[block].group = firsts[index] + body;
   }
 
   std::optional<ListTail> tail;
