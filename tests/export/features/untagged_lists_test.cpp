@@ -1,6 +1,7 @@
 // Lists of pages without tags, as tag inference finds them and both readers draw the export.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/export/support/drawn_lists.h"
@@ -63,11 +64,19 @@ TEST_F(UntaggedLists, AreWrittenAsListsThatBothReadersNestAsThePageDid) {
   Paragraph("And the rest of the steps.");
   Item(0, "4.", "fourth step");
   Item(0, "5.", "later step");
-  Paragraph("2024 was a dry year, and this sentence is no item of a list.");
   PdfBuilder pdf;
+  pdf.AddPage(std::exchange(content_, {}));
+  // The list goes on at the top of the next page.
+  baseline_ = 760;
+  Item(0, "6.", "last step");
+  Paragraph("2024 was a dry year, and this sentence is no item of a list.");
   pdf.AddPage(content_);
   const std::string rtf = Export(pdf);
   EXPECT_THAT(rtf, HasSubstr("\\levelstartat4"));
+  // One list across the page break.
+  const RtfDocument read(rtf);
+  EXPECT_NE(read.RunOf("last step")["ls"], 0);
+  EXPECT_EQ(read.RunOf("last step")["ls"], read.RunOf("fourth step")["ls"]);
   EXPECT_THAT(rtf, HasSubstr("2024 was a dry year"));
   ExpectDrawnAsShown(rtf);
 }

@@ -16,13 +16,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-std::string Text(double x, double y, const std::string& text, const std::string& font = "/F1 10") {
-  return "BT " + font + " Tf " + std::to_string(x) + " " + std::to_string(y) + " Td (" + text + ") Tj ET\n";
-}
-
 /// A label and its text, drawn apart as a tab parts them.
 std::string Item(double x, double y, const std::string& label, const std::string& text) {
-  return Text(x, y, label) + Text(x + 18, y, text);
+  return ShownText(x, y, label) + ShownText(x + 18, y, text);
 }
 
 class ListsTest : public StructureTest {
@@ -81,10 +77,10 @@ TEST(ListLabels, ReadTheWaysThatItemsAreCounted) {
 }
 
 TEST_F(ListsTest, NestsTheItemsOfAListAsThePageSetsThemIn) {
-  const std::string page = Text(72, 720, "Before the list.") + Item(72, 700, "1.", "one") +
+  const std::string page = ShownText(72, 720, "Before the list.") + Item(72, 700, "1.", "one") +
                            Item(90, 686, "a.", "apple") + Item(90, 672, "b.", "berry") + Item(108, 658, "i.", "ivy") +
                            Item(108, 644, "ii.", "ink") + Item(90, 630, "c.", "cherry") + Item(72, 616, "2.", "two") +
-                           Text(72, 590, "After it.");
+                           ShownText(72, 590, "After it.");
   EXPECT_THAT(
       Tag({page}),
       ElementsAre("P(Before the list.)",
@@ -101,7 +97,7 @@ TEST_F(ListsTest, HangsTheFurtherLinesOfAnItemAtItsTextAndPartsItemsThatRunToget
   // Bullets in one text object; each further line where the text after the bullet and its blank begins.
   const std::string bullets = "BT /F1 10 Tf 72 700 Td (\\225 " + words + ") Tj 6.28 -12 Td (" + more +
                               ") Tj -6.28 -12 Td (\\225 " + words + ") Tj 6.28 -12 Td (" + more + ") Tj ET\n";
-  const std::string stars = Text(72, 640, "* " + words) + Text(72, 628, "* " + words);
+  const std::string stars = ShownText(72, 640, "* " + words) + ShownText(72, 628, "* " + words);
   EXPECT_THAT(Tag({bullets + stars},
                   "/Resources << /Font << /F1 << /Subtype /Type1 /BaseFont /Helvetica "
                   "/Encoding /WinAnsiEncoding >> >> >>"),
@@ -112,8 +108,8 @@ TEST_F(ListsTest, HangsTheFurtherLinesOfAnItemAtItsTextAndPartsItemsThatRunToget
 }
 
 TEST_F(ListsTest, GoesOnWithTheListThatEndsThePageBefore) {
-  const std::string foot = Text(72, 600, "Text after the list.");
-  EXPECT_THAT(Tag({Text(72, 720, "Before.") + Item(72, 700, "3.", "three") + Item(72, 686, "4.", "four"),
+  const std::string foot = ShownText(72, 600, "Text after the list.");
+  EXPECT_THAT(Tag({ShownText(72, 720, "Before.") + Item(72, 700, "3.", "three") + Item(72, 686, "4.", "four"),
                    Item(72, 700, "5.", "five") + foot, Item(72, 700, "6.", "six") + foot}),
               ElementsAre("P(Before.)", "L(LI(Lbl(3. )LBody(three))LI(Lbl(4. )LBody(four))LI(Lbl(5. )LBody(five)))",
                           "P(Text after the list.)", "P(6. six)", "P(Text after the list.)"));
@@ -125,17 +121,19 @@ TEST_F(ListsTest, TakesNoOtherNumberedTextForAList) {
     std::string page;
   } cases[] = {
       {"sentences that start with a number",
-       Text(72, 700, "2024 was a dry year, and the river ran low.") + Text(72, 680, "1999 was a wet one.")},
-      {"a heading and its text", Text(72, 700, "1. Introduction", "/F2 14") + Text(72, 680, "The text.")},
-      {"numbered lines of code", Text(72, 700, "1. x = 1", "/F5 10") + Text(72, 688, "2. y = 2", "/F5 10")},
+       ShownText(72, 700, "2024 was a dry year, and the river ran low.") + ShownText(72, 680, "1999 was a wet one.")},
+      {"a heading and its text", ShownText(72, 700, "1. Introduction", "/F2 14") + ShownText(72, 680, "The text.")},
+      {"numbered lines of code", ShownText(72, 700, "1. x = 1", "/F5 10") + ShownText(72, 688, "2. y = 2", "/F5 10")},
       {"a clause number within running text",
-       Text(72, 700, "The tenant keeps the garden in order as it is set out in clause") +
-           Text(72, 688, "2. of the lease, and he mows the lawn whenever the grass") +
-           Text(72, 676, "3. inches high or more, which the lease says too.")},
-      {"rows of a table without rules", Text(72, 700, "1.") + Text(100, 700, "apples") + Text(300, 700, "3.50") +
-                                            Text(72, 686, "2.") + Text(100, 686, "pears") + Text(300, 686, "4.10")},
-      {"lines that hang from a label but not where its text begins",
-       Text(72, 700, "1. The first line") + Text(150, 686, "stands far off") + Text(72, 672, "2. The second")},
+       ShownText(72, 700, "The tenant keeps the garden in order as it is set out in clause") +
+           ShownText(72, 688, "2. of the lease, and he mows the lawn whenever the grass") +
+           ShownText(72, 676, "3. inches high or more, which the lease says too.")},
+      {"rows of a table without rules", ShownText(72, 700, "1.") + ShownText(100, 700, "apples") +
+                                            ShownText(300, 700, "3.50") + ShownText(72, 686, "2.") +
+                                            ShownText(100, 686, "pears") + ShownText(300, 686, "4.10")},
+      {"lines that hang from a label but not where its text begins", ShownText(72, 700, "1. The first line") +
+                                                                         ShownText(150, 686, "stands far off") +
+                                                                         ShownText(72, 672, "2. The second")},
   };
   for (const auto& [name, page] : cases) {
     SCOPED_TRACE(name);
