@@ -87,7 +87,7 @@ std::optional<int32_t> Label::NumberAs(Counting counting) const {
 std::optional<Label> ReadLabel(std::u16string_view token) {
   if (token.size() == 1 && IsOneOf(token[0], kBullets)) return Label{.bullet = token[0]};
   Label label;
-  if (token.size() < 2 || !IsOneOf(token.back(), u".)]")) return std::nullopt;
+  if (token.size() < 2 || !IsOneOf(token.back(), u".)")) return std::nullopt;
   label.closing = token.back();
   token.remove_suffix(1);
   if (token.front() == u'(') {

@@ -14,7 +14,7 @@ enum class Counting { kNone, kDecimal, kLowerAlpha, kUpperAlpha, kLowerRoman, kU
 struct Label {
   char16_t bullet = 0;   ///< For a label that does not count.
   char16_t opening = 0;  ///< "(" or nothing.
-  char16_t closing = 0;  ///< ".", ")" or "]".
+  char16_t closing = 0;  ///< "." or ")".
   std::optional<int32_t> decimal;
   std::optional<int32_t> alpha;  ///< 1 for "a" or "A".
   std::optional<int32_t> roman;

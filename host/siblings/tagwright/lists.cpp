@@ -124,6 +124,14 @@ std::optional<LineLabel> ItemLabelOf(const PageContent& content, const Block& bl
   return found;
 }
 
+/// Whether `next` stands higher than `previous` ends, as at the top of the next column: the items of a list there
+/// are set apart from those before.
+bool BeginsColumn(const PageContent& content, const Block& previous, const Block& next) {
+  const Glyph& end = content.glyphs[previous.glyphs.back()];
+  const Glyph& start = content.glyphs[next.glyphs.front()];
+  return start.baseline > end.baseline + content.RunOf(end).style.size;
+}
+
 Block PieceOf(const Block& block, size_t first, size_t end) {
   const bool isFirst = first == 0;
   const bool isLast = end == block.glyphs.size();
@@ -328,7 +336,9 @@ std::optional<ListTail> FindLists(const PageContent& content, Layout& layout, co
       continue;
     }
     size_t end = first + 1;
-    while (end < labels.size() && labels[end] && layout.blocks[end].group == layout.blocks[first].group) ++end;
+    while (end < labels.size() && labels[end] && layout.blocks[end].group == layout.blocks[first].group &&
+           !BeginsColumn(content, layout.blocks[end - 1], layout.blocks[end]))
+      ++end;
     const LineLabel& label = *labels[first];
     const bool goesOn = first == 0 && layout.blocks[first].group == kNoGroup && before &&
                         label.IsSiblingOf(before->labelLeft, before->textLeft) &&

@@ -115,6 +115,21 @@ TEST_F(ListsTest, GoesOnWithTheListThatEndsThePageBefore) {
                           "P(Text after the list.)", "P(6. six)", "P(Text after the list.)"));
 }
 
+TEST_F(ListsTest, KeepsTheItemsOfEachColumnApart) {
+  // A list at the foot of the left column, and one at the head of the right column, which stands further right.
+  std::string page = ShownText(150, 730, "A title that runs across both of the columns", "/F2 16");
+  for (int line = 0; line < 5; ++line) {
+    const std::string words =
+        " column holds line " + std::to_string(line) + " of its running text" + (line == 4 ? ":" : "");
+    page += ShownText(72, 700 - 12.0 * line, "One" + words) + ShownText(320, 676 - 12.0 * line, "Two" + words);
+  }
+  page += ShownText(72, 640, "1. one") + ShownText(72, 628, "2. two") + ShownText(320, 700, "3. three") +
+          ShownText(320, 688, "4. four") + ShownText(72, 60, "Foot");
+  const std::vector<std::string> blocks = Tag({page});
+  EXPECT_THAT(blocks, testing::Contains("L(LI(Lbl(1. )LBody(one))LI(Lbl(2. )LBody(two)))"));
+  EXPECT_THAT(blocks, testing::Contains("L(LI(Lbl(3. )LBody(three))LI(Lbl(4. )LBody(four)))"));
+}
+
 TEST_F(ListsTest, TakesNoOtherNumberedTextForAList) {
   const struct {
     const char* name;
