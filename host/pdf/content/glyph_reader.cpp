@@ -5,6 +5,7 @@
 #include <set>
 #include <span>
 
+#include "host/pdf/content/bullet_glyphs.h"
 #include "host/pdf/content/characters.h"
 #include "host/pdf/document.h"
 
@@ -48,13 +49,20 @@ double EmOf(const pdf_font_desc& font) {
   return em > 0.3 && em < 3 ? 1 : em;
 }
 
-/// A simple font without a way to Unicode most often has its letters where ASCII has them.
-char32_t CharacterOf(const fz_text_item& item, int cid, const pdf_font_desc& font) {
+bool IsSimple(const pdf_font_desc& font) {
+  return font.encoding->codespace_len == 1 && font.encoding->codespace[0].n == 1;
+}
+
+bool IsMapped(const fz_text_item& item, const pdf_font_desc& font) {
   // Bitmap fonts number their glyphs with letters, so one may bear the name of a control character.
   const int least = font.font->t3procs != nullptr ? ' ' : 1;
-  if (item.ucs >= least && item.ucs != FZ_REPLACEMENT_CHARACTER) return static_cast<char32_t>(item.ucs);
-  const bool simple = font.encoding->codespace_len == 1 && font.encoding->codespace[0].n == 1;
-  return simple && cid >= ' ' && cid <= '~' ? static_cast<char32_t>(cid) : FZ_REPLACEMENT_CHARACTER;
+  return item.ucs >= least && item.ucs != FZ_REPLACEMENT_CHARACTER;
+}
+
+/// A simple font without a way to Unicode most often has its letters where ASCII has them.
+char32_t CharacterOf(const fz_text_item& item, int cid, const pdf_font_desc& font) {
+  if (IsMapped(item, font)) return static_cast<char32_t>(item.ucs);
+  return IsSimple(font) && cid >= ' ' && cid <= '~' ? static_cast<char32_t>(cid) : FZ_REPLACEMENT_CHARACTER;
 }
 
 }  // namespace
@@ -69,6 +77,7 @@ LoadedFont::LoadedFont(Document& document, pdf_font_desc* font, Object dict)
   face_ = &*document.Attachment<KnownFaces>().faces.insert(std::move(face)).first;
   if (IsDingbatFont(dict) && !dict.Get("ToUnicode").IsStream()) dingbats_.emplace(dict, *font);
   symbol_ = IsSymbolFont(dict);
+  bulletCodes_ = BulletCodesOf(dict);
 
   const bool vertical = font->wmode != 0;
   const double ascent = font->ascent != 0 ? font->ascent * kGlyphUnit : fz_font_ascender(mupdf::Context(), font->font);
@@ -76,6 +85,19 @@ LoadedFont::LoadedFont(Document& document, pdf_font_desc* font, Object dict)
       font->descent != 0 ? font->descent * kGlyphUnit : fz_font_descender(mupdf::Context(), font->font);
   ascent_ = vertical ? 0.5 : Plausible(ascent, 0.5, 1.2, kUsualAscent);
   descent_ = vertical ? 0.5 : Plausible(std::abs(descent), 0.05, 0.5, kUsualDescent);
+}
+
+char32_t LoadedFont::CharacterFor(const fz_text_item& item, int cid) const {
+  const bool mapped = IsMapped(item, *font_);
+  const char32_t character =
+      symbol_ ? SymbolCharacterOf(CharacterOf(item, cid, *font_)) : CharacterOf(item, cid, *font_);
+  if ((mapped && !IsSymbolPrivateUse(character)) || item.gid < 0) return character;
+  if (!mapped && IsSimple(*font_) && cid >= 0 && cid < static_cast<int>(bulletCodes_.size()) && bulletCodes_[cid])
+    return kBullet;
+  // A symbol font may draw anything at a private character, so its glyph's shape tells a bullet.
+  const auto [known, isNew] = bullets_.try_emplace(item.gid);
+  if (isNew) known->second = mapped ? DrawsBullet(font_->font, item.gid) : NamesBullet(font_->font, item.gid);
+  return known->second ? kBullet : character;
 }
 
 double LoadedFont::WidthOf(int cid) const {
@@ -142,7 +164,7 @@ void GlyphReader::Read(const fz_text_span& span, const LoadedFont& font, const M
                                 .codeEnd = code.end});
     }
     const std::optional<char16_t> named = isGlyph ? font.NamedCharacterOf(code.cid) : std::nullopt;
-    AppendPlain(content.text, named ? *named : font.CharacterFor(CharacterOf(item, code.cid, native)));
+    AppendPlain(content.text, named ? *named : font.CharacterFor(item, code.cid));
     Glyph& glyph = content.glyphs.back();
     glyph.textLength = static_cast<uint32_t>(content.text.size()) - glyph.textStart;
   }

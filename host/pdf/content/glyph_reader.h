@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <bitset>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -33,8 +35,8 @@ class LoadedFont {
   std::optional<char16_t> NamedCharacterOf(int cid) const {
     return dingbats_ ? dingbats_->CharacterOf(cid) : std::nullopt;
   }
-  /// The character that `mapped`, as the file or the library maps a code of this font, stands for.
-  char32_t CharacterFor(char32_t mapped) const { return symbol_ ? SymbolCharacterOf(mapped) : mapped; }
+  /// The character of the glyph of `item`, which draws `cid`. A bullet that no map or a private one gives is a bullet.
+  char32_t CharacterFor(const fz_text_item& item, int cid) const;
 
  private:
   mupdf::Owned<pdf_font_desc> font_;
@@ -45,6 +47,8 @@ class LoadedFont {
   mutable std::array<int, 256> widths_{};  ///< Of the low CIDs that have been asked for.
   std::optional<DingbatCodes> dingbats_;   ///< Of the standard dingbat font, unless the file maps it to Unicode.
   bool symbol_ = false;                    ///< Whether it is the Symbol font.
+  std::bitset<256> bulletCodes_;           ///< The codes that the dictionary names as bullets.
+  mutable std::map<int, bool> bullets_;    ///< Whether the glyph draws a bullet, for those that have been asked for.
 };
 
 /// Follows one text-showing operation. Spans do not say which codes they come from, and only the codes lead to the

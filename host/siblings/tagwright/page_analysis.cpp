@@ -1,6 +1,18 @@
 #include "host/siblings/tagwright/page_analysis.h"
 
+#include <map>
+#include <optional>
+
 namespace host::tagwright {
+namespace {
+
+/// The lists that the pages analysed so far end in, for the page after each to go on with.
+struct ListTails {
+  explicit ListTails(const Document&) {}
+  std::map<int32_t, std::optional<ListTail>> ofPage;
+};
+
+}  // namespace
 
 PageAnalysis AnalyzeInDocument(const Page& page, PageContent& content, const ContentReader& read) {
   Document& document = page.Owner();
@@ -10,7 +22,11 @@ PageAnalysis AnalyzeInDocument(const Page& page, PageContent& content, const Con
     return MarginLinesOf(neighbour, read(neighbour));
   });
   Furnishing furnishing{.nearby = nearby};
-  PageAnalysis analysis{.layout = AnalyzePage(content, page.CropBox(), Scope::kAllContent, &furnishing)};
+  std::map<int32_t, std::optional<ListTail>>& listTails = document.Attachment<ListTails>().ofPage;
+  const auto listBefore = listTails.find(page.Number() - 1);
+  PageAnalysis analysis{.layout = AnalyzePage(content, page.CropBox(), Scope::kAllContent, &furnishing,
+                                              listBefore == listTails.end() ? std::nullopt : listBefore->second)};
+  listTails[page.Number()] = analysis.layout.listTail;
   marginLines.Keep(page.Number(), std::move(furnishing.margins));
   analysis.furniture = std::move(furnishing.furniture);
   return analysis;

@@ -8,6 +8,7 @@
 #include "host/siblings/tagwright/figures.h"
 #include "host/siblings/tagwright/fragments.h"
 #include "host/siblings/tagwright/furniture.h"
+#include "host/siblings/tagwright/lists.h"
 #include "host/siblings/tagwright/paragraphs.h"
 #include "host/siblings/tagwright/reading_order.h"
 
@@ -49,7 +50,8 @@ bool Continues(const Block& previous, const Block& next) {
          SameSize(previous.size, next.size);
 }
 
-Layout AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furnishing* furnishing) {
+Layout AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furnishing* furnishing,
+                   const std::optional<ListTail>& listBefore) {
   std::vector<Fragment> fragments = FindFragments(content, visible, scope);
   if (furnishing != nullptr) {
     furnishing->margins = MarginLinesOf(content, fragments, visible);
@@ -64,6 +66,7 @@ Layout AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furni
 
   Layout layout;
   for (Flow& flow : flows) AppendBlocks(content, OrderForReading(std::move(flow.fragments)), layout.blocks);
+  layout.listTail = FindLists(content, layout, listBefore);
   return layout;
 }
 

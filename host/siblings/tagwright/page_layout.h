@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/pdf/content/page_content.h"
+#include "host/siblings/tagwright/list_labels.h"
 
 namespace host::tagwright {
 
@@ -28,6 +29,9 @@ struct Block {
   bool endsMidSentence = false;  ///< And in a full line.
 
   int32_t group = kNoGroup;  ///< The innermost group that holds it.
+  /// Its content stands in its group's element itself, without a paragraph of its own, as a list item's label and
+  /// body do.
+  bool bare = false;
 };
 
 /// An element that holds blocks, or other groups: a table with its rows and cells, or a list with its items, their
@@ -40,6 +44,7 @@ struct Group {
   int32_t colSpan = 1;
   const char* scope = nullptr;          ///< A header cell's: "Column" or "Row".
   const char* listNumbering = nullptr;  ///< A list's, such as "Disc" or "Decimal".
+  bool continuesList = false;  ///< A list's at the top of a page: it goes on with the list that ends the one before.
 };
 
 /// What a page shows, as the tree of its structure: the groups in the order in which the tree holds them, and the
@@ -47,6 +52,7 @@ struct Group {
 struct Layout {
   std::vector<Block> blocks;
   std::vector<Group> groups;
+  std::optional<ListTail> listTail;  ///< The list that the page ends in.
 };
 
 /// Whether `next`, at the top of a column or page, is the rest of the paragraph `previous`. A paragraph in a group
@@ -63,7 +69,9 @@ inline bool InScope(const Marking& marking, Scope scope) {
 struct Furnishing;
 
 /// The blocks within `visible`, in reading order, and their groups. Hyphens that only break a word become soft hyphens
-/// in `content`. With `furnishing`, the page's furniture is told apart and left out of them.
-Layout AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furnishing* furnishing = nullptr);
+/// in `content`. With `furnishing`, the page's furniture is told apart and left out of them. `listBefore` is the list
+/// that the page before ends in.
+Layout AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furnishing* furnishing = nullptr,
+                   const std::optional<ListTail>& listBefore = std::nullopt);
 
 }  // namespace host::tagwright

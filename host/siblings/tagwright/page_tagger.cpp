@@ -41,6 +41,7 @@ void PageTagger::Tag(const Page& page, Purpose purpose) {
   if (purpose == Purpose::kLaidOutAnew) DarkenPaleText(content, layout.blocks, division.assignment);
   MarkedContent marked = MarkParts(reading->program, content, division.assignment);
   TagSequences(division, layout.groups, marked);
+  lastList_ = layout.listTail ? TopElementOf(layout.groups, layout.blocks.back().group) : Object();
   sink_.SetContents(document_.NewStream(marked.Finish()), reading->program.Resources());
 }
 
@@ -122,6 +123,7 @@ Object PageTagger::ElementFor(const Part& part, const Part* previous) {
 }
 
 Object PageTagger::AddBlock(const Block& block) {
+  if (block.bare) return GroupElement(block.group);
   const Object element = sink_.AddElement(GroupElement(block.group), block.isFigure ? "Figure" : "P");
   const auto set = [&](const char* key, Object value) { sink_.SetAttribute(element, key, "Layout", value); };
   const auto setLength = [&](const char* key, double points) {
@@ -143,7 +145,13 @@ Object PageTagger::GroupElement(int32_t index) {
   return groupElements_[index];
 }
 
+Object PageTagger::TopElementOf(const std::vector<Group>& groups, int32_t group) const {
+  while (groups[group].parent != kNoGroup) group = groups[group].parent;
+  return groupElements_[group];
+}
+
 Object PageTagger::AddGroup(const Group& group) {
+  if (group.continuesList && group.parent == kNoGroup && !lastList_.IsNull()) return lastList_;
   const Object element = sink_.AddElement(GroupElement(group.parent), group.type);
   if (group.box) sink_.SetAttribute(element, "BBox", "Layout", document_.NewRect(*group.box));
   if (group.rowSpan > 1) sink_.SetAttribute(element, "RowSpan", "Table", Object::Integer(group.rowSpan));

@@ -38,6 +38,8 @@ class PageTagger {
   /// empty group stands in its place; null for no group.
   Object GroupElement(int32_t index);
   Object AddGroup(const Group& group);
+  /// The element of the group at the top of the page's tree that holds `group`.
+  Object TopElementOf(const std::vector<Group>& groups, int32_t group) const;
   Object ArtifactProperties(ArtifactKind kind);
 
   /// A page's content, read once for the pages around it and for itself.
@@ -57,9 +59,11 @@ class PageTagger {
   Block lastBlock_;
   Object blockElement_;
   Object linkElement_;
-  const std::vector<Group>* groups_ = nullptr;             ///< The page's.
-  std::vector<Object> groupElements_;                      ///< Of the page's groups made so far, in their order.
-  std::map<int32_t, std::unique_ptr<Reading>> readAhead_;  ///< For the margin lines of pages before they are tagged.
+  const std::vector<Group>* groups_ = nullptr;  ///< The page's.
+  std::vector<Object> groupElements_;           ///< Of the page's groups made so far, in their order.
+  std::map<int32_t, std::unique_ptr<Reading>> readAhead_;
+  Object lastList_;  ///< The list that the page before ends in, which a list at the top of the page may go on with.
+                     ///< ///< For the margin lines of pages before they are tagged.
 };
 
 }  // namespace host::tagwright

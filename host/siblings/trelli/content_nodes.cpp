@@ -131,7 +131,22 @@ void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred) {
     }
     return index == tagwright::kNoGroup ? parent : *groups[index];
   };
+  const InferredBlock* label = nullptr;  ///< The bare block before, with the last of its leaves.
+  Node* labelEnd = nullptr;
   for (const InferredBlock& block : inferred.blocks) {
+    if (block.bare) {
+      const std::vector<Node*> leaves = AppendContent(groupNode(block.group), page, block.content);
+      if (leaves.empty()) continue;
+      // A label and the text of its item stand apart, as a tab parts them on the page.
+      if (label != nullptr && inferred.groups[label->group].parent == inferred.groups[block.group].parent) {
+        PrepareToJoin(labelEnd->text, leaves[0]->text,
+                      GapBetween(label->content.passage.last, block.content.passage.first));
+      }
+      label = &block;
+      labelEnd = leaves.back();
+      continue;
+    }
+    label = nullptr;
     Node& node = AppendBlock(groupNode(block.group), page, block.isFigure);
     AppendContent(node, page, block.content);
     node.FitToKids();

@@ -17,7 +17,7 @@ InferredPage Inferred(const PageContent& content, tagwright::Layout layout, tagw
     // Beside tagged content, a drawing without tags is taken for decoration.
     if (block.isFigure && block.glyphs.empty() && scope == tagwright::Scope::kUntaggedContent) continue;
     InferredBlock& added = inferred.blocks.emplace_back(
-        InferredBlock{block.isFigure, {ReadPassage(content, block.glyphs), {}}, block.group});
+        InferredBlock{block.isFigure, {ReadPassage(content, block.glyphs), {}}, block.group, block.bare});
     for (const uint32_t drawing : block.drawings) added.content.drawings.push_back(content.drawings[drawing]);
   }
   return inferred;

@@ -22,6 +22,7 @@ struct InferredBlock {
   bool isFigure = false;
   Content content;
   int32_t group = tagwright::kNoGroup;  ///< The innermost group that holds it.
+  bool bare = false;                    ///< Its content stands in its group's node, as a list item's label does.
 };
 
 /// The blocks inferred for a page, in reading order, and the groups that hold them, as tag inference lays them out.

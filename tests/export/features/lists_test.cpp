@@ -5,50 +5,12 @@
 #include <tuple>
 
 #include "sdk/trelli.h"
+#include "tests/export/support/drawn_lists.h"
 #include "tests/export/support/export_test.h"
 #include "tests/support/abiword.h"
 #include "tests/support/office.h"
 
 namespace {
-
-/// The words of a line of a drawn document, by the left edges of their boxes in points.
-using DrawnLine = std::map<double, std::string>;
-
-std::vector<DrawnLine> DrawnLines(const std::string& pdf) {
-  struct Word {
-    int page = 0;
-    double bottom = 0;
-    double left = 0;
-    std::string text;
-  };
-  const std::string bboxes = RunProgram({"pdftotext", "-bbox", pdf, "-"}).out;
-  std::vector<Word> words;
-  int page = 0;
-  for (size_t at = bboxes.find('<'); at != std::string::npos; at = bboxes.find('<', at + 1)) {
-    if (bboxes.compare(at, 5, "<page") == 0) ++page;
-    Word word{.page = page};
-    char text[256] = {};
-    if (std::sscanf(&bboxes[at], R"(<word xMin="%lf" yMin="%*f" xMax="%*f" yMax="%lf">%255[^<])", &word.left,
-                    &word.bottom, text) == 3) {
-      word.text = text;
-      words.push_back(std::move(word));
-    }
-  }
-  std::ranges::sort(
-      words, [](const Word& a, const Word& b) { return std::tie(a.page, a.bottom) < std::tie(b.page, b.bottom); });
-  // Words in other fonts stand a little higher or lower on the same line.
-  constexpr double kSameLine = 4;
-  std::vector<DrawnLine> lines;
-  const Word* first = nullptr;
-  for (const Word& word : words) {
-    if (first == nullptr || word.page != first->page || word.bottom - first->bottom > kSameLine) {
-      lines.emplace_back();
-      first = &word;
-    }
-    lines.back()[word.left] = word.text;
-  }
-  return lines;
-}
 
 class Lists : public ExportTest {
  protected:
@@ -226,12 +188,6 @@ TEST_F(Lists, StaysInsideItsCell) {
 /// indents them. `indent` states the indent of a body in points, as the tags give it.
 class ListsRead : public Lists {
  protected:
-  struct Shown {
-    std::string label;
-    std::string word;  ///< The first of the item.
-    int depth = 0;
-  };
-
   Element At(int depth, const std::string& label, const std::string& text) {
     constexpr double kMargin = 72;
     constexpr double kStep = 24;
@@ -263,36 +219,8 @@ class ListsRead : public Lists {
     return {List("Decimal", {one, two}), List("UpperRoman", {north, south}), List("", {alpha, beta})};
   }
 
-  /// Each item drawn once, with its label and nothing else before its first word, right of the item that holds it
-  /// and flush with the items of its list before it.
-  void ExpectDrawnRight(const std::string& pdf) {
-    const std::vector<DrawnLine> lines = DrawnLines(pdf);
-    std::map<int, double> lefts;
-    for (const auto& [label, word, depth] : shown_) {
-      SCOPED_TRACE(word);
-      std::vector<std::string> before;
-      double left = 0;
-      for (const DrawnLine& line : lines) {
-        const auto found =
-            std::find_if(line.begin(), line.end(), [&](const auto& drawn) { return drawn.second == word; });
-        if (found == line.end()) continue;
-        for (auto drawn = line.begin(); drawn != found; ++drawn) before.push_back(drawn->second);
-        left = line.begin()->first;
-      }
-      EXPECT_THAT(before, ElementsAre(label));
-      if (depth > 0) {
-        EXPECT_GT(left, lefts[depth - 1] + 3);
-      }
-      if (lefts.contains(depth)) {
-        EXPECT_NEAR(left, lefts[depth], 2);
-      }
-      lefts[depth] = left;
-      std::erase_if(lefts, [depth](const auto& level) { return level.first > depth; });
-    }
-  }
-
   std::function<std::string(double)> indent_ = [](double) { return std::string(); };
-  std::vector<Shown> shown_;
+  std::vector<ShownItem> shown_;
   double baseline_ = 740;
 };
 
@@ -318,11 +246,11 @@ TEST_F(ListsRead, BothReadersShowEachLabelOnceAndNestedItemsFurtherIn) {
     const std::string rtf = folder().Write(std::string(name) + ".rtf", Rtf(Document()));
     {
       SCOPED_TRACE("LibreOffice");
-      ExpectDrawnRight(OfficeConvert(folder(), rtf, "pdf"));
+      ExpectListDrawn(OfficeConvert(folder(), rtf, "pdf"), shown_);
     }
     {
       SCOPED_TRACE("AbiWord");
-      ExpectDrawnRight(AbiWordConvert(folder(), rtf, "pdf"));
+      ExpectListDrawn(AbiWordConvert(folder(), rtf, "pdf"), shown_);
     }
   }
 }

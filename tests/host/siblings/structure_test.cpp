@@ -4,6 +4,10 @@
 #include "host/runtime/owned.h"
 #include "host/runtime/texts.h"
 
+std::string ShownText(double x, double y, const std::string& text, const std::string& font) {
+  return "BT " + font + " Tf " + std::to_string(x) + " " + std::to_string(y) + " Td (" + text + ") Tj ET\n";
+}
+
 StructureTest::~StructureTest() {
   for (TrelliDoc doc : open_) TrelliDocClose(kNoAtom, doc);
 }

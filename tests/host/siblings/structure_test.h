@@ -8,6 +8,9 @@
 #include "tests/support/documents.h"
 #include "tests/support/host_test.h"
 
+/// Content that shows `text` at (x, y), outside marked content.
+std::string ShownText(double x, double y, const std::string& text, const std::string& font = "/F1 10");
+
 class StructureTest : public HostTest {
  protected:
   ~StructureTest() override;

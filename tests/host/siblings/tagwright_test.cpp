@@ -17,10 +17,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-std::string Text(double x, double y, const std::string& text, const std::string& font = "/F1 10") {
-  return "BT " + font + " Tf " + std::to_string(x) + " " + std::to_string(y) + " Td (" + text + ") Tj ET\n";
-}
-
 class TagwrightTest : public StructureTest {
  protected:
   /// Tags the document, which must draw as before, and gives the outline of each block.
@@ -60,7 +56,7 @@ TEST_F(TagwrightTest, FindsAWordProcessorsParagraphsAcrossColumnsAndPages) {
 }
 
 TEST_F(TagwrightTest, ReadsColumnsInOrderHoweverTheyAreDrawn) {
-  const std::string title = Text(150, 730, "A title that runs across both of the columns", "/F2 16");
+  const std::string title = ShownText(150, 730, "A title that runs across both of the columns", "/F2 16");
   std::string left;
   std::string right;
   std::string byLines;
@@ -68,14 +64,15 @@ TEST_F(TagwrightTest, ReadsColumnsInOrderHoweverTheyAreDrawn) {
   for (int line = 0; line < 5; ++line) {
     const std::string words =
         " column holds line " + std::to_string(line) + " of its running text" + (line == 4 ? "." : "");
-    const std::string pair[] = {Text(72, 700 - 12 * line, "One" + words), Text(320, 700 - 12 * line, "Two" + words)};
+    const std::string pair[] = {ShownText(72, 700 - 12 * line, "One" + words),
+                                ShownText(320, 700 - 12 * line, "Two" + words)};
     left += pair[0];
     right += pair[1];
     byLines += pair[0] + pair[1];
     expected[0] += (line > 0 ? " One" : "One") + words;
     expected[1] += (line > 0 ? " Two" : "Two") + words;
   }
-  const std::string foot = Text(72, 60, "Foot") + Text(500, 60, "7");
+  const std::string foot = ShownText(72, 60, "Foot") + ShownText(500, 60, "7");
   for (const std::string& content :
        {title + left + right + foot, foot + right + left + title, title + byLines + foot}) {
     EXPECT_THAT(TagPage(content), ElementsAre("P(*A title that runs across both of the columns*)",
@@ -87,17 +84,17 @@ TEST_F(TagwrightTest, ReadsTablesAndContentsRowByRow) {
   std::string content = "70 660 300 52 re S ";
   for (int row = 0; row < 3; ++row) {
     for (int cell = 0; cell < 3; ++cell)
-      content += Text(72 + 100 * cell, 700 - 14 * row, "c" + std::to_string(3 * row + cell));
+      content += ShownText(72 + 100 * cell, 700 - 14 * row, "c" + std::to_string(3 * row + cell));
   }
   EXPECT_THAT(TagPage(content), ElementsAre("P(c0 c1 c2)", "P(c3 c4 c5)", "P(c6 c7 c8)"));
-  EXPECT_THAT(TagPage(Text(72, 700, "Entry . . . . . . . . . . . . . . 1") +
-                      Text(72, 688, "Entry . . . . . . . . . . . . . . 2")),
+  EXPECT_THAT(TagPage(ShownText(72, 700, "Entry . . . . . . . . . . . . . . 1") +
+                      ShownText(72, 688, "Entry . . . . . . . . . . . . . . 2")),
               testing::SizeIs(2));
   // Leaders drawn as dots.
   std::string leaders;
   for (int entry = 0; entry < 2; ++entry) {
     const int y = 700 - 12 * entry;
-    leaders += Text(72, y, "Entry") + Text(300, y, std::to_string(entry + 1));
+    leaders += ShownText(72, y, "Entry") + ShownText(300, y, std::to_string(entry + 1));
     for (int x = 110; x < 290; x += 4) {
       const std::string at = std::to_string(x) + " " + std::to_string(y + 1);
       leaders += at + " m " + std::to_string(x + 1) + " " + std::to_string(y + 2) + " " + at + " " +
@@ -160,12 +157,13 @@ TEST_F(TagwrightTest, KeepsAFormulaInItsLineAndMarksItsScripts) {
 TEST_F(TagwrightTest, FindsFiguresAndLinksButNoDecoration) {
   const std::string image = "q 40 0 0 30 72 650 cm BI /W 4 /H 1 /BPC 8 /CS /G ID  EI  EI Q ";
   const std::string diagram =
-      "100 500 m 300 600 l S 100 600 m 300 500 l S 100 500 m 200 620 300 500 300 500 c S " + Text(190, 505, "x");
+      "100 500 m 300 600 l S 100 600 m 300 500 l S 100 500 m 200 620 300 500 300 500 c S " + ShownText(190, 505, "x");
   const std::string shade = "0.9 g 70 395 200 30 re f 0 g 72 380 m 500 380 l S ";
   PdfBuilder pdf;
   const auto link = pdf.Add("<< /Subtype /Link /Rect [92 697 113 710] >>");
-  pdf.AddPage("/P << /MCID 4 >> BDC " + Text(72, 700, "See here now") + "EMC " + image + diagram + shade +
-                  Text(72, 400, "Shaded") + "/Artifact BMC " + Text(72, 50, "Foot") + "EMC " + Text(72, 20, "Cropped"),
+  pdf.AddPage("/P << /MCID 4 >> BDC " + ShownText(72, 700, "See here now") + "EMC " + image + diagram + shade +
+                  ShownText(72, 400, "Shaded") + "/Artifact BMC " + ShownText(72, 50, "Foot") + "EMC " +
+                  ShownText(72, 20, "Cropped"),
               "/CropBox [0 40 612 792] /Annots [" + link + "]");
   Document& document = OpenPdf(pdf);
   EXPECT_THAT(Tag(document), ElementsAre("P(See Link(@here) now)", "Figure(#)", "Figure(#x)", "P(Shaded)"));
@@ -174,8 +172,8 @@ TEST_F(TagwrightTest, FindsFiguresAndLinksButNoDecoration) {
 }
 
 TEST_F(TagwrightTest, TakesTheLabelsOfItsAxesIntoAPlot) {
-  const std::string plot = "100 500 m 300 500 l S " + Text(190, 485, "2020") + "100 500 m 300 600 l S ";
-  EXPECT_THAT(TagPage(Text(100, 610, "Above") + plot + Text(100, 470, "Caption")),
+  const std::string plot = "100 500 m 300 500 l S " + ShownText(190, 485, "2020") + "100 500 m 300 600 l S ";
+  EXPECT_THAT(TagPage(ShownText(100, 610, "Above") + plot + ShownText(100, 470, "Caption")),
               ElementsAre("P(Above)", "Figure(#2020)", "P(Caption)"));
 }
 
@@ -185,7 +183,7 @@ std::pair<std::string, std::string> Paragraph(double top, int lines, const std::
   std::string text;
   for (int line = 0; line < lines; ++line) {
     const std::string shown = words + " in line " + std::to_string(line) + (line + 1 == lines ? "." : "");
-    content += Text(72, top - 14 * line, shown);
+    content += ShownText(72, top - 14 * line, shown);
     text += (line > 0 ? " " : "") + shown;
   }
   return {content, "P(" + text + ")"};
@@ -198,7 +196,7 @@ TEST_F(TagwrightTest, AFrameOrAGridAcrossThePageIsNoFigureOfItsText) {
   const std::string rules = "36 600 m 576 600 l S 36 300 m 576 300 l S ";
   // Its axes touch the rules, and its labels are drawn amid its lines.
   const std::string chart = "100 300 m 100 600 l S 100 320 m 540 320 l S 100 320 m 200 400 l 300 380 l 400 500 l S " +
-                            Text(95, 308, "0") + Text(490, 308, "2024") +
+                            ShownText(95, 308, "0") + ShownText(490, 308, "2024") +
                             "120 320 m 150 360 160 370 180 350 c S 300 320 m 320 380 340 300 360 340 c S ";
   EXPECT_THAT(TagPage(above + frame + rules + chart + below), ElementsAre(first, "Figure(#0 2024)", second));
 
@@ -215,7 +213,7 @@ TEST_F(TagwrightTest, AFrameOrAGridAcrossThePageIsNoFigureOfItsText) {
             std::to_string(y) + " c f ";
     const std::string label = "Field " + std::to_string(row);
     const std::string value = "Entered value " + std::to_string(row);
-    form += Text(44, y - 3, label) + Text(208, y - 3, value);
+    form += ShownText(44, y - 3, label) + ShownText(208, y - 3, value);
     expected.push_back("P(" + label + " " + value + ")");
   }
   EXPECT_THAT(TagPage(above + form), testing::ElementsAreArray(expected));
@@ -232,14 +230,15 @@ TEST_F(TagwrightTest, RunningTextWithinDrawingsStaysText) {
 
 TEST_F(TagwrightTest, MakesAFigureOfEachDrawingWithTheTextInsideIt) {
   // A chart over strips of traces, each strip as low as a line or two and labelled with its time inside.
-  std::string charts = "100 500 m 100 650 l S 100 500 m 500 500 l S " + Text(95, 488, "0") +
-                       "100 510 m 200 600 l 300 560 l 400 640 l S " + Text(480, 488, "2024") + "100 500 m 500 500 l S ";
+  std::string charts = "100 500 m 100 650 l S 100 500 m 500 500 l S " + ShownText(95, 488, "0") +
+                       "100 510 m 200 600 l 300 560 l 400 640 l S " + ShownText(480, 488, "2024") +
+                       "100 500 m 500 500 l S ";
   // Trelli ends the text of each with a blank, as the text that follows is elsewhere.
   std::vector<std::string> expected = {"Figure(#0 2024 )"};
   for (int strip = 0; strip < 3; ++strip) {
     const double y = 440 - 30.0 * strip;
     const std::string time = "08:" + std::to_string(strip) + "0";
-    charts += Text(76, y + 8, time, "/F1 7") + "72 " + std::to_string(y + 5) + " m";
+    charts += ShownText(76, y + 8, time, "/F1 7") + "72 " + std::to_string(y + 5) + " m";
     for (int x = 90; x <= 540; x += 18)
       charts += " " + std::to_string(x) + " " + std::to_string(y + (x / 18 % 3) * 8) + " l";
     charts += " S ";
@@ -262,7 +261,8 @@ TEST_F(TagwrightTest, MakesAFigureOfEachDrawingWithTheTextInsideIt) {
                                   {"Carry the bottles to the laboratory in", "the cool box on the same day."}};
   for (int step = 0; step < 3; ++step) {
     const int bottom = 600 - 100 * step;
-    flowchart += box(bottom) + Text(160, bottom + 30, steps[step][0]) + Text(160, bottom + 16, steps[step][1]);
+    flowchart +=
+        box(bottom) + ShownText(160, bottom + 30, steps[step][0]) + ShownText(160, bottom + 16, steps[step][1]);
     if (step < 2) {
       flowchart += "300 " + std::to_string(bottom) + " m 300 " + std::to_string(bottom - 50) + " l S 296 " +
                    std::to_string(bottom - 44) + " m 300 " + std::to_string(bottom - 50) + " l 304 " +
@@ -274,17 +274,18 @@ TEST_F(TagwrightTest, MakesAFigureOfEachDrawingWithTheTextInsideIt) {
   std::string bars = "100 550 m 100 620 l S ";
   for (int bar = 0; bar < 3; ++bar) {
     const int y = 600 - 20 * bar;
-    bars += Text(60, y + 2, "Region") + "100 " + std::to_string(y) + " " + std::to_string(150 + 50 * bar) + " 12 re f ";
+    bars += ShownText(60, y + 2, "Region") + "100 " + std::to_string(y) + " " + std::to_string(150 + 50 * bar) +
+            " 12 re f ";
   }
   EXPECT_THAT(TagPage(bars), testing::Contains(testing::StartsWith("Figure(")));
   // One such box, whose text is a label and no paragraph.
-  EXPECT_THAT(TagPage(box(600) + Text(160, 620, "Start")), ElementsAre("Figure(#Start)"));
+  EXPECT_THAT(TagPage(box(600) + ShownText(160, 620, "Start")), ElementsAre("Figure(#Start)"));
 }
 
 TEST_F(TagwrightTest, KeepsTheTextOfABoxAroundAParagraphOrOfACell) {
   const auto [lines, paragraph] = Paragraph(640, 4, "A paragraph that a ruled box holds");
   EXPECT_THAT(TagPage("66 590 480 70 re S " + lines), ElementsAre(paragraph));
-  EXPECT_THAT(TagPage("0.9 g 70 395 200 30 re f 0 g " + Text(72, 400, "Shaded heading")),
+  EXPECT_THAT(TagPage("0.9 g 70 395 200 30 re f 0 g " + ShownText(72, 400, "Shaded heading")),
               ElementsAre("P(Shaded heading)"));
 
   // Rows parted by level rules that an upright one joins on the left, and columns parted by upright rules under one
@@ -298,8 +299,8 @@ TEST_F(TagwrightTest, KeepsTheTextOfABoxAroundAParagraphOrOfACell) {
     columns += std::to_string(70 + 110 * rule) + " 500 m " + std::to_string(70 + 110 * rule) + " 600 l S ";
   }
   for (int cell = 0; cell < 3; ++cell) {
-    rows += Text(80, 509 + 25 * cell, "Row " + std::to_string(cell));
-    columns += Text(80 + 110 * cell, 580, "Column " + std::to_string(cell));
+    rows += ShownText(80, 509 + 25 * cell, "Row " + std::to_string(cell));
+    columns += ShownText(80 + 110 * cell, 580, "Column " + std::to_string(cell));
     rowText.push_back("P(Row " + std::to_string(2 - cell) + ")");
   }
   EXPECT_THAT(TagPage(rows), testing::ElementsAreArray(rowText));
@@ -374,7 +375,7 @@ TEST_F(TagwrightTest, MarksWhatNoElementHoldsAsAnArtifact) {
   const std::string cropMark = "0 0 m 20 20 l S ";
   const std::string rule = "72 650 m 540 650 l S ";
   PdfBuilder pdf;
-  pdf.AddPage(cropMark + Text(72, 700, "Text") + rule + Text(5, 5, "slug"), "/CropBox [30 30 582 762]");
+  pdf.AddPage(cropMark + ShownText(72, 700, "Text") + rule + ShownText(5, 5, "slug"), "/CropBox [30 30 582 762]");
   Document& document = OpenPdf(pdf);
   EXPECT_THAT(Tag(document), ElementsAre("P(Text)"));
   const std::string content = ContentOf(document.PageAt(0));
@@ -392,24 +393,25 @@ TEST_F(TagwrightTest, TellsFoliosAndLineNumbersFromTheNumbersOfTheText) {
   };
   const auto [lines, paragraph] = Paragraph(700, 4, "Words of the text that the page holds");
   std::string numbered;
-  std::string table = Text(72, 740, "Rows of a table, each with its number:");
+  std::string table = ShownText(72, 740, "Rows of a table, each with its number:");
   for (int line = 0; line < 4; ++line) {
     const double y = 700 - 14.0 * line;
-    numbered += Text(50, y, std::to_string(901 + line), "/F1 7") + Text(72, y, "A line of the text beside its number");
-    table += Text(72, y, std::to_string(61 + line)) + Text(120, y, "apples") + Text(300, y, "pears");
+    numbered += ShownText(50, y, std::to_string(901 + line), "/F1 7") +
+                ShownText(72, y, "A line of the text beside its number");
+    table += ShownText(72, y, std::to_string(61 + line)) + ShownText(120, y, "apples") + ShownText(300, y, "pears");
   }
   std::string everyFifth;
   std::string hanging;
   for (int line = 0; line < 12; ++line) {
     const double y = 700 - 14.0 * line;
-    if (line % 5 == 4) everyFifth += Text(50, y, std::to_string(line + 1), "/F1 7");
-    everyFifth += Text(72, y, "A line of a poem");
+    if (line % 5 == 4) everyFifth += ShownText(50, y, std::to_string(line + 1), "/F1 7");
+    everyFifth += ShownText(72, y, "A line of a poem");
     // Items of three lines each, numbered before the first.
-    if (line % 3 == 0) hanging += Text(56, y, std::to_string(81 + line / 3));
-    hanging += Text(72, y, "An item that runs over three lines");
+    if (line % 3 == 0) hanging += ShownText(56, y, std::to_string(81 + line / 3));
+    hanging += ShownText(72, y, "An item that runs over three lines");
   }
   // A heading and a paragraph without numbers over clauses of one line each, numbered in the margin.
-  std::string lease = Text(72, 740, "Lease of the flat", "/F1 14") +
+  std::string lease = ShownText(72, 740, "Lease of the flat", "/F1 14") +
                       Paragraph(710, 3, "The landlord lets the flat to the tenant on these terms").first;
   const char* clauses[] = {"The rent is due on the first day of each month",
                            "The tenant keeps the rooms dry",
@@ -420,34 +422,36 @@ TEST_F(TagwrightTest, TellsFoliosAndLineNumbersFromTheNumbersOfTheText) {
   // Clauses at the top and the foot, with a paragraph between them.
   std::string split = Paragraph(698, 2, "A paragraph between the clauses").first;
   // Line numbers that pass over a table above them and a note set small below them.
-  std::string passing = Text(72, 754, "Tide") + Text(200, 754, "High") + Text(72, 740, "Neap") + Text(200, 740, "Low") +
-                        Text(72, 610, "A note set small", "/F1 7");
-  std::string stock = Text(100, 740, "Stock on hand at the quay");
+  std::string passing = ShownText(72, 754, "Tide") + ShownText(200, 754, "High") + ShownText(72, 740, "Neap") +
+                        ShownText(200, 740, "Low") + ShownText(72, 610, "A note set small", "/F1 7");
+  std::string stock = ShownText(100, 740, "Stock on hand at the quay");
   const char* goods[] = {"apples", "pears", "herring", "rope"};
   for (int row = 0; row < 6; ++row) {
     const double y = 650 - 14.0 * row;
-    lease += Text(56, y, std::to_string(row + 1)) + Text(72, y, clauses[row]);
+    lease += ShownText(56, y, std::to_string(row + 1)) + ShownText(72, y, clauses[row]);
     const double splitY = 740 - 14.0 * (row < 3 ? row : row + 2);
-    split += Text(56, splitY, std::to_string(row + 1)) + Text(72, splitY, clauses[row]);
-    if (row < 4) passing += Text(50, y + 50, std::to_string(901 + row), "/F1 7") + Text(72, y + 50, "A numbered line");
+    split += ShownText(56, splitY, std::to_string(row + 1)) + ShownText(72, splitY, clauses[row]);
     if (row < 4)
-      stock += Text(72, y + 50, std::to_string(row + 1)) + Text(100, y + 50, goods[row]) + Text(300, y + 50, "40");
+      passing += ShownText(50, y + 50, std::to_string(901 + row), "/F1 7") + ShownText(72, y + 50, "A numbered line");
+    if (row < 4)
+      stock += ShownText(72, y + 50, std::to_string(row + 1)) + ShownText(100, y + 50, goods[row]) +
+               ShownText(300, y + 50, "40");
   }
   const Case cases[] = {
-      {"a folio", lines + Text(300, 60, "417"), {"in line 3."}, {"417"}},
-      {"a word of roman letters where a folio stands", lines + Text(300, 60, "civil"), {"civil"}, {}},
-      {"another such word", lines + Text(300, 60, "ill"), {"ill"}, {}},
+      {"a folio", lines + ShownText(300, 60, "417"), {"in line 3."}, {"417"}},
+      {"a word of roman letters where a folio stands", lines + ShownText(300, 60, "civil"), {"civil"}, {}},
+      {"another such word", lines + ShownText(300, 60, "ill"), {"ill"}, {}},
       {"numbers of every fifth line", everyFifth, {"A line of a poem"}, {"5 A line", "10"}},
       {"numbers of the items of a list", hanging, {"81", "84"}, {}},
-      {"a chapter's number", Text(300, 740, "3", "/F1 30") + lines, {"P(3)", "in line 0"}, {}},
-      {"a foot with words", lines + Text(72, 60, "Foot") + Text(500, 60, "7"), {"P(Foot 7)"}, {}},
+      {"a chapter's number", ShownText(300, 740, "3", "/F1 30") + lines, {"P(3)", "in line 0"}, {}},
+      {"a foot with words", lines + ShownText(72, 60, "Foot") + ShownText(500, 60, "7"), {"P(Foot 7)"}, {}},
       {"line numbers", numbered, {"A line of the text"}, {"901", "904"}},
       {"numbers in a table", table, {"61", "64"}, {}},
       {"numbered clauses", lease, {"1 The rent", "6 Keys"}, {}},
       {"a table's row numbers", stock, {"1 apples", "4 rope"}, {}},
       {"numbered clauses around a paragraph", split, {"1 The rent", "4 No pets", "6 Keys"}, {}},
       {"line numbers that pass over a table and a note", passing, {"Tide", "A note set small"}, {"901", "904"}},
-      {"a number in the body", lines + Text(72, 658 - 45, "42"), {"P(42)"}, {}},
+      {"a number in the body", lines + ShownText(72, 658 - 45, "42"), {"P(42)"}, {}},
   };
   for (const auto& [name, content, kept, dropped] : cases) {
     SCOPED_TRACE(name);
@@ -470,42 +474,42 @@ TEST_F(TagwrightTest, TellsRunningHeadsByTheirPageNumbersThatStepWithThePage) {
       {"a head with its page number and a folio",
        [&](int page) {
          const char* folios[] = {"xii", "xiii", "xiv"};
-         return Text(72, 760, "Notes on the tides") + Text(520, 760, std::to_string(page + 17)) + body +
-                Text(300, 40, folios[page]);
+         return ShownText(72, 760, "Notes on the tides") + ShownText(520, 760, std::to_string(page + 17)) + body +
+                ShownText(300, 40, folios[page]);
        },
        {"in line 3."},
        {"tides", "17", "xii", "xiv"}},
       {"a head on a band across the page, and a foot over a rule at its edge",
        [&](int page) {
-         return "0.8 g 0 748 612 44 re f 0 g " + Text(72, 760, "Notes on the tides") +
-                Text(520, 760, std::to_string(page + 17)) + body + Text(72, 40, "The harbour office") +
+         return "0.8 g 0 748 612 44 re f 0 g " + ShownText(72, 760, "Notes on the tides") +
+                ShownText(520, 760, std::to_string(page + 17)) + body + ShownText(72, 40, "The harbour office") +
                 "0 20 m 612 20 l S";
        },
        {"in line 3."},
        {"tides", "17", "office"}},
       {"a head on a tab that runs off the page",
        [&](int page) {
-         return "0.8 g 60 750 140 42 re f 0 g " + Text(72, 760, "Chapter one") +
-                Text(520, 760, std::to_string(page + 41)) +
+         return "0.8 g 60 750 140 42 re f 0 g " + ShownText(72, 760, "Chapter one") +
+                ShownText(520, 760, std::to_string(page + 41)) +
                 Paragraph(700, 4, std::string("Words of page ") + "abc"[page]).first;
        },
        {"in line 3."},
        {"Chapter", "41"}},
       {"a foot within a box, and a head on a swatch",
        [&](int page) {
-         return "0.6 g 60 750 200 30 re f 0 g " + Text(72, 760, "Grey 0.60") + body + "60 30 300 30 re S" +
-                Text(72, 40, "Keep this sheet dry") + Text(300, 100, std::to_string(page + 17));
+         return "0.6 g 60 750 200 30 re f 0 g " + ShownText(72, 760, "Grey 0.60") + body + "60 30 300 30 re S" +
+                ShownText(72, 40, "Keep this sheet dry") + ShownText(300, 100, std::to_string(page + 17));
        },
        {"Grey 0.60", "Keep this sheet dry"},
        {"17"}},
       {"a grid of swatches",
        [&](int page) {
-         std::string grid = Text(72, 760, "Greys from 0." + std::to_string(10 + 30 * page));
+         std::string grid = ShownText(72, 760, "Greys from 0." + std::to_string(10 + 30 * page));
          for (int row = 0; row < 3; ++row) {
            for (int column = 0; column < 3; ++column) {
              const int value = 10 + 30 * page + 10 * row + 3 * column;
-             grid += Text(72 + 150.0 * column, 720 - 40.0 * row,
-                          std::string(1, 'A' + column) + " = 0." + std::to_string(value));
+             grid += ShownText(72 + 150.0 * column, 720 - 40.0 * row,
+                               std::string(1, 'A' + column) + " = 0." + std::to_string(value));
            }
          }
          return grid;
@@ -516,14 +520,14 @@ TEST_F(TagwrightTest, TellsRunningHeadsByTheirPageNumbersThatStepWithThePage) {
        [&](int page) {
          const char* readings[] = {"2650", "2790", "2911"};
          const char* amounts[] = {"132.50", "98.20", "143.75"};
-         return Text(72, 760, std::string("Meter 4711 read on the 3rd: ") + readings[page] + " units") + body +
-                Text(72, 500, std::string("Amount due ") + amounts[page]);
+         return ShownText(72, 760, std::string("Meter 4711 read on the 3rd: ") + readings[page] + " units") + body +
+                ShownText(72, 500, std::string("Amount due ") + amounts[page]);
        },
        {"2650 units", "2911 units", "due 132.50", "due 143.75"},
        {}},
       {"a number low on a short page, where the body of the others stands",
        [&](int page) {
-         return page == 1 ? body + Text(72, 150, "42")
+         return page == 1 ? body + ShownText(72, 150, "42")
                           : Paragraph(700, 45, page == 0 ? "A full page" : "Another full page").first;
        },
        {"P(42)"},
@@ -531,7 +535,7 @@ TEST_F(TagwrightTest, TellsRunningHeadsByTheirPageNumbersThatStepWithThePage) {
       {"words of roman letters",
        [&](int page) {
          const char* moods[] = {"civil", "ill", "civic"};
-         return Text(72, 760, std::string("The crowd was ") + moods[page]) + body;
+         return ShownText(72, 760, std::string("The crowd was ") + moods[page]) + body;
        },
        {"was civil", "was ill", "was civic"},
        {}},
@@ -547,7 +551,7 @@ TEST_F(TagwrightTest, TellsRunningHeadsByTheirPageNumbersThatStepWithThePage) {
   }
 }
 
-TEST_F(TagwrightTest, BeginsAParagraphAtEachNumberOfAList) {
+TEST_F(TagwrightTest, BeginsAnItemAtEachNumberOfAList) {
   const std::string fonts = "/Resources << /Font << /F1 << /Subtype /Type1 /BaseFont /Helvetica >> >> >>";
   // Lines as long as the measure, so that only the labels can part them.
   const std::string words = " vudu beke nuvidave gutate nipa vido beteki teto sitadesa leta vadipuvo relubutu mirimugu";
@@ -557,12 +561,12 @@ TEST_F(TagwrightTest, BeginsAParagraphAtEachNumberOfAList) {
                              {"A.", "B.", "C.", "D."}}) {
     SCOPED_TRACE(labels[1]);
     std::string content;
-    std::vector<std::string> expected;
+    std::string items;
     for (size_t n = 0; n < labels.size(); ++n) {
-      content += Text(72, 700 - 12.0 * static_cast<double>(n), labels[n] + words);
-      expected.push_back("P(" + labels[n] + words + ")");
+      content += ShownText(72, 700 - 12.0 * static_cast<double>(n), labels[n] + words);
+      items += "LI(Lbl(" + labels[n] + " )LBody(" + words.substr(1) + "))";
     }
-    EXPECT_EQ(TagPage(content, fonts), expected);
+    EXPECT_THAT(TagPage(content, fonts), ElementsAre("L(" + items + ")"));
   }
 }
 
@@ -570,8 +574,9 @@ TEST_F(TagwrightTest, KeepsTheLinesOfAListingButNotOfTypewrittenProse) {
   const std::string fonts =
       "/Resources << /Font << /F1 << /Subtype /Type1 /BaseFont /Helvetica >> "
       "/M << /Subtype /Type1 /BaseFont /Courier >> >> >>";
-  const std::string lines = Text(72, 700, "first = one + two", "/M 10") + Text(72, 688, "other = two + one", "/M 10");
-  EXPECT_THAT(TagPage(Text(72, 730, "Example:") + lines, fonts), testing::SizeIs(3));
+  const std::string lines =
+      ShownText(72, 700, "first = one + two", "/M 10") + ShownText(72, 688, "other = two + one", "/M 10");
+  EXPECT_THAT(TagPage(ShownText(72, 730, "Example:") + lines, fonts), testing::SizeIs(3));
   EXPECT_THAT(TagPage(lines, fonts), testing::SizeIs(1));
 }
 
@@ -592,8 +597,8 @@ TEST_F(TagwrightTest, KeepsTheAuthorsTagsAndTellsOfNewOnes) {
 
 TEST_F(TagwrightTest, ACancelLeavesTheDocumentAsItWas) {
   PdfBuilder pdf;
-  pdf.AddPage(Text(72, 700, "First"));
-  pdf.AddPage(Text(72, 700, "Second"));
+  pdf.AddPage(ShownText(72, 700, "First"));
+  pdf.AddPage(ShownText(72, 700, "Second"));
   Document& document = OpenPdf(pdf);
   const std::string before = SavedBytes(document);
   int asked = 0;
@@ -674,8 +679,8 @@ TEST_F(TagwrightTest, ThePageEntrySetsWhiteTextInBlackAndNothingElse) {
   const std::string white = "/DeviceRGB cs 1 1 1 sc ";
   const std::string square = "72 610 9 9 re f";
   PdfBuilder pdf;
-  pdf.AddPage(ground + white + Text(72, 700, "Title") + square);
-  pdf.AddPage(ground + "0 g " + Text(72, 700, "Title") + white + square);
+  pdf.AddPage(ground + white + ShownText(72, 700, "Title") + square);
+  pdf.AddPage(ground + "0 g " + ShownText(72, 700, "Title") + white + square);
   Document& document = OpenPdf(pdf);
   Page& page = document.PageAt(0);
   Client client{.document = &document};

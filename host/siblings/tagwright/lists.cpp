@@ -1,0 +1,379 @@
+#include "host/siblings/tagwright/lists.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "host/pdf/content/text_flow.h"
+#include "host/siblings/tagwright/group_tree.h"
+#include "host/siblings/tagwright/lines.h"
+
+namespace host::tagwright {
+namespace {
+
+// In ems.
+/// Items of one level stand this close to each other, and a level further in stands further off.
+constexpr double kLevelLeeway = 0.5;
+/// Beyond this, a number is a table's first column.
+constexpr double kWidestLabelGap = 3;
+constexpr double kNarrowestCellGap = 2.5;
+/// Wider than a blank: a label that a tab sets off.
+constexpr double kTabGap = 0.5;
+constexpr size_t kLongestLabel = 8;
+
+/// The glyphs `first` to `end` of a block's, which stand on one line.
+struct BlockLine {
+  size_t first = 0;
+  size_t end = 0;
+  double left = 0;
+};
+
+/// A line that begins with a label.
+struct LineLabel {
+  Label label;
+  size_t end = 0;  ///< In the block's glyphs: where the text after the label begins.
+  double left = 0;
+  double textLeft = 0;
+  double gap = 0;  ///< Between the label and the text.
+  double size = 0;
+
+  double Leeway() const { return kLevelLeeway * size; }
+  bool IsSiblingOf(double otherLeft, double otherTextLeft) const {
+    return std::abs(left - otherLeft) <= Leeway() || std::abs(textLeft - otherTextLeft) <= Leeway();
+  }
+};
+
+std::vector<BlockLine> LinesOf(const PageContent& content, const Block& block) {
+  std::vector<BlockLine> lines;
+  const Glyph* previous = nullptr;
+  for (size_t index = 0; index < block.glyphs.size(); ++index) {
+    const Glyph& glyph = content.glyphs[block.glyphs[index]];
+    const bool breaks = previous == nullptr || glyph.start < previous->start ||
+                        GapBetween(content.PlaceOf(*previous), content.PlaceOf(glyph)) == Gap::kLine;
+    if (breaks) lines.push_back({.first = index, .left = glyph.start});
+    lines.back().end = index + 1;
+    if (!content.IsBlank(glyph)) lines.back().left = std::min(lines.back().left, glyph.start);
+    previous = &glyph;
+  }
+  return lines;
+}
+
+/// The label that `line` of `block` begins with, with text right of it that is set as running text.
+std::optional<LineLabel> LabelOf(const PageContent& content, const Block& block, const BlockLine& line) {
+  const auto glyphAt = [&](size_t index) -> const Glyph& { return content.glyphs[block.glyphs[index]]; };
+  size_t at = line.first;
+  while (at < line.end && content.IsBlank(glyphAt(at))) ++at;
+  if (at == line.end) return std::nullopt;
+  LineLabel found{.left = glyphAt(at).start, .size = content.RunOf(glyphAt(at)).style.size};
+  std::u16string token;
+  const Glyph* last = nullptr;
+  for (; at < line.end && !content.IsBlank(glyphAt(at)); ++at) {
+    if (last != nullptr && GapBetween(content.PlaceOf(*last), content.PlaceOf(glyphAt(at))) != Gap::kNone) break;
+    token += content.TextOf(glyphAt(at));
+    if (token.size() > kLongestLabel) return std::nullopt;
+    last = &glyphAt(at);
+  }
+  while (at < line.end && content.IsBlank(glyphAt(at))) ++at;
+  const std::optional<Label> label = ReadLabel(token);
+  if (!label || at == line.end || found.size <= 0) return std::nullopt;
+  found.label = *label;
+  found.end = at;
+  found.textLeft = glyphAt(at).start;
+  found.gap = found.textLeft - last->end;
+  if (found.gap > kWidestLabelGap * found.size) return std::nullopt;
+  // Text with gaps as wide as a table's is no item's.
+  for (size_t index = at + 1; index < line.end; ++index) {
+    if (glyphAt(index).start - glyphAt(index - 1).end > kNarrowestCellGap * found.size) return std::nullopt;
+  }
+  return found;
+}
+
+bool IsCode(const PageContent& content, const Block& block) {
+  return std::ranges::all_of(block.glyphs, [&](uint32_t glyph) {
+    const FontFace* face = content.RunOf(content.glyphs[glyph]).style.face;
+    return face != nullptr && face->familyClass == FamilyClass::kMonospace;
+  });
+}
+
+/// An entry of a table of contents, whose number is that of its section.
+bool EndsInPageReference(const PageContent& content, const Block& block, const BlockLine& line) {
+  Line read;
+  for (size_t index = line.first; index < line.end; ++index)
+    read.text += content.TextOf(content.glyphs[block.glyphs[index]]);
+  read.text.erase(read.text.find_last_not_of(u' ') + 1);
+  return read.EndsInPageReference();
+}
+
+/// The label of a block that is a list item: its further lines stand where its text begins, or where its label does,
+/// as those of numbered clauses do.
+std::optional<LineLabel> ItemLabelOf(const PageContent& content, const Block& block) {
+  if (block.isFigure || block.bare || block.glyphs.empty()) return std::nullopt;
+  const std::vector<BlockLine> lines = LinesOf(content, block);
+  std::optional<LineLabel> found = LabelOf(content, block, lines[0]);
+  if (!found || (found->label.bullet == 0 && IsCode(content, block))) return std::nullopt;
+  for (const BlockLine& line : std::span(lines).subspan(1)) {
+    if (std::abs(line.left - found->textLeft) > found->Leeway() && std::abs(line.left - found->left) > found->Leeway())
+      return std::nullopt;
+  }
+  if (EndsInPageReference(content, block, lines.back())) return std::nullopt;
+  return found;
+}
+
+/// Whether `next` stands higher than `previous` ends, as at the top of the next column: the items of a list there
+/// are set apart from those before.
+bool BeginsColumn(const PageContent& content, const Block& previous, const Block& next) {
+  const Glyph& end = content.glyphs[previous.glyphs.back()];
+  const Glyph& start = content.glyphs[next.glyphs.front()];
+  return start.baseline > end.baseline + content.RunOf(end).style.size;
+}
+
+Block PieceOf(const Block& block, size_t first, size_t end) {
+  const bool isFirst = first == 0;
+  const bool isLast = end == block.glyphs.size();
+  Block piece{.glyphs = {block.glyphs.begin() + static_cast<ptrdiff_t>(first),
+                         block.glyphs.begin() + static_cast<ptrdiff_t>(end)},
+              .size = block.size,
+              .spaceBefore = isFirst ? block.spaceBefore : 0,
+              .textIndent = isFirst ? block.textIndent : 0,
+              .startsMidSentence = isFirst && block.startsMidSentence,
+              .endsMidSentence = isLast && block.endsMidSentence,
+              .group = block.group};
+  return piece;
+}
+
+/// Parts a paragraph that begins with a label where a further line begins another item: one at the place of an
+/// earlier label, or one further in that a bullet or a tab sets off.
+void PartAtItems(const PageContent& content, std::vector<Block>& blocks) {
+  std::vector<Block> parted;
+  parted.reserve(blocks.size());
+  for (Block& block : blocks) {
+    if (block.isFigure || block.bare || block.glyphs.empty()) {
+      parted.push_back(std::move(block));
+      continue;
+    }
+    const std::vector<BlockLine> lines = LinesOf(content, block);
+    std::vector<LineLabel> labels;
+    if (std::optional<LineLabel> first = LabelOf(content, block, lines[0])) labels.push_back(*first);
+    size_t pieceStart = 0;
+    for (size_t index = 1; index < lines.size() && !labels.empty(); ++index) {
+      const std::optional<LineLabel> label = LabelOf(content, block, lines[index]);
+      if (!label) continue;
+      const LineLabel& current = labels.back();
+      const bool isSibling = std::ranges::any_of(labels, [&](const LineLabel& earlier) {
+        return std::abs(label->left - earlier.left) <= earlier.Leeway() && label->label.SharesFormWith(earlier.label);
+      });
+      const bool isNested = label->left >= current.textLeft - current.Leeway() &&
+                            (label->label.bullet != 0 || label->gap > kTabGap * label->size);
+      if (!isSibling && !isNested) continue;
+      parted.push_back(PieceOf(block, pieceStart, lines[index].first));
+      pieceStart = lines[index].first;
+      labels.push_back(*label);
+    }
+    if (pieceStart == 0) {
+      parted.push_back(std::move(block));
+    } else {
+      parted.push_back(PieceOf(block, pieceStart, block.glyphs.size()));
+    }
+  }
+  blocks = std::move(parted);
+}
+
+/// How the labels of one list count: the reading under which most of them count on from the one before, and then
+/// the one that starts lowest, as "i" does among roman numerals.
+Counting CountingOf(std::span<const Label* const> labels) {
+  const Label& first = *labels[0];
+  if (first.bullet != 0) return Counting::kNone;
+  const Counting readings[] = {Counting::kDecimal, first.upper ? Counting::kUpperRoman : Counting::kLowerRoman,
+                               first.upper ? Counting::kUpperAlpha : Counting::kLowerAlpha};
+  Counting best = Counting::kNone;
+  std::pair<ptrdiff_t, int32_t> bestScore{-1, 0};
+  for (const Counting counting : readings) {
+    if (!std::ranges::all_of(labels, [&](const Label* label) { return label->NumberAs(counting).has_value(); }))
+      continue;
+    ptrdiff_t steps = 0;
+    for (size_t index = 1; index < labels.size(); ++index)
+      steps += *labels[index]->NumberAs(counting) == *labels[index - 1]->NumberAs(counting) + 1;
+    const std::pair<ptrdiff_t, int32_t> score{steps, -*first.NumberAs(counting)};
+    if (score > bestScore) std::tie(best, bestScore) = std::pair(counting, score);
+  }
+  return best;
+}
+
+/// The groups of the lists of one run of items, which follow each other in one group, and the LBody of each item
+/// among them.
+struct RunOfLists {
+  Insertion insertion;
+  std::vector<std::pair<size_t, int32_t>> bodies;  ///< Each item's block, and the index of its LBody.
+};
+
+class ListBuilder {
+ public:
+  ListBuilder(const Layout& layout, std::span<const std::optional<LineLabel>> labels)
+      : layout_(layout), labels_(labels) {}
+
+  /// `goesOn` makes the first list go on with the one that ended the page before.
+  RunOfLists Build(size_t first, size_t end, bool goesOn) {
+    run_.insertion.parent = layout_.blocks[first].group;
+    run_.insertion.at = PlaceFor(first);
+    for (size_t block = first; block < end; ++block) Add(block);
+    while (!levels_.empty()) Close();
+    run_.insertion.groups[0].continuesList = goesOn;
+    return std::move(run_);
+  }
+
+ private:
+  struct Level {
+    LineLabel label;
+    int32_t list = 0;
+    int32_t body = 0;  ///< The LBody of its latest item.
+    std::vector<const Label*> labels;
+  };
+
+  /// Where the tree takes a list that begins with `block`: after all that comes before it in its group, or at the top.
+  int32_t PlaceFor(size_t block) const {
+    const int32_t parent = run_.insertion.parent;
+    if (parent != kNoGroup) return SubtreeEnd(layout_.groups, parent);
+    for (size_t before = block; before-- > 0;) {
+      int32_t top = layout_.blocks[before].group;
+      if (top == kNoGroup) continue;
+      while (layout_.groups[top].parent != kNoGroup) top = layout_.groups[top].parent;
+      return SubtreeEnd(layout_.groups, top);
+    }
+    return 0;
+  }
+
+  void Add(size_t block) {
+    const LineLabel& label = *labels_[block];
+    while (!levels_.empty()) {
+      const Level& level = levels_.back();
+      if (label.IsSiblingOf(level.label.left, level.label.textLeft)) {
+        if (label.label.SharesFormWith(level.label.label)) break;
+        const int32_t parent = groups()[level.list].parent;
+        Close();
+        Open(label, parent);
+        break;
+      }
+      if (label.left > level.label.left + level.label.Leeway()) {
+        Open(label, level.body);
+        break;
+      }
+      Close();
+    }
+    if (levels_.empty()) Open(label, kNoGroup);
+
+    Level& level = levels_.back();
+    level.labels.push_back(&label.label);
+    const int32_t item = Append("LI", level.list);
+    Append("Lbl", item);
+    level.body = Append("LBody", item);
+    run_.bodies.emplace_back(block, level.body);
+  }
+
+  void Open(const LineLabel& label, int32_t parent) {
+    const int32_t list = Append("L", parent);
+    levels_.push_back({.label = label, .list = list});
+  }
+
+  void Close() {
+    const Level& level = levels_.back();
+    groups()[level.list].listNumbering = ListNumberingOf(level.label.label.bullet, CountingOf(level.labels));
+    levels_.pop_back();
+  }
+
+  int32_t Append(const char* type, int32_t parent) {
+    groups().push_back({.type = type, .parent = parent});
+    return static_cast<int32_t>(groups().size()) - 1;
+  }
+
+  std::vector<Group>& groups() { return run_.insertion.groups; }
+
+  const Layout& layout_;
+  std::span<const std::optional<LineLabel>> labels_;
+  RunOfLists run_;
+  std::vector<Level> levels_;
+};
+
+/// Each item's label and its text become blocks of their own, within its Lbl and its LBody.
+void PartLabels(Layout& layout, std::span<const std::optional<LineLabel>> labels) {
+  std::vector<Block> parted;
+  parted.reserve(layout.blocks.size());
+  for (size_t index = 0; index < layout.blocks.size(); ++index) {
+    Block& block = layout.blocks[index];
+    const bool isItem =
+        labels[index] && block.group != kNoGroup && std::string_view(layout.groups[block.group].type) == "LBody";
+    if (!isItem) {
+      parted.push_back(std::move(block));
+      continue;
+    }
+    Block label = PieceOf(block, 0, labels[index]->end);
+    label.group = block.group - 1;
+    label.bare = true;
+    parted.push_back(std::move(label));
+    Block body = PieceOf(block, labels[index]->end, block.glyphs.size());
+    body.bare = true;
+    parted.push_back(std::move(body));
+  }
+  layout.blocks = std::move(parted);
+}
+
+}  // namespace
+
+std::optional<ListTail> FindLists(const PageContent& content, Layout& layout, const std::optional<ListTail>& before) {
+  PartAtItems(content, layout.blocks);
+  std::vector<std::optional<LineLabel>> labels;
+  labels.reserve(layout.blocks.size());
+  for (const Block& block : layout.blocks) labels.push_back(ItemLabelOf(content, block));
+
+  std::vector<RunOfLists> runs;
+  for (size_t first = 0; first < labels.size();) {
+    if (!labels[first]) {
+      ++first;
+      continue;
+    }
+    size_t end = first + 1;
+    while (end < labels.size() && labels[end] && layout.blocks[end].group == layout.blocks[first].group &&
+           !BeginsColumn(content, layout.blocks[end - 1], layout.blocks[end]))
+      ++end;
+    const LineLabel& label = *labels[first];
+    const bool goesOn = first == 0 && layout.blocks[first].group == kNoGroup && before &&
+                        label.IsSiblingOf(before->labelLeft, before->textLeft) &&
+                        label.label.SharesFormWith(before->label);
+    if (end - first > 1 || goesOn) runs.push_back(ListBuilder(layout, labels).Build(first, end, goesOn));
+    first = end;
+  }
+  std::vector<Insertion> insertions;
+  insertions.reserve(runs.size());
+  for (RunOfLists& run : runs) insertions.push_back(std::move(run.insertion));
+  const std::vector<int32_t> firsts = InsertGroups(layout, insertions);
+  for (size_t index = 0; index < runs.size(); ++index) {
+    for (const auto& [block, body] : runs[index].bodies) layout.blocks[block].group = firsts[index] + body;
+  }
+
+  std::optional<ListTail> tail;
+  if (!labels.empty() && labels.back() && layout.blocks.back().group != kNoGroup) {
+    // The level of the list that holds the last item, at the top of the page's tree.
+    int32_t list = layout.blocks.back().group;
+    while (layout.groups[list].parent != kNoGroup) list = layout.groups[list].parent;
+    const auto top = static_cast<size_t>(std::ranges::find_if(layout.blocks,
+                                                              [&](const Block& block) {
+                                                                int32_t group = block.group;
+                                                                while (group > list)
+                                                                  group = layout.groups[group].parent;
+                                                                return group == list;
+                                                              }) -
+                                         layout.blocks.begin());
+    if (std::string_view(layout.groups[list].type) == "L" && labels[top]) {
+      const LineLabel& first = *labels[top];
+      tail = ListTail{.label = first.label, .labelLeft = first.left, .textLeft = first.textLeft, .size = first.size};
+    }
+  }
+  PartLabels(layout, labels);
+  return tail;
+}
+
+}  // namespace host::tagwright

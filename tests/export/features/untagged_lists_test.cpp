@@ -1,0 +1,141 @@
+// Lists of pages without tags, as tag inference finds them and both readers draw the export.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/export/support/drawn_lists.h"
+#include "tests/export/support/export_test.h"
+#include "tests/support/abiword.h"
+#include "tests/support/office.h"
+
+namespace {
+
+std::string Text(double x, double y, const std::string& text, const std::string& font = "/F1 11") {
+  return "BT " + font + " Tf " + std::to_string(x) + " " + std::to_string(y) + " Td (" + text + ") Tj ET\n";
+}
+
+class UntaggedLists : public ExportTest {
+ protected:
+  /// An item whose label and text a tab parts, one line below the one before.
+  void Item(int depth, const std::string& label, const std::string& text, const std::string& font = "/F1 11") {
+    const double x = 72 + 20.0 * depth;
+    baseline_ -= 16;
+    content_ += Text(x, baseline_, label, font) + Text(x + 20, baseline_, text);
+    shown_.push_back({label, text.substr(0, text.find(' ')), depth});
+  }
+
+  void Paragraph(const std::string& text) {
+    baseline_ -= 28;
+    content_ += Text(72, baseline_, text);
+    baseline_ -= 12;
+  }
+
+  /// Both readers draw the RTF's lists as the page showed them.
+  void ExpectDrawnAsShown(const std::string& rtf) {
+    const std::string file = folder().Write("lists.rtf", rtf);
+    {
+      SCOPED_TRACE("LibreOffice");
+      ExpectListDrawn(OfficeConvert(folder(), file, "pdf"), shown_);
+    }
+    {
+      SCOPED_TRACE("AbiWord");
+      ExpectListDrawn(AbiWordConvert(folder(), file, "pdf"), shown_);
+    }
+  }
+
+  std::string content_;
+  double baseline_ = 760;
+  std::vector<ShownItem> shown_;
+};
+
+TEST_F(UntaggedLists, AreWrittenAsListsThatBothReadersNestAsThePageDid) {
+  Paragraph("A list nested three deep, a list in roman numerals and a list that starts at 4.");
+  Item(0, "1.", "one thing to say");
+  Item(1, "a.", "apple tree");
+  Item(1, "b.", "berry bush");
+  Item(2, "i.", "ivy leaf");
+  Item(2, "ii.", "ink spot");
+  Item(1, "c.", "cherry pit");
+  Item(0, "2.", "two things");
+  Paragraph("Then the parts of the plan.");
+  Item(0, "I.", "north part");
+  Item(0, "II.", "south part");
+  Paragraph("And the rest of the steps.");
+  Item(0, "4.", "fourth step");
+  Item(0, "5.", "later step");
+  PdfBuilder pdf;
+  pdf.AddPage(std::exchange(content_, {}));
+  // The list goes on at the top of the next page.
+  baseline_ = 760;
+  Item(0, "6.", "last step");
+  Paragraph("2024 was a dry year, and this sentence is no item of a list.");
+  pdf.AddPage(content_);
+  const std::string rtf = Export(pdf);
+  EXPECT_THAT(rtf, HasSubstr("\\levelstartat4"));
+  // One list across the page break.
+  const RtfDocument read(rtf);
+  EXPECT_NE(read.RunOf("last step")["ls"], 0);
+  EXPECT_EQ(read.RunOf("last step")["ls"], read.RunOf("fourth step")["ls"]);
+  EXPECT_THAT(rtf, HasSubstr("2024 was a dry year"));
+  ExpectDrawnAsShown(rtf);
+}
+
+TEST_F(UntaggedLists, ReadTheBulletsOfAFontWithoutUnicodeAsBullets) {
+  // As a TeX article sets them: a glyph of a math font that only its name tells, hung left of the text.
+  PdfBuilder pdf;
+  const PdfBuilder::Ref dot = pdf.AddStream("500 0 100 150 400 450 d1 100 150 300 300 re f");
+  const std::string font =
+      "/F9 << /Type /Font /Subtype /Type3 /FontBBox [0 0 500 500] /FontMatrix [0.001 0 0 0.001 "
+      "0 0] /CharProcs << /bulletmath " +
+      dot +
+      " >> /Encoding << /Type /Encoding /Differences [15 /bulletmath] >> /FirstChar 15 "
+      "/LastChar 15 /Widths [500] /Resources << >> >>";
+  Paragraph("Some text before the points of the article.");
+  Item(0, "\\017", "opening point", "/F9 11");
+  Item(1, "\\017", "nested point", "/F9 11");
+  Item(0, "\\017", "closing point", "/F9 11");
+  Paragraph("And the text goes on.");
+  for (ShownItem& item : shown_) item.label = "\u2022";
+  pdf.AddPage(content_,
+              "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> " + font + " >> >>");
+  EXPECT_THAT(Export(pdf, "txt"), HasSubstr("\u2022 opening point"));
+  ExpectDrawnAsShown(Export(pdf));
+}
+
+TEST_F(UntaggedLists, ReadTheSymbolBulletsOfSlidesAsBullets) {
+  const std::string slides = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"
+ xmlns:presentation="urn:oasis:names:tc:opendocument:xmlns:presentation:1.0"
+ xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
+ office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.presentation">
+<office:body><office:presentation>
+<draw:page draw:name="one">
+<draw:frame presentation:class="title" svg:x="2cm" svg:y="1cm" svg:width="24cm" svg:height="3cm">
+<draw:text-box><text:p>Plans for the year</text:p></draw:text-box></draw:frame>
+<draw:frame presentation:class="outline" svg:x="2cm" svg:y="5cm" svg:width="24cm" svg:height="12cm"><draw:text-box>
+<text:list><text:list-item><text:p>Gauges along the river</text:p></text:list-item>
+<text:list-item><text:p>Maps of every station</text:p><text:list><text:list-item><text:p>Posted each morning</text:p>
+</text:list-item><text:list-item><text:p>Kept for a year</text:p></text:list-item></text:list></text:list-item>
+<text:list-item><text:p>Walks on the banks</text:p></text:list-item></text:list>
+</draw:text-box></draw:frame>
+</draw:page>
+</office:presentation></office:body></office:document>)";
+  const std::string pdf = OfficeConvert(folder(), folder().Write("slides.fodp", slides), "pdf:impress_pdf_Export");
+  host::Document& document = OpenPdfFile(pdf);
+  ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
+  const std::string text = ReadFile(Target("txt"));
+  EXPECT_THAT(text, HasSubstr("\u2022 Gauges along the river"));
+  EXPECT_THAT(text, Not(HasSubstr("\uF095")));
+  ASSERT_EQ(Save(document, "rtf"), KVConversionStatus::kSuccess);
+  shown_ = {{"\u2022", "Gauges", 0},
+            {"\u2022", "Maps", 0},
+            {"\u2022", "Posted", 1},
+            {"\u2022", "Kept", 1},
+            {"\u2022", "Walks", 0}};
+  ExpectDrawnAsShown(ReadFile(Target("rtf")));
+}
+
+}  // namespace

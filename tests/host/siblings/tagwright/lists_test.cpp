@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/runtime/atoms.h"
+#include "host/siblings/tagwright/list_labels.h"
+#include "sdk/tectra.h"
+#include "tests/host/siblings/structure_test.h"
+
+namespace host {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+/// A label and its text, drawn apart as a tab parts them.
+std::string Item(double x, double y, const std::string& label, const std::string& text) {
+  return ShownText(x, y, label) + ShownText(x + 18, y, text);
+}
+
+class ListsTest : public StructureTest {
+ protected:
+  /// The document's blocks once it is tagged, each as an outline.
+  std::vector<std::string> Tag(const std::vector<std::string>& pages, const std::string& entries = "") {
+    PdfBuilder pdf;
+    for (const std::string& page : pages) pdf.AddPage(page, entries);
+    document_ = &OpenPdf(pdf);
+    const TectraOptions options{.flags = kTectraFlagsDocument};
+    EXPECT_TRUE(TectraTagDocument(document_->Handle(), &options));
+    std::vector<std::string> outlines;
+    for (TrelliNode block : BlocksOf(*document_)) outlines.push_back(Outline(block));
+    return outlines;
+  }
+
+  /// The ListNumbering of each list of the document, in order.
+  std::vector<std::string> Numberings() {
+    std::vector<std::string> numberings;
+    const auto visit = [&](const auto& self, TrelliNode node) -> void {
+      if (TrelliNodeGetType(node) == Atom("L"))
+        numberings.emplace_back(AttributeOf(node, "ListNumbering", "List").AsName());
+      for (TrelliNode kid : KidsOf(node)) self(self, kid);
+    };
+    visit(visit, RootOf(*document_));
+    return numberings;
+  }
+
+  Document* document_ = nullptr;
+};
+
+TEST(ListLabels, ReadTheWaysThatItemsAreCounted) {
+  struct Case {
+    std::u16string token;
+    std::optional<int32_t> decimal;
+    std::optional<int32_t> alpha;
+    std::optional<int32_t> roman;
+  };
+  const Case cases[] = {
+      {u"1.", 1, {}, {}},   {u"12)", 12, {}, {}}, {u"(3)", 3, {}, {}},   {u"b.", {}, 2, {}},
+      {u"(c)", {}, 3, 100}, {u"iv.", {}, {}, 4},  {u"XII.", {}, {}, 12}, {u"i)", {}, 9, 1},
+  };
+  for (const auto& [token, decimal, alpha, roman] : cases) {
+    const std::optional<tagwright::Label> label = tagwright::ReadLabel(token);
+    ASSERT_TRUE(label) << token.size();
+    EXPECT_EQ(label->decimal, decimal);
+    EXPECT_EQ(label->alpha, alpha);
+    EXPECT_EQ(label->roman, roman);
+  }
+  // Years, amounts, words and abbreviations; a numeral as it is never written.
+  for (const std::u16string token : {u"2024", u"1994.", u"1.5", u"mix.", u"e.g.", u"(a.", u"iiii.", u"No.", u"ab)"})
+    EXPECT_FALSE(tagwright::ReadLabel(token)) << token.size();
+  EXPECT_EQ(tagwright::ReadLabel(u"\u2022")->bullet, u'\u2022');
+  EXPECT_FALSE(tagwright::ReadLabel(u"1.")->SharesFormWith(*tagwright::ReadLabel(u"1)")));
+  EXPECT_TRUE(tagwright::ReadLabel(u"i.")->SharesFormWith(*tagwright::ReadLabel(u"a.")));
+}
+
+TEST_F(ListsTest, NestsTheItemsOfAListAsThePageSetsThemIn) {
+  const std::string page = ShownText(72, 720, "Before the list.") + Item(72, 700, "1.", "one") +
+                           Item(90, 686, "a.", "apple") + Item(90, 672, "b.", "berry") + Item(108, 658, "i.", "ivy") +
+                           Item(108, 644, "ii.", "ink") + Item(90, 630, "c.", "cherry") + Item(72, 616, "2.", "two") +
+                           ShownText(72, 590, "After it.");
+  EXPECT_THAT(
+      Tag({page}),
+      ElementsAre("P(Before the list.)",
+                  "L(LI(Lbl(1. )LBody(oneL(LI(Lbl(a. )LBody(apple))LI(Lbl(b. )LBody(berryL(LI(Lbl(i. )LBody(ivy))"
+                  "LI(Lbl(ii. )LBody(ink)))))LI(Lbl(c. )LBody(cherry)))))LI(Lbl(2. )LBody(two)))",
+                  "P(After it.)"));
+  EXPECT_THAT(Numberings(), ElementsAre("Decimal", "LowerAlpha", "LowerRoman"));
+}
+
+TEST_F(ListsTest, HangsTheFurtherLinesOfAnItemAtItsTextAndPartsItemsThatRunTogether) {
+  // Lines as long as the measure, so that only the labels part them.
+  const std::string words = "vudu beke nuvidave gutate nipa vido beteki teto sitadesa leta vadipuvo relubutu";
+  const std::string more = "and then some more";
+  // Bullets in one text object; each further line where the text after the bullet and its blank begins.
+  const std::string bullets = "BT /F1 10 Tf 72 700 Td (\\225 " + words + ") Tj 6.28 -12 Td (" + more +
+                              ") Tj -6.28 -12 Td (\\225 " + words + ") Tj 6.28 -12 Td (" + more + ") Tj ET\n";
+  const std::string stars = ShownText(72, 640, "* " + words) + ShownText(72, 628, "* " + words);
+  EXPECT_THAT(Tag({bullets + stars},
+                  "/Resources << /Font << /F1 << /Subtype /Type1 /BaseFont /Helvetica "
+                  "/Encoding /WinAnsiEncoding >> >> >>"),
+              ElementsAre("L(LI(Lbl(\u2022 )LBody(" + words + " " + more + "))LI(Lbl(\u2022 )LBody(" + words + " " +
+                              more + ")))",
+                          "L(LI(Lbl(* )LBody(" + words + "))LI(Lbl(* )LBody(" + words + ")))"));
+  EXPECT_THAT(Numberings(), ElementsAre("Disc", ""));
+}
+
+TEST_F(ListsTest, GoesOnWithTheListThatEndsThePageBefore) {
+  const std::string foot = ShownText(72, 600, "Text after the list.");
+  EXPECT_THAT(Tag({ShownText(72, 720, "Before.") + Item(72, 700, "3.", "three") + Item(72, 686, "4.", "four"),
+                   Item(72, 700, "5.", "five") + foot, Item(72, 700, "6.", "six") + foot}),
+              ElementsAre("P(Before.)", "L(LI(Lbl(3. )LBody(three))LI(Lbl(4. )LBody(four))LI(Lbl(5. )LBody(five)))",
+                          "P(Text after the list.)", "P(6. six)", "P(Text after the list.)"));
+}
+
+TEST_F(ListsTest, KeepsTheItemsOfEachColumnApart) {
+  // A list at the foot of the left column, and one at the head of the right column, which stands further right.
+  std::string page = ShownText(150, 730, "A title that runs across both of the columns", "/F2 16");
+  for (int line = 0; line < 5; ++line) {
+    const std::string words =
+        " column holds line " + std::to_string(line) + " of its running text" + (line == 4 ? ":" : "");
+    page += ShownText(72, 700 - 12.0 * line, "One" + words) + ShownText(320, 676 - 12.0 * line, "Two" + words);
+  }
+  page += ShownText(72, 640, "1. one") + ShownText(72, 628, "2. two") + ShownText(320, 700, "3. three") +
+          ShownText(320, 688, "4. four") + ShownText(72, 60, "Foot");
+  const std::vector<std::string> blocks = Tag({page});
+  EXPECT_THAT(blocks, testing::Contains("L(LI(Lbl(1. )LBody(one))LI(Lbl(2. )LBody(two)))"));
+  EXPECT_THAT(blocks, testing::Contains("L(LI(Lbl(3. )LBody(three))LI(Lbl(4. )LBody(four)))"));
+}
+
+TEST_F(ListsTest, TakesNoOtherNumberedTextForAList) {
+  const struct {
+    const char* name;
+    std::string page;
+  } cases[] = {
+      {"sentences that start with a number",
+       ShownText(72, 700, "2024 was a dry year, and the river ran low.") + ShownText(72, 680, "1999 was a wet one.")},
+      {"a heading and its text", ShownText(72, 700, "1. Introduction", "/F2 14") + ShownText(72, 680, "The text.")},
+      {"numbered lines of code", ShownText(72, 700, "1. x = 1", "/F5 10") + ShownText(72, 688, "2. y = 2", "/F5 10")},
+      {"a clause number within running text",
+       ShownText(72, 700, "The tenant keeps the garden in order as it is set out in clause") +
+           ShownText(72, 688, "2. of the lease, and he mows the lawn whenever the grass") +
+           ShownText(72, 676, "3. inches high or more, which the lease says too.")},
+      {"rows of a table without rules", ShownText(72, 700, "1.") + ShownText(100, 700, "apples") +
+                                            ShownText(300, 700, "3.50") + ShownText(72, 686, "2.") +
+                                            ShownText(100, 686, "pears") + ShownText(300, 686, "4.10")},
+      {"lines that hang from a label but not where its text begins", ShownText(72, 700, "1. The first line") +
+                                                                         ShownText(150, 686, "stands far off") +
+                                                                         ShownText(72, 672, "2. The second")},
+  };
+  for (const auto& [name, page] : cases) {
+    SCOPED_TRACE(name);
+    for (const std::string& outline : Tag({page})) EXPECT_THAT(outline, Not(HasSubstr("L(")));
+  }
+}
+
+}  // namespace
+}  // namespace host
