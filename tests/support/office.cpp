@@ -68,7 +68,8 @@ std::string OfficeConvert(const TempFolder& folder, const std::string& source, s
 
 std::string OfficePdf(const TempFolder& folder, std::string_view name, std::string_view source, Tagging tagging) {
   const std::string tagged = tagging == Tagging::kTagged ? "true" : "false";
-  const std::string target = R"(pdf:writer_pdf_Export:{"UseTaggedPDF":{"type":"boolean","value":")" + tagged + R"("}})";
+  const std::string filter = name.ends_with(".fodp") ? "impress_pdf_Export" : "writer_pdf_Export";
+  const std::string target = "pdf:" + filter + R"(:{"UseTaggedPDF":{"type":"boolean","value":")" + tagged + R"("}})";
   std::vector<std::string> options;
   if (name.ends_with(".html")) options.emplace_back("--infilter=HTML (StarWriter)");
   return Convert(folder, folder.Write(name, source), target, options);

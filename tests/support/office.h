@@ -17,5 +17,6 @@ std::string FlatText(std::string_view body, int columns = 1, std::string_view st
 /// Each run has a profile of its own, so tests can run side by side.
 std::string OfficeConvert(const TempFolder& folder, const std::string& source, std::string_view target);
 
-/// Writes `source` to the file `name` (a ".fodt" or ".html"), and returns the path of the PDF that Writer makes of it.
+/// Writes `source` to the file `name` (a ".fodt", ".html" or ".fodp"), and returns the path of the PDF that Writer, or
+/// for a presentation Impress, makes of it.
 std::string OfficePdf(const TempFolder& folder, std::string_view name, std::string_view source, Tagging tagging);

@@ -535,6 +535,14 @@ TEST_F(TagwrightTest, TellsRunningHeadsByTheirPageNumbersThatStepWithThePage) {
        },
        {"was civil", "was ill", "was civic"},
        {}},
+      {"slides whose titles are numbered as the slides are, set larger than their text",
+       [&](int page) {
+         // Slides of one line tell their text by the size of most glyphs, not of most lines.
+         return Text(72, 740, "Options (" + std::to_string(page + 1) + ")", "/F1 28") +
+                Paragraph(680, page == 0 ? 4 : 1, "Choose what the harbour needs").first;
+       },
+       {"Options (1)", "Options (2)", "Options (3)"},
+       {}},
   };
   for (const auto& [name, content, kept, dropped] : cases) {
     SCOPED_TRACE(name);
