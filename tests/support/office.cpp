@@ -40,18 +40,32 @@ constexpr std::string_view kUpToBody = R"("/></style:page-layout-properties></st
 
 constexpr std::string_view kClosing = "</office:text></office:body></office:document>";
 
-std::string Convert(const TempFolder& folder, const std::string& source, std::string_view target,
-                    std::vector<std::string> options) {
-  const std::string output = folder / ("office-" + std::to_string(folder.Names().size()));
-  options.insert(options.begin(),
-                 {"soffice", "-env:UserInstallation=file://" + (folder / "office-profile"), "--headless"});
-  options.insert(options.end(), {"--convert-to", std::string(target), "--outdir", output, source});
-  const ProgramResult run = RunProgram(options);
+/// Whether LibreOffice ended for a fault of its own: an exception that nothing in it caught, or a signal. On a busy
+/// machine it may end so at start-up, and convert the same file when it is run again.
+bool EndedByItsOwnFault(const ProgramResult& run) {
+  return run.status >= 128 || run.err.find("terminate called after throwing") != std::string::npos ||
+         run.err.find("Unspecified Application Error") != std::string::npos;
+}
 
+std::string Convert(const TempFolder& folder, const std::string& source, std::string_view target,
+                    const std::vector<std::string>& options) {
+  const std::string output = folder / ("office-" + std::to_string(folder.Names().size()));
   const std::string result =
       output / std::filesystem::path(source).filename().replace_extension(target.substr(0, target.find(':')));
-  if (!FileExists(result)) throw std::runtime_error("LibreOffice did not convert " + source + ": " + run.err);
-  return result;
+  // A fault of LibreOffice's own is no fault of the file's, and the run is made once more; each run starts from a
+  // profile of its own, so that none takes over what one that failed left.
+  std::string errors;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    std::vector<std::string> command = {
+        "soffice", "-env:UserInstallation=file://" + output + "-profile-" + std::to_string(attempt), "--headless"};
+    command.insert(command.end(), options.begin(), options.end());
+    command.insert(command.end(), {"--convert-to", std::string(target), "--outdir", output, source});
+    const ProgramResult run = RunProgram(command);
+    if (FileExists(result)) return result;
+    errors += "status " + std::to_string(run.status) + ": " + run.err;
+    if (!EndedByItsOwnFault(run)) break;
+  }
+  throw std::runtime_error("LibreOffice did not convert " + source + ": " + errors);
 }
 
 }  // namespace

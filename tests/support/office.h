@@ -14,7 +14,8 @@ std::string FlatText(std::string_view body, int columns = 1, std::string_view st
 
 /// Converts the file `source`, and returns the path of the result, which lies in a new folder within `folder`. `target`
 /// is an extension, with a filter behind a colon where one is needed: "fodt", "fods", "txt:Text". Throws on failure.
-/// Each run has a profile of its own, so tests can run side by side.
+/// Each run has a profile of its own, so tests can run side by side. A run that LibreOffice ends by a fault of its own,
+/// as it may at start-up on a busy machine, is made once more.
 std::string OfficeConvert(const TempFolder& folder, const std::string& source, std::string_view target);
 
 /// Writes `source` to the file `name` (a ".fodt", ".html" or ".fodp"), and returns the path of the PDF that Writer, or
