@@ -5,15 +5,18 @@
 
 namespace {
 
-constexpr std::string_view kOpening = R"(<?xml version="1.0" encoding="UTF-8"?>
+constexpr std::string_view kDocumentUpToKind = R"(<?xml version="1.0" encoding="UTF-8"?>
 <office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
  xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
  xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
  xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
  xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"
+ xmlns:presentation="urn:oasis:names:tc:opendocument:xmlns:presentation:1.0"
  xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
  xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" xmlns:xlink="http://www.w3.org/1999/xlink"
- office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+ office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.)";
+
+constexpr std::string_view kTextStyles = R"(">
 <office:styles>
 <style:style style:name="Body" style:family="paragraph"><style:paragraph-properties fo:margin-bottom="0.25cm"/>
  <style:text-properties fo:font-family="'Liberation Serif'" fo:font-size="11pt"/></style:style>
@@ -39,6 +42,17 @@ constexpr std::string_view kUpToBody = R"("/></style:page-layout-properties></st
 <office:body><office:text>)";
 
 constexpr std::string_view kClosing = "</office:text></office:body></office:document>";
+
+constexpr std::string_view kSlidesUpToStyles = "\">\n<office:styles>";
+
+constexpr std::string_view kSlidesUpToPages = R"(</office:styles>
+<office:automatic-styles><style:page-layout style:name="Slide"><style:page-layout-properties fo:margin-top="0cm"
+ fo:margin-bottom="0cm" fo:margin-left="0cm" fo:margin-right="0cm" fo:page-width="28cm" fo:page-height="15.75cm"/>
+</style:page-layout></office:automatic-styles>
+<office:master-styles><style:master-page style:name="Default" style:page-layout-name="Slide"/></office:master-styles>
+<office:body><office:presentation>
+)";
+constexpr std::string_view kSlidesClosing = "</office:presentation></office:body></office:document>\n";
 
 /// Whether LibreOffice ended for a fault of its own: an exception that nothing in it caught, or a signal. On a busy
 /// machine it may end so at start-up, and convert the same file when it is run again.
@@ -71,9 +85,16 @@ std::string Convert(const TempFolder& folder, const std::string& source, std::st
 }  // namespace
 
 std::string FlatText(std::string_view body, int columns, std::string_view styles) {
-  std::string text(kOpening);
+  std::string text(kDocumentUpToKind);
+  text.append("text").append(kTextStyles);
   text.append(styles).append(kPageUpToColumns).append(std::to_string(columns)).append(kUpToBody);
   return text.append(body).append(kClosing);
+}
+
+std::string FlatPresentation(std::string_view styles, std::string_view pages) {
+  std::string slides(kDocumentUpToKind);
+  slides.append("presentation").append(kSlidesUpToStyles).append(styles).append(kSlidesUpToPages);
+  return slides.append(pages).append(kSlidesClosing);
 }
 
 std::string OfficeConvert(const TempFolder& folder, const std::string& source, std::string_view target) {

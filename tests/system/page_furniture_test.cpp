@@ -159,30 +159,16 @@ TEST(PageFurniture, KeepsTheTextOfPagesThatLookAlike) {
   }
 }
 
-/// A flat OpenDocument presentation of `count` slides titled "Options (1)", "Options (2)" and so on, each with a few
+/// A presentation of `count` slides titled "Options (1)", "Options (2)" and so on, each with a few
 /// points of its own, set smaller than the title.
 std::string NumberedSlides(int count) {
-  std::string slides = R"(<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
- xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
- xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
- xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"
- xmlns:presentation="urn:oasis:names:tc:opendocument:xmlns:presentation:1.0"
- xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
- xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
- office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.presentation">
-<office:styles>
-<style:style style:name="Title" style:family="presentation"><style:graphic-properties draw:stroke="none" draw:fill="none"/>
- <style:text-properties fo:font-family="'Liberation Sans'" fo:font-size="40pt"/></style:style>
-<style:style style:name="Points" style:family="presentation"><style:graphic-properties draw:stroke="none" draw:fill="none"/>
- <style:text-properties fo:font-family="'Liberation Sans'" fo:font-size="24pt"/></style:style>
-</office:styles>
-<office:automatic-styles><style:page-layout style:name="Wide"><style:page-layout-properties fo:margin-top="0cm"
- fo:margin-bottom="0cm" fo:margin-left="0cm" fo:margin-right="0cm" fo:page-width="28cm" fo:page-height="15.75cm"/>
-</style:page-layout></office:automatic-styles>
-<office:master-styles><style:master-page style:name="Default" style:page-layout-name="Wide"/></office:master-styles>
-<office:body><office:presentation>
-)";
+  constexpr std::string_view kStyles = R"(<style:style style:name="Title" style:family="presentation">
+<style:graphic-properties draw:stroke="none" draw:fill="none"/>
+<style:text-properties fo:font-family="'Liberation Sans'" fo:font-size="40pt"/></style:style>
+<style:style style:name="Points" style:family="presentation">
+<style:graphic-properties draw:stroke="none" draw:fill="none"/>
+<style:text-properties fo:font-family="'Liberation Sans'" fo:font-size="24pt"/></style:style>)";
+  std::string slides;
   const char* things[] = {"nets", "ropes", "sails", "oars", "buoys", "hooks", "lamps"};
   for (int slide = 1; slide <= count; ++slide) {
     std::string points;
@@ -199,7 +185,7 @@ std::string NumberedSlides(int count) {
  svg:height="10cm"><draw:text-box><text:list>)" +
               points + "</text:list></draw:text-box></draw:frame></draw:page>\n";
   }
-  return slides + "</office:presentation></office:body></office:document>\n";
+  return FlatPresentation(kStyles, slides);
 }
 
 /// The titles in `text`, in order.
