@@ -111,12 +111,12 @@ class FigureFinder {
         settled_(content.drawings.size()),
         margins_(content.drawings.size()) {}
 
-  std::vector<Block> Find(Scope scope) {
+  std::vector<Block> Find(Scope scope, const std::vector<bool>& ofTables) {
     std::vector<uint32_t> candidates;
     std::vector<uint32_t> frames;
     for (uint32_t index = 0; index < content_.drawings.size(); ++index) {
       const Drawing& drawing = content_.drawings[index];
-      if (!InScope(drawing.marking, scope) || !ContainsCentre(visible_, drawing.box)) continue;
+      if (ofTables[index] || !InScope(drawing.marking, scope) || !ContainsCentre(visible_, drawing.box)) continue;
       const bool paper = drawing.rectilinear && (drawing.white || FillsPage(drawing.box));
       if (!paper) {
         candidates.push_back(index);
@@ -417,9 +417,9 @@ class FigureFinder {
 }  // namespace
 
 std::vector<Block> FindFigures(const PageContent& content, const Rect& visible, Scope scope,
-                               std::vector<Fragment>& text) {
+                               std::vector<Fragment>& text, const std::vector<bool>& ofTables) {
   FigureFinder finder(content, visible, text);
-  std::vector<Block> figures = finder.Find(scope);
+  std::vector<Block> figures = finder.Find(scope, ofTables);
   std::vector<Fragment> remaining;
   for (size_t index = 0; index < text.size(); ++index) {
     if (!finder.IsLabel(index)) remaining.push_back(text[index]);
