@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -71,24 +72,42 @@ class UnionFind {
   std::vector<size_t> parents_;
 };
 
-/// The places at which rules stand, each once, in ascending order.
-std::vector<double> PlacesOf(const std::vector<const Rule*>& rules) {
-  std::vector<double> places;
-  for (const Rule* rule : rules) places.push_back(rule->at);
-  std::ranges::sort(places);
-  std::vector<double> distinct;
-  for (const double place : places) {
-    if (distinct.empty() || place - distinct.back() > kLeeway) distinct.push_back(place);
+/// The rules of one direction in a set, by the places at which they stand.
+class Ruling {
+ public:
+  explicit Ruling(std::vector<const Rule*> rules) {
+    std::ranges::sort(rules, {}, &Rule::at);
+    for (const Rule* rule : rules) {
+      if (places_.empty() || rule->at - last_ > kLeeway) {
+        places_.push_back(rule->at);
+        stretches_.emplace_back();
+      }
+      last_ = rule->at;
+      stretches_.back().push_back({rule->from, rule->to});
+    }
+    for (std::vector<Stretch>& stretches : stretches_) std::ranges::sort(stretches, {}, &Stretch::from);
   }
-  return distinct;
-}
 
-/// Whether a rule at `at` covers `along`.
-bool Covers(const std::vector<const Rule*>& rules, double at, double along) {
-  return std::ranges::any_of(rules, [&](const Rule* rule) {
-    return std::abs(rule->at - at) <= kLeeway && rule->from - kLeeway <= along && along <= rule->to + kLeeway;
-  });
-}
+  /// Each once, in ascending order.
+  const std::vector<double>& Places() const { return places_; }
+
+  /// Whether a rule at the place `place` covers `along`. The rules at one place were joined, so they stand apart.
+  bool Covers(size_t place, double along) const {
+    const std::vector<Stretch>& stretches = stretches_[place];
+    const auto after = std::ranges::upper_bound(stretches, along + kLeeway, {}, &Stretch::from);
+    return after != stretches.begin() && along <= std::prev(after)->to + kLeeway;
+  }
+
+ private:
+  struct Stretch {
+    double from = 0;
+    double to = 0;
+  };
+
+  std::vector<double> places_;
+  double last_ = 0;
+  std::vector<std::vector<Stretch>> stretches_;  ///< Of each place, by where they begin.
+};
 
 /// The position of the interval between `places`, which are at least two, that holds `value`, or else of the nearest.
 size_t IntervalOf(const std::vector<double>& places, double value) {
@@ -219,8 +238,10 @@ class RuledTableFinder {
     std::vector<const Rule*> level;
     std::vector<const Rule*> upright;
     for (const Rule* rule : rules) (IsLevel(rule) ? level : upright).push_back(rule);
-    const std::vector<double> ys = PlacesOf(level);
-    const std::vector<double> xs = PlacesOf(upright);
+    const Ruling levelRuling(level);
+    const Ruling uprightRuling(upright);
+    const std::vector<double>& ys = levelRuling.Places();
+    const std::vector<double>& xs = uprightRuling.Places();
     if (ys.size() < 3 || xs.size() < 3) return std::nullopt;
     const size_t rows = ys.size() - 1;
     const size_t columns = xs.size() - 1;
@@ -234,8 +255,8 @@ class RuledTableFinder {
       const double middle = (top(row) + bottom(row)) / 2;
       for (size_t column = 0; column < columns; ++column) {
         const size_t place = row * columns + column;
-        if (column + 1 < columns && !Covers(upright, xs[column + 1], middle)) places.Join(place + 1, place);
-        if (row + 1 < rows && !Covers(level, bottom(row), (xs[column] + xs[column + 1]) / 2))
+        if (column + 1 < columns && !uprightRuling.Covers(column + 1, middle)) places.Join(place + 1, place);
+        if (row + 1 < rows && !levelRuling.Covers(rows - row - 1, (xs[column] + xs[column + 1]) / 2))
           places.Join(place + columns, place);
       }
     }

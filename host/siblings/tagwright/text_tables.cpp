@@ -245,15 +245,16 @@ class TextTableFinder {
     });
   }
 
-  /// The first and last of the columns that a stretch from `x0` to `x1` reaches into, each column reaching to the
-  /// middle of the gaps beside it.
+  /// The first and last of the columns whose text a stretch from `x0` to `x1` reaches into; for one that stands in a
+  /// gap between them, as a head centred over two columns may, the two beside it.
   static std::pair<int32_t, int32_t> ColumnsCovered(const std::vector<Interval>& columns, double x0, double x1) {
-    const auto boundary = [&](int32_t column) { return (columns[column].right + columns[column + 1].left) / 2; };
+    const auto last = static_cast<int32_t>(columns.size()) - 1;
     int32_t from = 0;
-    while (from + 1 < std::ssize(columns) && boundary(from) <= x0) ++from;
-    int32_t to = from;
-    while (to + 1 < std::ssize(columns) && boundary(to) < x1) ++to;
-    return {from, to};
+    while (from < last && columns[from].right <= x0) ++from;
+    int32_t to = last;
+    while (to > 0 && columns[to].left >= x1) --to;
+    if (from <= to) return {from, to};
+    return {to, from};
   }
 
   /// A line of a body row that leaves the first column empty, closely under a row that has text in it and in each
