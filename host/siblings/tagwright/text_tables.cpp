@@ -227,6 +227,8 @@ class TextTableFinder {
       }
       rows.push_back(std::move(row));
     }
+    // A table ends in a row that fills more than one of its cells; a line under it in one column is a note or text.
+    while (!rows.empty() && !rows.back().header && rows.back().FilledCells() < 2) rows.pop_back();
     if (std::ranges::count_if(rows, [](const FoundRow& row) { return row.FilledCells() >= 2; }) <
         static_cast<ptrdiff_t>(kFewestRows))
       return std::nullopt;
