@@ -322,7 +322,8 @@ class RuledTableFinder {
     return table;
   }
 
-  /// The pieces of a fragment in each cell, by their glyphs' centres. Text that does not run to the right is not cut.
+  /// The pieces of a fragment in each cell, by the centres of the first glyphs of their words. Text that does not run
+  /// to the right is not cut.
   template <typename CellAt>
   std::vector<std::pair<int32_t, Fragment>> CutAtCells(const Fragment& fragment, const CellAt& cellAt) const {
     std::vector<std::pair<int32_t, Fragment>> pieces;
@@ -337,9 +338,19 @@ class RuledTableFinder {
     }
     uint32_t first = fragment.firstGlyph;
     int32_t cell = -1;
+    // A word stays whole in the cell where it begins.
+    const Glyph* previous = nullptr;
     for (uint32_t glyph = fragment.firstGlyph; glyph < fragment.endGlyph; ++glyph) {
-      if (content_.IsBlank(content_.glyphs[glyph])) continue;
-      const int32_t own = cellAt(CentreOf(content_.BoxOf(content_.glyphs[glyph])));
+      const Glyph& drawn = content_.glyphs[glyph];
+      if (content_.IsBlank(drawn)) {
+        previous = nullptr;
+        continue;
+      }
+      const bool beginsWord =
+          previous == nullptr || GapBetween(content_.PlaceOf(*previous), content_.PlaceOf(drawn)) != Gap::kNone;
+      previous = &drawn;
+      if (!beginsWord) continue;
+      const int32_t own = cellAt(CentreOf(content_.BoxOf(drawn)));
       if (glyph == first) cell = own;
       if (own == cell) continue;
       add(cell, first, glyph);

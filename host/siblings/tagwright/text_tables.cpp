@@ -235,7 +235,7 @@ class TextTableFinder {
     for (size_t column = 0; column < columns.size(); ++column) {
       if (IsRunningText(rows, column, columns[column])) return std::nullopt;
     }
-    if (IsLabelColumn(rows)) return std::nullopt;
+    if (IsLabelColumn(rows) || IsContents(rows) || EndsInBrokenWord(rows)) return std::nullopt;
     return Made(rows, columns, static_cast<int32_t>(headerLines));
   }
 
@@ -259,26 +259,35 @@ class TextTableFinder {
     return {to, from};
   }
 
-  /// A line of a body row that leaves the first column empty, closely under a row that has text in it and in each
-  /// column of the line, goes on with that row's cells.
+  /// A line of a body row that leaves the first column empty, closely under a row that has text in it, goes on with
+  /// that row's cells where it goes on with a word broken at the end of one or begins in lowercase.
   bool ContinuesCells(const FoundRow& above, const FoundRow& row) const {
     if (above.header || row.header || !row.columns[0].empty() || above.columns[0].empty()) return false;
     if (above.baseline - row.baseline > kWidestCellPitch * std::max(above.size, row.size)) return false;
-    for (size_t column = 0; column < row.columns.size(); ++column) {
-      if (!row.columns[column].empty() && above.columns[column].empty()) return false;
+    for (size_t column = 1; column < row.columns.size(); ++column) {
+      if (row.columns[column].empty() || above.columns[column].empty()) continue;
+      const std::u16string last = TextOf(content_, text_[above.columns[column].back()]);
+      const std::u16string next = TextOf(content_, text_[row.columns[column].front()]);
+      const size_t end = last.find_last_not_of(u' ');
+      const size_t start = next.find_first_not_of(u' ');
+      if ((end != last.npos && IsHyphen(last[end])) || (start != next.npos && IsLowercase(next[start]))) return true;
     }
-    return true;
+    return false;
   }
 
   /// Lines that fill the column, most of them long, as running text set in columns does and the cells of a table do
-  /// not.
+  /// not; or a word that a line breaks and the next line goes on with.
   bool IsRunningText(const std::vector<FoundRow>& rows, size_t column, const Interval& extent) const {
     size_t count = 0;
     size_t longLines = 0;
     double width = 0;
+    const std::vector<size_t>* above = nullptr;
     for (const FoundRow& row : rows) {
+      const std::vector<size_t>& cell = row.columns[column];
+      if (above != nullptr && !cell.empty() && BreaksWordInto(text_[above->back()], text_[cell.front()])) return true;
+      above = cell.empty() ? nullptr : &cell;
       if (row.header) continue;
-      for (const size_t index : row.columns[column]) {
+      for (const size_t index : cell) {
         const Rect& box = text_[index].box;
         ++count;
         longLines += box.Width() >= kShortestProseLine * text_[index].size ? 1 : 0;
@@ -287,6 +296,43 @@ class TextTableFinder {
     }
     return count >= kFewestRows && 2 * longLines >= count &&
            width >= kFilledShare * (extent.right - extent.left) * static_cast<double>(count);
+  }
+
+  /// Whether `upper` ends in a hyphen after a letter and `lower` begins in lowercase, as the lines of a paragraph do.
+  bool BreaksWordInto(const Fragment& upper, const Fragment& lower) const {
+    const std::u16string last = TextOf(content_, upper);
+    const std::u16string next = TextOf(content_, lower);
+    const size_t end = last.find_last_not_of(u' ');
+    const size_t start = next.find_first_not_of(u' ');
+    return end != last.npos && end > 0 && IsHyphen(last[end]) && IsLetter(last[end - 1]) && start != next.npos &&
+           IsLowercase(next[start]);
+  }
+
+  /// A cell that ends in a word that a hyphen breaks, whose rest no line of the cell holds: the text runs on
+  /// elsewhere, as a paragraph's does.
+  bool EndsInBrokenWord(const std::vector<FoundRow>& rows) const {
+    return std::ranges::any_of(rows, [&](const FoundRow& row) {
+      return std::ranges::any_of(row.columns, [&](const std::vector<size_t>& cell) {
+        if (cell.empty()) return false;
+        const std::u16string last = TextOf(content_, text_[cell.back()]);
+        const size_t end = last.find_last_not_of(u' ');
+        return end != last.npos && end > 0 && IsHyphen(last[end]) && IsLowercase(last[end - 1]);
+      });
+    });
+  }
+
+  /// Rows that end, most of them, in leaders and a page number, as the entries of a table of contents do.
+  bool IsContents(const std::vector<FoundRow>& rows) const {
+    size_t entries = 0;
+    for (const FoundRow& row : rows) {
+      Line line;
+      for (const std::vector<size_t>& cell : row.columns) {
+        for (const size_t index : cell) line.text += TextOf(content_, text_[index]) + u' ';
+      }
+      line.text.erase(line.text.find_last_not_of(u' ') + 1);
+      entries += line.EndsInPageReference() ? 1 : 0;
+    }
+    return 2 * entries >= rows.size();
   }
 
   /// A first column of nothing but the labels of a list, the numbers of lines or the labels of a form's fields, each
