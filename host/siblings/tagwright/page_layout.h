@@ -40,6 +40,7 @@ struct Group {
   int32_t colSpan = 1;
   const char* scope = nullptr;          ///< A header cell's: "Column" or "Row".
   const char* listNumbering = nullptr;  ///< A list's, such as "Disc" or "Decimal".
+  double borderThickness = 0;           ///< A ruled cell's: that of its rules, in points; 0 for none.
 };
 
 /// What a page shows, as the tree of its structure: the groups in the order in which the tree holds them, and the

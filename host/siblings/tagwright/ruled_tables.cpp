@@ -319,6 +319,7 @@ class RuledTableFinder {
     table.headerRows = IsHeadedInBold(table) ? 1 : 0;
     for (const Rule* rule : rules)
       table.drawings.insert(table.drawings.end(), rule->drawings.begin(), rule->drawings.end());
+    table.ruleThickness = ThicknessOf(table.drawings);
     return table;
   }
 
@@ -359,6 +360,20 @@ class RuledTableFinder {
     }
     add(cell, first, fragment.endGlyph);
     return pieces;
+  }
+
+  /// That of most of the lines among the drawings, or of a hair line where boxes draw all of them.
+  double ThicknessOf(const std::vector<uint32_t>& drawings) const {
+    constexpr double kHairLine = 0.5;
+    std::vector<double> thicknesses;
+    for (const uint32_t index : drawings) {
+      const Rect& box = content_.drawings[index].box;
+      if (const double thickness = std::min(box.Width(), box.Height()); thickness <= kThickestRule)
+        thicknesses.push_back(thickness);
+    }
+    if (thicknesses.empty()) return kHairLine;
+    std::ranges::nth_element(thicknesses, thicknesses.begin() + static_cast<ptrdiff_t>(thicknesses.size() / 2));
+    return std::max(thicknesses[thicknesses.size() / 2], kHairLine / 2);
   }
 
   /// A filled box among the rules, such as a cell's shading, holds text, as the bars of a chart do not.

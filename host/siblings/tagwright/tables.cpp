@@ -32,7 +32,8 @@ void AppendTable(PageContent& content, const FoundTable& table, std::vector<Bloc
                         .box = cell->box,
                         .rowSpan = cell->rowSpan,
                         .colSpan = cell->colSpan,
-                        .scope = header ? "Column" : nullptr});
+                        .scope = header ? "Column" : nullptr,
+                        .borderThickness = table.ruleThickness});
       if (cell->text.empty()) continue;
       const size_t first = blocks.size();
       AppendBlocks(content, OrderForReading(cell->text), blocks);

@@ -24,6 +24,7 @@ struct FoundTable {
   int32_t rowCount = 0;
   int32_t columnCount = 0;
   int32_t headerRows = 0;          ///< The rows at its top whose cells head the columns.
+  double ruleThickness = 0;        ///< Of the rules around its cells, in points; 0 where no rules draw them.
   std::vector<FoundCell> cells;    ///< By their first row, then from the left.
   std::vector<uint32_t> drawings;  ///< Its rules and the boxes of its cells, which no figure takes.
 };

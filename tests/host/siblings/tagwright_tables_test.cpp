@@ -32,8 +32,8 @@ std::string Line(double x0, double y0, double x1, double y1) {
 class TagwrightTables : public StructureTest {
  protected:
   /// Tags the pages and gives their blocks: a table as its rows, each as its cells, such as "TH Name" or
-  /// "TD 12", with ">2" for a cell that spans two columns and "v2" for one that spans two rows; any other block as
-  /// its outline.
+  /// "TD 12", with ">2" for a cell that spans two columns, "v2" for one that spans two rows and "#" for one that its
+  /// rules frame; any other block as its outline.
   std::vector<std::string> Tag(const std::vector<std::string>& pages) {
     PdfBuilder pdf;
     for (const std::string& content : pages) pdf.AddPage(content);
@@ -58,6 +58,9 @@ class TagwrightTables : public StructureTest {
             cells += " >" + std::to_string(span);
           if (const int32_t span = AttributeOf(cell, "RowSpan", "Table").AsInteger(); span > 1)
             cells += " v" + std::to_string(span);
+          if (AttributeOf(cell, "BorderStyle", "Layout").IsName("Solid") &&
+              AttributeOf(cell, "BorderThickness", "Layout").AsNumber() > 0)
+            cells += " #";
           if (TrelliNodeGetType(cell) == Atom("TH")) {
             EXPECT_TRUE(AttributeOf(cell, "Scope", "Table").IsName("Column"));
           }
@@ -80,8 +83,9 @@ TEST_F(TagwrightTables, CutsARuledTableIntoTheCellsOfItsRules) {
                            Text(276, 686, "Note", "/F2") + Text(76, 666, "apple") + Text(176, 656, "12") +
                            Text(276, 666, "red") + Text(76, 646, "pear") + Text(76, 626, "both") +
                            Text(276, 626, "last");
-  EXPECT_THAT(TagPage(grid + text), ElementsAre("TH Name | TH Count | TH Note", "TD apple | TD 12 v2 | TD red",
-                                                "TD pear | TD", "TD both >2 | TD last"));
+  EXPECT_THAT(TagPage(grid + text),
+              ElementsAre("TH Name # | TH Count # | TH Note #", "TD apple # | TD 12 v2 # | TD red #",
+                          "TD pear # | TD #", "TD both >2 # | TD last #"));
 
   // Narrow cells, whose numbers a line of text runs over; the grid drawn as a box for each cell, as a calendar is.
   std::string narrow;
@@ -91,7 +95,7 @@ TEST_F(TagwrightTables, CutsARuledTableIntoTheCellsOfItsRules) {
     const std::string digits = row == 0 ? "[(1) -400 (2) -400 (3)]" : "[(4) -400 (5) -400 (6)]";
     narrow += "BT /F1 10 Tf 73.5 " + std::to_string(686 - 20 * row) + " Td " + digits + " TJ ET\n";
   }
-  EXPECT_THAT(TagPage(narrow), ElementsAre("TD 1 | TD 2 | TD 3", "TD 4 | TD 5 | TD 6"));
+  EXPECT_THAT(TagPage(narrow), ElementsAre("TD 1 # | TD 2 # | TD 3 #", "TD 4 # | TD 5 # | TD 6 #"));
 }
 
 /// A table of regions whose numbers end at the right of their columns, under a head over two of them: drawn with
@@ -151,7 +155,7 @@ TEST_F(TagwrightTables, KeepsAHeaderRowThatAPageBreakRepeatsInItsTable) {
     pages.push_back(content + Text(300, 40, std::to_string(page + 1)));
   }
   const std::vector<std::string> rows = Tag(pages);
-  EXPECT_THAT(rows, testing::Contains("TH Name | TH Count").Times(3));
+  EXPECT_THAT(rows, testing::Contains("TH Name # | TH Count #").Times(3));
   EXPECT_THAT(rows, testing::SizeIs(12)) << "the folios are no blocks";
 }
 
