@@ -29,15 +29,6 @@ constexpr size_t kMostHeaderLines = 2;
 /// Of the text of a column, the share that running text fills.
 constexpr double kFilledShare = 0.75;
 
-/// Fragments on one baseline, from the left.
-struct PrintedLine {
-  std::vector<size_t> fragments;
-  double baseline = 0;
-  double size = 0;
-  double top = 0;
-  double bottom = 0;
-};
-
 struct Interval {
   double left = 0;
   double right = 0;
@@ -93,7 +84,7 @@ class TextTableFinder {
 
   std::vector<FoundTable> Find(const Rect& visible, Scope scope, std::vector<bool>& taken,
                                std::vector<Fragment>& tablesText) {
-    FindLines();
+    FindLines(visible);
     std::vector<FoundTable> tables;
     for (size_t first = 0; first < lines_.size();) {
       if (lines_[first].fragments.size() < 2) {
@@ -114,28 +105,13 @@ class TextTableFinder {
   }
 
  private:
-  void FindLines() {
-    std::vector<size_t> order;
-    for (size_t index = 0; index < text_.size(); ++index) {
-      if (SameDirection(content_.RunOf(content_.glyphs[text_[index].firstGlyph]).direction, {1, 0}))
-        order.push_back(index);
-    }
-    std::ranges::stable_sort(order, std::greater(), [&](size_t index) { return text_[index].baseline; });
-    for (const size_t index : order) {
-      const Fragment& fragment = text_[index];
-      if (lines_.empty() || !OnSameLine(text_[lines_.back().fragments[0]], fragment))
-        lines_.push_back({{}, fragment.baseline, 0, fragment.box.y1, fragment.box.y0});
-      PrintedLine& line = lines_.back();
-      line.fragments.push_back(index);
-      line.size = std::max(line.size, fragment.size);
-      line.top = std::max(line.top, fragment.box.y1);
-      line.bottom = std::min(line.bottom, fragment.box.y0);
-    }
-    for (PrintedLine& line : lines_)
-      std::ranges::sort(line.fragments, {}, [&](size_t index) { return text_[index].box.x0; });
+  /// The lines of the text that runs to the right, the way in which tables are found.
+  void FindLines(const Rect& visible) {
+    const PageLines lines(content_, text_, visible);
+    if (lines.Direction() && SameDirection(*lines.Direction(), {1, 0})) lines_ = lines.Lines();
   }
 
-  void AddTo(Coverage& coverage, const PrintedLine& line) const {
+  void AddTo(Coverage& coverage, const TextLine& line) const {
     for (const size_t index : line.fragments) coverage.Add(text_[index].box.x0, text_[index].box.x1);
   }
 
@@ -148,8 +124,8 @@ class TextTableFinder {
     size_t gaps = coverage.Gaps(kNarrowestGap * em).size();
     size_t end = first + 1;
     for (; gaps > 0 && end < lines_.size(); ++end) {
-      const PrintedLine& upper = lines_[end - 1];
-      const PrintedLine& lower = lines_[end];
+      const TextLine& upper = lines_[end - 1];
+      const TextLine& lower = lines_[end];
       if (upper.bottom - lower.top > kRunningHeadDistance * std::min(upper.size, lower.size)) break;
       Coverage grown = coverage;
       AddTo(grown, lower);
@@ -198,7 +174,7 @@ class TextTableFinder {
 
     std::vector<FoundRow> rows;
     for (size_t line = first; line < end; ++line) {
-      const PrintedLine& printed = lines_[line];
+      const TextLine& printed = lines_[line];
       FoundRow row{.columns = std::vector<std::vector<size_t>>(columns.size()),
                    .top = printed.top,
                    .bottom = printed.bottom,
@@ -240,7 +216,7 @@ class TextTableFinder {
   }
 
   /// Whether a fragment of the line reaches into one of the gaps.
-  bool Crosses(const PrintedLine& line, const std::vector<Interval>& gaps) const {
+  bool Crosses(const TextLine& line, const std::vector<Interval>& gaps) const {
     return std::ranges::any_of(line.fragments, [&](size_t index) {
       const Rect& box = text_[index].box;
       return std::ranges::any_of(gaps, [&](const Interval& gap) { return box.x0 < gap.right && box.x1 > gap.left; });
@@ -515,7 +491,7 @@ class TextTableFinder {
 
   const PageContent& content_;
   std::vector<Fragment>& text_;
-  std::vector<PrintedLine> lines_;  ///< From the top.
+  std::vector<TextLine> lines_;  ///< From the top.
 };
 
 }  // namespace
