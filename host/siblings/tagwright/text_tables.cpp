@@ -116,7 +116,7 @@ class TextTableFinder {
   }
 
   /// The end of the lines from `first` on that follow each other closely and keep a gap clear of text down them. A
-  /// line that crosses a gap between the columns of three rows ends them.
+  /// line that crosses a gap between the columns of three rows under the lines that may head them ends them.
   size_t GrowBlock(size_t first) const {
     const double em = lines_[first].size;
     Coverage coverage;
@@ -130,7 +130,7 @@ class TextTableFinder {
       Coverage grown = coverage;
       AddTo(grown, lower);
       const size_t count = grown.Gaps(kNarrowestGap * em).size();
-      if (count == 0 || (end - first >= kFewestRows && count < gaps)) break;
+      if (count == 0 || (end - first >= kMostHeaderLines + kFewestRows && count < gaps)) break;
       coverage = std::move(grown);
       gaps = count;
     }
