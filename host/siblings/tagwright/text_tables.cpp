@@ -26,6 +26,8 @@ constexpr double kFarthestRule = 1.5;
 
 constexpr size_t kFewestRows = 3;
 constexpr size_t kMostHeaderLines = 2;
+/// In points: a line is drawn with a pen.
+constexpr double kThickestLine = 3;
 /// Of the text of a column, the share that running text fills.
 constexpr double kFilledShare = 0.75;
 
@@ -262,13 +264,12 @@ class TextTableFinder {
       const std::vector<size_t>& cell = row.columns[column];
       if (above != nullptr && !cell.empty() && BreaksWordInto(text_[above->back()], text_[cell.front()])) return true;
       above = cell.empty() ? nullptr : &cell;
-      if (row.header) continue;
-      for (const size_t index : cell) {
-        const Rect& box = text_[index].box;
-        ++count;
-        longLines += box.Width() >= kShortestProseLine * text_[index].size ? 1 : 0;
-        width += box.Width();
-      }
+      if (cell.empty()) continue;
+      // A justified line may have gaps as wide as a column's.
+      const double lineWidth = text_[cell.back()].box.x1 - text_[cell.front()].box.x0;
+      ++count;
+      longLines += lineWidth >= kShortestProseLine * text_[cell.front()].size ? 1 : 0;
+      width += lineWidth;
     }
     return count >= kFewestRows && 2 * longLines >= count &&
            width >= kFilledShare * (extent.right - extent.left) * static_cast<double>(count);
@@ -419,7 +420,7 @@ class TextTableFinder {
     }
     std::vector<FoundTable> kept;
     for (size_t index = 0; index < tables.size(); ++index) {
-      if (charts[index]) continue;
+      if (charts[index] || AreDrawnThrough(tables[index], rules[index])) continue;
       tables[index].drawings = std::move(rules[index]);
       if (tables[index].headerRows == 0)
         tables[index].headerRows = IsHeadedInBold(tables[index]) ? 1 : HeaderRowsRuledOff(tables[index]);
@@ -434,6 +435,32 @@ class TextTableFinder {
       if (!cell.text.empty()) return cell.text.front().size;
     }
     return 1;
+  }
+
+  /// Whether a line among the drawings, or an edge of a box that holds no text, runs through the text of a cell, as
+  /// the lines of a diagram run among its labels and the rules of a table do not.
+  bool AreDrawnThrough(const FoundTable& table, const std::vector<uint32_t>& drawings) const {
+    std::vector<Rect> lines;
+    for (const uint32_t index : drawings) {
+      const Drawing& drawing = content_.drawings[index];
+      const Rect& box = drawing.box;
+      if (std::min(box.Width(), box.Height()) <= kThickestLine) {
+        lines.push_back(box);
+      } else if (!drawing.filled) {
+        lines.insert(lines.end(), {{box.x0, box.y0, box.x1, box.y0},
+                                   {box.x0, box.y1, box.x1, box.y1},
+                                   {box.x0, box.y0, box.x0, box.y1},
+                                   {box.x1, box.y0, box.x1, box.y1}});
+      }
+    }
+    return std::ranges::any_of(table.cells, [&](const FoundCell& cell) {
+      return std::ranges::any_of(cell.text, [&](const Fragment& fragment) {
+        const Rect& text = fragment.box;
+        return std::ranges::any_of(lines, [&](const Rect& line) {
+          return line.x0 < text.x1 && line.x1 > text.x0 && line.y0 < text.y1 && line.y1 > text.y0;
+        });
+      });
+    });
   }
 
   /// The rows above a level rule across the table, as one that sets off its header, where no such rule parts the rows
