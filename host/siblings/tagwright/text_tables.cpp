@@ -397,6 +397,7 @@ class TextTableFinder {
     }
     const PointIndex others(std::move(outside));
     std::vector<std::vector<uint32_t>> rules(tables.size());
+    std::vector<std::vector<uint32_t>> crossing(tables.size());
     for (uint32_t index = 0; index < content_.drawings.size(); ++index) {
       const Drawing& drawing = content_.drawings[index];
       if (drawing.white || taken[index] || !InScope(drawing.marking, scope) || !ContainsCentre(visible, drawing.box))
@@ -416,11 +417,13 @@ class TextTableFinder {
         } else if (!ruled && ContainsCentre(table, box)) {
           charts[candidate] = true;
         }
+        if (ruled && Intersection(table, box).Width() > 0 && Intersection(table, box).Height() >= 0)
+          crossing[candidate].push_back(index);
       }
     }
     std::vector<FoundTable> kept;
     for (size_t index = 0; index < tables.size(); ++index) {
-      if (charts[index] || AreDrawnThrough(tables[index], rules[index])) continue;
+      if (charts[index] || AreDrawnThrough(tables[index], crossing[index])) continue;
       tables[index].drawings = std::move(rules[index]);
       if (tables[index].headerRows == 0)
         tables[index].headerRows = IsHeadedInBold(tables[index]) ? 1 : HeaderRowsRuledOff(tables[index]);

@@ -139,6 +139,14 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
       list += Text(72, 700 - 14 * item, labels[item]) + Text(110, 700 - 14 * item, "entry of the list " + labels[item]);
     EXPECT_THAT(TagPage(list), testing::Each(Not(HasSubstr("TD")))) << labels[0];
   }
+  // The labels of a diagram, whose lines run through them.
+  std::string diagram;
+  for (int row = 0; row < 4; ++row) {
+    const double y = 700 - 20 * row;
+    diagram += Text(72, y, "width " + std::to_string(row)) + Text(200, y, "height " + std::to_string(row)) +
+               Line(60, y + 3, 300, y + 3);
+  }
+  EXPECT_THAT(TagPage(diagram), testing::Each(Not(HasSubstr("TD"))));
 }
 
 TEST_F(TagwrightTables, KeepsAHeaderRowThatAPageBreakRepeatsInItsTable) {
