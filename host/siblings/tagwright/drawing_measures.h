@@ -10,6 +10,11 @@ namespace host::tagwright {
 inline constexpr double kReach = 3;
 /// Below this on either side, a drawing is too small to be a diagram, as a glyph or a bullet is.
 inline constexpr double kSmallestDiagram = 18;
+/// A line, drawn whole or as dots, is no thicker than a pen.
+inline constexpr double kThickestLine = 3;
+
+/// The share of a page from which on a plain rectangle, or an image under text, is a background.
+inline constexpr double kBackgroundShare = 0.6;
 
 inline double AreaOf(const Rect& rect) { return rect.HasArea() ? rect.Width() * rect.Height() : 0; }
 

@@ -19,12 +19,8 @@ namespace {
 
 // In points.
 constexpr double kSmallestImage = 4;
-/// A line, drawn whole or as dots, is no thicker than a pen.
-constexpr double kThickestLine = 3;
 constexpr double kFarthestLabel = 50;
 
-/// The share of a page from which on a plain rectangle, or an image under text, is a background.
-constexpr double kBackgroundShare = 0.6;
 /// The share of an area around a diagram that its labels can cover, where running text covers more.
 constexpr double kMostLabelShare = 0.08;
 /// The share of the page's width or height from which on a drawing is a frame or a rule of the page's own.

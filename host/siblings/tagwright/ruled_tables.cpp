@@ -17,12 +17,8 @@ namespace host::tagwright {
 namespace {
 
 // In points.
-/// A rule is drawn with a pen, and is longer than it is thick.
-constexpr double kThickestRule = 3;
 /// Rules that stand this close stand at one place, as a double rule or the two edges of one line do.
 constexpr double kLeeway = kReach;
-/// The share of a page from which on a box is the paper or a background.
-constexpr double kBackgroundShare = 0.6;
 /// Each line looks for the lines that cross it; past this many looks for each line, a page joins no more.
 constexpr size_t kLooksPerLine = 64;
 
@@ -187,8 +183,9 @@ class RuledTableFinder {
       const Rect& box = drawing.box;
       const double thickness = std::min(box.Width(), box.Height());
       const double length = std::max(box.Width(), box.Height());
-      if (thickness <= kThickestRule) {
-        if (length < 2 * kThickestRule) continue;
+      if (thickness <= kThickestLine) {
+        // A rule is longer than it is thick.
+        if (length < 2 * kThickestLine) continue;
         if (box.Width() >= box.Height()) {
           level.push_back({(box.y0 + box.y1) / 2, box.x0, box.x1, {index}});
         } else {
@@ -368,7 +365,7 @@ class RuledTableFinder {
     std::vector<double> thicknesses;
     for (const uint32_t index : drawings) {
       const Rect& box = content_.drawings[index].box;
-      if (const double thickness = std::min(box.Width(), box.Height()); thickness <= kThickestRule)
+      if (const double thickness = std::min(box.Width(), box.Height()); thickness <= kThickestLine)
         thicknesses.push_back(thickness);
     }
     if (thicknesses.empty()) return kHairLine;
@@ -382,7 +379,7 @@ class RuledTableFinder {
       for (const uint32_t index : rule->drawings) {
         const Drawing& drawing = content_.drawings[index];
         const Rect& box = drawing.box;
-        if (drawing.filled && std::min(box.Width(), box.Height()) > kThickestRule && !index_.AnyWithin(box))
+        if (drawing.filled && std::min(box.Width(), box.Height()) > kThickestLine && !index_.AnyWithin(box))
           return false;
       }
     }

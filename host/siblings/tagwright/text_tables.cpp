@@ -26,8 +26,6 @@ constexpr double kFarthestRule = 1.5;
 
 constexpr size_t kFewestRows = 3;
 constexpr size_t kMostHeaderLines = 2;
-/// In points: a line is drawn with a pen.
-constexpr double kThickestLine = 3;
 /// Of the text of a column, the share that running text fills.
 constexpr double kFilledShare = 0.75;
 
@@ -456,6 +454,11 @@ class TextTableFinder {
                                    {box.x1, box.y0, box.x1, box.y1}});
       }
     }
+    // Past this many comparisons, as many lines over as much text can only be a drawing.
+    constexpr size_t kMostComparisons = size_t{1} << 24;
+    size_t fragments = 0;
+    for (const FoundCell& cell : table.cells) fragments += cell.text.size();
+    if (fragments * lines.size() > kMostComparisons) return true;
     return std::ranges::any_of(table.cells, [&](const FoundCell& cell) {
       return std::ranges::any_of(cell.text, [&](const Fragment& fragment) {
         const Rect& text = fragment.box;
