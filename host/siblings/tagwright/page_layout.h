@@ -44,6 +44,7 @@ struct Group {
   int32_t colSpan = 1;
   const char* scope = nullptr;          ///< A header cell's: "Column" or "Row".
   const char* listNumbering = nullptr;  ///< A list's, such as "Disc" or "Decimal".
+  double borderThickness = 0;           ///< A ruled cell's: that of its rules, in points; 0 for none.
   bool continuesList = false;  ///< A list's at the top of a page: it goes on with the list that ends the one before.
 };
 

@@ -1,5 +1,6 @@
 #include "host/siblings/trelli/content_nodes.h"
 
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -72,6 +73,16 @@ bool IsInFigure(const Node& node) {
   return node.role.kind == RoleKind::kFigure || (node.parent != nullptr && IsInFigure(*node.parent));
 }
 
+/// What a table's model reads of a cell that tag inference found: its spans and the cells that it heads.
+std::shared_ptr<const Attributes> CellAttributes(const tagwright::Group& group) {
+  Attributes attributes;
+  const KSAtom table = Atom("Table");
+  if (group.rowSpan > 1) attributes.push_back({Atom("RowSpan"), table, Object::Integer(group.rowSpan)});
+  if (group.colSpan > 1) attributes.push_back({Atom("ColSpan"), table, Object::Integer(group.colSpan)});
+  if (group.scope != nullptr) attributes.push_back({Atom("Scope"), table, Object::Name(group.scope)});
+  return attributes.empty() ? nullptr : std::make_shared<const Attributes>(std::move(attributes));
+}
+
 }  // namespace
 
 std::vector<Node*> AppendContent(Node& parent, int32_t page, const Content& content) {
@@ -127,6 +138,7 @@ void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred) {
       Node& node = holder.AddKid(TrelliCategory::kElement, Atom(group.type));
       node.role = roles.RoleOf(node.type);
       node.page = page;
+      node.attributes = CellAttributes(group);
       groups.push_back(&node);
     }
     return index == tagwright::kNoGroup ? parent : *groups[index];

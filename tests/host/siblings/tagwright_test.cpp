@@ -86,7 +86,8 @@ TEST_F(TagwrightTest, ReadsTablesAndContentsRowByRow) {
     for (int cell = 0; cell < 3; ++cell)
       content += ShownText(72 + 100 * cell, 700 - 14 * row, "c" + std::to_string(3 * row + cell));
   }
-  EXPECT_THAT(TagPage(content), ElementsAre("P(c0 c1 c2)", "P(c3 c4 c5)", "P(c6 c7 c8)"));
+  EXPECT_THAT(TagPage(content), ElementsAre("Table(TR(TD(P(c0))TD(P(c1))TD(P(c2)))TR(TD(P(c3))TD(P(c4))TD(P(c5)))"
+                                            "TR(TD(P(c6))TD(P(c7))TD(P(c8))))"));
   EXPECT_THAT(TagPage(ShownText(72, 700, "Entry . . . . . . . . . . . . . . 1") +
                       ShownText(72, 688, "Entry . . . . . . . . . . . . . . 2")),
               testing::SizeIs(2));

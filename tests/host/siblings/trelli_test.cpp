@@ -469,6 +469,18 @@ TEST_F(TrelliTest, TakesInTheTextThatTheTagsLeaveOut) {
   EXPECT_EQ(Outline(RootOf(OpenPdf(pdf))), "StructTreeRoot(Document(H1(First)P(Stray)P(Inserted)H2(Last)))");
 }
 
+TEST_F(TrelliTest, GivesTheCellsOfATableOnAPageWithoutTagsTheirSpans) {
+  PdfBuilder pdf;
+  pdf.AddPage(
+      "72 700 m 372 700 l S 72 680 m 372 680 l S 72 660 m 372 660 l S 72 660 m 72 700 l S "
+      "222 680 m 222 700 l S 372 660 m 372 700 l S BT /F1 10 Tf 76 686 Td (a) Tj 150 0 Td (b) Tj -150 -20 Td "
+      "(wide) Tj ET");
+  const TrelliNode table = KidsOf(TrelliPageGetNode(TrelliDocAcquirePage(OpenStructure(OpenPdf(pdf)), 0)))[0];
+  EXPECT_EQ(Outline(table), "Table(TR(TD(P(a))TD(P(b)))TR(TD(P(wide))))");
+  const TrelliNode wide = KidsOf(KidsOf(table)[1])[0];
+  EXPECT_EQ(AttributeOf(wide, "ColSpan", "Table").AsInteger(), 2);
+}
+
 TEST_F(TrelliTest, DarkensWhiteTextUnlessItsGroundIsStated) {
   PdfBuilder pdf;
   pdf.AddPage("1 g " + MarkedText(0, 72, 700, "Bare") + MarkedText(1, 72, 600, "Shaded"));
