@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/pdf/content/characters.h"
+#include "host/siblings/trelli/paragraph_gaps.h"
 
 namespace host::trelli {
 namespace {

@@ -4,7 +4,7 @@
 #include <deque>
 #include <unordered_set>
 
-#include "host/siblings/trelli/paragraph_gaps.h"
+#include "host/siblings/trelli/block_lines.h"
 
 namespace host::trelli {
 

@@ -11,6 +11,7 @@
 #include "host/pdf/content/characters.h"
 #include "host/runtime/atoms.h"
 #include "host/runtime/errors.h"
+#include "host/siblings/trelli/block_lines.h"
 #include "host/siblings/trelli/content_nodes.h"
 #include "host/siblings/trelli/line_breaks.h"
 #include "host/siblings/trelli/paragraph_gaps.h"
