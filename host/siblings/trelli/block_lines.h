@@ -20,6 +20,8 @@ struct RunLine {
   Node* leaf = nullptr;
   size_t offset = 0;
   Node* before = nullptr;
+  size_t indentBefore =
+      0;  ///< Blanks that indent it at the end of the text of `before`, as where a sequence ends in them.
   bool followsBlock = false;  ///< A block of its own stands between it and the line before.
   bool isBroken = false;      ///< The page breaks the line before it, which would have had room for its first word.
 };
