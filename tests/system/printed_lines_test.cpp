@@ -99,8 +99,9 @@ TEST_F(PrintedLines, OfASourcePrintedInAFixedPitchAreItsLines) {
 #define GAUGE_COUNT 12
 #define FLOOD_MARK 340
 
-/* One reading of one gauge, in millimetres
-   above the mark that the society set in the year that it began. */
+/* One reading of one gauge, in millimetres above the mark that the society
+   set in the year that it began, read by hand where no gauge records it alone,
+   and kept for ten years. */
 struct reading { int gauge; long level; };
 
 int main(void) {

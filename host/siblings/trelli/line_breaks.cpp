@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "host/pdf/content/characters.h"
+#include "host/pdf/document.h"
 #include "host/siblings/trelli/paragraph_gaps.h"
+#include "host/siblings/trelli/structure_doc.h"
 
 namespace host::trelli {
 namespace {
@@ -78,14 +80,23 @@ class Reaches {
   std::map<std::tuple<const Node*, int32_t, bool>, std::vector<std::pair<double, double>>> lines_;
 };
 
-/// The lines of all blocks on each page, by where they begin, with the farthest that any of them reaches from there
-/// on to the left, and the farthest that a line of another block than that one reaches.
+/// The lines of running text on each page, not in a fixed pitch, by where they begin, with the farthest that any of
+/// them reaches from there on to the left, and the farthest that a line of another block than that one reaches; and
+/// the edge of the page's text, as far from the page's right edge as its text begins from the left one.
 class PageReaches {
  public:
   explicit PageReaches(const std::deque<TextBlock>& blocks) {
     for (const TextBlock& block : blocks) {
       for (const RunLine& line : block.lines) {
-        if (IsUpright(line)) pages_[line.page].push_back({line.measure.start, {line.measure.end, block.node}});
+        if (!IsUpright(line)) continue;
+        if (!line.measure.isFixedPitch)
+          pages_[line.page].push_back({line.measure.start, {line.measure.end, block.node}});
+        const auto [edge, isNew] = edges_.try_emplace(line.page, line.measure.start);
+        if (isNew && block.node->doc != nullptr && line.page < block.node->doc->Source().PageCount()) {
+          const Rect page = block.node->doc->Source().PageAt(line.page).CropBox();
+          mirrors_[line.page] = {page.x0, page.x1};
+        }
+        edge->second = std::min(edge->second, line.measure.start);
       }
     }
     for (auto& [page, lines] : pages_) {
@@ -117,6 +128,14 @@ class PageReaches {
     return std::isinf(farthest) ? std::nullopt : std::optional(farthest);
   }
 
+  /// Where the text of `page` would end if its margins were alike; none when the page is not known.
+  std::optional<double> MirroredEdgeOf(int32_t page) const {
+    const auto mirror = mirrors_.find(page);
+    if (mirror == mirrors_.end()) return std::nullopt;
+    const auto [left, right] = mirror->second;
+    return right - (edges_.at(page) - left);
+  }
+
  private:
   struct Reach {
     double farthest = -std::numeric_limits<double>::infinity();
@@ -125,6 +144,8 @@ class PageReaches {
   };
 
   std::map<int32_t, std::vector<std::pair<double, Reach>>> pages_;
+  std::map<int32_t, double> edges_;                       ///< Where the leftmost line of each page begins.
+  std::map<int32_t, std::pair<double, double>> mirrors_;  ///< The left and right edges of each page.
 };
 
 /// The unit `back` places before the text of `line`, 1 being the last; 0 where the text at hand has none.
@@ -169,15 +190,16 @@ bool WouldFit(const RunLine& line, const RunLine& next, double room) {
   return line.measure.end + BlankAfter(line) + word <= room;
 }
 
-/// A listing in a fixed pitch keeps its lines but for one that reaches the edge of its column: of its own room, or of
-/// as far as the other text of the page reaches from where it begins. One that runs out past the text of the page did
-/// not wrap at its edge.
+/// A listing in a fixed pitch keeps its lines but for one that reaches the edge of its column: as far as its own room,
+/// and as the running text of the page reaches from where it begins; or, on a page of listings alone, as the page's
+/// text would if its margins were alike. One that runs out past the running text did not wrap at its edge.
 bool IsListingLineBroken(const TextBlock& block, const RunLine& line, double room, const PageReaches& pageReaches) {
   const double blank = BlankAfter(line);
   const double end = line.measure.end;
   const std::optional<double> others = pageReaches.OfOthers(block.node, line.page, end);
   if (others && end > *others + blank) return true;
-  return end + blank <= std::max(room, others.value_or(room));
+  const std::optional<double> edge = others ? others : pageReaches.MirroredEdgeOf(line.page);
+  return end + blank <= std::max(room, edge.value_or(room));
 }
 
 /// A line feed in place of the blanks between the line's text and the text before, but for those that indent it. They
