@@ -127,7 +127,7 @@ Node& AppendBlock(Node& parent, int32_t page, bool isFigure) {
   return block;
 }
 
-void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred) {
+void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred, InferredLines* lines) {
   // The groups' nodes are made in their order, so that one that holds nothing still stands in its place.
   std::vector<Node*> groups;
   RoleMap roles{Object()};
@@ -160,8 +160,15 @@ void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred) {
     }
     label = nullptr;
     Node& node = AppendBlock(groupNode(block.group), page, block.isFigure);
-    AppendContent(node, page, block.content);
+    const std::vector<Node*> leaves = AppendContent(node, page, block.content);
     node.FitToKids();
+    if (lines == nullptr) continue;
+    if (block.isFigure) {
+      lines->figures.push_back(&node);
+    } else if (!leaves.empty()) {
+      AddLines(lines->blocks.emplace_back(TextBlock{.node = &node}), block.content.passage, page, leaves, 0, nullptr,
+               Gap::kLine);
+    }
   }
   groupNode(static_cast<int32_t>(inferred.groups.size()) - 1);
   for (auto group = groups.rbegin(); group != groups.rend(); ++group) (*group)->FitToKids();
