@@ -27,14 +27,22 @@ struct FontFailure {
   FontError error = FontError::kNone;
 };
 
-/// Runs `work` and tells how it failed, whether by a `FontFailure` or by a host error.
+/// Runs `work` and tells how it failed by a `FontFailure`. A host error passes on.
 template <typename Work>
-FontError CatchFontError(Work&& work) {
+FontError CatchFontFailure(Work&& work) {
   try {
-    const KSErrorCode raised = miTry(std::forward<Work>(work));
-    if (raised == 0) return FontError::kNone;
-    return raised == kErrNoMemory ? FontError::kNoMemory : FontError::kHostError;
+    std::forward<Work>(work)();
+    return FontError::kNone;
   } catch (const FontFailure& failure) {
     return failure.error;
   }
+}
+
+/// Runs `work` and tells how it failed, whether by a `FontFailure` or by a host error.
+template <typename Work>
+FontError CatchFontError(Work&& work) {
+  FontError failure = FontError::kNone;
+  const KSErrorCode raised = miTry([&] { failure = CatchFontFailure(std::forward<Work>(work)); });
+  if (raised == 0) return failure;
+  return raised == kErrNoMemory ? FontError::kNoMemory : FontError::kHostError;
 }

@@ -77,3 +77,13 @@ _t_FTFontData* FontedTextSetFontEx(PDDoc /*document*/, _t_FTData* context, MoxOb
   *error = CatchFontError([&] { context->currentFont = SelectFont(*context, fontDict, resourceName, flags); });
   return context->currentFont;
 }
+
+_t_FTFontData* FontedTextSelectFont(_t_FTData* context, MoxObj fontDict, KSAtom resourceName) {
+  if (context == nullptr) return nullptr;
+  context->currentFont = nullptr;
+  FTSetFontFlags flags;
+  const KSErrorCode raised = miTry(
+      [&] { CatchFontFailure([&] { context->currentFont = SelectFont(*context, fontDict, resourceName, &flags); }); });
+  if (raised == kErrNoMemory) miRaise(raised);
+  return context->currentFont;
+}

@@ -31,3 +31,8 @@ KX_EXPORT _t_FTFontData* FontedTextSetFont(PDDoc document, _t_FTData* context, M
 KX_EXPORT _t_FTFontData* FontedTextSetFontEx(PDDoc document, _t_FTData* context, MoxObj fontDict, KSAtom resourceName,
                                              FontError* error, FTSetFontFlags* flags);
 }
+
+/// Makes the font of `fontDict` current, from the cache when it has it, for a page that is laid out or read. Null when
+/// it cannot be loaded. Running out of memory tells nothing of the font, so it raises: the page must not be judged as
+/// if its font told nothing.
+_t_FTFontData* FontedTextSelectFont(_t_FTData* context, MoxObj fontDict, KSAtom resourceName);

@@ -92,7 +92,13 @@ void PageFonts::MaybeUpdateFontResource(std::string_view name) {
   if (!font) miRaise(kErrNoSuchFont);
   fontDict_ = *font;
   fontName_ = std::move(newName);
-  FontedTextSetFont(doc_, fontContext_, fontDict_, atom);
+  FontedTextSelectFont(fontContext_, fontDict_, atom);
+}
+
+bool PageFonts::TryUpdateFontResource(std::string_view name) {
+  const KSErrorCode error = miTry([&] { MaybeUpdateFontResource(name); });
+  if (error == kErrNoMemory) miRaise(error);
+  return error == 0;
 }
 
 const _t_FTFontData* PageFonts::CurrentFont() const {

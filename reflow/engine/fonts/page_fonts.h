@@ -30,8 +30,12 @@ class PageFonts {
   /// Whether the twin takes two-byte Unicode values in place of the font's own codes.
   bool NeedToChangeEncodingToUnicode(std::string_view name) const;
 
-  /// Makes the font `name` the current one of the font context. Raises when the resources lack it.
+  /// Makes the font `name` the current one of the font context, which has none when it cannot be loaded. Raises when
+  /// the resources lack it, or memory runs out.
   void MaybeUpdateFontResource(std::string_view name);
+  /// The same for a reader that can go on without the font: false when the resources lack it. Raises only when memory
+  /// runs out, since that tells nothing of the font.
+  bool TryUpdateFontResource(std::string_view name);
   _t_FTData* GetFonts() const { return fontContext_; }
   /// The dictionary of the current font.
   MoxObj FontDict() const { return fontDict_; }

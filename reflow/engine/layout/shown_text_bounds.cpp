@@ -5,7 +5,6 @@
 #include <span>
 #include <utility>
 
-#include "foundation/errors/guard.h"
 #include "foundation/util/rounding.h"
 #include "reflow/content/fonts/char_codes.h"
 #include "reflow/content/geometry/float_matrix.h"
@@ -15,10 +14,8 @@ std::optional<SourceBounds> ShownTextBounds::Of(const TokenStuffRec& tokens, Pag
   const s_textparams_cxdsew& params = tokens.TextParams();
   if (std::exchange(textRun_, params.changeCount) != params.changeCount) runAdvance_ = 0;
   const gs_s& state = tokens.GraphicsState();
-  // A font that cannot be loaded cannot tell; without memory, nothing can.
-  const KSErrorCode error = miTry([&] { pageFonts.MaybeUpdateFontResource(state.fontName); });
-  if (error == kErrNoMemory) miRaise(error);
-  if (error != 0) return std::nullopt;
+  // A font that cannot be loaded cannot tell.
+  if (!pageFonts.TryUpdateFontResource(state.fontName)) return std::nullopt;
   const _t_FTData* fonts = pageFonts.GetFonts();
   const std::string_view kept = tokens.OperandStrings();
   std::array<uint16_t, TokenStuffRec::kKeptStringBytes> codes{};

@@ -48,9 +48,7 @@ int64_t ShowingBytes(ContextRec& ctx) {
   const TokenStuffRec& tokens = ctx.tokens;
   const std::string_view kept = tokens.OperandStrings();
   int64_t showing = tokens.OperandStringBytes() - std::ssize(kept);
-  if (miTry([&] { ctx.fonts.MaybeUpdateFontResource(tokens.GraphicsState().fontName); }) != 0) {
-    return tokens.OperandStringBytes();
-  }
+  if (!ctx.fonts.TryUpdateFontResource(tokens.GraphicsState().fontName)) return tokens.OperandStringBytes();
   const _t_FTData* fonts = ctx.fonts.GetFonts();
   std::array<uint16_t, TokenStuffRec::kKeptStringBytes> codes{};
   int32_t count = 0;

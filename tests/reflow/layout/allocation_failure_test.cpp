@@ -1,3 +1,6 @@
+#include <string>
+#include <string_view>
+
 #include "host/viewer/reflow.h"
 #include "tests/reflow/layout/layout_test.h"
 
@@ -51,6 +54,36 @@ TEST_P(ReflowWithoutMemory, IsWholeOrLeavesThePageAtEveryAllocation) {
       EXPECT_EQ(ContentOf(view.document.PageAt(0)), stored);
       EXPECT_FALSE(view.document.IsModified());
     }
+    host::CloseView(view);
+  }
+}
+
+using ReflowBesideAPageWithoutMemory = PlugInTest;
+
+TEST_F(ReflowBesideAPageWithoutMemory, RefusesAPageThatWouldLoseTextWhereThePageBeforeSetsItsBody) {
+  // The page before sets its body down to 72; the page ends early, and shows a stamp within that reach outside its
+  // tags. Judged as if the page before told nothing, the stamp would lie in the margin, and go.
+  constexpr std::string_view kRefusal = "Text or Pictures Outside Marked Content";
+  PdfBuilder pdf;
+  pdf.AddPage(MarkedText(0, 72, 720, "Words of the body") + MarkedText(1, 72, 72, "Words of the body"));
+  pdf.AddPage(MarkedText(0, 72, 720, "Words") + "BT /F1 12 Tf 72 120 Td (Approved: J. Smith, 3 May) Tj ET");
+  pdf.Tag({{.type = "P", .mcids = {0, 1}, .page = 0}, {.type = "P", .mcids = {0}, .page = 1}});
+
+  bool failed = true;
+  for (long failAt = 0; failed; ++failAt) {
+    SCOPED_TRACE(failAt);
+    host::View& view = ShowPdf(pdf);
+    const std::string stored = ContentOf(view.document.PageAt(1));
+    const FailingAllocator allocator(failAt);
+    const host::ReflowOutcome outcome = host::ReflowPage(view, 1, 150);
+    failed = FailingAllocator::HasFailed();
+    EXPECT_FALSE(outcome.reflowed);
+    if (failed) {
+      EXPECT_THAT(outcome.reason, testing::AnyOf(kRefusal, "Out of memory."));
+    } else {
+      EXPECT_EQ(outcome.reason, kRefusal);
+    }
+    EXPECT_EQ(ContentOf(view.document.PageAt(1)), stored);
     host::CloseView(view);
   }
 }

@@ -227,14 +227,28 @@ TEST_F(ReflowRequests, LetTextGoFromAShortPageOnlyBeyondWhereThePagesAroundSetTh
   }
 }
 
-TEST_F(ReflowRequests, TakeTaggedTextThatRunsDownThePageAtItsFullThickness) {
-  // A tagged line that reads down the right edge, its glyphs standing right of its baseline, and a mark among them.
+TEST_F(ReflowRequests, TakeTaggedTextAtItsFullThicknessWhicheverWayItStands) {
+  // Glyphs 50 units wide and 70 high of a bitmap font, which hang head down in its glyph space.
   PdfBuilder pdf;
-  pdf.AddPage(MarkedText(0, 72, 700, kProse) + "/P << /MCID 1 >> BDC BT /F1 12 Tf 0 -1 1 0 560 700 Tm (" +
-              std::string(kProse) + ") Tj ET EMC BT /F1 9 Tf 563 600 Td (x) Tj ET ");
-  pdf.Tag({{"P", {0}}, {"P", {1}}});
-  Show(pdf);
-  EXPECT_EQ(Reflow(200).reason, "Text or Pictures Outside Marked Content");
+  const PdfBuilder::Ref glyph = pdf.AddStream("50 0 0 0 50 70 d1 0 0 50 70 re f");
+  const std::string resources =
+      "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> /B << /Type /Font /Subtype "
+      "/Type3 /FontMatrix [1 0 0 -1 0 0] /FontBBox [0 0 50 70] /FirstChar 98 /LastChar 98 /Widths [50] /CharProcs << "
+      "/b " +
+      glyph + " >> /Encoding << /Differences [98 /b] >> >> >> >>";
+  // A tagged line with a mark among its glyphs: one that reads down the right edge, its glyphs standing right of its
+  // baseline, and one of the bitmap font, whose text matrix mirrors its glyphs upright, 14 points high above 700.
+  const std::string lines[] = {
+      "BT /F1 12 Tf 0 -1 1 0 560 700 Tm (" + std::string(kProse) + ") Tj ET EMC BT /F1 9 Tf 563 600 Td (x) Tj ET ",
+      "BT /B 0.2 Tf 1 0 0 -1 72 700 Tm (bbbbbbbbbb) Tj ET EMC BT /F1 4 Tf 90 706 Td (x) Tj ET ",
+  };
+  for (const std::string& line : lines) {
+    PdfBuilder page = pdf;
+    page.AddPage(MarkedText(0, 72, 600, kProse) + "/P << /MCID 1 >> BDC " + line, resources);
+    page.Tag({{"P", {0}}, {"P", {1}}});
+    Show(page);
+    EXPECT_EQ(Reflow(200).reason, "Text or Pictures Outside Marked Content") << line;
+  }
 }
 
 }  // namespace

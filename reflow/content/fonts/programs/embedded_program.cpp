@@ -41,8 +41,8 @@ GlyphEncoding LoadEmbeddedFontProgram(MoxObj fontDict) {
   const std::optional<MoxObj> descriptor = MoxDictGetDict(fontDict, FontDescriptor_K);
   if (!descriptor) throw FontFailure{FontError::kNoDescriptor};
 
-  // A stream that the host cannot decode is one more unreadable program.
+  // A stream that the host cannot decode is one more unreadable program; running out of memory tells nothing of it.
   std::optional<GlyphEncoding> encoding;
-  if (miTry([&] { encoding = ReadProgram(*descriptor); }) == kErrNoMemory) throw FontFailure{FontError::kNoMemory};
+  if (miTry([&] { encoding = ReadProgram(*descriptor); }) == kErrNoMemory) miRaise(kErrNoMemory);
   return encoding ? std::move(*encoding) : GlyphEncoding(StandardEncoding());
 }
