@@ -95,7 +95,8 @@ TEST_F(UntaggedLists, ReadTheBulletsOfAFontWithoutUnicodeAsBullets) {
   Item(0, "\\017", "opening point", "/F9 11");
   Item(1, "\\017", "nested point", "/F9 11");
   Item(0, "\\017", "closing point", "/F9 11");
-  Paragraph("And the text goes on.");
+  // The document ends in a nested item.
+  Item(1, "\\017", "parting point", "/F9 11");
   for (ShownItem& item : shown_) item.label = "\u2022";
   pdf.AddPage(content_,
               "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> " + font + " >> >>");
