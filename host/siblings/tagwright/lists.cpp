@@ -271,6 +271,9 @@ class ListBuilder {
     const int32_t item = Append("LI", level.list);
     Append("Lbl", item);
     level.body = Append("LBody", item);
+    const double origin = levels_.front().label.left;
+    groups()[level.body].startIndent = label.textLeft - origin;
+    groups()[level.body].textIndent = label.left - label.textLeft;
     run_.bodies.emplace_back(block, level.body);
   }
 

@@ -44,6 +44,10 @@ struct Group {
   int32_t colSpan = 1;
   const char* scope = nullptr;          ///< A header cell's: "Column" or "Row".
   const char* listNumbering = nullptr;  ///< A list's, such as "Disc" or "Decimal".
+  /// An LBody's, in points: where its text stands right of the labels of the list at the top of its tree, and where
+  /// its label stands from its text, so that its further lines hang at the text.
+  double startIndent = 0;
+  double textIndent = 0;
   bool continuesList = false;  ///< A list's at the top of a page: it goes on with the list that ends the one before.
 };
 

@@ -1,5 +1,6 @@
 // Lists of pages without tags, as tag inference finds them and both readers draw the export.
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +80,43 @@ TEST_F(UntaggedLists, AreWrittenAsListsThatBothReadersNestAsThePageDid) {
   EXPECT_EQ(read.RunOf("last step")["ls"], read.RunOf("fourth step")["ls"]);
   EXPECT_THAT(rtf, HasSubstr("2024 was a dry year"));
   ExpectDrawnAsShown(rtf);
+}
+
+/// Lines as long as the measure, with a word of their own at their start, which end within their sentence.
+std::string FullLine(const std::string& first) {
+  return first + " beke nuvidave gutate nipa vido beteki teto sitadesa leta vadipuvo relubutu over";
+}
+
+TEST_F(UntaggedLists, HangTheFurtherLinesOfAnItemAtItsText) {
+  Paragraph(FullLine("Before"));
+  const std::pair<const char*, const char*> items[] = {
+      {"\\225", "alder"}, {"\\225", "birch"}, {"a.", "cedar"}, {"b.", "dogwood"}};
+  for (const auto& [label, word] : items) {
+    if (std::string_view(label) == "a.") Paragraph("Then a list in letters.");
+    Item(0, label, FullLine(word));
+    content_ += Text(92, baseline_ - 13, "and its last words.");
+    baseline_ -= 13;
+  }
+  Paragraph("After the list.");
+  for (ShownItem& item : shown_) item.label = item.label == "\\225" ? "\u2022" : item.label;
+  PdfBuilder pdf;
+  pdf.AddPage(content_);
+  const std::string file = folder().Write("hanging.rtf", Export(pdf));
+  for (const auto& [reader, drawn] : {std::pair("LibreOffice", OfficeConvert(folder(), file, "pdf")),
+                                      std::pair("AbiWord", AbiWordConvert(folder(), file, "pdf"))}) {
+    SCOPED_TRACE(reader);
+    ExpectListDrawn(drawn, shown_);
+    // The readers' margin is the page's, and the page set each item's text 20 points in.
+    const std::vector<DrawnLine> lines = DrawnLines(drawn);
+    for (const auto& [label, word] : items) {
+      SCOPED_TRACE(word);
+      const auto line = std::ranges::find_if(lines, [&](const DrawnLine& words) {
+        return std::ranges::any_of(words, [&](const auto& drawnWord) { return drawnWord.second == word; });
+      });
+      ASSERT_LT(line + 1, lines.end());
+      EXPECT_NEAR((line + 1)->begin()->first, 92, 2);
+    }
+  }
 }
 
 TEST_F(UntaggedLists, ReadTheBulletsOfAFontWithoutUnicodeAsBullets) {
