@@ -32,6 +32,8 @@ struct Block {
   /// Its content stands in its group's element itself, without a paragraph of its own, as a list item's label and
   /// body do.
   bool bare = false;
+  /// At the top of a page, in no group: the rest of the text of the list item that the page before ends with.
+  bool endsItem = false;
 };
 
 /// An element that holds blocks, or other groups: a table with its rows and cells, or a list with its items, their
@@ -60,7 +62,7 @@ struct Layout {
 };
 
 /// Whether `next`, at the top of a column or page, is the rest of the paragraph `previous`. A paragraph in a group
-/// neither continues nor is continued.
+/// neither continues nor is continued, but for the body of a list item, whose rest goes on in it.
 bool Continues(const Block& previous, const Block& next);
 
 /// What to analyse. Artifacts are never part of it.

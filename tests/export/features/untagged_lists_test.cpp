@@ -119,6 +119,26 @@ TEST_F(UntaggedLists, HangTheFurtherLinesOfAnItemAtItsText) {
   }
 }
 
+TEST_F(UntaggedLists, TakeTheRestOfAnItemThatAPageBreakSplitsIntoIt) {
+  Paragraph(FullLine("Before"));
+  Item(0, "1.", "one thing.");
+  Item(0, "2.", FullLine("second"));
+  PdfBuilder pdf;
+  pdf.AddPage(std::exchange(content_, {}));
+  // The rest of the item, and an item after it, at the top of the next page.
+  baseline_ = 760;
+  content_ += Text(92, baseline_, "onto the next page.");
+  Item(0, "3.", "third thing.");
+  Paragraph("After the list.");
+  pdf.AddPage(content_);
+  const std::string rtf = Export(pdf);
+  const RtfDocument read(rtf);
+  EXPECT_THAT(read.Texts(), testing::Contains(testing::EndsWith("relubutu over onto the next page.")));
+  EXPECT_NE(read.RunOf("third")["ls"], 0);
+  EXPECT_EQ(read.RunOf("third")["ls"], read.RunOf("one")["ls"]);
+  ExpectDrawnAsShown(rtf);
+}
+
 TEST_F(UntaggedLists, ReadTheBulletsOfAFontWithoutUnicodeAsBullets) {
   // As a TeX article sets them: a glyph of a math font that only its name tells, hung left of the text.
   PdfBuilder pdf;
