@@ -1,4 +1,5 @@
-// Tag inference on the pages of a small untagged book, whole and through the structure of each page.
+// Tag inference on the pages of a small untagged book, whole and through the structure of each page: its paragraphs,
+// figures and furniture, and its tables, of rules that cross or of columns of text.
 //
 // The input is the content of the book's pages, one after another with a form feed between them. A book of one page's
 // content has three pages of it, so that heads, folios and line numbers stand again on the pages around; on each page,

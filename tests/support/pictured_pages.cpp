@@ -1,5 +1,6 @@
 #include "tests/support/pictured_pages.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -97,5 +98,28 @@ PdfBuilder PhotographSheet(int count, bool framed) {
   }
   pdf.AddPage(content, "/MediaBox [0 0 " + Number(width) + " " + Number(height) + "] /Resources << /XObject << /P " +
                            photograph + " >> >>");
+  return pdf;
+}
+
+PdfBuilder ScannedPages(int count) {
+  // A pixel for every six points of the page, which is the default's, and a line of type every four, two pixels high.
+  constexpr int kWidth = 102;
+  constexpr int kHeight = 132;
+  constexpr int kMargin = 12;
+  constexpr int kLinePitch = 4;
+  PdfBuilder pdf;
+  for (int page = 0; page < count; ++page) {
+    std::string samples(static_cast<size_t>(kWidth) * kHeight, '\xF0');
+    for (int line = kMargin; line + kMargin < kHeight; line += kLinePitch) {
+      const int end = kWidth - kMargin - (7 * (line + page)) % 30;
+      for (int row = line; row < line + kLinePitch / 2; ++row) {
+        std::fill_n(samples.begin() + row * kWidth + kMargin, end - kMargin, '\x20');
+      }
+    }
+    const auto scan =
+        pdf.AddStream(samples, "/Type /XObject /Subtype /Image /Width " + std::to_string(kWidth) + " /Height " +
+                                   std::to_string(kHeight) + " /ColorSpace /DeviceGray /BitsPerComponent 8");
+    pdf.AddPage("q 612 0 0 792 0 0 cm /Scan Do Q", "/Resources << /XObject << /Scan " + scan + " >> >>");
+  }
   return pdf;
 }

@@ -1,4 +1,4 @@
-// Pages of many pictures: lettering that a printer drew as a picture for each glyph, and sheets of photographs.
+// Pages of pictures: lettering that a printer drew as a picture for each glyph, sheets of photographs, and scans.
 #pragma once
 
 #include "host/pdf/geometry.h"
@@ -14,3 +14,6 @@ PdfBuilder LetteredDrawing(int letters);
 /// A sheet of `count` photographs of 40 by 30 points, 10 points apart, in rows of 42; with a frame around them when
 /// `framed`.
 PdfBuilder PhotographSheet(int count, bool framed);
+
+/// Pages that a scanner made of a letter: each a grey picture as large as the page, of lines of type.
+PdfBuilder ScannedPages(int count);

@@ -4,7 +4,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +11,7 @@
 // After <cstdio>, which it needs.
 #include <jpeglib.h>
 
+#include "host/pdf/library_budget.h"
 #include "tests/support/documents.h"
 #include "tests/support/host_test.h"
 
@@ -197,7 +197,13 @@ PdfBuilder PictureOf(int side, const std::string& data, const std::string& entri
 
 using DecompressionBombTest = HostTest;
 
-TEST_F(DecompressionBombTest, EveryCommandThatMeetsItFailsWithinSecondsAndLeavesNoFile) {
+/// The bytes that a command may inflate in all from a file of `size` bytes, as the message of a refusal gives them.
+std::string AllowanceOf(uintmax_t size) {
+  const uint64_t allowed = host::mupdf::kExpansionPerDocument + host::mupdf::kExpansionPerFileByte * size;
+  return "more than the " + std::to_string(allowed >> 20) + " MB allowed";
+}
+
+TEST_F(DecompressionBombTest, EveryCommandThatMeetsItFailsAtTheFilesAllowanceAndLeavesNoFile) {
   // A form of 40 MB, from 40 kB, shown 20 times; 60 pages that show 40 MB each, of one stream that is deflated or run
   // length encoded and then deflated; a picture of 300 MB, from 300 kB; one of 450 MB of white in rows that repeat the
   // one above, from 8 kB.
@@ -239,14 +245,15 @@ TEST_F(DecompressionBombTest, EveryCommandThatMeetsItFailsWithinSecondsAndLeaves
   };
   for (auto [words, written] : cases) {
     SCOPED_TRACE(testing::PrintToString(words));
+    // What a command reads is bounded by what it may inflate before it is refused, which the file's size sets and the
+    // message tells: not by the time that it takes, which grows with what else the machine runs.
+    const std::string allowance = AllowanceOf(std::filesystem::file_size(words[1]));
     words.insert(words.begin(), ProgramPath("kxhost"));
-    const auto start = std::chrono::steady_clock::now();
     const ProgramResult result = RunProgram(words);
-    // Generous, for the sanitizers.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     if (written == nullptr) {
       EXPECT_EQ(result.status, 1);
-      EXPECT_THAT(result.err, AllOf(StartsWith("kxhost: "), HasSubstr("as those of a decompression bomb do.\n")));
+      EXPECT_THAT(result.err, AllOf(StartsWith("kxhost: "), HasSubstr(allowance),
+                                    HasSubstr("as those of a decompression bomb do.\n")));
       EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << result.err;
       EXPECT_EQ(result.out, "");
       EXPECT_THAT(folder().Names(), ElementsAre());

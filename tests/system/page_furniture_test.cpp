@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <iterator>
+#include <regex>
 #include <sstream>
 
+#include "tests/support/abiword.h"
 #include "tests/support/office.h"
 #include "tests/support/pdf_builder.h"
 
@@ -155,6 +157,62 @@ TEST(PageFurniture, KeepsTheTextOfPagesThatLookAlike) {
     // In the order of drawing, since the reader's own order runs the digits of "3 4" together.
     EXPECT_EQ(WordsOf(RunProgram({"pdftotext", "-raw", narrow, "-"}).out), words);
   }
+}
+
+/// A presentation of `count` slides titled "Options (1)", "Options (2)" and so on, each with a few
+/// points of its own, set smaller than the title.
+std::string NumberedSlides(int count) {
+  constexpr std::string_view kStyles = R"(<style:style style:name="Title" style:family="presentation">
+<style:graphic-properties draw:stroke="none" draw:fill="none"/>
+<style:text-properties fo:font-family="'Liberation Sans'" fo:font-size="40pt"/></style:style>
+<style:style style:name="Points" style:family="presentation">
+<style:graphic-properties draw:stroke="none" draw:fill="none"/>
+<style:text-properties fo:font-family="'Liberation Sans'" fo:font-size="24pt"/></style:style>)";
+  std::string slides;
+  const char* things[] = {"nets", "ropes", "sails", "oars", "buoys", "hooks", "lamps"};
+  for (int slide = 1; slide <= count; ++slide) {
+    std::string points;
+    // A slide of a single point has more glyphs in its title than in the point.
+    for (int point = 0; point < (slide == 3 ? 1 : 2 + slide % 3); ++point) {
+      points += "<text:list-item><text:p>Mend the " + std::string(things[(slide + point) % 7]) + " before dawn " +
+                std::to_string(point + 1) + "</text:p></text:list-item>";
+    }
+    slides += R"(<draw:page draw:master-page-name="Default"><draw:frame presentation:style-name="Title"
+ presentation:class="title" svg:x="1.4cm" svg:y="0.6cm" svg:width="25.2cm" svg:height="2.6cm"><draw:text-box>
+<text:p>Options ()" +
+              std::to_string(slide) + R"()</text:p></draw:text-box></draw:frame><draw:frame
+ presentation:style-name="Points" presentation:class="outline" svg:x="1.4cm" svg:y="3.7cm" svg:width="25.2cm"
+ svg:height="10cm"><draw:text-box><text:list>)" +
+              points + "</text:list></draw:text-box></draw:frame></draw:page>\n";
+  }
+  return FlatPresentation(kStyles, slides);
+}
+
+/// The titles in `text`, in order.
+std::vector<std::string> TitlesIn(const std::string& text) {
+  std::vector<std::string> titles;
+  const std::regex title(R"(Options \(\d+\))");
+  for (auto at = std::sregex_iterator(text.begin(), text.end(), title); at != std::sregex_iterator(); ++at)
+    titles.push_back(at->str());
+  return titles;
+}
+
+TEST(PageFurniture, LeavesTheTitlesOfSlidesThatAreNumberedAlikeInTheText) {
+  constexpr int kSlides = 8;
+  const TempFolder folder;
+  const std::string pdf = OfficePdf(folder, "slides.fodp", NumberedSlides(kSlides), Tagging::kUntagged);
+  std::vector<std::string> titles;
+  for (int slide = 1; slide <= kSlides; ++slide) titles.push_back("Options (" + std::to_string(slide) + ")");
+
+  const std::string text = folder / "slides.txt";
+  const ProgramResult exported = RunProgram({ProgramPath("kxhost"), "export", pdf, text});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(TitlesIn(ReadFile(text)), titles);
+  const std::string rtf = folder / "slides.rtf";
+  const ProgramResult written = RunProgram({ProgramPath("kxhost"), "export", pdf, rtf});
+  ASSERT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(TitlesIn(ReadFile(OfficeConvert(folder, rtf, "txt"))), titles) << "LibreOffice";
+  EXPECT_EQ(TitlesIn(ReadFile(AbiWordConvert(folder, rtf, "txt"))), titles) << "AbiWord";
 }
 
 }  // namespace

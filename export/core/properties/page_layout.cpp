@@ -102,6 +102,31 @@ miString EmitSectionMargins(const PageBoxes& boxes, int32_t width, RTFContext& c
   return out;
 }
 
+/// The room that a reader leaves on the section's pages for what stands on them. A reader may keep the document's paper
+/// for every section, and its own margins where none are written; the headroom that the section's paper and its top
+/// margin share may not be there for it.
+void KeepTextArea(const PageBoxes& boxes, int32_t width, RTFContext& ctx) {
+  // Where the document writes no margins, a reader's own are an inch at the top and the foot, and an inch and a quarter
+  // at the sides.
+  constexpr int32_t kReaderSideMargin = 1800;
+  const PageState& page = ctx.server.page;
+  int32_t paperHeight = PageHeight(page.box);
+  int32_t paperWidth = page.spread ? page.splitPosition : PageLengthBetween(page.box.left, page.box.right);
+  if (ctx.rotation.rotated) std::swap(paperHeight, paperWidth);
+  const int32_t height = std::min(paperHeight, ctx.rotation.rotated ? width : PageHeight(boxes.page));
+  const int32_t pageWidth = std::min(paperWidth, ctx.section.pageWidth);
+
+  SectionLayout& section = ctx.section;
+  if (!ctx.writePageMargins) {
+    section.textHeight = height - 2 * kStandardMargin;
+    section.textWidth = pageWidth - 2 * kReaderSideMargin;
+    return;
+  }
+  const int32_t bottom = WritesBottomMargin(section.marginBottom) ? section.marginBottom : kStandardMargin;
+  section.textHeight = height - section.marginTop - bottom;
+  section.textWidth = pageWidth - section.marginLeft - section.marginRight;
+}
+
 }  // namespace
 
 int32_t MarginBetween(KSFixed from, KSFixed to) {
@@ -124,5 +149,6 @@ miString RTFPropList::GetPageLayoutProperty(RTFContext& ctx, const RTFBaseLSE& e
   const int32_t width = PageLengthBetween(boxes.page.left, boxes.page.right);
   miString out = EmitSectionPaperSize(boxes, width, ctx);
   if (ctx.writePageMargins) out += EmitSectionMargins(boxes, width, ctx);
+  KeepTextArea(boxes, width, ctx);
   return out;
 }

@@ -33,6 +33,10 @@ struct SectionLayout {
   KSFixed topOffset = 0;   ///< From the top of the page down to its content.
   KSFixed leftOffset = 0;  ///< From the left of the page to its content.
   bool rightMarginReplaced = false;
+  /// The room that a reader leaves for what stands on a page, within the paper and the margins; 0 before the first
+  /// section.
+  int32_t textHeight = 0;
+  int32_t textWidth = 0;
 };
 
 struct PageRotation {

@@ -39,7 +39,7 @@ void ReaderState::ReadMarkup(std::string_view markup) {
   }
 }
 
-void ReaderState::ReadText() { paragraphHasText_ = true; }
+void ReaderState::ReadText() { paragraphHasText_ = pageHasContent_ = true; }
 
 void ReaderState::ReadControl(std::string_view& markup) {
   const std::string_view word = TakeWord(markup);
@@ -77,7 +77,13 @@ void ReaderState::ApplyToParagraph(std::string_view word) {
     inFrame_ = false;
   } else if (word == "absw") {
     inFrame_ = true;
+  } else if (word == "pict") {
+    pageHasContent_ = true;
+  } else if (word == "pagebb" || word == "page") {
+    emptyLinesOnPage_ = 0;
+    pageHasContent_ = false;
   } else if (word == "par" || word == "cell" || word == "nestcell" || word == "sect") {
+    if (word == "par" && !pageHasContent_) emptyLinesOnPage_ += LineHeightOf(format_.size);
     paragraphHasText_ = false;
     followsFrame_ = inFrame_;
   }

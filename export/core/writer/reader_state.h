@@ -19,6 +19,10 @@ struct RunFormat {
 };
 inline constexpr RunFormat kDefaultRunFormat;
 
+/// The height of a line of text of `size` half-points, in twips, at most: fonts set their lines within a quarter of
+/// their size beyond it.
+constexpr int32_t LineHeightOf(int32_t size) { return size * 25 / 2; }
+
 /// Follows the groups and control words that are written, so that no element has to guess which formatting a closed
 /// group or a \plain has left in effect.
 class ReaderState {
@@ -34,6 +38,9 @@ class ReaderState {
   uint32_t ParagraphResets() const { return paragraphResets_; }
   /// Whether the paragraph that ended last stood in a frame.
   bool FollowsFrame() const { return followsFrame_; }
+  /// How high, in twips, the empty paragraphs that begin this page stand at most, a line each: those that ended before
+  /// any text or picture. A page begins with the document, and with a paragraph that breaks the page before it.
+  int32_t EmptyLinesOnPage() const { return emptyLinesOnPage_; }
   /// Whether the last markup ended in a control word that nothing has delimited yet.
   bool EndsInControlWord() const { return endsInControlWord_; }
   void DelimitControlWord() { endsInControlWord_ = false; }
@@ -49,6 +56,8 @@ class ReaderState {
   /// Of the open comment's group, or 0. The paragraphs in there are not the document's.
   size_t commentDepth_ = 0;
   uint32_t paragraphResets_ = 0;
+  int32_t emptyLinesOnPage_ = 0;
+  bool pageHasContent_ = false;
   bool inFrame_ = false;
   bool followsFrame_ = false;
   bool paragraphHasText_ = false;

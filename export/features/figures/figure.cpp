@@ -1,5 +1,6 @@
 #include "export/features/figures/figure.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "export/core/properties/units.h"
@@ -71,9 +72,10 @@ void RTFFigure::WriteLinkAroundImage(RTFContext& ctx) {
 void RTFFigure::DoImage(RTFContext& ctx) const {
   if (gPixwendHFT == nullptr || Kids(Node()).empty()) return;
   if (const std::optional<ConvertedImage> image = ConvertImage(ctx)) {
-    const ImageMetadata metadata = GetImageMetadata(*image, ctx);
+    ImageMetadata metadata = GetImageMetadata(*image, ctx);
     const bool framed = (metadata.placement == Block_K || metadata.placement == Inline_K) && !ctx.InTable();
     if (framed) WriteFigureFrame(*this, ctx);
+    FitIntoPage(metadata, ctx);
     CopyImageDataFromFile(*image, metadata, ctx);
   }
   CheckPageNumberChange(Node(), ctx);
@@ -94,6 +96,19 @@ RTFFigure::ImageMetadata RTFFigure::GetImageMetadata(const ConvertedImage& image
     metadata.goalHeight = metadata.pictureHeight;
   }
   return metadata;
+}
+
+void RTFFigure::FitIntoPage(ImageMetadata& metadata, const RTFContext& ctx) {
+  // Its own frame's, which goes on after the picture, and a page break's.
+  constexpr int32_t kEmptyParagraphsAfter = 2;
+  const int32_t height = ctx.section.textHeight - ctx.server.Reader().EmptyLinesOnPage() -
+                         kEmptyParagraphsAfter * LineHeightOf(kDefaultRunFormat.size);
+  const int32_t width = ctx.section.textWidth;
+  if (height <= 0 || width <= 0 || (metadata.goalHeight <= height && metadata.goalWidth <= width)) return;
+  const double scale =
+      std::min(static_cast<double>(height) / metadata.goalHeight, static_cast<double>(width) / metadata.goalWidth);
+  metadata.goalWidth = std::max(1, static_cast<int32_t>(scale * metadata.goalWidth));
+  metadata.goalHeight = std::max(1, static_cast<int32_t>(scale * metadata.goalHeight));
 }
 
 FixedSize RTFFigure::ShownSize(const RTFContext& ctx) const {

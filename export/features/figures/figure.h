@@ -34,6 +34,10 @@ class RTFFigure : public RTFIllustrationLSE {
   /// Writes the picture, if one can be made.
   void DoImage(RTFContext& ctx) const;
   ImageMetadata GetImageMetadata(const ConvertedImage& image, const RTFContext& ctx) const;
+  /// A picture larger than the room that its page leaves it is shown as large as that room, as it stands, so that a
+  /// page stays one page: the room within the margins, less the empty paragraphs on the page before the picture and
+  /// those after it.
+  static void FitIntoPage(ImageMetadata& metadata, const RTFContext& ctx);
   /// The size at which the page shows the figure.
   FixedSize ShownSize(const RTFContext& ctx) const;
   static void CopyImageDataFromFile(const ConvertedImage& image, const ImageMetadata& metadata, RTFContext& ctx);

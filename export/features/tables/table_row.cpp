@@ -54,6 +54,14 @@ RTFTableCell* RTFTableRow::GetTableCellAt(int32_t position) const {
 
 int32_t RTFTableRow::RowsBelow() const { return table_ != nullptr ? table_->RowCount() - 1 - index_ : 0; }
 
+bool RTFTableRow::IsLastRow() const {
+  if (table_ == nullptr) return false;
+  for (int32_t below = index_ + 1; below < table_->RowCount(); ++below) {
+    if (table_->GetTableRowAt(below)->IsWritten()) return false;
+  }
+  return true;
+}
+
 void RTFTableRow::AdjustProps(const RTFContext& ctx) {
   if (size_.width <= 0) FindSize(ctx);
   size_.height = std::max(size_.height, tallestCell_);

@@ -28,6 +28,9 @@ class RTFTableRow : public RTFTableLSE {
   int32_t ColumnCount() const { return cells_.empty() ? 0 : cells_.back()->EndColumn(); }
   /// How many rows of its table follow it.
   int32_t RowsBelow() const;
+  /// Whether the RTF holds the row: only a row of a table that has cells, placeholders included, is one. The cells of
+  /// another are written as the paragraphs that they hold, as the workbook, which holds only tables, leaves them out.
+  bool IsWritten() const { return table_ != nullptr && !cells_.empty(); }
 
   /// The definitions of the row and of its cells.
   miString EmitRowHeader(const RTFContext& ctx);
@@ -52,7 +55,8 @@ class RTFTableRow : public RTFTableLSE {
   // RTF
   void WriteStart(RTFContext& ctx);
   void WriteEnd(RTFContext& ctx);
-  bool IsLastRow() const { return table_ != nullptr && RowsBelow() == 0; }
+  /// The last of its table that the RTF holds.
+  bool IsLastRow() const;
   const miString& EmitRowDef();
   miString EmitRowIndex() const;
   std::string_view EmitIsLastRow() const { return IsLastRow() ? "\\lastrow" : ""; }

@@ -141,7 +141,7 @@ std::optional<int32_t> RTFTable::NeedToAdjustTop(const RTFContext& ctx) const {
 // Rows
 
 void RTFTableRow::WriteStart(RTFContext& ctx) {
-  if (IsNested()) return;
+  if (IsNested() || !IsWritten()) return;
   // What the table holds before the row stands in a paragraph of its own, or the row's first cell would take it in.
   const bool follows = index_ == 0 && HasCaptionBeside(Node(), TrelliNodeGetPreviousSibling);
   if (follows || ctx.server.Reader().ParagraphHasText()) CopyTag(ctx, "\\par");
@@ -149,6 +149,7 @@ void RTFTableRow::WriteStart(RTFContext& ctx) {
 }
 
 void RTFTableRow::WriteEnd(RTFContext& ctx) {
+  if (!IsWritten()) return;
   WritePlaceholdersBefore(static_cast<int32_t>(cells_.size()), ctx);
   if (IsNested()) {
     CopyTag(ctx, Markup(R"({\*\nesttableprops)", EmitRowHeader(ctx), R"(\nestrow} {\nonesttables \par })"));
@@ -210,12 +211,14 @@ miString RTFTableRow::EmitRowWidth() const {
 // Cells
 
 void RTFTableCell::WriteStart(RTFContext& ctx) const {
+  if (row_ != nullptr && !row_->IsWritten()) return;
   // A nested row has its definition at its end, so only its first cell can follow other text of the outer cell.
   const bool follows = ctx.server.Reader().ParagraphHasText();
   CopyTag(ctx, Markup(follows ? "\\par" : "", "\\pard\\plain", InTableProperties(), EmitInlineAlign()));
 }
 
 void RTFTableCell::WriteEnd(RTFContext& ctx) const {
+  if (row_ != nullptr && !row_->IsWritten()) return;
   if (IsNested()) {
     CopyTag(ctx, Markup(R"(\nestcell{\nonesttables \par} \pard\plain)", InTableProperties()));
   } else {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/pdf/content/characters.h"
+#include "host/pdf/content/font_face.h"
 #include "host/pdf/content/logical_order.h"
 
 namespace host {
@@ -32,10 +33,18 @@ GlyphPlace WidenedToLine(GlyphPlace place, const PageContent& content, std::span
   return place;
 }
 
+/// A line's blank is the narrowest that it shows, or else the narrowest gap between words where none is shown. A gap
+/// that is wide is no blank but a tab or a column's edge.
+void TakeNarrower(double& blank, double other) {
+  if (other > 0) blank = blank > 0 ? std::min(blank, other) : other;
+}
+
 /// Takes a glyph that shows something, whose text goes at `offset` in the piece `piece`, into the measure of its line.
 /// The line's first word goes on while no blank or gap comes between its glyphs.
-void Measure(Passage& passage, const GlyphPlace& place, bool wordGoesOn, size_t piece, size_t offset) {
+void Measure(Passage& passage, const GlyphPlace& place, const TextStyle& style, Gap gap, bool wordGoesOn, size_t piece,
+             size_t offset) {
   PassageLine& line = passage.lines.back();
+  const bool isFixedPitch = style.face != nullptr && style.face->familyClass == FamilyClass::kMonospace;
   if (!line.isMeasured) {
     line = {.place = line.place,
             .start = place.start,
@@ -44,12 +53,20 @@ void Measure(Passage& passage, const GlyphPlace& place, bool wordGoesOn, size_t 
             .isMeasured = true,
             .piece = piece,
             .offset = offset,
-            .indent = line.indent};
+            .indent = line.indent,
+            .isFixedPitch = isFixedPitch,
+            .isBold = style.bold,
+            .leastSize = place.size,
+            .beginsBold = style.bold};
     return;
   }
   // Until the first word ends, it reaches as far as the line.
   if (wordGoesOn && line.firstWordEnd == line.end) line.firstWordEnd = std::max(line.end, place.end);
+  if (gap == Gap::kNarrow) TakeNarrower(line.blank, place.start - line.end);
   line.end = std::max(line.end, place.end);
+  line.isFixedPitch = line.isFixedPitch && isFixedPitch;
+  line.isBold = line.isBold && style.bold;
+  line.leastSize = std::min(line.leastSize, place.size);
 }
 
 /// Adds a glyph to the passage. A blank has no style of its own, and no part in a box.
@@ -68,6 +85,8 @@ void Append(Passage& passage, const PageContent& content, const Glyph& glyph, Ga
     passage.lines.back().place = place;
   }
 
+  // A blank that is shown measures itself; where none is, the gap stands for one.
+  const bool followsShownBlank = !pieces.empty() && pieces.back().text.ends_with(u' ');
   if (pieces.empty()) {
     passage.first = place;
   } else if (gap != Gap::kNone && !glyph.absorbed) {
@@ -80,9 +99,11 @@ void Append(Passage& passage, const PageContent& content, const Glyph& glyph, Ga
     pieces.push_back({.text = {}, .style = style, .box = content.BoxOf(glyph)});
   }
   if (blank && !passage.lines.back().isMeasured) ++passage.lines.back().indent;
+  if (blank && passage.lines.back().isMeasured) TakeNarrower(passage.lines.back().blank, place.end - place.start);
   if (!blank && !text.empty()) {
     const bool wordGoesOn = gap == Gap::kNone && !precededByBlank;
-    Measure(passage, place, wordGoesOn, pieces.size() - 1, pieces.back().text.size());
+    Measure(passage, place, style, followsShownBlank ? Gap::kNone : gap, wordGoesOn, pieces.size() - 1,
+            pieces.back().text.size());
   }
   for (const char16_t unit : text) pieces.back().text.push_back(unit);
   if (!blank) pieces.back().box = Union(pieces.back().box, content.BoxOf(glyph));

@@ -44,6 +44,15 @@ struct PassageLine {
   size_t piece = 0;
   size_t offset = 0;
   size_t indent = 0;  ///< Blanks of its own that come before its text.
+  /// The blank that its type sets: the narrowest one that it shows, or the narrowest gap between two of its words.
+  /// 0 where it has neither.
+  double blank = 0;
+  /// How its type looks: whether all of it is set in a fixed pitch, or in bold, how large its smallest glyph is, and
+  /// whether its first glyph is bold.
+  bool isFixedPitch = false;
+  bool isBold = false;
+  double leastSize = 0;
+  bool beginsBold = false;
 };
 
 struct Passage {

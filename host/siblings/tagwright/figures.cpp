@@ -8,6 +8,9 @@
 
 #include "host/pdf/content/text_flow.h"
 #include "host/siblings/tagwright/cells.h"
+#include "host/siblings/tagwright/drawing_measures.h"
+#include "host/siblings/tagwright/frames.h"
+#include "host/siblings/tagwright/lettering.h"
 #include "host/siblings/tagwright/lines.h"
 #include "host/siblings/tagwright/point_index.h"
 
@@ -15,15 +18,9 @@ namespace host::tagwright {
 namespace {
 
 // In points.
-constexpr double kReach = 3;
-constexpr double kSmallestDiagram = 18;
 constexpr double kSmallestImage = 4;
-/// A line, drawn whole or as dots, is no thicker than a pen.
-constexpr double kThickestLine = 3;
 constexpr double kFarthestLabel = 50;
 
-/// The share of a page from which on a plain rectangle, or an image under text, is a background.
-constexpr double kBackgroundShare = 0.6;
 /// The share of an area around a diagram that its labels can cover, where running text covers more.
 constexpr double kMostLabelShare = 0.08;
 /// The share of the page's width or height from which on a drawing is a frame or a rule of the page's own.
@@ -38,70 +35,17 @@ constexpr double kEdgeLeeway = 1;
 constexpr size_t kClustersCompared = 48;
 /// Each search for the text within a box costs about the root of the number of pieces of text on the page.
 constexpr size_t kMostSearches = 2000;
-/// Letters of one line differ in height by their ascenders and descenders, not by more.
-constexpr double kMostLetterHeightRatio = 2;
-
-/// Of the drawings, which are at least one.
-Rect BoxOf(const PageContent& content, const std::vector<uint32_t>& drawings) {
-  Rect box = content.drawings[drawings.front()].box;
-  for (const uint32_t index : drawings) box = Union(box, content.drawings[index].box);
-  return box;
-}
-
-double AreaOf(const Rect& rect) { return rect.HasArea() ? rect.Width() * rect.Height() : 0; }
 
 bool Touch(const Rect& a, const Rect& b, double reach) {
   const Rect common = Intersection(a, b);
   return common.Width() >= -reach && common.Height() >= -reach;
 }
 
-Rect Grown(const Rect& box, double margin) {
-  return {box.x0 - margin, box.y0 - margin, box.x1 + margin, box.y1 + margin};
-}
-
-/// A picture no larger than a line of text, as a printer that draws text as pictures draws a glyph.
-bool IsGlyphSized(const Drawing& drawing) {
-  return drawing.kind == Drawing::Kind::kImage && drawing.box.HasArea() &&
-         std::max(drawing.box.Width(), drawing.box.Height()) < kSmallestDiagram;
-}
-
-/// Whether two glyph-sized pictures on one line, `left` beginning first, follow each other as letters do: of a like
-/// height, no further apart than the taller one is high, and side by side rather than over each other.
-bool FollowAsLetters(const Rect& left, const Rect& right) {
-  const double lower = std::min(left.Height(), right.Height());
-  const double higher = std::max(left.Height(), right.Height());
-  return higher <= kMostLetterHeightRatio * lower && right.x0 - left.x1 <= higher &&
-         right.x0 - left.x0 >= 0.5 * std::min(left.Width(), right.Width());
-}
-
-/// Of the drawings, by their index: the glyph-sized pictures among `drawings` that stand in a line with another, as
-/// lettering does. Sorts them into lines by where they stand on them, and then along each line.
-std::vector<bool> FindLettering(const PageContent& content, const std::vector<uint32_t>& drawings) {
-  std::vector<bool> lettering(content.drawings.size());
-  std::vector<uint32_t> glyphs;
-  std::ranges::copy_if(drawings, std::back_inserter(glyphs),
-                       [&](uint32_t index) { return IsGlyphSized(content.drawings[index]); });
-  const auto boxOf = [&](uint32_t index) -> const Rect& { return content.drawings[index].box; };
-  std::ranges::sort(glyphs, {}, [&](uint32_t index) { return boxOf(index).y0; });
-  for (size_t first = 0; first < glyphs.size();) {
-    // A line goes on while each picture stands within half the height of the one before it.
-    size_t end = first + 1;
-    while (end < glyphs.size()) {
-      const Rect& before = boxOf(glyphs[end - 1]);
-      const Rect& next = boxOf(glyphs[end]);
-      if (next.y0 - before.y0 > 0.5 * std::max(before.Height(), next.Height())) break;
-      ++end;
-    }
-    const std::span line(glyphs.begin() + static_cast<ptrdiff_t>(first), glyphs.begin() + static_cast<ptrdiff_t>(end));
-    std::ranges::sort(line, {}, [&](uint32_t index) { return boxOf(index).x0; });
-    for (size_t i = 1; i < line.size(); ++i) {
-      if (!FollowAsLetters(boxOf(line[i - 1]), boxOf(line[i]))) continue;
-      lettering[line[i - 1]] = true;
-      lettering[line[i]] = true;
-    }
-    first = end;
-  }
-  return lettering;
+/// Of the drawings, which are at least one.
+Rect BoxOf(const PageContent& content, const std::vector<uint32_t>& drawings) {
+  Rect box = content.drawings[drawings.front()].box;
+  for (const uint32_t index : drawings) box = Union(box, content.drawings[index].box);
+  return box;
 }
 
 /// Joins the drawings, in the order of drawing, that come within `reach` of each other. `margins`, by drawing, widen
@@ -163,12 +107,12 @@ class FigureFinder {
         settled_(content.drawings.size()),
         margins_(content.drawings.size()) {}
 
-  std::vector<Block> Find(Scope scope) {
+  std::vector<Block> Find(Scope scope, const std::vector<bool>& ofTables) {
     std::vector<uint32_t> candidates;
     std::vector<uint32_t> frames;
     for (uint32_t index = 0; index < content_.drawings.size(); ++index) {
       const Drawing& drawing = content_.drawings[index];
-      if (!InScope(drawing.marking, scope) || !ContainsCentre(visible_, drawing.box)) continue;
+      if (ofTables[index] || !InScope(drawing.marking, scope) || !ContainsCentre(visible_, drawing.box)) continue;
       const bool paper = drawing.rectilinear && (drawing.white || FillsPage(drawing.box));
       if (!paper) {
         candidates.push_back(index);
@@ -198,7 +142,7 @@ class FigureFinder {
       }
     }
     if (searches_ >= kMostSearches) TakeTheRest(candidates);
-    JoinFramedDrawings(std::move(frames));
+    JoinFramedDrawings(content_, std::move(frames), lettering_, figures_);
     return std::move(figures_);
   }
 
@@ -450,46 +394,6 @@ class FigureFinder {
     figures_.push_back(std::move(rest));
   }
 
-  bool HoldsLettering(const Block& figure) const {
-    return std::ranges::any_of(figure.drawings, [&](uint32_t index) { return lettering_[index]; });
-  }
-
-  /// An outline around the page that holds lettering is a drawing's frame: with the figures within it, it makes one
-  /// figure, which shows them as the page does, and so only once. The largest frames go first, and a frame within one
-  /// that went before holds nothing that that one did not, so a page of many frames costs about their number times
-  /// that of its lettered figures.
-  void JoinFramedDrawings(std::vector<uint32_t> frames) {
-    std::ranges::sort(frames, std::greater{}, [&](uint32_t frame) { return AreaOf(content_.drawings[frame].box); });
-    std::vector<Rect> seen;
-    for (const uint32_t frame : frames) {
-      const Rect reach = Grown(content_.drawings[frame].box, kReach);
-      if (std::ranges::any_of(seen, [&](const Rect& outer) { return Union(outer, reach) == outer; })) continue;
-      seen.push_back(reach);
-      JoinFramedDrawing(frame, reach);
-    }
-  }
-
-  void JoinFramedDrawing(uint32_t frame, const Rect& reach) {
-    const auto joins = [&](const Block& figure) { return Union(reach, figure.box) == reach; };
-    if (!std::ranges::any_of(figures_, [&](const Block& figure) { return joins(figure) && HoldsLettering(figure); }))
-      return;
-    Block drawing{.isFigure = true, .drawings = {frame}, .box = content_.drawings[frame].box};
-    std::vector<Block> kept;
-    for (Block& figure : figures_) {
-      if (!joins(figure)) {
-        kept.push_back(std::move(figure));
-        continue;
-      }
-      drawing.drawings.insert(drawing.drawings.end(), figure.drawings.begin(), figure.drawings.end());
-      drawing.glyphs.insert(drawing.glyphs.end(), figure.glyphs.begin(), figure.glyphs.end());
-      drawing.box = Union(drawing.box, figure.box);
-    }
-    std::ranges::sort(drawing.drawings);
-    std::ranges::sort(drawing.glyphs);
-    kept.push_back(std::move(drawing));
-    figures_ = std::move(kept);
-  }
-
   const PageContent& content_;
   Rect visible_;
   const std::vector<Fragment>& text_;
@@ -509,9 +413,9 @@ class FigureFinder {
 }  // namespace
 
 std::vector<Block> FindFigures(const PageContent& content, const Rect& visible, Scope scope,
-                               std::vector<Fragment>& text) {
+                               std::vector<Fragment>& text, const std::vector<bool>& ofTables) {
   FigureFinder finder(content, visible, text);
-  std::vector<Block> figures = finder.Find(scope);
+  std::vector<Block> figures = finder.Find(scope, ofTables);
   std::vector<Fragment> remaining;
   for (size_t index = 0; index < text.size(); ++index) {
     if (!finder.IsLabel(index)) remaining.push_back(text[index]);

@@ -7,8 +7,9 @@
 
 namespace host::tagwright {
 
-/// The figures among the drawings. The labels of a diagram move from `text` into its figure.
+/// The figures among the drawings but those that `ofTables` tells, by drawing, to draw tables. The labels of a diagram
+/// move from `text` into its figure.
 std::vector<Block> FindFigures(const PageContent& content, const Rect& visible, Scope scope,
-                               std::vector<Fragment>& text);
+                               std::vector<Fragment>& text, const std::vector<bool>& ofTables);
 
 }  // namespace host::tagwright

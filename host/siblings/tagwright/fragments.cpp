@@ -16,8 +16,26 @@ constexpr double kHighestFormulaStep = 2;
 constexpr double kBodyAscent = 0.7;
 constexpr double kBodyDescent = 0.15;
 
-/// Nothing for glyphs that are all blank.
-std::optional<Fragment> Measure(const PageContent& content, uint32_t first, uint32_t end) {
+/// The large brackets and signs of a formula leave the baseline, but not the line.
+bool GoesOnInFormula(const GlyphPlace& first, const GlyphPlace& second) {
+  const double em = std::max(first.size, second.size);
+  return SameDirection(first.direction, second.direction) && second.start > (first.start + first.end) / 2 &&
+         second.start - first.end <= kWidestFormulaGap * em &&
+         std::abs(first.baseline - second.baseline) <= kHighestFormulaStep * em;
+}
+
+bool StandsApart(const PageContent& content, const Glyph& before, const Glyph& after) {
+  if (after.absorbed) return false;
+  const GlyphPlace first = content.PlaceOf(before);
+  const GlyphPlace second = content.PlaceOf(after);
+  if (GapBetween(first, second) == Gap::kLine) return !GoesOnInFormula(first, second);
+  const double distance = std::max(second.start - first.end, first.start - second.end);
+  return !content.IsBlank(after) && distance > kWidestWordGap * std::max(first.size, second.size);
+}
+
+}  // namespace
+
+std::optional<Fragment> FragmentOf(const PageContent& content, uint32_t first, uint32_t end) {
   Fragment fragment{.firstGlyph = first, .endGlyph = end, .bold = true, .monospace = true};
   std::optional<Rect> extent;
   uint32_t longestRun = 0;
@@ -42,25 +60,6 @@ std::optional<Fragment> Measure(const PageContent& content, uint32_t first, uint
   return fragment;
 }
 
-/// The large brackets and signs of a formula leave the baseline, but not the line.
-bool GoesOnInFormula(const GlyphPlace& first, const GlyphPlace& second) {
-  const double em = std::max(first.size, second.size);
-  return SameDirection(first.direction, second.direction) && second.start > (first.start + first.end) / 2 &&
-         second.start - first.end <= kWidestFormulaGap * em &&
-         std::abs(first.baseline - second.baseline) <= kHighestFormulaStep * em;
-}
-
-bool StandsApart(const PageContent& content, const Glyph& before, const Glyph& after) {
-  if (after.absorbed) return false;
-  const GlyphPlace first = content.PlaceOf(before);
-  const GlyphPlace second = content.PlaceOf(after);
-  if (GapBetween(first, second) == Gap::kLine) return !GoesOnInFormula(first, second);
-  const double distance = std::max(second.start - first.end, first.start - second.end);
-  return !content.IsBlank(after) && distance > kWidestWordGap * std::max(first.size, second.size);
-}
-
-}  // namespace
-
 std::vector<Fragment> FindFragments(const PageContent& content, const Rect& visible, Scope scope) {
   const auto counts = [&](const Glyph& glyph) {
     return InScope(content.RunOf(glyph).marking, scope) && ContainsCentre(visible, content.BoxOf(glyph));
@@ -73,7 +72,7 @@ std::vector<Fragment> FindFragments(const PageContent& content, const Rect& visi
     for (; end < count && counts(content.glyphs[end]) && !StandsApart(content, *inked, content.glyphs[end]); ++end) {
       if (!content.IsBlank(content.glyphs[end])) inked = &content.glyphs[end];
     }
-    if (const std::optional<Fragment> fragment = Measure(content, first, end)) fragments.push_back(*fragment);
+    if (const std::optional<Fragment> fragment = FragmentOf(content, first, end)) fragments.push_back(*fragment);
   }
   return fragments;
 }

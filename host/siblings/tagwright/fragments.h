@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "host/siblings/tagwright/page_layout.h"
@@ -33,6 +34,9 @@ inline bool SameSize(double a, double b) { return std::abs(a - b) <= 0.08 * std:
 inline bool OnSameLine(const Fragment& a, const Fragment& b) {
   return std::abs(a.baseline - b.baseline) <= 0.5 * std::max(a.size, b.size);
 }
+
+/// Of the glyphs from `first` to `end`, as one stretch; nothing for glyphs that are all blank.
+std::optional<Fragment> FragmentOf(const PageContent& content, uint32_t first, uint32_t end);
 
 /// The fragments of the page's text, in the order of drawing.
 std::vector<Fragment> FindFragments(const PageContent& content, const Rect& visible, Scope scope);

@@ -46,10 +46,12 @@ std::vector<MarginLine> MarginLinesOf(const Page& page, const PageContent& conte
 }
 
 std::vector<Furniture> TakeFurniture(const PageContent& content, std::vector<Fragment>& text, const Rect& visible,
-                                     std::span<const MarginLine> nearby) {
-  const PageLines lines(content, text, visible);
+                                     std::span<const MarginLine> nearby, std::span<const Fragment> held) {
+  std::vector<Fragment> all = text;
+  all.insert(all.end(), held.begin(), held.end());
+  const PageLines lines(content, all, visible);
   const Band body = BodyBand(lines, nearby, visible);
-  std::vector<std::optional<ArtifactKind>> kinds(text.size());
+  std::vector<std::optional<ArtifactKind>> kinds(all.size());
   // From the edges of the page inwards, as long as they are furniture.
   std::vector<bool> inMargin(lines.Lines().size(), false);
   const auto takeLine = [&](size_t line) {
@@ -62,7 +64,8 @@ std::vector<Furniture> TakeFurniture(const PageContent& content, std::vector<Fra
     // A folio on its own in the margin stands clear of all that is drawn.
     const bool folio =
         IsNumberAlone(margin.text) && !lines.IsLargerThanText(line) && (runs || (inMarginBand && !margin.ground));
-    if (!(runs || folio) || !(lines.StandsApart(line) || (runs && outermost))) return false;
+    const bool isHeld = std::ranges::any_of(own.fragments, [&](size_t fragment) { return fragment >= text.size(); });
+    if (isHeld || !(runs || folio) || !(lines.StandsApart(line) || (runs && outermost))) return false;
     const ArtifactKind kind = folio        ? ArtifactKind::kPageNumber
                               : margin.top ? ArtifactKind::kHeader
                                            : ArtifactKind::kFooter;
@@ -72,8 +75,9 @@ std::vector<Furniture> TakeFurniture(const PageContent& content, std::vector<Fra
   };
   for (size_t heads = 0; heads < lines.Heads() && takeLine(heads);) ++heads;
   for (size_t feet = 0; feet < lines.Feet() && takeLine(lines.Lines().size() - 1 - feet);) ++feet;
-  for (const size_t fragment : FindLineNumbers(content, text, lines, inMargin))
-    kinds[fragment] = ArtifactKind::kLineNumber;
+  for (const size_t fragment : FindLineNumbers(content, all, lines, inMargin)) {
+    if (fragment < text.size()) kinds[fragment] = ArtifactKind::kLineNumber;
+  }
 
   std::vector<Furniture> furniture;
   std::vector<Fragment> remaining;

@@ -43,8 +43,10 @@ std::vector<MarginLine> MarginLinesOf(const Page& page, const PageContent& conte
 
 /// Takes the furniture out of the `text` of the page that `visible` shows. `nearby` are the margin lines of the pages
 /// around it: a line that stands as one of them, and reads as it but for a page number that steps with the page, runs
-/// over the pages; they also show where the document's body text stands, outside which a folio does.
+/// over the pages; they also show where the document's body text stands, outside which a folio does. `held` is text
+/// of the page that is its content whatever it reads, as a table's is: it stands among the lines, and a line that
+/// holds some of it is no furniture.
 std::vector<Furniture> TakeFurniture(const PageContent& content, std::vector<Fragment>& text, const Rect& visible,
-                                     std::span<const MarginLine> nearby);
+                                     std::span<const MarginLine> nearby, std::span<const Fragment> held = {});
 
 }  // namespace host::tagwright

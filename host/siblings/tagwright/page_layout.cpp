@@ -11,6 +11,7 @@
 #include "host/siblings/tagwright/lists.h"
 #include "host/siblings/tagwright/paragraphs.h"
 #include "host/siblings/tagwright/reading_order.h"
+#include "host/siblings/tagwright/tables.h"
 
 namespace host::tagwright {
 namespace {
@@ -54,19 +55,23 @@ bool Continues(const Block& previous, const Block& next) {
 Layout AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furnishing* furnishing,
                    const std::optional<ListTail>& listBefore) {
   std::vector<Fragment> fragments = FindFragments(content, visible, scope);
-  if (furnishing != nullptr) {
-    furnishing->margins = MarginLinesOf(content, fragments, visible);
-    furnishing->furniture = TakeFurniture(content, fragments, visible, furnishing->nearby);
-  }
-  const std::vector<Block> figures = FindFigures(content, visible, scope, fragments);
+  if (furnishing != nullptr) furnishing->margins = MarginLinesOf(content, fragments, visible);
+  // A table's text, a header row repeated at the top of a page too, is no furniture.
+  const Tables tables = FindTables(content, visible, scope, fragments);
+  if (furnishing != nullptr)
+    furnishing->furniture = TakeFurniture(content, fragments, visible, furnishing->nearby, tables.text);
+  const std::vector<Block> figures = FindFigures(content, visible, scope, fragments, tables.drawings);
   std::vector<Flow> flows = FlowsOf(content, fragments);
-  for (const Block& figure : figures) {
-    const Rect box = ToTextSpace(flows[0].direction).Apply(figure.box);
-    flows[0].fragments.push_back({.box = box, .baseline = box.y0, .size = kFigureEm, .figure = &figure});
+  for (const std::vector<Block>* placed : {&figures, &tables.placeholders}) {
+    for (const Block& figure : *placed) {
+      const Rect box = ToTextSpace(flows[0].direction).Apply(figure.box);
+      flows[0].fragments.push_back({.box = box, .baseline = box.y0, .size = kFigureEm, .figure = &figure});
+    }
   }
 
   Layout layout;
   for (Flow& flow : flows) AppendBlocks(content, OrderForReading(std::move(flow.fragments)), layout.blocks);
+  LayOutTables(content, tables, layout);
   layout.listTail = FindLists(content, layout, listBefore);
   return layout;
 }

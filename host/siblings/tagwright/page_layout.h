@@ -46,6 +46,7 @@ struct Group {
   int32_t colSpan = 1;
   const char* scope = nullptr;          ///< A header cell's: "Column" or "Row".
   const char* listNumbering = nullptr;  ///< A list's, such as "Disc" or "Decimal".
+  double borderThickness = 0;           ///< A ruled cell's: that of its rules, in points; 0 for none.
   /// An LBody's, in points: where its text stands right of the labels of the list at the top of its tree, and where
   /// its label stands from its text, so that its further lines hang at the text.
   double startIndent = 0;

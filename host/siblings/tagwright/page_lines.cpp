@@ -51,6 +51,7 @@ PageLines::PageLines(const PageContent& content, const std::vector<Fragment>& fr
     std::ranges::sort(line.fragments, {}, [&](size_t index) { return fragments[index].box.x0; });
   body_ = BodyOf();
   textWidth_ = WidthOfText();
+  textSize_ = TextSizeOf();
 }
 
 size_t PageLines::Heads() const { return std::min(kMostMarginLines, lines_.size() / 2); }
@@ -62,11 +63,7 @@ bool PageLines::StandsApart(size_t line) const {
 }
 
 bool PageLines::IsLargerThanText(size_t line) const {
-  std::vector<double> sizes(lines_.size());
-  std::ranges::transform(lines_, sizes.begin(), &TextLine::size);
-  std::ranges::nth_element(sizes, sizes.begin() + static_cast<ptrdiff_t>(sizes.size() / 2));
-  const double text = sizes[sizes.size() / 2];
-  return lines_[line].size > text && !SameSize(lines_[line].size, text);
+  return lines_[line].size > textSize_ && !SameSize(lines_[line].size, textSize_);
 }
 
 MarginLine PageLines::Describe(size_t line) const {
@@ -75,6 +72,7 @@ MarginLine PageLines::Describe(size_t line) const {
   MarginLine described{line < Heads(), lines_[line].baseline, lines_[line].size, MaskNumbers(text),
                        body_.value_or(Band{})};
   DescribeGround(line, described);
+  described.largerThanText = IsLargerThanText(line);
   return described;
 }
 
@@ -146,6 +144,25 @@ std::optional<Band> PageLines::BodyOf() const {
   while (lines_.size() - end < Feet() && StandsApart(end - 1)) --end;
   if (first >= end) return std::nullopt;
   return Band{lines_[end - 1].bottom, lines_[first].top};
+}
+
+/// The size of the line that holds the middle glyph, in the order of their sizes.
+double PageLines::TextSizeOf() const {
+  std::vector<std::pair<double, size_t>> sizes;
+  size_t glyphs = 0;
+  for (const TextLine& line : lines_) {
+    size_t count = 0;
+    for (const size_t index : line.fragments) count += fragments_[index].endGlyph - fragments_[index].firstGlyph;
+    sizes.emplace_back(line.size, count);
+    glyphs += count;
+  }
+  std::ranges::sort(sizes);
+  size_t passed = 0;
+  for (const auto& [size, count] : sizes) {
+    passed += count;
+    if (2 * passed >= glyphs) return size;
+  }
+  return 0;
 }
 
 }  // namespace host::tagwright

@@ -40,7 +40,8 @@ class PageLines {
   bool MayBeInMargin(size_t line) const { return line < Heads() || line + Feet() >= lines_.size(); }
   /// Whether a line that may be in the margin stands apart from the text next to it.
   bool StandsApart(size_t line) const;
-  /// A folio is set no larger than the text, as a chapter's number or a year over a page is not.
+  /// Running heads and folios are set no larger than the text, as titles, a chapter's number or a year over a page are
+  /// not.
   bool IsLargerThanText(size_t line) const;
 
   /// A line that may be in the margin, as the pages around compare it.
@@ -53,6 +54,7 @@ class PageLines {
   bool ReachesAcrossText(const Rect& box, double size) const;
   std::optional<std::pair<double, double>> WidthOfText() const;
   std::optional<Band> BodyOf() const;
+  double TextSizeOf() const;
 
   const PageContent& content_;
   const std::vector<Fragment>& fragments_;
@@ -61,6 +63,8 @@ class PageLines {
   Rect visible_;  ///< In the text's space.
   std::vector<TextLine> lines_;
   std::optional<Band> body_;
+  /// That of most glyphs of the lines: a title or a heading of few words does not tell it.
+  double textSize_ = 0;
   /// From the left of the lines within the margins to the right, or of all lines when there are only margins.
   std::optional<std::pair<double, double>> textWidth_;
 };

@@ -157,6 +157,11 @@ Object PageTagger::AddGroup(const Group& group) {
   if (group.rowSpan > 1) sink_.SetAttribute(element, "RowSpan", "Table", Object::Integer(group.rowSpan));
   if (group.colSpan > 1) sink_.SetAttribute(element, "ColSpan", "Table", Object::Integer(group.colSpan));
   if (group.scope != nullptr) sink_.SetAttribute(element, "Scope", "Table", Object::Name(group.scope));
+  if (group.borderThickness > 0) {
+    sink_.SetAttribute(element, "BorderStyle", "Layout", Object::Name("Solid"));
+    sink_.SetAttribute(element, "BorderThickness", "Layout",
+                       Object::Real(std::round(group.borderThickness * 100) / 100));
+  }
   if (group.listNumbering != nullptr) {
     sink_.SetAttribute(element, "ListNumbering", "List", Object::Name(group.listNumbering));
   }

@@ -1,5 +1,6 @@
 #include "host/siblings/trelli/content_nodes.h"
 
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -72,6 +73,16 @@ bool IsInFigure(const Node& node) {
   return node.role.kind == RoleKind::kFigure || (node.parent != nullptr && IsInFigure(*node.parent));
 }
 
+/// What a table's model reads of a cell that tag inference found: its spans and the cells that it heads.
+std::shared_ptr<const Attributes> CellAttributes(const tagwright::Group& group) {
+  Attributes attributes;
+  const KSAtom table = Atom("Table");
+  if (group.rowSpan > 1) attributes.push_back({Atom("RowSpan"), table, Object::Integer(group.rowSpan)});
+  if (group.colSpan > 1) attributes.push_back({Atom("ColSpan"), table, Object::Integer(group.colSpan)});
+  if (group.scope != nullptr) attributes.push_back({Atom("Scope"), table, Object::Name(group.scope)});
+  return attributes.empty() ? nullptr : std::make_shared<const Attributes>(std::move(attributes));
+}
+
 }  // namespace
 
 std::vector<Node*> AppendContent(Node& parent, int32_t page, const Content& content) {
@@ -116,7 +127,7 @@ Node& AppendBlock(Node& parent, int32_t page, bool isFigure) {
   return block;
 }
 
-void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred) {
+void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred, InferredLines* lines) {
   // The groups' nodes are made in their order, so that one that holds nothing still stands in its place.
   std::vector<Node*> groups;
   RoleMap roles{Object()};
@@ -127,6 +138,7 @@ void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred) {
       Node& node = holder.AddKid(TrelliCategory::kElement, Atom(group.type));
       node.role = roles.RoleOf(node.type);
       node.page = page;
+      node.attributes = CellAttributes(group);
       groups.push_back(&node);
     }
     return index == tagwright::kNoGroup ? parent : *groups[index];
@@ -148,8 +160,15 @@ void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred) {
     }
     label = nullptr;
     Node& node = AppendBlock(groupNode(block.group), page, block.isFigure);
-    AppendContent(node, page, block.content);
+    const std::vector<Node*> leaves = AppendContent(node, page, block.content);
     node.FitToKids();
+    if (lines == nullptr) continue;
+    if (block.isFigure) {
+      lines->figures.push_back(&node);
+    } else if (!leaves.empty()) {
+      AddLines(lines->blocks.emplace_back(TextBlock{.node = &node}), block.content.passage, page, leaves, 0, nullptr,
+               Gap::kLine);
+    }
   }
   groupNode(static_cast<int32_t>(inferred.groups.size()) - 1);
   for (auto group = groups.rbegin(); group != groups.rend(); ++group) (*group)->FitToKids();

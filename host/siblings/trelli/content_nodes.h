@@ -1,8 +1,10 @@
 // Making the nodes of marked content, with the spans around them.
 #pragma once
 
+#include <deque>
 #include <vector>
 
+#include "host/siblings/trelli/block_lines.h"
 #include "host/siblings/trelli/node.h"
 #include "host/siblings/trelli/page_digest.h"
 
@@ -18,7 +20,14 @@ void GroupRunsByPlace(Node& paragraph);
 
 /// Appends a made-up paragraph or figure that has no content yet.
 Node& AppendBlock(Node& parent, int32_t page, bool isFigure = false);
-/// Appends the inferred blocks of a page, within elements for the groups that hold them.
-void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred);
+/// The lines of inferred paragraphs, and the figures beside which they may run.
+struct InferredLines {
+  std::deque<TextBlock> blocks;
+  std::vector<const Node*> figures;
+};
+
+/// Appends the inferred blocks of a page, within elements for the groups that hold them, and adds their lines to
+/// `lines` when it is given.
+void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred, InferredLines* lines = nullptr);
 
 }  // namespace host::trelli

@@ -1,19 +1,45 @@
 #include "host/siblings/trelli/line_breaks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "host/pdf/content/characters.h"
+#include "host/pdf/document.h"
+#include "host/siblings/trelli/paragraph_gaps.h"
+#include "host/siblings/trelli/structure_doc.h"
 
 namespace host::trelli {
 namespace {
 
 /// A blank takes a quarter of an em at the least, in the type that it is set in.
 constexpr double kLeastBlank = 0.25;
+
+/// The blank that would have ended `line`: as wide as the narrowest between its words, but no narrower than the least
+/// blank, since a mark beside a word may stand a little apart from it.
+double BlankAfter(const RunLine& line) { return std::max(line.measure.blank, kLeastBlank * line.measure.place.size); }
+
+/// Whether two lines are set in type of one size and pitch.
+bool SameType(const PassageLine& line, const PassageLine& other) {
+  constexpr double kSameSize = 0.05;
+  return line.isFixedPitch == other.isFixedPitch &&
+         std::abs(line.place.size - other.place.size) <= kSameSize * line.place.size;
+}
+
+/// A line set wholly in bold before one that begins in another weight, or wholly in larger type than the next one, is
+/// a heading of its own.
+bool IsSetApart(const PassageLine& line, const PassageLine& next) {
+  constexpr double kLarger = 1.1;
+  return (line.isBold && !next.beginsBold) || line.leastSize > kLarger * next.place.size;
+}
 
 /// Only lines that run from left to right are measured against each other.
 bool IsUpright(const RunLine& line) {
@@ -54,6 +80,74 @@ class Reaches {
   std::map<std::tuple<const Node*, int32_t, bool>, std::vector<std::pair<double, double>>> lines_;
 };
 
+/// The lines of running text on each page, not in a fixed pitch, by where they begin, with the farthest that any of
+/// them reaches from there on to the left, and the farthest that a line of another block than that one reaches; and
+/// the edge of the page's text, as far from the page's right edge as its text begins from the left one.
+class PageReaches {
+ public:
+  explicit PageReaches(const std::deque<TextBlock>& blocks) {
+    for (const TextBlock& block : blocks) {
+      for (const RunLine& line : block.lines) {
+        if (!IsUpright(line)) continue;
+        if (!line.measure.isFixedPitch)
+          pages_[line.page].push_back({line.measure.start, {line.measure.end, block.node}});
+        const auto [edge, isNew] = edges_.try_emplace(line.page, line.measure.start);
+        if (isNew && block.node->doc != nullptr && line.page < block.node->doc->Source().PageCount()) {
+          const Rect page = block.node->doc->Source().PageAt(line.page).CropBox();
+          mirrors_[line.page] = {page.x0, page.x1};
+        }
+        edge->second = std::min(edge->second, line.measure.start);
+      }
+    }
+    for (auto& [page, lines] : pages_) {
+      std::ranges::sort(lines, {}, &std::pair<double, Reach>::first);
+      Reach reach;
+      for (auto& [start, line] : lines) {
+        const auto [end, block] = std::pair(line.farthest, line.block);
+        if (block == reach.block) {
+          reach.farthest = std::max(reach.farthest, end);
+        } else if (end > reach.farthest) {
+          reach = {end, block, reach.farthest};
+        } else {
+          reach.otherwise = std::max(reach.otherwise, end);
+        }
+        line = reach;
+      }
+    }
+  }
+
+  /// How far the lines of other blocks than `block` on `page` reach that begin before `start`; none when none does.
+  std::optional<double> OfOthers(const Node* block, int32_t page, double start) const {
+    const auto found = pages_.find(page);
+    if (found == pages_.end()) return std::nullopt;
+    const auto& lines = found->second;
+    const auto after = std::ranges::lower_bound(lines, start, {}, &std::pair<double, Reach>::first);
+    if (after == lines.begin()) return std::nullopt;
+    const Reach& reach = std::prev(after)->second;
+    const double farthest = reach.block == block ? reach.otherwise : reach.farthest;
+    return std::isinf(farthest) ? std::nullopt : std::optional(farthest);
+  }
+
+  /// Where the text of `page` would end if its margins were alike; none when the page is not known.
+  std::optional<double> MirroredEdgeOf(int32_t page) const {
+    const auto mirror = mirrors_.find(page);
+    if (mirror == mirrors_.end()) return std::nullopt;
+    const auto [left, right] = mirror->second;
+    return right - (edges_.at(page) - left);
+  }
+
+ private:
+  struct Reach {
+    double farthest = -std::numeric_limits<double>::infinity();
+    const Node* block = nullptr;  ///< Whose line reaches farthest.
+    double otherwise = -std::numeric_limits<double>::infinity();
+  };
+
+  std::map<int32_t, std::vector<std::pair<double, Reach>>> pages_;
+  std::map<int32_t, double> edges_;                       ///< Where the leftmost line of each page begins.
+  std::map<int32_t, std::pair<double, double>> mirrors_;  ///< The left and right edges of each page.
+};
+
 /// The unit `back` places before the text of `line`, 1 being the last; 0 where the text at hand has none.
 char16_t UnitBefore(const RunLine& line, size_t back = 1) {
   const std::u16string& text = line.offset > 0 ? line.leaf->text : line.before != nullptr ? line.before->text : u"";
@@ -84,25 +178,45 @@ bool FollowsOn(const RunLine& line, const RunLine& next) {
   return next.page == line.page + 1;
 }
 
-bool IsBroken(const RunLine& line, const RunLine& next, double reach) {
+/// Whether the page may have broken the line before `next`, or wrapped it, as far as the two lines tell.
+bool MayBreakBetween(const RunLine& line, const RunLine& next) {
   if (next.followsBlock || next.leaf == nullptr || !IsUpright(line) || !IsUpright(next)) return false;
-  if (!FollowsOn(line, next) || !MayEndBefore(next)) return false;
-  const double blank = kLeastBlank * std::max(line.measure.place.size, next.measure.place.size);
-  const double word = next.measure.firstWordEnd - next.measure.start;
-  return line.measure.end + blank + word <= reach;
+  return FollowsOn(line, next) && MayEndBefore(next);
 }
 
-/// A line feed in place of the blanks between the line's text and the text before, but for those that indent it.
+/// Whether the first word of `next`, after a blank, would have fit at the end of `line` within `room`.
+bool WouldFit(const RunLine& line, const RunLine& next, double room) {
+  const double word = next.measure.firstWordEnd - next.measure.start;
+  return line.measure.end + BlankAfter(line) + word <= room;
+}
+
+/// A listing in a fixed pitch keeps its lines but for one that reaches the edge of its column: as far as its own room,
+/// and as the running text of the page reaches from where it begins; or, on a page of listings alone, as the page's
+/// text would if its margins were alike. One that runs out past the running text did not wrap at its edge.
+bool IsListingLineBroken(const TextBlock& block, const RunLine& line, double room, const PageReaches& pageReaches) {
+  const double blank = BlankAfter(line);
+  const double end = line.measure.end;
+  const std::optional<double> others = pageReaches.OfOthers(block.node, line.page, end);
+  if (others && end > *others + blank) return true;
+  const std::optional<double> edge = others ? others : pageReaches.MirroredEdgeOf(line.page);
+  return end + blank <= std::max(room, edge.value_or(room));
+}
+
+/// A line feed in place of the blanks between the line's text and the text before, but for those that indent it. They
+/// may stand at the end of the text before, where the line's text begins a sequence of its own.
 void BreakBefore(const RunLine& line) {
   std::u16string& text = line.leaf->text;
   const size_t offset = std::min(line.offset, text.size());
   const size_t blanks = offset == 0 ? 0 : offset - (text.find_last_not_of(u' ', offset - 1) + 1);
   const size_t cut = offset - blanks;
+  size_t indent = std::min(blanks, line.measure.indent);
   if (cut == 0 && line.before != nullptr) {
     std::u16string& before = line.before->text;
-    before.erase(before.find_last_not_of(u' ') + 1);
+    const size_t end = before.find_last_not_of(u' ') + 1;
+    indent += std::min(line.indentBefore, before.size() - end);
+    before.erase(end);
   }
-  text.replace(cut, blanks - std::min(blanks, line.measure.indent), 1, u'\n');
+  text.replace(cut, blanks, u"\n" + std::u16string(indent, u' '));
 }
 
 /// For each page, where the leftmost line of `block` on it begins.
@@ -116,43 +230,151 @@ std::map<int32_t, double> LeftEdgesOf(const TextBlock& block) {
   return edges;
 }
 
+/// Where pictures stand on each page, which text may run beside, filed by the bands of the page that they span.
+class Pictures {
+ public:
+  explicit Pictures(const std::vector<const Node*>& figures) {
+    for (const Node* figure : figures) {
+      if (!figure->box || figure->page < 0) continue;
+      const Rect& box = *figure->box;
+      const int64_t first = BandOf(box.y0);
+      const int64_t last = BandOf(box.y1);
+      for (int64_t band = last - first < kMostBands ? first : last + 1; band <= last; ++band)
+        bands_[{figure->page, band}].push_back(&box);
+      if (last - first >= kMostBands) bands_[{figure->page, kTall}].push_back(&box);
+    }
+  }
+
+  /// The nearest picture that stands to the right of `line`, beside it; null when none does.
+  const Rect* Beside(const RunLine& line) const {
+    if (!IsUpright(line)) return nullptr;
+    const GlyphPlace& place = line.measure.place;
+    const Rect* nearest = nullptr;
+    const auto look = [&](int64_t band) {
+      const auto found = bands_.find({line.page, band});
+      if (found == bands_.end()) return;
+      for (const Rect* box : found->second) {
+        const bool beside = box->y0 < place.baseline + place.size && box->y1 > place.baseline;
+        if (beside && box->x0 >= line.measure.end && (nearest == nullptr || box->x0 < nearest->x0)) nearest = box;
+      }
+    };
+    const int64_t last = BandOf(place.baseline + place.size);
+    for (int64_t band = std::max(BandOf(place.baseline), last - kMostBands); band <= last; ++band) look(band);
+    look(kTall);
+    return nearest;
+  }
+
+ private:
+  /// A band is about a line of text high. A picture that spans more bands than that is looked at for every line.
+  static constexpr int64_t kMostBands = 64;
+  static constexpr int64_t kTall = std::numeric_limits<int64_t>::min();
+
+  static int64_t BandOf(double y) {
+    constexpr double kBand = 12;
+    constexpr double kFarthest = 1e12;
+    return std::isfinite(y) ? static_cast<int64_t>(std::floor(std::clamp(y, -kFarthest, kFarthest) / kBand)) : 0;
+  }
+
+  std::map<std::pair<int32_t, int64_t>, std::vector<const Rect*>> bands_;
+};
+
+/// For each line of `block`, how far the lines of the block reach that stand beside the same picture as it; none
+/// where no picture stands beside it. Text that runs around a picture has no more room than that.
+std::vector<std::optional<double>> ReachesBesidePictures(const TextBlock& block, const Pictures& pictures) {
+  std::vector<const Rect*> beside;
+  std::unordered_map<const Rect*, double> reaches;
+  for (const RunLine& line : block.lines) {
+    const Rect* picture = beside.emplace_back(pictures.Beside(line));
+    if (picture == nullptr) continue;
+    const auto [reach, isNew] = reaches.try_emplace(picture, line.measure.end);
+    if (!isNew) reach->second = std::max(reach->second, line.measure.end);
+  }
+  std::vector<std::optional<double>> limits(block.lines.size());
+  for (size_t line = 0; line < beside.size(); ++line) {
+    if (beside[line] != nullptr) limits[line] = reaches.at(beside[line]);
+  }
+  return limits;
+}
+
 /// The room that `line` had: as far as the lines of its block reach, and in a browser's box as far as its column
 /// reaches. The column is measured by the lines that begin where the block begins or further left: one set further
-/// in, as a listing often is, may run out past the column's edge.
+/// in, as a listing often is, may run out past the column's edge. A picture beside the line ends its room.
 double RoomOf(const TextBlock& block, const RunLine& line, const std::map<int32_t, double>& leftEdges,
-              const Reaches& reaches) {
+              const Reaches& reaches, std::optional<double> besidePicture) {
   constexpr double kSameEdge = 0.5;
   const double end = line.measure.end;
   const double own = reaches.Of(block.node, false, line.page, end, end);
   const double left = std::min(end, leftEdges.at(line.page) + kSameEdge);
-  return std::max(own, reaches.Of(block.node->parent, true, line.page, left, end));
+  double room = std::max(own, reaches.Of(block.node->parent, true, line.page, left, end));
+  return besidePicture ? std::min(room, *besidePicture) : room;
 }
 
-void KeepBreaksOf(TextBlock& block, const Reaches& reaches) {
+/// Whether a break before `line` begins a made-up paragraph of its own.
+bool BeginsParagraph(const TextBlock& block, const RunLine& line) {
+  return block.isMadeUp && line.opener != nullptr && MayBeginParagraphAt(*block.node, line.opener);
+}
+
+/// Where all other lines of its type that the page might have wrapped in its paragraph are broken, the text is set line
+/// by line, as a listing, a synopsis or verse is, and its widest line, which wraps, is broken too: nothing but itself
+/// tells how far it could reach. `breaks` are in order.
+void BreakAfterWidest(TextBlock& block, const RunLine& widest, std::vector<RunLine*>& breaks) {
+  RunLine* const after = &block.lines[&widest - block.lines.data() + 1];
+  const RunLine* begins = block.lines.data();
+  const RunLine* ends = begins + block.lines.size();
+  for (const RunLine* line : breaks) {
+    if (!BeginsParagraph(block, *line)) continue;
+    if (line <= &widest) begins = line;
+    if (line > &widest) {
+      ends = line;
+      break;
+    }
+  }
+  const auto isAlike = [&](const RunLine* line) {
+    return line > begins && line < ends && !BeginsParagraph(block, *line) &&
+           SameType((line - 1)->measure, widest.measure) && SameType(line->measure, widest.measure);
+  };
+  if (std::ranges::any_of(breaks, isAlike)) breaks.insert(std::ranges::upper_bound(breaks, after), after);
+}
+
+void KeepBreaksOf(TextBlock& block, const Reaches& reaches, const PageReaches& pageReaches, const Pictures& pictures) {
   const std::map<int32_t, double> leftEdges = LeftEdgesOf(block);
-  std::vector<const RunLine*> breaks;
+  const std::vector<std::optional<double>> besidePictures = ReachesBesidePictures(block, pictures);
+  std::vector<RunLine*> breaks;
+  size_t wrapped = 0;
+  const RunLine* widest = nullptr;  ///< The widest line, when it wraps.
   for (size_t at = 1; at < block.lines.size(); ++at) {
     const RunLine& line = block.lines[at - 1];
     RunLine& next = block.lines[at];
-    if (!IsUpright(line)) continue;
-    const double reach = RoomOf(block, line, leftEdges, reaches);
-    if (!IsBroken(line, next, reach)) continue;
-    next.isBroken = true;
-    breaks.push_back(&next);
+    if (!MayBreakBetween(line, next)) continue;
+    const double room = RoomOf(block, line, leftEdges, reaches, besidePictures[at - 1]);
+    // Lines in a fixed pitch are those of a listing, even where a label or a button stands among them.
+    const bool isListing = line.measure.isFixedPitch && next.measure.isFixedPitch;
+    const bool isBroken = isListing ? IsListingLineBroken(block, line, room, pageReaches)
+                                    : IsSetApart(line.measure, next.measure) || WouldFit(line, next, room);
+    if (isBroken) {
+      breaks.push_back(&next);
+      continue;
+    }
+    ++wrapped;
+    if (room <= line.measure.end) widest = &line;
   }
+  if (wrapped == 1 && widest != nullptr) BreakAfterWidest(block, *widest, breaks);
+  for (RunLine* line : breaks) line->isBroken = true;
   // From the end, so that a line feed moves no text that a line before it still points into. A line that begins a
   // made-up paragraph of its own needs none.
   for (auto line = breaks.rbegin(); line != breaks.rend(); ++line) {
-    Node* opener = (*line)->opener;
-    if (!block.isMadeUp || opener == nullptr || !MayBeginParagraphAt(*block.node, opener)) BreakBefore(**line);
+    if (!BeginsParagraph(block, **line)) BreakBefore(**line);
   }
 }
 
 }  // namespace
 
-void KeepLineBreaks(std::deque<TextBlock>& blocks, const std::unordered_set<const Node*>& browserBoxes) {
+void KeepLineBreaks(std::deque<TextBlock>& blocks, const std::unordered_set<const Node*>& browserBoxes,
+                    const std::vector<const Node*>& figures) {
   const Reaches reaches(blocks, browserBoxes);
-  for (TextBlock& block : blocks) KeepBreaksOf(block, reaches);
+  const PageReaches pageReaches(blocks);
+  const Pictures pictures(figures);
+  for (TextBlock& block : blocks) KeepBreaksOf(block, reaches, pageReaches, pictures);
 }
 
 }  // namespace host::trelli

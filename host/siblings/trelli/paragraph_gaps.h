@@ -1,41 +1,13 @@
 // Telling apart the paragraphs of text that no element holds, by the gaps between its lines.
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <vector>
 
-#include "host/pdf/content/text_flow.h"
+#include "host/siblings/trelli/block_lines.h"
 #include "host/siblings/trelli/node.h"
 
 namespace host::trelli {
-
-struct RunLine {
-  PassageLine measure;  ///< Its place is that of its largest glyph.
-  int32_t page = -1;
-  /// The text that begins the line when a sequence of its own does; null when the text before goes on in it.
-  Node* opener = nullptr;
-  /// Where the line's text begins, when it is measured, and the node whose text comes before that of `leaf`.
-  Node* leaf = nullptr;
-  size_t offset = 0;
-  Node* before = nullptr;
-  bool followsBlock = false;  ///< A block of its own stands between it and the line before.
-  bool isBroken = false;      ///< The page breaks the line before it, which would have had room for its first word.
-};
-
-/// An element or a made-up paragraph with the lines of the text right inside it, as they were added.
-struct TextBlock {
-  Node* node = nullptr;
-  bool isMadeUp = false;  ///< It stands for runs and inline elements.
-  std::vector<RunLine> lines;
-  bool blockDue = false;  ///< A block has ended since the last line was added.
-};
-
-/// Adds the lines of `passage`, whose text on `page` went into `leaves`, one for each of its pieces, after the text of
-/// `before`. The first `erased` units of the first leaf were taken away. With `gap` other than a line's, its first line
-/// is the last one of the block so far.
-void AddLines(TextBlock& block, const Passage& passage, int32_t page, const std::vector<Node*>& leaves, size_t erased,
-              Node* before, Gap gap);
 
 /// Whether a made-up paragraph may be split where `opener` begins: right inside a made-up span of it, or where the
 /// text of another kid begins, so that a link stays whole.

@@ -4,6 +4,7 @@
 
 #include "host/runtime/atoms.h"
 #include "host/siblings/trelli/content_nodes.h"
+#include "host/siblings/trelli/line_breaks.h"
 
 namespace host::trelli {
 namespace {
@@ -62,7 +63,11 @@ Node& StructureDoc::AcquirePage(int32_t page) {
     Node& node = acquired.pool.New(*this, TrelliCategory::kPage, Atom("Page"));
     node.page = page;
     CopyBranches(node, contentOfPages_[page]);
-    if (node.kids.empty()) AppendBlocks(node, page, InferBlocks(source));
+    if (node.kids.empty()) {
+      InferredLines lines;
+      AppendBlocks(node, page, InferBlocks(source), &lines);
+      KeepLineBreaks(lines.blocks, {}, lines.figures);
+    }
     node.FitToKids();
     acquired.node = &node;
   }

@@ -11,6 +11,7 @@
 #include "host/pdf/content/characters.h"
 #include "host/runtime/atoms.h"
 #include "host/runtime/errors.h"
+#include "host/siblings/trelli/block_lines.h"
 #include "host/siblings/trelli/content_nodes.h"
 #include "host/siblings/trelli/line_breaks.h"
 #include "host/siblings/trelli/paragraph_gaps.h"
@@ -149,7 +150,7 @@ class TreeBuilder {
   ContentOfPages Build(Node& root) {
     seen_.insert(root.object.Id());
     AddKids(root, root.object, {});
-    KeepLineBreaks(blocks_, browserBoxes_);
+    KeepLineBreaks(blocks_, browserBoxes_, figures_);
     SplitAtParagraphGaps(blocks_);
     if (selection_ == nullptr && !root.kids.empty()) AddUntaggedText(root);
     root.FitToKids();
@@ -332,6 +333,7 @@ class TreeBuilder {
     }
     if (std::exchange(filling_, outer) != outer && outer != nullptr) outer->blockDue = true;
     if (role.kind == RoleKind::kFigure && element.kids.empty()) ClaimDrawings(element);
+    if (role.kind == RoleKind::kFigure) figures_.push_back(&element);
     for (Node* kid : element.kids) {
       if (kid->role.kind == RoleKind::kBlock && kid->object.IsNull()) kid->FitToKids();
     }
@@ -344,11 +346,14 @@ class TreeBuilder {
   void AddUntaggedText(Node& root) {
     Node& body = root.kids.size() == 1 && GroupsBlocks(root.kids[0]->role) ? *root.kids[0] : root;
     const size_t firstAdded = body.kids.size();
+    InferredLines lines;
     for (int32_t page = 0; page < document_.PageCount(); ++page) {
       const auto digest = digests_.find(page);
       const bool isTagged = digest != digests_.end();
-      AppendBlocks(body, page, isTagged ? std::move(digest->second.looseText) : InferBlocks(document_.PageAt(page)));
+      AppendBlocks(body, page, isTagged ? std::move(digest->second.looseText) : InferBlocks(document_.PageAt(page)),
+                   &lines);
     }
+    KeepLineBreaks(lines.blocks, {}, lines.figures);
     SortInByPage(body, firstAdded);
     body.FitToKids();
   }
@@ -449,6 +454,7 @@ class TreeBuilder {
   std::deque<TextBlock> blocks_;
   TextBlock* filling_ = nullptr;                  ///< The one whose lines the content being read is on, if any.
   std::unordered_set<const Node*> browserBoxes_;  ///< Elements that gather runs into made-up paragraphs.
+  std::vector<const Node*> figures_;
   bool atEdgeOfBox_ = false;
   bool insideParagraph_ = false;  ///< Of an element without meaning that holds its runs of text itself.
   std::optional<Replacement> replacement_;

@@ -16,6 +16,14 @@ TEST_F(Paragraphs, ComeOutOneForEachInReadingOrder) {
   EXPECT_THAT(read.Texts(), ElementsAre("loose", "heading", "nested", "quoted", "first", "second"));
 }
 
+TEST_F(Paragraphs, BreakALineBeforeTheLastOfOneCharacter) {
+  // The writer drops a line feed in the last two places of a run, which is where the last line's break stands.
+  TaggedPdf pdf;
+  const std::string rtf = Export(pdf.Tagged(
+      {Group("P", {pdf.Line("Span", "open"), pdf.Line("Span", "the longest of the lines"), pdf.Line("Span", "}")})}));
+  EXPECT_THAT(rtf, testing::ContainsRegex(R"(lines(\\fs[0-9]+)?\\line \\\})"));
+}
+
 TEST_F(Paragraphs, KeepTheirSpacingIndentsAndAlignment) {
   TaggedPdf pdf;
   const std::string rtf = Export(pdf.Tagged(

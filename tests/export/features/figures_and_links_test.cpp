@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <utility>
@@ -204,24 +205,21 @@ TEST_F(Figures, ShowADrawingLetteredInPicturesAsOnePicture) {
                                                          {"AbiWord", AbiWordConvert(folder(), rtf, "pdf")}};
   for (const auto& [reader, pdf] : readers) {
     SCOPED_TRACE(reader);
-    // The empty paragraph that begins every document leaves no room on the first page for a picture as high as it.
+    // The page of the drawing stays one page, with the empty paragraph that begins every document.
     host::Document& read = OpenPdfFile(pdf);
-    std::vector<host::Bitmap> shown;
-    for (int32_t page = 0; page < read.PageCount(); ++page) {
-      if (host::Bitmap drawn = Draw(read.PageAt(page)); InkBounds(drawn).HasArea()) shown.push_back(std::move(drawn));
-    }
-    ASSERT_THAT(shown, testing::SizeIs(1));
-    const host::Bitmap& drawn = shown.front();
+    ASSERT_EQ(read.PageCount(), 1);
+    const host::Bitmap drawn = Draw(read.PageAt(0));
     const host::Rect ink = InkBounds(drawn);
-    // AbiWord fits a picture as high as the text area a little within it.
-    EXPECT_NEAR(ink.Width(), kLetteredFrame.Width(), 0.05 * kLetteredFrame.Width());
+    // Within the margins, as it stands.
+    EXPECT_GT(ink.Width(), 0.8 * kLetteredFrame.Width());
     EXPECT_NEAR(ink.Width() / ink.Height(), kLetteredFrame.Width() / kLetteredFrame.Height(), 0.01);
     // The lettering stands in rows of words across the drawing, and not in a column of single letters.
     int inked = 0;
-    const int area = 180 * 460;
-    for (int y = 40; y < 500; ++y) {
-      for (int x = 200; x < 380; ++x) {
-        const size_t at = static_cast<size_t>(ink.y0 + y) * drawn.size.width + static_cast<size_t>(ink.x0 + x);
+    int area = 0;
+    for (double y = 0.05; y < 0.75; y += 0.002) {
+      for (double x = 0.35; x < 0.65; x += 0.002, ++area) {
+        const size_t at = static_cast<size_t>(ink.y0 + y * ink.Height()) * drawn.size.width +
+                          static_cast<size_t>(ink.x0 + x * ink.Width());
         inked += drawn.samples.at(at) < 128 ? 1 : 0;
       }
     }
@@ -229,10 +227,42 @@ TEST_F(Figures, ShowADrawingLetteredInPicturesAsOnePicture) {
   }
 }
 
+TEST_F(Figures, ShowAScanAsOnePageForEachPageInFlowingTextAndInThePagesLayout) {
+  constexpr int kPages = 3;
+  for (const bool pageLayout : {false, true}) {
+    SCOPED_TRACE(pageLayout ? "the page's layout" : "flowing text");
+    if (pageLayout) KeepPageLayout();
+    const std::string rtf = folder().Write("scan.rtf", Export(ScannedPages(kPages)));
+    ASSERT_THAT(GoalSizes(ReadFile(rtf)), testing::SizeIs(kPages));
+    const std::pair<const char*, std::string> readers[] = {{"LibreOffice", OfficeConvert(folder(), rtf, "pdf")},
+                                                           {"AbiWord", AbiWordConvert(folder(), rtf, "pdf")}};
+    for (const auto& [reader, pdf] : readers) {
+      SCOPED_TRACE(reader);
+      host::Document& read = OpenPdfFile(pdf);
+      ASSERT_EQ(read.PageCount(), kPages);
+      for (int32_t page = 0; page < kPages; ++page) {
+        const host::Rect ink = InkBounds(Draw(read.PageAt(page)));
+        // The lines of type fill the picture but for its margins, as large as the page would let them.
+        EXPECT_GT(ink.Height(), 0.6 * read.PageAt(page).CropBox().Height()) << "page " << page + 1;
+      }
+    }
+  }
+}
+
 TEST_F(Figures, ShowEveryPhotographWhereTheInferenceRunsOutOfSearches) {
+  // Drawn at a pixel to the point, a picture of an area keeps the size that the page gives it in its pixels, where the
+  // RTF's page is too small to show it as large.
+  KSCabPutBool(settings(), setting::kChangeResolution, true);
+  KSCabPutInt(settings(), setting::kImageResolution, static_cast<int32_t>(ImageResolution::k72));
   const std::string rtf = Export(PhotographSheet(2100, false));
   double shown = 0;
-  for (const auto& [width, height] : GoalSizes(rtf)) shown += static_cast<double>(width) * height;
+  const std::regex sizes(R"(\\picw(\d+)\\pich(\d+)\\picwgoal(\d+)\\pichgoal(\d+))");
+  for (auto match = std::sregex_iterator(rtf.begin(), rtf.end(), sizes); match != std::sregex_iterator(); ++match) {
+    const auto area = [&](int width, int height) {
+      return static_cast<double>(std::stoi((*match)[width])) * std::stoi((*match)[height]);
+    };
+    shown += std::max(area(1, 2), area(3, 4));
+  }
   EXPECT_GE(shown, 2100.0 * (40 * 20) * (30 * 20));
 }
 

@@ -250,4 +250,17 @@ TEST_F(RtfTables, KeepsTheTextOfRowsAndCellsOutsideATable) {
               ElementsAre("lone", "stray"));
 }
 
+TEST_F(RtfTables, WritesARowOnlyForCellsOfATableAsTheWorkbookDoes) {
+  const std::string rtf =
+      Rtf({Row({Cell("stray")}), Table({Row({}), Row({Cell("a")}), Row({}), Row({Cell("b")}), Row({})})});
+  const std::vector<std::string> rows = RowsOf(rtf);
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_THAT(CellsOf(rows[0]), ElementsAre("a"));
+  EXPECT_THAT(rows[0], Not(HasSubstr("\\lastrow")));
+  EXPECT_THAT(rows[1], HasSubstr("\\lastrow"));
+  const RtfDocument read(rtf);
+  EXPECT_THAT(read.Texts(), ElementsAre("stray", "a", "b"));
+  EXPECT_EQ(read.RunOf("stray")["intbl"], 0);
+}
+
 }  // namespace

@@ -98,11 +98,11 @@ TEST_F(Worksheets, TakesOnlyTheTextOfListsAndLinksInACell) {
 }
 
 TEST_F(Worksheets, KeepTheLinesThatACellBreaks) {
-  // The second line ends although the third would have had room after it.
+  // The second line ends although the third would have had room after it, and so the lines are set one by one.
   const Element lines = Group("P", {pdf_.Line("Span", "The River Society of the Valley"),
                                     pdf_.Line("Span", "12 Mill Lane"), pdf_.Line("Span", "Valleytown")});
   const std::string xml = Xml({Table({Row({Group("TD", {lines})})})});
-  EXPECT_EQ(CellOf(xml, "The River Society of the Valley 12 Mill Lane\nValleytown"), "");
+  EXPECT_EQ(CellOf(xml, "The River Society of the Valley\n12 Mill Lane\nValleytown"), "");
 }
 
 TEST_F(Worksheets, AreReadBySpreadsheetProgramsWithEachValueInItsPlace) {

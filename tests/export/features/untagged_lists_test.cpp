@@ -163,15 +163,7 @@ TEST_F(UntaggedLists, ReadTheBulletsOfAFontWithoutUnicodeAsBullets) {
 }
 
 TEST_F(UntaggedLists, ReadTheSymbolBulletsOfSlidesAsBullets) {
-  const std::string slides = R"(<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
- xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
- xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"
- xmlns:presentation="urn:oasis:names:tc:opendocument:xmlns:presentation:1.0"
- xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
- office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.presentation">
-<office:body><office:presentation>
-<draw:page draw:name="one">
+  const std::string pdf = OfficePdf(folder(), "slides.fodp", FlatPresentation("", R"(<draw:page draw:name="one">
 <draw:frame presentation:class="title" svg:x="2cm" svg:y="1cm" svg:width="24cm" svg:height="3cm">
 <draw:text-box><text:p>Plans for the year</text:p></draw:text-box></draw:frame>
 <draw:frame presentation:class="outline" svg:x="2cm" svg:y="5cm" svg:width="24cm" svg:height="12cm"><draw:text-box>
@@ -180,9 +172,8 @@ TEST_F(UntaggedLists, ReadTheSymbolBulletsOfSlidesAsBullets) {
 </text:list-item><text:list-item><text:p>Kept for a year</text:p></text:list-item></text:list></text:list-item>
 <text:list-item><text:p>Walks on the banks</text:p></text:list-item></text:list>
 </draw:text-box></draw:frame>
-</draw:page>
-</office:presentation></office:body></office:document>)";
-  const std::string pdf = OfficeConvert(folder(), folder().Write("slides.fodp", slides), "pdf:impress_pdf_Export");
+</draw:page>)"),
+                                    Tagging::kUntagged);
   host::Document& document = OpenPdfFile(pdf);
   ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
   const std::string text = ReadFile(Target("txt"));

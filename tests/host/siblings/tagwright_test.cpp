@@ -86,7 +86,8 @@ TEST_F(TagwrightTest, ReadsTablesAndContentsRowByRow) {
     for (int cell = 0; cell < 3; ++cell)
       content += ShownText(72 + 100 * cell, 700 - 14 * row, "c" + std::to_string(3 * row + cell));
   }
-  EXPECT_THAT(TagPage(content), ElementsAre("P(c0 c1 c2)", "P(c3 c4 c5)", "P(c6 c7 c8)"));
+  EXPECT_THAT(TagPage(content), ElementsAre("Table(TR(TD(P(c0))TD(P(c1))TD(P(c2)))TR(TD(P(c3))TD(P(c4))TD(P(c5)))"
+                                            "TR(TD(P(c6))TD(P(c7))TD(P(c8))))"));
   EXPECT_THAT(TagPage(ShownText(72, 700, "Entry . . . . . . . . . . . . . . 1") +
                       ShownText(72, 688, "Entry . . . . . . . . . . . . . . 2")),
               testing::SizeIs(2));
@@ -487,14 +488,22 @@ TEST_F(TagwrightTest, TellsRunningHeadsByTheirPageNumbersThatStepWithThePage) {
        },
        {"in line 3."},
        {"tides", "17", "office"}},
-      {"a head on a tab that runs off the page",
+      {"a head on a tab narrower than the text that runs off the page",
        [&](int page) {
          return "0.8 g 60 750 140 42 re f 0 g " + ShownText(72, 760, "Chapter one") +
                 ShownText(520, 760, std::to_string(page + 41)) +
-                Paragraph(700, 4, std::string("Words of page ") + "abc"[page]).first;
+                Paragraph(700, 4, std::string("Words of page ") + "abc"[page] + " that run on across it").first;
        },
        {"in line 3."},
        {"Chapter", "41"}},
+      {"a head on a band across the text that stops short of the page's edge",
+       [&](int page) {
+         return "0.8 g 60 750 492 24 re f 0 g " + ShownText(72, 760, "Notes on the tides") +
+                ShownText(520, 760, std::to_string(page + 17)) +
+                Paragraph(700, 4, std::string("Words of page ") + "abc"[page] + " that run on across it").first;
+       },
+       {"in line 3."},
+       {"tides", "17"}},
       {"a foot within a box, and a head on a swatch",
        [&](int page) {
          return "0.6 g 60 750 200 30 re f 0 g " + ShownText(72, 760, "Grey 0.60") + body + "60 30 300 30 re S" +
@@ -538,6 +547,14 @@ TEST_F(TagwrightTest, TellsRunningHeadsByTheirPageNumbersThatStepWithThePage) {
          return ShownText(72, 760, std::string("The crowd was ") + moods[page]) + body;
        },
        {"was civil", "was ill", "was civic"},
+       {}},
+      {"slides whose titles are numbered as the slides are, set larger than their text",
+       [&](int page) {
+         // Slides of one line tell their text by the size of most glyphs, not of most lines.
+         return ShownText(72, 740, "Options (" + std::to_string(page + 1) + ")", "/F1 28") +
+                Paragraph(680, page == 0 ? 4 : 1, "Choose what the harbour needs").first;
+       },
+       {"Options (1)", "Options (2)", "Options (3)"},
        {}},
   };
   for (const auto& [name, content, kept, dropped] : cases) {

@@ -391,6 +391,15 @@ TEST_F(TrelliTest, KeepsTheLineBreaksThatThePageShows) {
        Shown(1, 72, 700, "## -*- texinfo -*-", "0 -12 Td (## @deftypefn) Tj", "/F5 10"),
        {{.type = "NonStruct", .kids = {text(1)}}},
        "P(## -*- texinfo -*-\n## @deftypefn)"},
+      {"a line that begins with a blank after one that ends in one",
+       Shown(1, 72, 700, "Home ") + Shown(2, 72, 686, " page of the society"),
+       {{.type = "NonStruct", .kids = {{.type = "Link", .kids = {text(1), text(2)}}}}},
+       "P(Link(Home\npage of the society))"},
+      {"a coloured listing, whose indents end the sequences before",
+       Shown(1, 72, 700, "f\\(\\) {", "0 -12 Td (  ) Tj", "/F5 10") +
+           Shown(2, 84, 688, "g\\(\\);", "-12 -12 Td (}) Tj", "/F5 10"),
+       {{.type = "NonStruct", .kids = {{.type = "Code", .kids = {text(1), text(2)}}}}},
+       "P(Code(f() {\n  g();\n}))"},
   };
   for (const auto& [name, content, kids, outline] : cases) {
     SCOPED_TRACE(name);
@@ -413,6 +422,98 @@ TEST_F(TrelliTest, KeepsTheLinesOfAListingThatStandsAmongBlocks) {
                     "/F5 10"));
   pdf.Tag({{.type = "P", .mcids = {0}}, {.type = "Code", .mcids = {1}}});
   EXPECT_EQ(Outline(BlocksOf(OpenPdf(pdf))[1]), "Code(if level > mark:\n    warn(level)\nlog(level))");
+}
+
+TEST_F(TrelliTest, EndsTheLinesOfHeadingsAndOfTextSetLineByLine) {
+  // Each paragraph stands alone on its page, so that only its own lines tell how far they may reach.
+  const struct {
+    const char* name;
+    std::string content;
+    std::string outline;
+  } cases[] = {
+      {"an address set line by line, its widest line first",
+       Shown(0, 72, 700, "The River Society of the Valley") + Shown(1, 72, 686, "12 Mill Lane") +
+           Shown(2, 72, 672, "Valleytown"),
+       "P(The River Society of the Valley\n12 Mill Lane\nValleytown)"},
+      {"a paragraph that wraps, its widest line first",
+       Shown(0, 72, 700, "The River Society of the Valley") + Shown(1, 72, 686, "reads the gauges") +
+           Shown(2, 72, 672, "notwithstanding the weather"),
+       "P(The River Society of the Valley reads the gauges notwithstanding the weather)"},
+      {"a heading in bold, wider than the line after it",
+       Shown(0, 72, 700, "DESCRIPTION OF THE COMMAND", "/F1 12 Tf 0 -14 Td (Compresses files.) Tj", "/F2 12"),
+       "P(*DESCRIPTION OF THE COMMAND*\nCompresses files.)"},
+      {"a heading in larger type, wider than the line after it",
+       Shown(0, 72, 700, "Stations of the Valley", "/F1 10 Tf 0 -14 Td (Every gauge.) Tj", "/F1 16"),
+       "P(Stations of the Valley\nEvery gauge.)"},
+      {"a line in bold that goes on in bold",
+       Shown(0, 72, 700, "DESCRIPTION OF THE COMMAND", "0 -14 Td (AND MORE) Tj /F1 12 Tf ( of it.) Tj", "/F2 12"),
+       "P(*DESCRIPTION OF THE COMMAND AND MORE *of it.)"},
+  };
+  for (const auto& [name, content, outline] : cases) {
+    SCOPED_TRACE(name);
+    PdfBuilder pdf;
+    pdf.AddPage(content);
+    pdf.Tag({{.type = "P", .mcids = {0, 1, 2}}});
+    EXPECT_EQ(Outline(BlocksOf(OpenPdf(pdf))[0]), outline);
+  }
+}
+
+TEST_F(TrelliTest, GivesALineTheRoomOfTheBlankThatItsTypeSets) {
+  // In Helvetica of 12 points "a" is 6.672 wide and "i" 2.664. The words of the first line stand half an em apart, as
+  // a typesetter may place them. The first word of the second line would have fit after the first one with a blank of
+  // a quarter of an em, but not with the first line's own.
+  PdfBuilder pdf;
+  pdf.AddPage(Shown(0, 72, 700, "a", "[-500 (b)] TJ 0 -14 Td (ab) Tj 0 -14 Td (aaaaai) Tj"));
+  pdf.Tag({{.type = "P", .mcids = {0}}});
+  EXPECT_EQ(TextOf(BlocksOf(OpenPdf(pdf))[0]), "a b ab aaaaai");
+}
+
+TEST_F(TrelliTest, KeepsTheLinesOfAWordWhoseHyphenABrowserDrawsInATypeOfItsOwn) {
+  // A soft hyphen and the hyphen drawn behind it, in a bold type, end the first line; nothing is left of them.
+  PdfBuilder pdf;
+  pdf.AddPage(Shown(0, 72, 700, "Valley",
+                    "/F6 12 Tf <AD2D> Tj /F1 12 Tf 0 -14 Td (town) Tj 0 -14 Td (The society reads the gauges) Tj"),
+              "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> /F6 << /Type /Font "
+              "/Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding << /Differences [173 /sfthyphen] >> >> >> >>");
+  pdf.Tag({{.type = "P", .mcids = {0}}});
+  EXPECT_EQ(TextOf(BlocksOf(OpenPdf(pdf))[0]), "Valleytown\nThe society reads the gauges");
+}
+
+TEST_F(TrelliTest, JudgesNoLineThatABlockOfItsOwnStandsBefore) {
+  // The first word of the last line would have fit after the first, but a list stands between them.
+  PdfBuilder pdf;
+  pdf.AddPage(Shown(0, 72, 700, "The society") + Shown(1, 90, 686, "Every morning") +
+              Shown(2, 72, 672, "It posts a map of every station along the river"));
+  const auto text = [](int mcid) { return PdfBuilder::Element{.type = "NonStruct", .mcids = {mcid}}; };
+  pdf.Tag(
+      {{.type = "LBody",
+        .kids = {
+            text(0), {.type = "L", .kids = {{.type = "LI", .kids = {{.type = "LBody", .mcids = {1}}}}}}, text(2)}}});
+  EXPECT_EQ(Outline(BlocksOf(OpenPdf(pdf))[0]),
+            "LBody(The societyL(LI(LBody(Every morning )))It posts a map of every station along the river)");
+}
+
+TEST_F(TrelliTest, KeepsEveryLineOfAListingButOneThatWrapsAtTheEdgeOfTheText) {
+  // Body text that reaches as far as 493.5, and lines of a listing in Courier of 10 points, whose characters are 6
+  // wide, from 72 on.
+  const std::string body = "The society reads the gauges along the river every morning and posts a map of";
+  const struct {
+    const char* name;
+    std::string first;
+    std::string code;
+  } cases[] = {
+      {"its widest line, short of the text", "x = 1  # the gauge by the mill", "x = 1  # the gauge by the mill\ngo"},
+      {"a line that runs past the text", std::string(75, 'x'), std::string(75, 'x') + "\ngo"},
+      {"a line that reaches the edge of the text", std::string(70, 'x'), std::string(70, 'x') + " go"},
+  };
+  for (const auto& [name, first, code] : cases) {
+    SCOPED_TRACE(name);
+    PdfBuilder pdf;
+    pdf.AddPage(Shown(0, 72, 740, body, "0 -14 Td (every station.) Tj") +
+                Shown(1, 72, 700, first, "0 -12 Td (go) Tj", "/F5 10"));
+    pdf.Tag({{.type = "P", .mcids = {0}}, {.type = "Code", .mcids = {1}}});
+    EXPECT_EQ(TextOf(BlocksOf(OpenPdf(pdf))[1]), code);
+  }
 }
 
 TEST_F(TrelliTest, GivesAParagraphToAnInlineElementWhoseFirstSequenceShowsNothing) {
@@ -460,6 +561,20 @@ TEST_F(TrelliTest, MeasuresAGapAgainstTheLeadingOfTheLinesAroundIt) {
       "posts a map of Link(every station) that it keeps, so that anyone can see how high the water stands.))");
 }
 
+TEST_F(TrelliTest, MeasuresAGapAgainstTheStepsBeforeAndAfterIt) {
+  // Lines of 12 points: under two set solid, lines on a leading of 14.4, which stand 17.4 apart where a link begins a
+  // line. The steps around have that for no gap, though the lines set solid would.
+  const std::string body = "The society reads the gauges along the river every morning and posts a map of";
+  PdfBuilder pdf;
+  pdf.AddPage(Shown(0, 72, 700, body, "0 -12 Td (" + body + ") Tj") +
+              Shown(1, 72, 660, body, "0 -14.4 Td (" + body + ") Tj") + Shown(2, 72, 628.2, body) +
+              Shown(3, 72, 613.8, "every station."));
+  const auto text = [](int mcid) { return PdfBuilder::Element{.type = "NonStruct", .mcids = {mcid}}; };
+  pdf.Tag({{.type = "Div", .kids = {text(0), text(1), {.type = "Link", .kids = {text(2)}}, text(3)}}});
+  EXPECT_EQ(Outline(BlocksOf(OpenPdf(pdf))[0]),
+            "Div(P(" + body + " " + body + ")P(" + body + " " + body + " Link(" + body + " )every station.))");
+}
+
 TEST_F(TrelliTest, TakesInTheTextThatTheTagsLeaveOut) {
   PdfBuilder pdf;
   pdf.AddPage(MarkedText(0, 72, 700, "First") + "BT /F1 12 Tf 72 300 Td (Stray) Tj ET");
@@ -467,6 +582,18 @@ TEST_F(TrelliTest, TakesInTheTextThatTheTagsLeaveOut) {
   pdf.AddPage(MarkedText(0, 72, 700, "Last"));
   pdf.Tag({{.type = "H1", .mcids = {0}}, {.type = "H2", .mcids = {0}, .page = 2}});
   EXPECT_EQ(Outline(RootOf(OpenPdf(pdf))), "StructTreeRoot(Document(H1(First)P(Stray)P(Inserted)H2(Last)))");
+}
+
+TEST_F(TrelliTest, GivesTheCellsOfATableOnAPageWithoutTagsTheirSpans) {
+  PdfBuilder pdf;
+  pdf.AddPage(
+      "72 700 m 372 700 l S 72 680 m 372 680 l S 72 660 m 372 660 l S 72 660 m 72 700 l S "
+      "222 680 m 222 700 l S 372 660 m 372 700 l S BT /F1 10 Tf 76 686 Td (a) Tj 150 0 Td (b) Tj -150 -20 Td "
+      "(wide) Tj ET");
+  const TrelliNode table = KidsOf(TrelliPageGetNode(TrelliDocAcquirePage(OpenStructure(OpenPdf(pdf)), 0)))[0];
+  EXPECT_EQ(Outline(table), "Table(TR(TD(P(a))TD(P(b)))TR(TD(P(wide))))");
+  const TrelliNode wide = KidsOf(KidsOf(table)[1])[0];
+  EXPECT_EQ(AttributeOf(wide, "ColSpan", "Table").AsInteger(), 2);
 }
 
 TEST_F(TrelliTest, DarkensWhiteTextUnlessItsGroundIsStated) {

@@ -1,0 +1,416 @@
+#include "host/siblings/tagwright/ruled_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <numeric>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "host/pdf/content/text_flow.h"
+#include "host/siblings/tagwright/drawing_measures.h"
+#include "host/siblings/tagwright/point_index.h"
+
+namespace host::tagwright {
+namespace {
+
+// In points.
+/// Rules that stand this close stand at one place, as a double rule or the two edges of one line do.
+constexpr double kLeeway = kReach;
+/// Each line looks for the lines that cross it; past this many looks for each line, a page joins no more.
+constexpr size_t kLooksPerLine = 64;
+
+/// A level rule at `at` from `from` to `to` across the page, or an upright one at `at` from `from` to `to` up it.
+struct Rule {
+  double at = 0;
+  double from = 0;
+  double to = 0;
+  std::vector<uint32_t> drawings;
+};
+
+/// Rules that follow each other at one place become one.
+std::vector<Rule> Joined(std::vector<Rule> rules) {
+  std::ranges::sort(rules, {}, &Rule::at);
+  std::vector<Rule> joined;
+  for (size_t first = 0; first < rules.size();) {
+    size_t end = first + 1;
+    while (end < rules.size() && rules[end].at - rules[end - 1].at <= kLeeway) ++end;
+    const std::span place(rules.begin() + static_cast<ptrdiff_t>(first), rules.begin() + static_cast<ptrdiff_t>(end));
+    std::ranges::sort(place, {}, &Rule::from);
+    const size_t placeStart = joined.size();
+    for (Rule& rule : place) {
+      if (joined.size() > placeStart && rule.from <= joined.back().to + kLeeway) {
+        Rule& last = joined.back();
+        last.to = std::max(last.to, rule.to);
+        last.drawings.insert(last.drawings.end(), rule.drawings.begin(), rule.drawings.end());
+      } else {
+        joined.push_back(std::move(rule));
+      }
+    }
+    first = end;
+  }
+  return joined;
+}
+
+class UnionFind {
+ public:
+  explicit UnionFind(size_t count) : parents_(count) { std::iota(parents_.begin(), parents_.end(), 0); }
+
+  size_t Find(size_t index) {
+    while (parents_[index] != index) index = parents_[index] = parents_[parents_[index]];
+    return index;
+  }
+  void Join(size_t a, size_t b) { parents_[Find(a)] = Find(b); }
+
+ private:
+  std::vector<size_t> parents_;
+};
+
+/// The rules of one direction in a set, by the places at which they stand.
+class Ruling {
+ public:
+  explicit Ruling(std::vector<const Rule*> rules) {
+    std::ranges::sort(rules, {}, &Rule::at);
+    for (const Rule* rule : rules) {
+      if (places_.empty() || rule->at - last_ > kLeeway) {
+        places_.push_back(rule->at);
+        stretches_.emplace_back();
+      }
+      last_ = rule->at;
+      stretches_.back().push_back({rule->from, rule->to});
+    }
+    for (std::vector<Stretch>& stretches : stretches_) std::ranges::sort(stretches, {}, &Stretch::from);
+  }
+
+  /// Each once, in ascending order.
+  const std::vector<double>& Places() const { return places_; }
+
+  /// Whether a rule at the place `place` covers `along`. The rules at one place were joined, so they stand apart.
+  bool Covers(size_t place, double along) const {
+    const std::vector<Stretch>& stretches = stretches_[place];
+    const auto after = std::ranges::upper_bound(stretches, along + kLeeway, {}, &Stretch::from);
+    return after != stretches.begin() && along <= std::prev(after)->to + kLeeway;
+  }
+
+ private:
+  struct Stretch {
+    double from = 0;
+    double to = 0;
+  };
+
+  std::vector<double> places_;
+  double last_ = 0;
+  std::vector<std::vector<Stretch>> stretches_;  ///< Of each place, by where they begin.
+};
+
+/// The position of the interval between `places`, which are at least two, that holds `value`, or else of the nearest.
+size_t IntervalOf(const std::vector<double>& places, double value) {
+  const auto after = static_cast<size_t>(std::ranges::upper_bound(places, value) - places.begin());
+  return std::clamp<size_t>(after, 1, places.size() - 1) - 1;
+}
+
+Point CentreOf(const Rect& box) { return {(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2}; }
+
+class RuledTableFinder {
+ public:
+  RuledTableFinder(const PageContent& content, const Rect& visible, std::vector<Fragment>& text)
+      : content_(content), visible_(visible), text_(text), centres_(CentresOf(content, text)), index_(centres_) {}
+
+  std::vector<FoundTable> Find(Scope scope, std::vector<bool>& taken, std::vector<Fragment>& tablesText) {
+    CollectRules(scope);
+    std::vector<std::vector<const Rule*>> components = Components();
+    // The largest first, so that a table within a table's cell stays that cell's ruling.
+    std::ranges::sort(components, std::greater{}, [&](const auto& rules) { return AreaOf(BoxOf(rules)); });
+    std::vector<FoundTable> tables;
+    std::vector<bool> inTable(text_.size());
+    for (const std::vector<const Rule*>& rules : components) {
+      const Rect box = BoxOf(rules);
+      const auto within = std::ranges::find_if(tables, [&](const FoundTable& table) {
+        return Union(Grown(table.box, kLeeway), box) == Grown(table.box, kLeeway);
+      });
+      if (within != tables.end()) {
+        for (const Rule* rule : rules)
+          within->drawings.insert(within->drawings.end(), rule->drawings.begin(), rule->drawings.end());
+        continue;
+      }
+      if (std::optional<FoundTable> table = TableOf(rules, inTable)) tables.push_back(std::move(*table));
+    }
+    for (FoundTable& table : tables) {
+      std::ranges::sort(table.drawings);
+      const auto [end, last] = std::ranges::unique(table.drawings);
+      table.drawings.erase(end, last);
+      for (const uint32_t drawing : table.drawings) taken[drawing] = true;
+    }
+    TakeText(inTable, tables, tablesText);
+    return tables;
+  }
+
+ private:
+  static std::vector<Point> CentresOf(const PageContent& content, const std::vector<Fragment>& text) {
+    std::vector<Point> centres;
+    centres.reserve(text.size());
+    for (const Fragment& fragment : text) {
+      centres.push_back(CentreOf(Union(content.BoxOf(content.glyphs[fragment.firstGlyph]),
+                                       content.BoxOf(content.glyphs[fragment.endGlyph - 1]))));
+    }
+    return centres;
+  }
+
+  Rect BoxOf(const std::vector<const Rule*>& rules) const {
+    std::optional<Rect> box;
+    for (const Rule* rule : rules) {
+      Extend(box, IsLevel(rule) ? Rect{rule->from, rule->at, rule->to, rule->at}
+                                : Rect{rule->at, rule->from, rule->at, rule->to});
+    }
+    return box.value_or(Rect{});
+  }
+
+  /// Gathers the rules, and the other marks that a grid of them may hold, such as a chart's curves or a form's
+  /// buttons, which make it no table.
+  void CollectRules(Scope scope) {
+    std::vector<Rule> level;
+    std::vector<Rule> upright;
+    std::vector<Point> shapes;
+    for (uint32_t index = 0; index < content_.drawings.size(); ++index) {
+      const Drawing& drawing = content_.drawings[index];
+      if (drawing.white || !InScope(drawing.marking, scope) || !ContainsCentre(visible_, drawing.box)) continue;
+      if (drawing.kind != Drawing::Kind::kPath || !drawing.rectilinear) {
+        shapes.push_back(CentreOf(drawing.box));
+        continue;
+      }
+      const Rect& box = drawing.box;
+      const double thickness = std::min(box.Width(), box.Height());
+      const double length = std::max(box.Width(), box.Height());
+      if (thickness <= kThickestLine) {
+        // A rule is longer than it is thick.
+        if (length < 2 * kThickestLine) continue;
+        if (box.Width() >= box.Height()) {
+          level.push_back({(box.y0 + box.y1) / 2, box.x0, box.x1, {index}});
+        } else {
+          upright.push_back({(box.x0 + box.x1) / 2, box.y0, box.y1, {index}});
+        }
+      } else if (drawing.closed && AreaOf(box) <= kBackgroundShare * AreaOf(visible_)) {
+        level.push_back({box.y0, box.x0, box.x1, {index}});
+        level.push_back({box.y1, box.x0, box.x1, {index}});
+        upright.push_back({box.x0, box.y0, box.y1, {index}});
+        upright.push_back({box.x1, box.y0, box.y1, {index}});
+      }
+    }
+    level_ = Joined(std::move(level));
+    upright_ = Joined(std::move(upright));
+    shapes_ = PointIndex(std::move(shapes));
+  }
+
+  /// The rules that cross or meet each other, as sets of level and upright ones. The level rules are sorted by their
+  /// place, so that an upright one looks only at those within its length.
+  std::vector<std::vector<const Rule*>> Components() {
+    UnionFind sets(level_.size() + upright_.size());
+    size_t budget = kLooksPerLine * (level_.size() + upright_.size());
+    for (size_t index = 0; index < upright_.size() && budget > 0; ++index) {
+      const Rule& rule = upright_[index];
+      auto level = std::ranges::lower_bound(level_, rule.from - kLeeway, {}, &Rule::at);
+      for (; level != level_.end() && level->at <= rule.to + kLeeway && budget > 0; ++level, --budget) {
+        if (level->from - kLeeway <= rule.at && rule.at <= level->to + kLeeway)
+          sets.Join(static_cast<size_t>(level - level_.begin()), level_.size() + index);
+      }
+    }
+    std::vector<std::vector<const Rule*>> byRoot(level_.size() + upright_.size());
+    for (size_t index = 0; index < level_.size(); ++index) byRoot[sets.Find(index)].push_back(&level_[index]);
+    for (size_t index = 0; index < upright_.size(); ++index)
+      byRoot[sets.Find(level_.size() + index)].push_back(&upright_[index]);
+    std::vector<std::vector<const Rule*>> components;
+    for (std::vector<const Rule*>& rules : byRoot) {
+      const auto levels = std::ranges::count_if(rules, [&](const Rule* rule) { return IsLevel(rule); });
+      if (levels >= 2 && std::ssize(rules) - levels >= 2) components.push_back(std::move(rules));
+    }
+    return components;
+  }
+
+  bool IsLevel(const Rule* rule) const { return rule >= level_.data() && rule < level_.data() + level_.size(); }
+
+  /// The cells that the rules make, with the text in them; nothing when they do not make a table.
+  std::optional<FoundTable> TableOf(const std::vector<const Rule*>& rules, std::vector<bool>& inTable) {
+    std::vector<const Rule*> level;
+    std::vector<const Rule*> upright;
+    for (const Rule* rule : rules) (IsLevel(rule) ? level : upright).push_back(rule);
+    const Ruling levelRuling(level);
+    const Ruling uprightRuling(upright);
+    const std::vector<double>& ys = levelRuling.Places();
+    const std::vector<double>& xs = uprightRuling.Places();
+    if (ys.size() < 3 || xs.size() < 3) return std::nullopt;
+    const size_t rows = ys.size() - 1;
+    const size_t columns = xs.size() - 1;
+    // From the top down.
+    const auto top = [&](size_t row) { return ys[rows - row]; };
+    const auto bottom = [&](size_t row) { return ys[rows - row - 1]; };
+
+    // A missing rule joins the places of the grid on either side of it.
+    UnionFind places(rows * columns);
+    for (size_t row = 0; row < rows; ++row) {
+      const double middle = (top(row) + bottom(row)) / 2;
+      for (size_t column = 0; column < columns; ++column) {
+        const size_t place = row * columns + column;
+        if (column + 1 < columns && !uprightRuling.Covers(column + 1, middle)) places.Join(place + 1, place);
+        if (row + 1 < rows && !levelRuling.Covers(rows - row - 1, (xs[column] + xs[column + 1]) / 2))
+          places.Join(place + columns, place);
+      }
+    }
+
+    FoundTable table{.box = {xs.front(), ys.front(), xs.back(), ys.back()},
+                     .rowCount = static_cast<int32_t>(rows),
+                     .columnCount = static_cast<int32_t>(columns)};
+    std::vector<int32_t> cellOf(rows * columns, -1);
+    bool shapeless = false;
+    for (size_t place = 0; place < rows * columns; ++place) {
+      const size_t root = places.Find(place);
+      if (cellOf[root] < 0) {
+        cellOf[root] = static_cast<int32_t>(table.cells.size());
+        table.cells.push_back({.row = static_cast<int32_t>(place / columns),
+                               .column = static_cast<int32_t>(place % columns),
+                               .rowSpan = 0,
+                               .colSpan = 0});
+      }
+      cellOf[place] = cellOf[root];
+      FoundCell& cell = table.cells[cellOf[place]];
+      shapeless = shapeless || static_cast<int32_t>(place % columns) < cell.column;
+      cell.rowSpan = std::max(cell.rowSpan, static_cast<int32_t>(place / columns) - cell.row + 1);
+      cell.colSpan = std::max(cell.colSpan, static_cast<int32_t>(place % columns) - cell.column + 1);
+    }
+    // Each cell is a rectangle of places, or the rules draw something else than a table.
+    if (shapeless) return std::nullopt;
+    std::vector<size_t> counts(table.cells.size());
+    for (size_t place = 0; place < rows * columns; ++place) ++counts[cellOf[place]];
+    for (size_t cell = 0; cell < table.cells.size(); ++cell) {
+      FoundCell& found = table.cells[cell];
+      if (counts[cell] != static_cast<size_t>(found.rowSpan * found.colSpan)) return std::nullopt;
+      const auto row = static_cast<size_t>(found.row);
+      const auto column = static_cast<size_t>(found.column);
+      found.box = {xs[column], bottom(row + found.rowSpan - 1), xs[column + found.colSpan], top(row)};
+    }
+
+    // The text, with each fragment cut where it runs over into another cell.
+    const auto cellAt = [&](const Point& point) {
+      return cellOf[(rows - 1 - IntervalOf(ys, point.y)) * columns + IntervalOf(xs, point.x)];
+    };
+    const std::vector<uint32_t> within = index_.Within(table.box);
+    std::vector<std::vector<Fragment>> text(table.cells.size());
+    for (const size_t index : within) {
+      if (inTable[index]) continue;
+      for (const auto& [cell, fragment] : CutAtCells(text_[index], cellAt)) text[cell].push_back(fragment);
+    }
+    std::vector<bool> rowsWithText(rows);
+    std::vector<bool> columnsWithText(columns);
+    for (size_t cell = 0; cell < table.cells.size(); ++cell) {
+      if (text[cell].empty()) continue;
+      rowsWithText[table.cells[cell].row] = true;
+      columnsWithText[table.cells[cell].column] = true;
+    }
+    if (std::ranges::count(rowsWithText, true) < 2 || std::ranges::count(columnsWithText, true) < 2)
+      return std::nullopt;
+    if (!FillsHoldText(rules) || shapes_.AnyWithin(table.box)) return std::nullopt;
+
+    for (const size_t index : within) inTable[index] = true;
+    for (size_t cell = 0; cell < table.cells.size(); ++cell) table.cells[cell].text = std::move(text[cell]);
+    table.headerRows = IsHeadedInBold(table) ? 1 : 0;
+    for (const Rule* rule : rules)
+      table.drawings.insert(table.drawings.end(), rule->drawings.begin(), rule->drawings.end());
+    table.ruleThickness = ThicknessOf(table.drawings);
+    return table;
+  }
+
+  /// The pieces of a fragment in each cell, by the centres of the first glyphs of their words. Text that does not run
+  /// to the right is not cut.
+  template <typename CellAt>
+  std::vector<std::pair<int32_t, Fragment>> CutAtCells(const Fragment& fragment, const CellAt& cellAt) const {
+    std::vector<std::pair<int32_t, Fragment>> pieces;
+    const auto add = [&](int32_t cell, uint32_t first, uint32_t end) {
+      if (std::optional<Fragment> piece = FragmentOf(content_, first, end)) pieces.emplace_back(cell, *piece);
+    };
+    if (!SameDirection(content_.RunOf(content_.glyphs[fragment.firstGlyph]).direction, {1, 0})) {
+      add(cellAt(CentreOf(Union(content_.BoxOf(content_.glyphs[fragment.firstGlyph]),
+                                content_.BoxOf(content_.glyphs[fragment.endGlyph - 1])))),
+          fragment.firstGlyph, fragment.endGlyph);
+      return pieces;
+    }
+    uint32_t first = fragment.firstGlyph;
+    int32_t cell = -1;
+    // A word stays whole in the cell where it begins.
+    const Glyph* previous = nullptr;
+    for (uint32_t glyph = fragment.firstGlyph; glyph < fragment.endGlyph; ++glyph) {
+      const Glyph& drawn = content_.glyphs[glyph];
+      if (content_.IsBlank(drawn)) {
+        previous = nullptr;
+        continue;
+      }
+      const bool beginsWord =
+          previous == nullptr || GapBetween(content_.PlaceOf(*previous), content_.PlaceOf(drawn)) != Gap::kNone;
+      previous = &drawn;
+      if (!beginsWord) continue;
+      const int32_t own = cellAt(CentreOf(content_.BoxOf(drawn)));
+      if (glyph == first) cell = own;
+      if (own == cell) continue;
+      add(cell, first, glyph);
+      first = glyph;
+      cell = own;
+    }
+    add(cell, first, fragment.endGlyph);
+    return pieces;
+  }
+
+  /// That of most of the lines among the drawings, or of a hair line where boxes draw all of them.
+  double ThicknessOf(const std::vector<uint32_t>& drawings) const {
+    constexpr double kHairLine = 0.5;
+    std::vector<double> thicknesses;
+    for (const uint32_t index : drawings) {
+      const Rect& box = content_.drawings[index].box;
+      if (const double thickness = std::min(box.Width(), box.Height()); thickness <= kThickestLine)
+        thicknesses.push_back(thickness);
+    }
+    if (thicknesses.empty()) return kHairLine;
+    std::ranges::nth_element(thicknesses, thicknesses.begin() + static_cast<ptrdiff_t>(thicknesses.size() / 2));
+    return std::max(thicknesses[thicknesses.size() / 2], kHairLine / 2);
+  }
+
+  /// A filled box among the rules, such as a cell's shading, holds text, as the bars of a chart do not.
+  bool FillsHoldText(const std::vector<const Rule*>& rules) const {
+    for (const Rule* rule : rules) {
+      for (const uint32_t index : rule->drawings) {
+        const Drawing& drawing = content_.drawings[index];
+        const Rect& box = drawing.box;
+        if (drawing.filled && std::min(box.Width(), box.Height()) > kThickestLine && !index_.AnyWithin(box))
+          return false;
+      }
+    }
+    return true;
+  }
+
+  void TakeText(const std::vector<bool>& inTable, const std::vector<FoundTable>& tables,
+                std::vector<Fragment>& tablesText) {
+    if (tables.empty()) return;
+    std::vector<Fragment> remaining;
+    for (size_t index = 0; index < text_.size(); ++index)
+      (inTable[index] ? tablesText : remaining).push_back(text_[index]);
+    text_ = std::move(remaining);
+  }
+
+  const PageContent& content_;
+  Rect visible_;
+  std::vector<Fragment>& text_;
+  std::vector<Point> centres_;  ///< Of the text, in user space.
+  PointIndex index_;            ///< Of those centres.
+  std::vector<Rule> level_;
+  std::vector<Rule> upright_;
+  PointIndex shapes_{{}};  ///< The centres of the marks that are no rules.
+};
+
+}  // namespace
+
+std::vector<FoundTable> FindRuledTables(const PageContent& content, const Rect& visible, Scope scope,
+                                        std::vector<Fragment>& text, std::vector<bool>& taken,
+                                        std::vector<Fragment>& tablesText) {
+  return RuledTableFinder(content, visible, text).Find(scope, taken, tablesText);
+}
+
+}  // namespace host::tagwright

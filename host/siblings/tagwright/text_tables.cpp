@@ -1,0 +1,538 @@
+#include "host/siblings/tagwright/text_tables.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <string>
+
+#include "host/pdf/content/characters.h"
+#include "host/pdf/content/text_flow.h"
+#include "host/siblings/tagwright/drawing_measures.h"
+#include "host/siblings/tagwright/lines.h"
+#include "host/siblings/tagwright/page_lines.h"
+#include "host/siblings/tagwright/point_index.h"
+
+namespace host::tagwright {
+namespace {
+
+// In ems.
+/// Columns stand further apart than the words of a line.
+constexpr double kNarrowestGap = 1;
+constexpr double kShortestProseLine = 9;
+/// The lines of one cell follow each other as closely as those of a paragraph.
+constexpr double kWidestCellPitch = 1.4;
+/// A rule above or below the table stands within a line of it.
+constexpr double kFarthestRule = 1.5;
+
+constexpr size_t kFewestRows = 3;
+constexpr size_t kMostHeaderLines = 2;
+/// Of the text of a column, the share that running text fills.
+constexpr double kFilledShare = 0.75;
+
+struct Interval {
+  double left = 0;
+  double right = 0;
+};
+
+/// The stretches across the page that the text of some lines covers.
+class Coverage {
+ public:
+  void Add(double left, double right) {
+    auto first = std::ranges::lower_bound(covered_, left, {}, &Interval::right);
+    auto end = first;
+    while (end != covered_.end() && end->left <= right) {
+      left = std::min(left, end->left);
+      right = std::max(right, end->right);
+      ++end;
+    }
+    covered_.insert(covered_.erase(first, end), {left, right});
+  }
+
+  /// Those between the stretches, at least `least` wide.
+  std::vector<Interval> Gaps(double least) const {
+    std::vector<Interval> gaps;
+    for (size_t index = 1; index < covered_.size(); ++index) {
+      if (covered_[index].left - covered_[index - 1].right >= least)
+        gaps.push_back({covered_[index - 1].right, covered_[index].left});
+    }
+    return gaps;
+  }
+
+ private:
+  std::vector<Interval> covered_;  ///< Apart from each other, from the left.
+};
+
+/// A row as found: the fragments of each column, or for a header row those of each cell with the columns it covers.
+struct FoundRow {
+  std::vector<std::vector<size_t>> columns;
+  std::vector<std::pair<int32_t, int32_t>> spans;  ///< A header row's: of each cell, its first column and its count.
+  double top = 0;
+  double bottom = 0;
+  double baseline = 0;  ///< Of its last line.
+  double size = 0;
+  bool header = false;
+
+  size_t FilledCells() const {
+    return header ? spans.size()
+                  : static_cast<size_t>(std::ranges::count_if(columns, [](const auto& c) { return !c.empty(); }));
+  }
+};
+
+class TextTableFinder {
+ public:
+  TextTableFinder(const PageContent& content, std::vector<Fragment>& text) : content_(content), text_(text) {}
+
+  std::vector<FoundTable> Find(const Rect& visible, Scope scope, std::vector<bool>& taken,
+                               std::vector<Fragment>& tablesText) {
+    FindLines(visible);
+    std::vector<FoundTable> tables;
+    for (size_t first = 0; first < lines_.size();) {
+      if (lines_[first].fragments.size() < 2) {
+        ++first;
+        continue;
+      }
+      const size_t end = GrowBlock(first);
+      if (end - first < kFewestRows) {
+        ++first;
+        continue;
+      }
+      if (std::optional<FoundTable> table = TableOf(first, end)) tables.push_back(std::move(*table));
+      first = end;
+    }
+    KeepThoseOfText(visible, scope, tables, taken);
+    TakeText(tables, tablesText);
+    return tables;
+  }
+
+ private:
+  /// The lines of the text that runs to the right, the way in which tables are found.
+  void FindLines(const Rect& visible) {
+    const PageLines lines(content_, text_, visible);
+    if (lines.Direction() && SameDirection(*lines.Direction(), {1, 0})) lines_ = lines.Lines();
+  }
+
+  void AddTo(Coverage& coverage, const TextLine& line) const {
+    for (const size_t index : line.fragments) coverage.Add(text_[index].box.x0, text_[index].box.x1);
+  }
+
+  /// The end of the lines from `first` on that follow each other closely and keep a gap clear of text down them. A
+  /// line that crosses a gap between the columns of three rows under the lines that may head them ends them.
+  size_t GrowBlock(size_t first) const {
+    const double em = lines_[first].size;
+    Coverage coverage;
+    AddTo(coverage, lines_[first]);
+    size_t gaps = coverage.Gaps(kNarrowestGap * em).size();
+    size_t end = first + 1;
+    for (; gaps > 0 && end < lines_.size(); ++end) {
+      const TextLine& upper = lines_[end - 1];
+      const TextLine& lower = lines_[end];
+      if (upper.bottom - lower.top > kRunningHeadDistance * std::min(upper.size, lower.size)) break;
+      Coverage grown = coverage;
+      AddTo(grown, lower);
+      const size_t count = grown.Gaps(kNarrowestGap * em).size();
+      if (count == 0 || (end - first >= kMostHeaderLines + kFewestRows && count < gaps)) break;
+      coverage = std::move(grown);
+      gaps = count;
+    }
+    return gaps > 0 ? end : first + 1;
+  }
+
+  /// The gaps between the columns of the lines from `first` to `end`.
+  std::vector<Interval> GapsOf(size_t first, size_t end) const {
+    Coverage coverage;
+    for (size_t line = first; line < end; ++line) AddTo(coverage, lines_[line]);
+    return coverage.Gaps(kNarrowestGap * lines_[first].size);
+  }
+
+  std::optional<FoundTable> TableOf(size_t first, size_t end) {
+    // Header lines at the top cross the gaps between the columns below them; a line under them that leaves the first
+    // column empty heads the columns too.
+    const size_t body = std::min(first + kMostHeaderLines, end - kFewestRows);
+    const std::vector<Interval> bodyGaps = GapsOf(body, end);
+    size_t headerLines = 0;
+    while (first + headerLines < body && Crosses(lines_[first + headerLines], bodyGaps)) ++headerLines;
+    std::vector<Interval> gaps = GapsOf(first + headerLines, end);
+    while (headerLines > 0 && first + headerLines < body && !gaps.empty() &&
+           text_[lines_[first + headerLines].fragments.front()].box.x0 > gaps.front().left) {
+      ++headerLines;
+      gaps = GapsOf(first + headerLines, end);
+    }
+    if (gaps.empty()) return std::nullopt;
+    double left = text_[lines_[first].fragments.front()].box.x0;
+    double right = text_[lines_[first].fragments.back()].box.x1;
+    for (size_t line = first; line < end; ++line) {
+      for (const size_t index : lines_[line].fragments) {
+        left = std::min(left, text_[index].box.x0);
+        right = std::max(right, text_[index].box.x1);
+      }
+    }
+    std::vector<Interval> columns;
+    for (size_t column = 0; column <= gaps.size(); ++column) {
+      columns.push_back(
+          {column == 0 ? left : gaps[column - 1].right, column == gaps.size() ? right : gaps[column].left});
+    }
+
+    std::vector<FoundRow> rows;
+    for (size_t line = first; line < end; ++line) {
+      const TextLine& printed = lines_[line];
+      FoundRow row{.columns = std::vector<std::vector<size_t>>(columns.size()),
+                   .top = printed.top,
+                   .bottom = printed.bottom,
+                   .baseline = printed.baseline,
+                   .size = printed.size,
+                   .header = line < first + headerLines};
+      for (const size_t index : printed.fragments) {
+        const Rect& box = text_[index].box;
+        const auto [from, to] = ColumnsCovered(columns, box.x0, box.x1);
+        row.columns[from].push_back(index);
+        if (!row.header) continue;
+        if (!row.spans.empty() && row.spans.back().first + row.spans.back().second > from) {
+          row.spans.back().second = std::max(row.spans.back().second, to - row.spans.back().first + 1);
+        } else {
+          row.spans.emplace_back(from, to - from + 1);
+        }
+      }
+      if (!rows.empty() && ContinuesCells(rows.back(), row)) {
+        FoundRow& above = rows.back();
+        for (size_t column = 0; column < columns.size(); ++column)
+          above.columns[column].insert(above.columns[column].end(), row.columns[column].begin(),
+                                       row.columns[column].end());
+        above.bottom = row.bottom;
+        above.baseline = row.baseline;
+        continue;
+      }
+      rows.push_back(std::move(row));
+    }
+    // A table ends in a row that fills more than one of its cells; a line under it in one column is a note or text.
+    while (!rows.empty() && !rows.back().header && rows.back().FilledCells() < 2) rows.pop_back();
+    if (std::ranges::count_if(rows, [](const FoundRow& row) { return row.FilledCells() >= 2; }) <
+        static_cast<ptrdiff_t>(kFewestRows))
+      return std::nullopt;
+    for (size_t column = 0; column < columns.size(); ++column) {
+      if (IsRunningText(rows, column, columns[column])) return std::nullopt;
+    }
+    if (IsLabelColumn(rows) || IsContents(rows) || EndsInBrokenWord(rows)) return std::nullopt;
+    return Made(rows, columns, static_cast<int32_t>(headerLines));
+  }
+
+  /// Whether a fragment of the line reaches into one of the gaps.
+  bool Crosses(const TextLine& line, const std::vector<Interval>& gaps) const {
+    return std::ranges::any_of(line.fragments, [&](size_t index) {
+      const Rect& box = text_[index].box;
+      return std::ranges::any_of(gaps, [&](const Interval& gap) { return box.x0 < gap.right && box.x1 > gap.left; });
+    });
+  }
+
+  /// The first and last of the columns whose text a stretch from `x0` to `x1` reaches into; for one that stands in a
+  /// gap between them, as a head centred over two columns may, the two beside it.
+  static std::pair<int32_t, int32_t> ColumnsCovered(const std::vector<Interval>& columns, double x0, double x1) {
+    const auto last = static_cast<int32_t>(columns.size()) - 1;
+    int32_t from = 0;
+    while (from < last && columns[from].right <= x0) ++from;
+    int32_t to = last;
+    while (to > 0 && columns[to].left >= x1) --to;
+    if (from <= to) return {from, to};
+    return {to, from};
+  }
+
+  /// A line of a body row that leaves the first column empty, closely under a row that has text in it, goes on with
+  /// that row's cells where it goes on with a word broken at the end of one or begins in lowercase.
+  bool ContinuesCells(const FoundRow& above, const FoundRow& row) const {
+    if (above.header || row.header || !row.columns[0].empty() || above.columns[0].empty()) return false;
+    if (above.baseline - row.baseline > kWidestCellPitch * std::max(above.size, row.size)) return false;
+    for (size_t column = 1; column < row.columns.size(); ++column) {
+      if (row.columns[column].empty() || above.columns[column].empty()) continue;
+      const std::u16string last = TextOf(content_, text_[above.columns[column].back()]);
+      const std::u16string next = TextOf(content_, text_[row.columns[column].front()]);
+      const size_t end = last.find_last_not_of(u' ');
+      const size_t start = next.find_first_not_of(u' ');
+      if ((end != last.npos && IsHyphen(last[end])) || (start != next.npos && IsLowercase(next[start]))) return true;
+    }
+    return false;
+  }
+
+  /// Lines that fill the column, most of them long, as running text set in columns does and the cells of a table do
+  /// not; or a word that a line breaks and the next line goes on with.
+  bool IsRunningText(const std::vector<FoundRow>& rows, size_t column, const Interval& extent) const {
+    size_t count = 0;
+    size_t longLines = 0;
+    double width = 0;
+    const std::vector<size_t>* above = nullptr;
+    for (const FoundRow& row : rows) {
+      const std::vector<size_t>& cell = row.columns[column];
+      if (above != nullptr && !cell.empty() && BreaksWordInto(text_[above->back()], text_[cell.front()])) return true;
+      above = cell.empty() ? nullptr : &cell;
+      if (cell.empty()) continue;
+      // A justified line may have gaps as wide as a column's.
+      const double lineWidth = text_[cell.back()].box.x1 - text_[cell.front()].box.x0;
+      ++count;
+      longLines += lineWidth >= kShortestProseLine * text_[cell.front()].size ? 1 : 0;
+      width += lineWidth;
+    }
+    return count >= kFewestRows && 2 * longLines >= count &&
+           width >= kFilledShare * (extent.right - extent.left) * static_cast<double>(count);
+  }
+
+  /// Whether `upper` ends in a hyphen after a letter and `lower` begins in lowercase, as the lines of a paragraph do.
+  bool BreaksWordInto(const Fragment& upper, const Fragment& lower) const {
+    const std::u16string last = TextOf(content_, upper);
+    const std::u16string next = TextOf(content_, lower);
+    const size_t end = last.find_last_not_of(u' ');
+    const size_t start = next.find_first_not_of(u' ');
+    return end != last.npos && end > 0 && IsHyphen(last[end]) && IsLetter(last[end - 1]) && start != next.npos &&
+           IsLowercase(next[start]);
+  }
+
+  /// A cell that ends in a word that a hyphen breaks, whose rest no line of the cell holds: the text runs on
+  /// elsewhere, as a paragraph's does.
+  bool EndsInBrokenWord(const std::vector<FoundRow>& rows) const {
+    return std::ranges::any_of(rows, [&](const FoundRow& row) {
+      return std::ranges::any_of(row.columns, [&](const std::vector<size_t>& cell) {
+        if (cell.empty()) return false;
+        const std::u16string last = TextOf(content_, text_[cell.back()]);
+        const size_t end = last.find_last_not_of(u' ');
+        return end != last.npos && end > 0 && IsHyphen(last[end]) && IsLowercase(last[end - 1]);
+      });
+    });
+  }
+
+  /// Rows that end, most of them, in leaders and a page number, as the entries of a table of contents do.
+  bool IsContents(const std::vector<FoundRow>& rows) const {
+    size_t entries = 0;
+    for (const FoundRow& row : rows) {
+      Line line;
+      for (const std::vector<size_t>& cell : row.columns) {
+        for (const size_t index : cell) line.text += TextOf(content_, text_[index]) + u' ';
+      }
+      line.text.erase(line.text.find_last_not_of(u' ') + 1);
+      entries += line.EndsInPageReference() ? 1 : 0;
+    }
+    return 2 * entries >= rows.size();
+  }
+
+  /// A first column of nothing but the labels of a list, the numbers of lines or the labels of a form's fields, each
+  /// before the text that it labels.
+  bool IsLabelColumn(const std::vector<FoundRow>& rows) const {
+    std::vector<std::u16string> labels;
+    for (const FoundRow& row : rows) {
+      if (row.header || row.columns[0].empty()) continue;
+      if (row.columns[0].size() != 1) return false;
+      labels.push_back(TextOf(content_, text_[row.columns[0][0]]));
+      std::u16string& label = labels.back();
+      label.erase(0, label.find_first_not_of(u' '));
+      label.erase(label.find_last_not_of(u' ') + 1);
+    }
+    if (labels.empty()) return false;
+    const auto isListLabel = [](const std::u16string& label) {
+      const Line line{.text = label};
+      return label.find(u' ') == std::u16string::npos && (line.StartsWithBullet() || line.StartsWithNumbering());
+    };
+    const auto isFieldLabel = [](const std::u16string& label) { return !label.empty() && label.back() == u':'; };
+    if (std::ranges::all_of(labels, isListLabel) || std::ranges::all_of(labels, isFieldLabel)) return true;
+    std::optional<long> previous;
+    for (const std::u16string& label : labels) {
+      if (label.empty() || label.size() > 6 || !std::ranges::all_of(label, IsDigit)) return false;
+      const long number = std::stol(std::string(label.begin(), label.end()));
+      if (previous && number != *previous + 1) return false;
+      previous = number;
+    }
+    return true;
+  }
+
+  FoundTable Made(const std::vector<FoundRow>& rows, const std::vector<Interval>& columns, int32_t headerRows) const {
+    FoundTable table{.rowCount = static_cast<int32_t>(rows.size()),
+                     .columnCount = static_cast<int32_t>(columns.size()),
+                     .headerRows = headerRows};
+    std::optional<Rect> box;
+    for (size_t index = 0; index < rows.size(); ++index) {
+      const FoundRow& row = rows[index];
+      const auto addCell = [&](int32_t column, int32_t count, const std::vector<size_t>& fragments) {
+        FoundCell cell{.row = static_cast<int32_t>(index),
+                       .column = column,
+                       .colSpan = count,
+                       .box = {columns[column].left, row.bottom, columns[column + count - 1].right, row.top}};
+        for (const size_t fragment : fragments) cell.text.push_back(text_[fragment]);
+        Extend(box, cell.box);
+        table.cells.push_back(std::move(cell));
+      };
+      if (!row.header) {
+        for (size_t column = 0; column < columns.size(); ++column)
+          addCell(static_cast<int32_t>(column), 1, row.columns[column]);
+        continue;
+      }
+      int32_t column = 0;
+      for (const auto& [from, count] : row.spans) {
+        for (; column < from; ++column) addCell(column, 1, {});
+        addCell(from, count, row.columns[from]);
+        column = from + count;
+      }
+      for (; column < std::ssize(columns); ++column) addCell(column, 1, {});
+    }
+    table.box = box.value_or(Rect{});
+    return table;
+  }
+
+  /// Keeps the tables among whose text nothing is drawn but rules and boxes, as among a chart's labels shapes are, and
+  /// gives each the rules and boxes within it and just above and below it, and a frame around it.
+  void KeepThoseOfText(const Rect& visible, Scope scope, std::vector<FoundTable>& tables,
+                       std::vector<bool>& taken) const {
+    if (tables.empty()) return;
+    // The tables stand one under the other, from the top down.
+    std::vector<bool> charts(tables.size());
+    const auto tableAt = [&](double y) {
+      return static_cast<size_t>(
+          std::ranges::partition_point(tables, [&](const FoundTable& table) { return table.box.y0 > y; }) -
+          tables.begin());
+    };
+    std::vector<double> ems;
+    for (const FoundTable& table : tables) ems.push_back(EmOf(table));
+    const std::vector<bool> inTable = InTables(tables);
+    std::vector<Point> outside;
+    for (size_t index = 0; index < text_.size(); ++index) {
+      const Rect box = Union(content_.BoxOf(content_.glyphs[text_[index].firstGlyph]),
+                             content_.BoxOf(content_.glyphs[text_[index].endGlyph - 1]));
+      if (!inTable[index]) outside.push_back({(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2});
+    }
+    const PointIndex others(std::move(outside));
+    std::vector<std::vector<uint32_t>> rules(tables.size());
+    std::vector<std::vector<uint32_t>> crossing(tables.size());
+    for (uint32_t index = 0; index < content_.drawings.size(); ++index) {
+      const Drawing& drawing = content_.drawings[index];
+      if (drawing.white || taken[index] || !InScope(drawing.marking, scope) || !ContainsCentre(visible, drawing.box))
+        continue;
+      const Rect& box = drawing.box;
+      const bool ruled = drawing.kind == Drawing::Kind::kPath && drawing.rectilinear;
+      // The table that it stands in or above, and the one above it.
+      const size_t at = tableAt((box.y0 + box.y1) / 2);
+      for (size_t candidate = at > 0 ? at - 1 : at; candidate <= at && candidate < tables.size(); ++candidate) {
+        const Rect& table = tables[candidate].box;
+        const double reach = kFarthestRule * ems[candidate];
+        // Rules and boxes within its reach, and a frame around it, are the table's.
+        const bool within = Union(Grown(table, reach), box) == Grown(table, reach);
+        const bool around = drawing.closed && Union(table, box) == box && !others.AnyWithin(box);
+        if (ruled && (within || around)) {
+          rules[candidate].push_back(index);
+        } else if (!ruled && ContainsCentre(table, box)) {
+          charts[candidate] = true;
+        }
+        if (ruled && Intersection(table, box).Width() > 0 && Intersection(table, box).Height() >= 0)
+          crossing[candidate].push_back(index);
+      }
+    }
+    std::vector<FoundTable> kept;
+    for (size_t index = 0; index < tables.size(); ++index) {
+      if (charts[index] || AreDrawnThrough(tables[index], crossing[index])) continue;
+      tables[index].drawings = std::move(rules[index]);
+      if (tables[index].headerRows == 0)
+        tables[index].headerRows = IsHeadedInBold(tables[index]) ? 1 : HeaderRowsRuledOff(tables[index]);
+      for (const uint32_t drawing : tables[index].drawings) taken[drawing] = true;
+      kept.push_back(std::move(tables[index]));
+    }
+    tables = std::move(kept);
+  }
+
+  static double EmOf(const FoundTable& table) {
+    for (const FoundCell& cell : table.cells) {
+      if (!cell.text.empty()) return cell.text.front().size;
+    }
+    return 1;
+  }
+
+  /// Whether a line among the drawings, or an edge of a box that holds no text, runs through the text of a cell, as
+  /// the lines of a diagram run among its labels and the rules of a table do not.
+  bool AreDrawnThrough(const FoundTable& table, const std::vector<uint32_t>& drawings) const {
+    std::vector<Rect> lines;
+    for (const uint32_t index : drawings) {
+      const Drawing& drawing = content_.drawings[index];
+      const Rect& box = drawing.box;
+      if (std::min(box.Width(), box.Height()) <= kThickestLine) {
+        lines.push_back(box);
+      } else if (!drawing.filled) {
+        lines.insert(lines.end(), {{box.x0, box.y0, box.x1, box.y0},
+                                   {box.x0, box.y1, box.x1, box.y1},
+                                   {box.x0, box.y0, box.x0, box.y1},
+                                   {box.x1, box.y0, box.x1, box.y1}});
+      }
+    }
+    // Past this many comparisons, as many lines over as much text can only be a drawing.
+    constexpr size_t kMostComparisons = size_t{1} << 24;
+    size_t fragments = 0;
+    for (const FoundCell& cell : table.cells) fragments += cell.text.size();
+    if (fragments * lines.size() > kMostComparisons) return true;
+    return std::ranges::any_of(table.cells, [&](const FoundCell& cell) {
+      return std::ranges::any_of(cell.text, [&](const Fragment& fragment) {
+        const Rect& text = fragment.box;
+        return std::ranges::any_of(lines, [&](const Rect& line) {
+          return line.x0 < text.x1 && line.x1 > text.x0 && line.y0 < text.y1 && line.y1 > text.y0;
+        });
+      });
+    });
+  }
+
+  /// The rows above a level rule across the table, as one that sets off its header, where no such rule parts the rows
+  /// below it.
+  int32_t HeaderRowsRuledOff(const FoundTable& table) const {
+    std::vector<double> tops(table.rowCount, table.box.y0);
+    std::vector<double> bottoms(table.rowCount, table.box.y1);
+    for (const FoundCell& cell : table.cells) {
+      tops[cell.row] = std::max(tops[cell.row], cell.box.y1);
+      bottoms[cell.row] = std::min(bottoms[cell.row], cell.box.y0);
+    }
+    std::vector<bool> ruledBelow(table.rowCount);
+    for (const uint32_t index : table.drawings) {
+      const Rect& box = content_.drawings[index].box;
+      if (box.Height() > box.Width() || box.Width() < kFilledShare * table.box.Width()) continue;
+      const double y = (box.y0 + box.y1) / 2;
+      for (int32_t row = 0; row + 1 < table.rowCount; ++row) {
+        if (y <= bottoms[row] && y >= tops[row + 1]) ruledBelow[row] = true;
+      }
+    }
+    const auto first = std::ranges::find(ruledBelow, true);
+    if (first == ruledBelow.end() || first - ruledBelow.begin() >= static_cast<ptrdiff_t>(kMostHeaderLines) ||
+        std::find(first + 1, ruledBelow.end(), true) != ruledBelow.end())
+      return 0;
+    return static_cast<int32_t>(first - ruledBelow.begin()) + 1;
+  }
+
+  /// Of the fragments of the text, those that the tables hold.
+  std::vector<bool> InTables(const std::vector<FoundTable>& tables) const {
+    std::vector<size_t> byGlyph(text_.size());
+    std::iota(byGlyph.begin(), byGlyph.end(), 0);
+    std::ranges::sort(byGlyph, {}, [&](size_t index) { return text_[index].firstGlyph; });
+    std::vector<bool> inTable(text_.size());
+    for (const FoundTable& table : tables) {
+      for (const FoundCell& cell : table.cells) {
+        for (const Fragment& fragment : cell.text) {
+          // The fragments of a cell are copies; the first glyph tells which.
+          const auto found = std::ranges::lower_bound(byGlyph, fragment.firstGlyph, {},
+                                                      [&](size_t index) { return text_[index].firstGlyph; });
+          if (found != byGlyph.end()) inTable[*found] = true;
+        }
+      }
+    }
+    return inTable;
+  }
+
+  void TakeText(const std::vector<FoundTable>& tables, std::vector<Fragment>& tablesText) {
+    if (tables.empty()) return;
+    const std::vector<bool> inTable = InTables(tables);
+    std::vector<Fragment> remaining;
+    for (size_t index = 0; index < text_.size(); ++index)
+      (inTable[index] ? tablesText : remaining).push_back(text_[index]);
+    text_ = std::move(remaining);
+  }
+
+  const PageContent& content_;
+  std::vector<Fragment>& text_;
+  std::vector<TextLine> lines_;  ///< From the top.
+};
+
+}  // namespace
+
+std::vector<FoundTable> FindTextTables(const PageContent& content, const Rect& visible, Scope scope,
+                                       std::vector<Fragment>& text, std::vector<bool>& taken,
+                                       std::vector<Fragment>& tablesText) {
+  return TextTableFinder(content, text).Find(visible, scope, taken, tablesText);
+}
+
+}  // namespace host::tagwright

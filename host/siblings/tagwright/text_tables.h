@@ -1,0 +1,20 @@
+// Finding the tables that no rules divide, from the columns of their text.
+#pragma once
+
+#include <vector>
+
+#include "host/siblings/tagwright/tables.h"
+
+namespace host::tagwright {
+
+/// The tables whose text stands in columns that stay apart, with the gaps between them clear of text, down at least
+/// three rows that follow each other as closely as lines do. Lines at the top that cross a gap between the columns
+/// below are header rows, whose cells span the columns that their text covers. Running text set in columns, a list
+/// whose labels stand in a column, a form's labels and the labels of a chart are no tables. Their text moves out of
+/// `text`; `tablesText` gets the fragments that they took, and `taken` tells, by drawing, the rules of the tables, such
+/// as those above and below a header.
+std::vector<FoundTable> FindTextTables(const PageContent& content, const Rect& visible, Scope scope,
+                                       std::vector<Fragment>& text, std::vector<bool>& taken,
+                                       std::vector<Fragment>& tablesText);
+
+}  // namespace host::tagwright

@@ -1,0 +1,171 @@
+// The tables that tag inference finds on pages without tags.
+
+#include <gmock/gmock.h>
+
+#include "host/runtime/atoms.h"
+#include "sdk/tectra.h"
+#include "tests/host/siblings/structure_test.h"
+
+namespace host {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Helvetica, whose digits are all as wide, at 10 points: "/F2" is its bold face.
+std::string Text(double x, double y, const std::string& text, const std::string& font = "/F1") {
+  return ShownText(x, y, text, font + " 10");
+}
+
+/// A number that ends at `right`.
+std::string Number(double right, double y, const std::string& digits) {
+  constexpr double kDigitWidth = 5.56;
+  return Text(right - kDigitWidth * static_cast<double>(digits.size()), y, digits);
+}
+
+std::string Line(double x0, double y0, double x1, double y1) {
+  return std::to_string(x0) + " " + std::to_string(y0) + " m " + std::to_string(x1) + " " + std::to_string(y1) +
+         " l S\n";
+}
+
+class TagwrightTables : public StructureTest {
+ protected:
+  /// Tags the pages and gives their blocks: a table as its rows, each as its cells, such as "TH Name" or
+  /// "TD 12", with ">2" for a cell that spans two columns, "v2" for one that spans two rows and "#" for one that its
+  /// rules frame; any other block as its outline.
+  std::vector<std::string> Tag(const std::vector<std::string>& pages) {
+    PdfBuilder pdf;
+    for (const std::string& content : pages) pdf.AddPage(content);
+    Document& document = OpenPdf(pdf);
+    const TectraOptions options{.flags = kTectraFlagsDocument};
+    EXPECT_TRUE(TectraTagDocument(document.Handle(), &options));
+    std::vector<std::string> blocks;
+    for (TrelliNode block : BlocksOf(document)) {
+      if (TrelliNodeGetType(block) != Atom("Table")) {
+        blocks.push_back(Outline(block));
+        continue;
+      }
+      EXPECT_TRUE(AttributeOf(block, "BBox", "Layout").AsRect()) << "a table has its bounds";
+      for (TrelliNode row : KidsOf(block)) {
+        std::string cells;
+        for (TrelliNode cell : KidsOf(row)) {
+          std::string text = TextOf(cell);
+          text.erase(text.find_last_not_of(' ') + 1);
+          cells += (cells.empty() ? "" : " | ") + std::string(AtomName(TrelliNodeGetType(cell))) +
+                   (text.empty() ? "" : " " + text);
+          if (const int32_t span = AttributeOf(cell, "ColSpan", "Table").AsInteger(); span > 1)
+            cells += " >" + std::to_string(span);
+          if (const int32_t span = AttributeOf(cell, "RowSpan", "Table").AsInteger(); span > 1)
+            cells += " v" + std::to_string(span);
+          if (AttributeOf(cell, "BorderStyle", "Layout").IsName("Solid") &&
+              AttributeOf(cell, "BorderThickness", "Layout").AsNumber() > 0)
+            cells += " #";
+          if (TrelliNodeGetType(cell) == Atom("TH")) {
+            EXPECT_TRUE(AttributeOf(cell, "Scope", "Table").IsName("Column"));
+          }
+        }
+        blocks.push_back(cells);
+      }
+    }
+    return blocks;
+  }
+
+  std::vector<std::string> TagPage(const std::string& content) { return Tag({content}); }
+};
+
+TEST_F(TagwrightTables, CutsARuledTableIntoTheCellsOfItsRules) {
+  // Rows 20 points high between x 72, 172, 272 and 372; "12" spans two rows and "both" two columns.
+  std::string grid = Line(72, 700, 372, 700) + Line(72, 680, 372, 680) + Line(72, 660, 172, 660) +
+                     Line(272, 660, 372, 660) + Line(72, 640, 372, 640) + Line(72, 620, 372, 620);
+  grid += Line(72, 620, 72, 700) + Line(172, 640, 172, 700) + Line(272, 620, 272, 700) + Line(372, 620, 372, 700);
+  const std::string text = Text(76, 686, "Name", "/F2") + Text(176, 686, "Count", "/F2") +
+                           Text(276, 686, "Note", "/F2") + Text(76, 666, "apple") + Text(176, 656, "12") +
+                           Text(276, 666, "red") + Text(76, 646, "pear") + Text(76, 626, "both") +
+                           Text(276, 626, "last");
+  EXPECT_THAT(TagPage(grid + text),
+              ElementsAre("TH Name # | TH Count # | TH Note #", "TD apple # | TD 12 v2 # | TD red #",
+                          "TD pear # | TD #", "TD both >2 # | TD last #"));
+
+  // Narrow cells, whose numbers a line of text runs over; the grid drawn as a box for each cell, as a calendar is.
+  std::string narrow;
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < 3; ++column)
+      narrow += std::to_string(72 + 10 * column) + " " + std::to_string(680 - 20 * row) + " 10 20 re S\n";
+    const std::string digits = row == 0 ? "[(1) -400 (2) -400 (3)]" : "[(4) -400 (5) -400 (6)]";
+    narrow += "BT /F1 10 Tf 73.5 " + std::to_string(686 - 20 * row) + " Td " + digits + " TJ ET\n";
+  }
+  EXPECT_THAT(TagPage(narrow), ElementsAre("TD 1 # | TD 2 # | TD 3 #", "TD 4 # | TD 5 # | TD 6 #"));
+}
+
+/// A table of regions whose numbers end at the right of their columns, under a head over two of them: drawn with
+/// rules above and below the header and at the foot when `ruled`.
+std::string Populations(double top, bool ruled) {
+  std::string table = Text(72, top, "Region") + Text(275, top, "Population") + Number(260, top - 14, "2020") +
+                      Number(360, top - 14, "2021");
+  const char* regions[] = {"North", "South", "East", "West"};
+  for (int row = 0; row < 4; ++row) {
+    const double y = top - 32 - 14 * row;
+    table += Text(72, y, regions[row]) + Number(260, y, std::to_string(1204 + 37 * row)) +
+             Number(360, y, std::to_string(99 + 311 * row));
+  }
+  if (ruled)
+    table += Line(70, top + 12, 365, top + 12) + Line(70, top - 20, 365, top - 20) + Line(70, top - 78, 365, top - 78);
+  return table;
+}
+
+TEST_F(TagwrightTables, FindsATableOfColumnsOfTextUnderAHeadOverTwoOfThem) {
+  const std::vector<std::string> expected = {"TH Region | TH Population >2", "TH | TH 2020 | TH 2021",
+                                             "TD North | TD 1204 | TD 99",   "TD South | TD 1241 | TD 410",
+                                             "TD East | TD 1278 | TD 721",   "TD West | TD 1315 | TD 1032"};
+  EXPECT_EQ(TagPage(Populations(700, true)), expected) << "its rules are no figure";
+  EXPECT_EQ(TagPage(Populations(700, false)), expected);
+}
+
+TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
+  // Running text set in two columns.
+  std::string article;
+  for (int line = 0; line < 8; ++line) {
+    const std::string words = " column holds line " + std::to_string(line) + " of its running text that runs on";
+    article += Text(72, 700 - 12 * line, "One" + words) + Text(320, 700 - 12 * line, "Two" + words);
+  }
+  EXPECT_THAT(TagPage(article), testing::Each(Not(HasSubstr("TD"))));
+  // A list whose labels stand in a column, a form's labels and numbered lines.
+  for (const auto& labels : {std::vector<std::string>{"1.", "2.", "3.", "4."},
+                             {"Name:", "Street:", "Town:", "Post:"},
+                             {"7", "8", "9", "10"}}) {
+    std::string list;
+    for (size_t item = 0; item < labels.size(); ++item)
+      list += Text(72, 700 - 14 * item, labels[item]) + Text(110, 700 - 14 * item, "entry of the list " + labels[item]);
+    EXPECT_THAT(TagPage(list), testing::Each(Not(HasSubstr("TD")))) << labels[0];
+  }
+  // The labels of a diagram, whose lines run through them.
+  std::string diagram;
+  for (int row = 0; row < 4; ++row) {
+    const double y = 700 - 20 * row;
+    diagram += Text(72, y, "width " + std::to_string(row)) + Text(200, y, "height " + std::to_string(row)) +
+               Line(60, y + 3, 300, y + 3);
+  }
+  EXPECT_THAT(TagPage(diagram), testing::Each(Not(HasSubstr("TD"))));
+}
+
+TEST_F(TagwrightTables, KeepsAHeaderRowThatAPageBreakRepeatsInItsTable) {
+  std::vector<std::string> pages;
+  for (int page = 0; page < 3; ++page) {
+    // Rows 30 points apart, so that the head stands as far from the rows as a running head does.
+    std::string content = Text(72, 760, "Name", "/F2") + Text(272, 760, "Count", "/F2");
+    for (int row = 0; row < 3; ++row) {
+      const double y = 730 - 30 * row;
+      content += Text(72, y, "item " + std::to_string(3 * page + row)) + Number(300, y, std::to_string(10 + row));
+    }
+    for (int rule = 0; rule < 5; ++rule) content += Line(70, 776 - 30 * rule, 370, 776 - 30 * rule);
+    for (const int x : {70, 270, 370}) content += Line(x, 656, x, 776);
+    pages.push_back(content + Text(300, 40, std::to_string(page + 1)));
+  }
+  const std::vector<std::string> rows = Tag(pages);
+  EXPECT_THAT(rows, testing::Contains("TH Name # | TH Count #").Times(3));
+  EXPECT_THAT(rows, testing::SizeIs(12)) << "the folios are no blocks";
+}
+
+}  // namespace
+}  // namespace host

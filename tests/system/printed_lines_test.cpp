@@ -1,0 +1,162 @@
+// The lines of pages that other programs print, as the export gives them back: each line that the page breaks a line
+// of its own, and no line that merely wraps.
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/abiword.h"
+#include "tests/support/office.h"
+
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+/// The lines of `text` that hold more than blanks, each run of blanks made one and none at either end.
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string joined;
+    for (std::string word; words >> word;) joined += (joined.empty() ? "" : " ") + word;
+    if (!joined.empty()) lines.push_back(joined);
+  }
+  return lines;
+}
+
+class PrintedLines : public testing::Test {
+ protected:
+  /// Runs `command`, which must succeed.
+  static void Print(const std::vector<std::string>& command) {
+    const ProgramResult result = RunProgram(command);
+    ASSERT_EQ(result.status, 0) << command[0] << ": " << result.err;
+  }
+
+  std::string Export(const std::string& pdf, const std::string& name) {
+    const ProgramResult result = RunProgram({ProgramPath("kxhost"), "export", pdf, folder / name});
+    EXPECT_EQ(result.status, 0) << result.err;
+    return folder / name;
+  }
+
+  /// The lines of the document, as the RTF export read by LibreOffice and by AbiWord, and as the accessible text.
+  std::vector<std::vector<std::string>> ReadBack(const std::string& pdf) {
+    const std::string rtf = Export(pdf, "out.rtf");
+    return {LinesOf(ReadFile(OfficeConvert(folder, rtf, "txt:Text (encoded):UTF8"))),
+            LinesOf(ReadFile(AbiWordConvert(folder, rtf, "txt"))), LinesOf(ReadFile(Export(pdf, "out.txt")))};
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(PrintedLines, OfTextThatWrapsBesidePicturesAreItsParagraphs) {
+  // A shape on the right of the first paragraph, and on the left of the third; the paragraphs go on below them.
+  const std::string styles = R"(
+<style:style style:name="Right" style:family="graphic"><style:graphic-properties style:wrap="left"
+ style:horizontal-pos="right" style:horizontal-rel="paragraph" style:vertical-pos="top" style:vertical-rel="paragraph"
+ draw:fill="solid" draw:fill-color="#3366cc" fo:margin-left="0.3cm"/></style:style>
+<style:style style:name="Left" style:family="graphic"><style:graphic-properties style:wrap="right"
+ style:horizontal-pos="left" style:horizontal-rel="paragraph" style:vertical-pos="top" style:vertical-rel="paragraph"
+ draw:fill="solid" draw:fill-color="#cc3333" fo:margin-right="0.3cm"/></style:style>)";
+  std::string sentence = "The society reads the gauges along the river every morning and posts a map of every station";
+  sentence += " so that anyone can see how high the water stands and when the valley may flood again this year.";
+  std::vector<std::string> paragraphs;
+  std::string body;
+  for (const char* shape : {"Right", "", "Left", ""}) {
+    std::string text = shape;
+    for (int copy = 0; copy < 5; ++copy) text += " " + sentence;
+    paragraphs.push_back(text.substr(text.find("The")));
+    const std::string picture = *shape == 0
+                                    ? ""
+                                    : std::string("<draw:rect draw:style-name=\"") + shape +
+                                          R"(" text:anchor-type="paragraph" svg:width="5cm" svg:height="3cm"/>)";
+    body += "<text:p text:style-name=\"Body\">" + picture + paragraphs.back() + "</text:p>";
+  }
+  for (const Tagging tagging : {Tagging::kTagged, Tagging::kUntagged}) {
+    SCOPED_TRACE(tagging == Tagging::kTagged ? "tagged" : "untagged");
+    const std::string pdf = OfficePdf(folder, "beside.fodt", FlatText(body, 1, styles), tagging);
+    EXPECT_THAT(ReadFile(Export(pdf, "out.rtf")), Not(testing::HasSubstr("\\line")));
+    for (const std::vector<std::string>& lines : ReadBack(pdf)) EXPECT_THAT(lines, IsSupersetOf(paragraphs));
+  }
+}
+
+TEST_F(PrintedLines, OfASourcePrintedInAFixedPitchAreItsLines) {
+  const std::string source = R"(/* Reads the gauges along the river, every morning, and posts a map of each
+   station so that anyone can see how high the water stands.
+
+   Written for the river society of the valley.  */
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <math.h>
+
+#define GAUGE_COUNT 12
+#define FLOOD_MARK 340
+
+/* One reading of one gauge, in millimetres above the mark that the society
+   set in the year that it began, read by hand where no gauge records it alone,
+   and kept for ten years. */
+struct reading { int gauge; long level; };
+
+int main(void) {
+  struct reading readings[GAUGE_COUNT];
+  for (int gauge = 0; gauge < GAUGE_COUNT; ++gauge) {
+    readings[gauge].gauge = gauge;
+    readings[gauge].level = 0;
+  }
+  if (readings[0].level > FLOOD_MARK) puts("flood");
+  return 0;
+}
+)";
+  const std::string text = folder.Write("gauges.c", source);
+  const std::vector<std::string> lines = LinesOf(source);
+  const struct {
+    const char* name;
+    std::vector<std::string> command;
+  } printers[] = {
+      {"enscript", {"enscript", "--quiet", "--no-header", "--output", folder / "enscript.ps", text}},
+      {"a2ps", {"a2ps", "--quiet", "--output", folder / "a2ps.ps", text}},
+  };
+  for (const auto& [name, command] : printers) {
+    SCOPED_TRACE(name);
+    Print(command);
+    const std::string pdf = folder / (std::string(name) + ".pdf");
+    Print({"ps2pdf", folder / (std::string(name) + ".ps"), pdf});
+    for (const std::vector<std::string>& read : ReadBack(pdf)) EXPECT_THAT(read, IsSupersetOf(lines));
+  }
+}
+
+TEST_F(PrintedLines, OfAManualPageSetItsHeadingsApart) {
+  const std::string page = R"(.TH GAUGE 1 "2024" "Valley" "River Society"
+.SH NAME
+gauge \- read the gauges along the river
+.SH SYNOPSIS
+.B gauge
+.RI [ station ...]
+.SH DESCRIPTION
+.B gauge
+reads each gauge along the river, every morning, and posts a map of every station so that anyone can see how high
+the water stands and when the valley may flood again.
+.SH OPTIONS
+.TP
+.B \-m
+Posts the map alone.
+)";
+  const std::string pdf = folder / "gauge.pdf";
+  const ProgramResult printed = RunProgram({"groff", "-man", "-Tpdf", folder.Write("gauge.1", page)});
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  folder.Write("gauge.pdf", printed.out);
+  for (const std::vector<std::string>& read : ReadBack(pdf)) {
+    EXPECT_THAT(
+        read, IsSupersetOf({"NAME", "gauge - read the gauges along the river", "SYNOPSIS", "DESCRIPTION", "OPTIONS"}));
+    EXPECT_THAT(read, Not(Contains(testing::HasSubstr("NAME gauge"))));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// Tables on pages without tags, as the workbook holds them and as two word processors read the RTF back.
+
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "tests/support/abiword.h"
+#include "tests/support/office.h"
+#include "tests/support/pdf_builder.h"
+
+namespace {
+
+using testing::ContainsRegex;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The text of each element `tag` of `markup`, with its words joined by one blank. Those elements must not nest.
+std::vector<std::string> TextsOf(const std::string& markup, const std::string& tag) {
+  std::vector<std::string> texts;
+  const std::regex element("<" + tag + "[ >][\\s\\S]*?</" + tag + ">");
+  for (auto at = std::sregex_iterator(markup.begin(), markup.end(), element); at != std::sregex_iterator(); ++at) {
+    std::string text = std::regex_replace(at->str(), std::regex("<[^>]*>"), " ");
+    text = std::regex_replace(text, std::regex("\\s+"), " ");
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+std::string Text(double x, double y, const std::string& text) {
+  return "BT /F1 10 Tf " + std::to_string(x) + " " + std::to_string(y) + " Td (" + text + ") Tj ET\n";
+}
+
+/// Helvetica's digits are 5.56 points wide at 10 points.
+std::string Number(double right, double y, const std::string& digits) {
+  return Text(right - 5.56 * static_cast<double>(digits.size()), y, digits);
+}
+
+class UntaggedTables : public testing::Test {
+ protected:
+  /// Exports the PDF as `name`, whose extension picks the format, and gives the path of the output.
+  std::string Export(const std::string& pdf, const std::string& name) {
+    const ProgramResult result = RunProgram({ProgramPath("kxhost"), "export", pdf, folder / name});
+    EXPECT_EQ(result.status, 0) << result.err;
+    return folder / name;
+  }
+
+  /// The text of each cell of the RTF, as LibreOffice and as AbiWord read it.
+  void ExpectCells(const std::string& rtf, const std::vector<std::string>& cells) {
+    const std::string office = ReadFile(OfficeConvert(folder, rtf, "fodt"));
+    EXPECT_THAT(TextsOf(office, "table:table-cell"), ElementsAreArray(cells));
+    const std::string abiword = ReadFile(AbiWordConvert(folder, rtf, "html"));
+    EXPECT_THAT(TextsOf(abiword.substr(abiword.find("<body")), "td"), ElementsAreArray(cells));
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(UntaggedTables, ComeBackFromRulesWithTheirSpans) {
+  const auto cell = [](const std::string& text, const std::string& spans = "") {
+    return "<table:table-cell table:style-name=\"Grid\"" + spans + "><text:p>" + text + "</text:p></table:table-cell>";
+  };
+  const std::string covered = "<table:covered-table-cell/>";
+  const std::string body =
+      "<text:p text:style-name=\"Body\">Words before the table.</text:p><table:table>"
+      "<table:table-column table:number-columns-repeated=\"3\"/><table:table-row>" +
+      cell("Nune") + cell("Rudarala") + cell("Ninuri") + "</table:table-row><table:table-row>" + cell("sire") +
+      cell("rugatu", " table:number-rows-spanned=\"2\"") + cell("begeku") + "</table:table-row><table:table-row>" +
+      cell("logipe") + covered + cell("roge") + "</table:table-row><table:table-row>" +
+      cell("koduvi", " table:number-columns-spanned=\"2\"") + covered + cell("vatu") +
+      "</table:table-row><table:table-row>" + cell("") + cell("simodivu") + cell("bisolusa") +
+      "</table:table-row></table:table><text:p text:style-name=\"Body\">Words after it.</text:p>";
+  const std::string grid =
+      R"(<style:style style:name="Grid" style:family="table-cell">)"
+      R"(<style:table-cell-properties fo:border="0.5pt solid #000000" fo:padding="0.1cm"/></style:style>)";
+  const std::string pdf = OfficePdf(folder, "ruled.fodt", FlatText(body, 1, grid), Tagging::kUntagged);
+
+  const std::string rtf = Export(pdf, "ruled.rtf");
+  ExpectCells(rtf, {"Nune", "Rudarala", "Ninuri", "sire", "rugatu", "begeku", "logipe", "roge", "koduvi", "vatu", "",
+                    "simodivu", "bisolusa"});
+  const std::string office = ReadFile(OfficeConvert(folder, rtf, "fodt"));
+  EXPECT_THAT(office, ContainsRegex(R"(number-rows-spanned="2"[^>]*>\s*<text:p[^>]*>(<[^>]*>)*rugatu)"));
+  EXPECT_THAT(office, ContainsRegex(R"(number-columns-spanned="2"[^>]*>\s*<text:p[^>]*>(<[^>]*>)*koduvi)"));
+
+  const std::string workbook = ReadFile(Export(pdf, "ruled.xml"));
+  EXPECT_THAT(TextsOf(workbook, "Row"), ElementsAreArray({"Nune Rudarala Ninuri", "sire rugatu begeku", "logipe roge",
+                                                          "koduvi vatu", "simodivu bisolusa"}));
+  EXPECT_THAT(workbook, ContainsRegex(R"(MergeAcross="1"[^>]*><Data[^>]*>koduvi)"));
+}
+
+TEST_F(UntaggedTables, ComeBackFromColumnsOfTextWithOrWithoutRules) {
+  // A head over the two columns of numbers, which end at the right of their columns.
+  for (const bool ruled : {true, false}) {
+    std::string content = Text(72, 720, "Words before the table.") + Text(72, 700, "Region") +
+                          Text(275, 700, "Population") + Number(260, 686, "2020") + Number(360, 686, "2021");
+    const char* regions[] = {"North", "South", "East", "West"};
+    for (int row = 0; row < 4; ++row) {
+      const double y = 668 - 14 * row;
+      content += Text(72, y, regions[row]) + Number(260, y, std::to_string(1204 + 37 * row)) +
+                 Number(360, y, std::to_string(99 + 311 * row));
+    }
+    if (ruled) content += "70 712 m 365 712 l S 70 680 m 365 680 l S 70 622 m 365 622 l S ";
+    PdfBuilder builder;
+    builder.AddPage(content + Text(72, 600, "Words after it."));
+    const std::string pdf = folder.Write(ruled ? "partly-ruled.pdf" : "unruled.pdf", builder.Bytes());
+
+    const std::string name = ruled ? "partly-ruled" : "unruled";
+    ExpectCells(Export(pdf, name + ".rtf"), {"Region", "Population", "", "2020", "2021", "North", "1204", "99", "South",
+                                             "1241", "410", "East", "1278", "721", "West", "1315", "1032"});
+    const std::string workbook = ReadFile(Export(pdf, name + ".xml"));
+    EXPECT_THAT(TextsOf(workbook, "Row"), ElementsAreArray({"Region Population", "2020 2021", "North 1204 99",
+                                                            "South 1241 410", "East 1278 721", "West 1315 1032"}));
+    EXPECT_THAT(workbook, ContainsRegex(R"(MergeAcross="1"[^>]*><Data[^>]*>Population)"));
+  }
+}
+
+TEST_F(UntaggedTables, LeaveRunningTextInTwoColumnsAsText) {
+  std::string body;
+  for (int number = 0; number < 8; ++number) {
+    std::string text = "Paragraph " + std::to_string(number);
+    for (int word = 0; word < 60; ++word) text += " " + std::string("recollections").substr(word * number % 7, 4);
+    body += "<text:p text:style-name=\"Body\">" + text + ".</text:p>";
+  }
+  const std::string pdf = OfficePdf(folder, "article.fodt", FlatText(body, 2), Tagging::kUntagged);
+  const std::string rtf = ReadFile(Export(pdf, "article.rtf"));
+  EXPECT_THAT(rtf, HasSubstr("Paragraph 7"));
+  EXPECT_THAT(rtf, Not(HasSubstr("\\trowd")));
+}
+
+}  // namespace
