@@ -29,6 +29,26 @@ void DropLeadingParagraphMark(miString& markup) {
   if (markup.starts_with(' ')) markup.erase(0, 1);
 }
 
+/// Whether `markup` ends a paragraph and begins one that only resets the properties, as a list that ends the
+/// document leaves it. A reader that drops the empty paragraph at the end would apply the reset to the paragraph
+/// before, and one reader draws the last paragraph of a document without its list level too.
+bool EndsInResetParagraph(std::string_view markup) {
+  const auto endsIn = [&](std::string_view word) {
+    return markup.ends_with(word) && (markup.size() == word.size() || markup[markup.size() - word.size() - 1] != '\\');
+  };
+  bool resets = false;
+  while (true) {
+    if (markup.ends_with(' ')) {
+      markup.remove_suffix(1);
+    } else if (endsIn("\\pard") || endsIn("\\plain")) {
+      resets = resets || markup.ends_with("\\pard");
+      markup.remove_suffix(markup.ends_with("\\pard") ? 5 : 6);
+    } else {
+      return resets && endsIn("\\par");
+    }
+  }
+}
+
 }  // namespace
 
 bool PageState::TakeChange() { return std::exchange(lastBreak, current) != current; }
@@ -61,6 +81,8 @@ void RTFServer::End() {
     DropRedirection();
   }
   if (!headerWritten_) return;
+  // The document's last paragraph keeps its own properties.
+  if (!ctx_.spreadsheet && EndsInResetParagraph(tagBuffer_)) AppendToTagBuf("\\par");
   WriteOutTagBuf(/*textFollows=*/true);
   CharStringOut(ctx_.spreadsheet ? "</Workbook>\r" : "}");
   KSStmFlush(output_);

@@ -32,6 +32,9 @@ struct ListTail {
   double labelLeft = 0;
   double textLeft = 0;
   double size = 0;
+  /// The page ends within the text of its last item, which stands from `itemTextLeft`.
+  bool itemGoesOn = false;
+  double itemTextLeft = 0;
 };
 
 /// `token` is what stands before the first gap of a line. Nothing when it is no label.

@@ -271,6 +271,9 @@ class ListBuilder {
     const int32_t item = Append("LI", level.list);
     Append("Lbl", item);
     level.body = Append("LBody", item);
+    const double origin = levels_.front().label.left;
+    groups()[level.body].startIndent = label.textLeft - origin;
+    groups()[level.body].textIndent = label.left - label.textLeft;
     run_.bodies.emplace_back(block, level.body);
   }
 
@@ -321,6 +324,22 @@ void PartLabels(Layout& layout, std::span<const std::optional<LineLabel>> labels
   layout.blocks = std::move(parted);
 }
 
+/// Whether the page begins with the rest of the text of the item that `before` ends with: a paragraph that goes on
+/// with its sentence, each line of it where the item's text stands. Marks it so.
+bool EndsItemBefore(const PageContent& content, Layout& layout, std::span<const std::optional<LineLabel>> labels,
+                    const std::optional<ListTail>& before) {
+  if (!before || !before->itemGoesOn || labels.empty() || labels[0]) return false;
+  Block& rest = layout.blocks[0];
+  if (rest.isFigure || rest.bare || rest.glyphs.empty() || rest.group != kNoGroup || !rest.startsMidSentence)
+    return false;
+  const double leeway = kLevelLeeway * before->size;
+  for (const BlockLine& line : LinesOf(content, rest)) {
+    if (std::abs(line.left - before->itemTextLeft) > leeway) return false;
+  }
+  rest.endsItem = true;
+  return true;
+}
+
 }  // namespace
 
 std::optional<ListTail> FindLists(const PageContent& content, Layout& layout, const std::optional<ListTail>& before) {
@@ -329,8 +348,9 @@ std::optional<ListTail> FindLists(const PageContent& content, Layout& layout, co
   labels.reserve(layout.blocks.size());
   for (const Block& block : layout.blocks) labels.push_back(ItemLabelOf(content, block));
 
+  const size_t listStart = EndsItemBefore(content, layout, labels, before) ? 1 : 0;
   std::vector<RunOfLists> runs;
-  for (size_t first = 0; first < labels.size();) {
+  for (size_t first = listStart; first < labels.size();) {
     if (!labels[first]) {
       ++first;
       continue;
@@ -340,7 +360,7 @@ std::optional<ListTail> FindLists(const PageContent& content, Layout& layout, co
            !BeginsColumn(content, layout.blocks[end - 1], layout.blocks[end]))
       ++end;
     const LineLabel& label = *labels[first];
-    const bool goesOn = first == 0 && layout.blocks[first].group == kNoGroup && before &&
+    const bool goesOn = first == listStart && layout.blocks[first].group == kNoGroup && before &&
                         label.IsSiblingOf(before->labelLeft, before->textLeft) &&
                         label.label.SharesFormWith(before->label);
     if (end - first > 1 || goesOn) runs.push_back(ListBuilder(layout, labels).Build(first, end, goesOn));
@@ -369,7 +389,12 @@ std::optional<ListTail> FindLists(const PageContent& content, Layout& layout, co
                                          layout.blocks.begin());
     if (std::string_view(layout.groups[list].type) == "L" && labels[top]) {
       const LineLabel& first = *labels[top];
-      tail = ListTail{.label = first.label, .labelLeft = first.left, .textLeft = first.textLeft, .size = first.size};
+      tail = ListTail{.label = first.label,
+                      .labelLeft = first.left,
+                      .textLeft = first.textLeft,
+                      .size = first.size,
+                      .itemGoesOn = layout.blocks.back().endsMidSentence,
+                      .itemTextLeft = labels.back()->textLeft};
     }
   }
   PartLabels(layout, labels);

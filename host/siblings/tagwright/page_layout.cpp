@@ -47,6 +47,7 @@ std::vector<Flow> FlowsOf(const PageContent& content, const std::vector<Fragment
 }  // namespace
 
 bool Continues(const Block& previous, const Block& next) {
+  if (next.endsItem) return previous.endsMidSentence;
   return previous.group == kNoGroup && next.group == kNoGroup && previous.endsMidSentence && next.startsMidSentence &&
          SameSize(previous.size, next.size);
 }

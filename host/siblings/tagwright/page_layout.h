@@ -32,6 +32,8 @@ struct Block {
   /// Its content stands in its group's element itself, without a paragraph of its own, as a list item's label and
   /// body do.
   bool bare = false;
+  /// At the top of a page, in no group: the rest of the text of the list item that the page before ends with.
+  bool endsItem = false;
 };
 
 /// An element that holds blocks, or other groups: a table with its rows and cells, or a list with its items, their
@@ -45,6 +47,10 @@ struct Group {
   const char* scope = nullptr;          ///< A header cell's: "Column" or "Row".
   const char* listNumbering = nullptr;  ///< A list's, such as "Disc" or "Decimal".
   double borderThickness = 0;           ///< A ruled cell's: that of its rules, in points; 0 for none.
+  /// An LBody's, in points: where its text stands right of the labels of the list at the top of its tree, and where
+  /// its label stands from its text, so that its further lines hang at the text.
+  double startIndent = 0;
+  double textIndent = 0;
   bool continuesList = false;  ///< A list's at the top of a page: it goes on with the list that ends the one before.
 };
 
@@ -57,7 +63,7 @@ struct Layout {
 };
 
 /// Whether `next`, at the top of a column or page, is the rest of the paragraph `previous`. A paragraph in a group
-/// neither continues nor is continued.
+/// neither continues nor is continued, but for the body of a list item, whose rest goes on in it.
 bool Continues(const Block& previous, const Block& next);
 
 /// What to analyse. Artifacts are never part of it.

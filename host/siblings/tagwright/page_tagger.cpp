@@ -165,6 +165,10 @@ Object PageTagger::AddGroup(const Group& group) {
   if (group.listNumbering != nullptr) {
     sink_.SetAttribute(element, "ListNumbering", "List", Object::Name(group.listNumbering));
   }
+  if (group.startIndent != 0 || group.textIndent != 0) {
+    sink_.SetAttribute(element, "StartIndent", "Layout", Object::Real(std::round(group.startIndent * 10) / 10));
+    sink_.SetAttribute(element, "TextIndent", "Layout", Object::Real(std::round(group.textIndent * 10) / 10));
+  }
   return element;
 }
 

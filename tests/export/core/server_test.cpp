@@ -65,6 +65,28 @@ TEST_F(Writer, FollowsTheFormattingThatAReaderWouldHave) {
   EXPECT_EQ(ctx.Run(), kDefaultRunFormat);
 }
 
+TEST_F(Writer, EndsAParagraphThatOnlyResetsSoThatTheOneBeforeKeepsItsProperties) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"\\ls1\\ilvl1 b\\par\\pard\\pard ", "\\ls1\\ilvl1 b\\par\\pard\\pard \\par }"},
+      {"b\\par\\pard\\plain", "b\\par\\pard\\plain\\par }"},
+      // No paragraph after the last, one that keeps its properties, or one that a group closes.
+      {"b\\pard\\plain", "b\\pard\\plain }"},
+      {"b\\par", "b\\par }"},
+      {"b\\par}\\pard", "b\\par}\\pard }"},
+      {"b\\\\par\\pard", "b\\\\par\\pard }"},
+  };
+  for (const auto& [markup, written] : cases) {
+    CKSWriteStm out;
+    RTFContext run{settings(), out.stream()};
+    run.server.SetHeaderPending();
+    run.server.CopyText(u"a");
+    run.server.Copy(markup, CopyMode::kMarkup);
+    run.server.End();
+    const std::string_view rtf = out.bytes();
+    EXPECT_EQ(rtf.substr(rtf.find('\n') + 1), "a" + std::string(written));
+  }
+}
+
 TEST_F(Writer, BreaksLinesOfHexData) {
   Markup(std::string(70, '\xAB'), CopyMode::kHexData);
   const std::string body = Body();

@@ -1,5 +1,6 @@
 // Lists of pages without tags, as tag inference finds them and both readers draw the export.
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +82,63 @@ TEST_F(UntaggedLists, AreWrittenAsListsThatBothReadersNestAsThePageDid) {
   ExpectDrawnAsShown(rtf);
 }
 
+/// Lines as long as the measure, with a word of their own at their start, which end within their sentence.
+std::string FullLine(const std::string& first) {
+  return first + " beke nuvidave gutate nipa vido beteki teto sitadesa leta vadipuvo relubutu over";
+}
+
+TEST_F(UntaggedLists, HangTheFurtherLinesOfAnItemAtItsText) {
+  Paragraph(FullLine("Before"));
+  const std::pair<const char*, const char*> items[] = {
+      {"\\225", "alder"}, {"\\225", "birch"}, {"a.", "cedar"}, {"b.", "dogwood"}};
+  for (const auto& [label, word] : items) {
+    if (std::string_view(label) == "a.") Paragraph("Then a list in letters.");
+    Item(0, label, FullLine(word));
+    content_ += Text(92, baseline_ - 13, "and its last words.");
+    baseline_ -= 13;
+  }
+  Paragraph("After the list.");
+  for (ShownItem& item : shown_) item.label = item.label == "\\225" ? "\u2022" : item.label;
+  PdfBuilder pdf;
+  pdf.AddPage(content_);
+  const std::string file = folder().Write("hanging.rtf", Export(pdf));
+  for (const auto& [reader, drawn] : {std::pair("LibreOffice", OfficeConvert(folder(), file, "pdf")),
+                                      std::pair("AbiWord", AbiWordConvert(folder(), file, "pdf"))}) {
+    SCOPED_TRACE(reader);
+    ExpectListDrawn(drawn, shown_);
+    // The readers' margin is the page's, and the page set each item's text 20 points in.
+    const std::vector<DrawnLine> lines = DrawnLines(drawn);
+    for (const auto& [label, word] : items) {
+      SCOPED_TRACE(word);
+      const auto line = std::ranges::find_if(lines, [&](const DrawnLine& words) {
+        return std::ranges::any_of(words, [&](const auto& drawnWord) { return drawnWord.second == word; });
+      });
+      ASSERT_LT(line + 1, lines.end());
+      EXPECT_NEAR((line + 1)->begin()->first, 92, 2);
+    }
+  }
+}
+
+TEST_F(UntaggedLists, TakeTheRestOfAnItemThatAPageBreakSplitsIntoIt) {
+  Paragraph(FullLine("Before"));
+  Item(0, "1.", "one thing.");
+  Item(0, "2.", FullLine("second"));
+  PdfBuilder pdf;
+  pdf.AddPage(std::exchange(content_, {}));
+  // The rest of the item, and an item after it, at the top of the next page.
+  baseline_ = 760;
+  content_ += Text(92, baseline_, "onto the next page.");
+  Item(0, "3.", "third thing.");
+  Paragraph("After the list.");
+  pdf.AddPage(content_);
+  const std::string rtf = Export(pdf);
+  const RtfDocument read(rtf);
+  EXPECT_THAT(read.Texts(), testing::Contains(testing::EndsWith("relubutu over onto the next page.")));
+  EXPECT_NE(read.RunOf("third")["ls"], 0);
+  EXPECT_EQ(read.RunOf("third")["ls"], read.RunOf("one")["ls"]);
+  ExpectDrawnAsShown(rtf);
+}
+
 TEST_F(UntaggedLists, ReadTheBulletsOfAFontWithoutUnicodeAsBullets) {
   // As a TeX article sets them: a glyph of a math font that only its name tells, hung left of the text.
   PdfBuilder pdf;
@@ -95,7 +153,8 @@ TEST_F(UntaggedLists, ReadTheBulletsOfAFontWithoutUnicodeAsBullets) {
   Item(0, "\\017", "opening point", "/F9 11");
   Item(1, "\\017", "nested point", "/F9 11");
   Item(0, "\\017", "closing point", "/F9 11");
-  Paragraph("And the text goes on.");
+  // The document ends in a nested item.
+  Item(1, "\\017", "parting point", "/F9 11");
   for (ShownItem& item : shown_) item.label = "\u2022";
   pdf.AddPage(content_,
               "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> " + font + " >> >>");

@@ -115,6 +115,30 @@ TEST_F(ListsTest, GoesOnWithTheListThatEndsThePageBefore) {
                           "P(Text after the list.)", "P(6. six)", "P(Text after the list.)"));
 }
 
+TEST_F(ListsTest, TakesTheRestOfAnItemThatAPageBreakSplitsBackIntoIt) {
+  // A line as long as the measure, which ends within its sentence.
+  const std::string words = "vudu beke nuvidave gutate nipa vido beteki teto sitadesa leta vadipuvo relubutu over";
+  const std::string first = ShownText(72, 720, words + " gutate.") + Item(72, 700, "1.", "one.");
+  const std::string foot = ShownText(72, 600, "Text after the list.");
+  EXPECT_THAT(Tag({first + Item(72, 686, "2.", words),
+                   ShownText(90, 700, "onto the next page.") + Item(72, 686, "3.", "three.") + foot}),
+              ElementsAre("P(" + words + " gutate.)",
+                          "L(LI(Lbl(1. )LBody(one.))LI(Lbl(2. )LBody(" + words +
+                              " onto the next page.))LI(Lbl(3. )LBody(three.)))",
+                          "P(Text after the list.)"));
+  // Where the item's text stands from its list's labels, and where its label stands from its text.
+  const std::vector<TrelliNode> items = KidsOf(BlocksOf(*document_).at(1));
+  const TrelliNode body = KidsOf(items.at(1)).at(1);
+  EXPECT_EQ(AttributeOf(body, "StartIndent", "Layout").AsNumber(), 18);
+  EXPECT_EQ(AttributeOf(body, "TextIndent", "Layout").AsNumber(), -18);
+  // Text at the top of the page that stands elsewhere, or begins a sentence, is none of the item's.
+  for (const std::string& rest : {ShownText(72, 700, "onto the next page."), ShownText(90, 700, "Onto the next.")}) {
+    const std::vector<std::string> blocks = Tag({first + Item(72, 686, "2.", words), rest + foot});
+    EXPECT_THAT(blocks, testing::Contains(testing::StartsWith("P(")));
+    EXPECT_EQ(blocks.size(), 4U);
+  }
+}
+
 TEST_F(ListsTest, KeepsTheItemsOfEachColumnApart) {
   // A list at the foot of the left column, and one at the head of the right column, which stands further right.
   std::string page = ShownText(150, 730, "A title that runs across both of the columns", "/F2 16");
