@@ -15,7 +15,7 @@ bool RunsOn(const MarginLine& line, const MarginLine& other) {
   };
   if (line.top != other.top || line.text.text != other.text.text ||
       line.text.numbers.size() != other.text.numbers.size() || std::abs(line.baseline - other.baseline) > leeway ||
-      line.onContent || other.onContent || line.largerThanText || other.largerThanText ||
+      line.onContent || other.onContent || (line.top && (line.largerThanText || other.largerThanText)) ||
       line.ground.has_value() != other.ground.has_value() || (line.ground && !alike(*line.ground, *other.ground))) {
     return false;
   }

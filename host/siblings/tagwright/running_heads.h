@@ -36,14 +36,15 @@ struct MarginLine {
   /// It is drawn on or within a drawing narrower than the page's text that stops short of the page's edge, such as a
   /// swatch, a box or a grid's cells: it is the text's own.
   bool onContent = false;
-  /// It is set larger than the text of its page, as a title is and a running head never is.
+  /// It is set larger than the text of its page, as a title is.
   bool largerThanText = false;
 };
 
 /// Whether `line` and `other`, of a page around, are one running head or foot: they stand alike, on nothing or on
-/// grounds alike, set no larger than their text, and read alike but for a page number that steps with the page. A line
-/// whose other numbers differ is content, such as a row of a grid of swatches or the reading on a statement; so is one
-/// set larger than its text, such as the title of a slide numbered as the slides before it are.
+/// grounds alike, and read alike but for a page number that steps with the page. A line whose other numbers differ is
+/// content, such as a row of a grid of swatches or the reading on a statement; so is a line at the top that is set
+/// larger than its text, such as the title of a slide numbered as the slides before it are. A foot is no title, however
+/// it is set, as the larger type of a printed listing's foot shows.
 bool RunsOn(const MarginLine& line, const MarginLine& other);
 
 /// The margin lines of a document's pages as they were first read, before a page was laid out anew.

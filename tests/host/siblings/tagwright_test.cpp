@@ -556,6 +556,13 @@ TEST_F(TagwrightTest, TellsRunningHeadsByTheirPageNumbersThatStepWithThePage) {
        },
        {"Options (1)", "Options (2)", "Options (3)"},
        {}},
+      {"a foot set larger than the text that it ends, as under a printed listing",
+       [&](int page) {
+         return Paragraph(700, 4, std::string("Words of page ") + "abc"[page]).first +
+                ShownText(420, 40, "Printed by the office, sheet " + std::to_string(page + 1), "/F1 12");
+       },
+       {"in line 3."},
+       {"Printed"}},
   };
   for (const auto& [name, content, kept, dropped] : cases) {
     SCOPED_TRACE(name);
