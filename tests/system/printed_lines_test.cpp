@@ -159,4 +159,50 @@ Posts the map alone.
   }
 }
 
+TEST_F(PrintedLines, OfAManualPageKeepEachFormOfItsSynopsis) {
+  // Forms of about one width, each ended by the next, and forms set line by line a little further in; the text of
+  // the page wraps at the edge of the column, as that of an option set further in does.
+  const std::string page = R"(.TH GAUGE 1 "2024" "Valley" "River Society"
+.SH SYNOPSIS
+.B gauge
+[\fIOPTION\fR]... \fISTATION\fR[,\fISTATION\fR]... \fIFILE\fR...
+.br
+.B gauge
+[\fIOPTION\fR]... \fIRIVER-MILE FILE\fR...
+.br
+.B gauge
+[\fIOPTION\fR]... \fI--basin=BASIN FILE\fR...
+.PP
+.nf
+level [-m] [--map] [-q] [--quiet]
+    [-s station] [--station=station]
+    [-r]
+    [expression-for-every-gauge-along-the-river]
+.fi
+.SH DESCRIPTION
+.B gauge
+reads each gauge along the river, every morning, and posts a map of every station so that anyone can see how high
+the water stands and when the valley may flood again.
+.TP
+.B \-m
+Posts the map alone, as it stands at the hour of the reading, with every station along the river marked in the
+colour of its level.
+)";
+  const std::string pdf = folder / "gauge.pdf";
+  const ProgramResult printed = RunProgram({"groff", "-man", "-Tpdf", folder.Write("gauge.1", page)});
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  folder.Write("gauge.pdf", printed.out);
+  for (const std::vector<std::string>& read : ReadBack(pdf)) {
+    EXPECT_THAT(
+        read, IsSupersetOf({"gauge [OPTION]... STATION[,STATION]... FILE...", "gauge [OPTION]... RIVER-MILE FILE...",
+                            "gauge [OPTION]... --basin=BASIN FILE...", "level [-m] [--map] [-q] [--quiet]",
+                            "[-s station] [--station=station]", "[-r]", "[expression-for-every-gauge-along-the-river]",
+                            "gauge reads each gauge along the river, every morning, and posts a map of every "
+                            "station so that anyone can see how high the water stands and when the valley may "
+                            "flood again.",
+                            "Posts the map alone, as it stands at the hour of the reading, with every station "
+                            "along the river marked in the colour of its level."}));
+  }
+}
+
 }  // namespace
