@@ -37,6 +37,13 @@ class PrintedLines : public testing::Test {
     ASSERT_EQ(result.status, 0) << command[0] << ": " << result.err;
   }
 
+  /// The manual page whose source is `page`, as groff prints it.
+  std::string ManualPagePdf(const std::string& page) {
+    const ProgramResult printed = RunProgram({"groff", "-man", "-Tpdf", folder.Write("gauge.1", page)});
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    return folder.Write("gauge.pdf", printed.out);
+  }
+
   std::string Export(const std::string& pdf, const std::string& name) {
     const ProgramResult result = RunProgram({ProgramPath("kxhost"), "export", pdf, folder / name});
     EXPECT_EQ(result.status, 0) << result.err;
@@ -148,11 +155,7 @@ the water stands and when the valley may flood again.
 .B \-m
 Posts the map alone.
 )";
-  const std::string pdf = folder / "gauge.pdf";
-  const ProgramResult printed = RunProgram({"groff", "-man", "-Tpdf", folder.Write("gauge.1", page)});
-  ASSERT_EQ(printed.status, 0) << printed.err;
-  folder.Write("gauge.pdf", printed.out);
-  for (const std::vector<std::string>& read : ReadBack(pdf)) {
+  for (const std::vector<std::string>& read : ReadBack(ManualPagePdf(page))) {
     EXPECT_THAT(
         read, IsSupersetOf({"NAME", "gauge - read the gauges along the river", "SYNOPSIS", "DESCRIPTION", "OPTIONS"}));
     EXPECT_THAT(read, Not(Contains(testing::HasSubstr("NAME gauge"))));
@@ -188,11 +191,7 @@ the water stands and when the valley may flood again.
 Posts the map alone, as it stands at the hour of the reading, with every station along the river marked in the
 colour of its level.
 )";
-  const std::string pdf = folder / "gauge.pdf";
-  const ProgramResult printed = RunProgram({"groff", "-man", "-Tpdf", folder.Write("gauge.1", page)});
-  ASSERT_EQ(printed.status, 0) << printed.err;
-  folder.Write("gauge.pdf", printed.out);
-  for (const std::vector<std::string>& read : ReadBack(pdf)) {
+  for (const std::vector<std::string>& read : ReadBack(ManualPagePdf(page))) {
     EXPECT_THAT(
         read, IsSupersetOf({"gauge [OPTION]... STATION[,STATION]... FILE...", "gauge [OPTION]... RIVER-MILE FILE...",
                             "gauge [OPTION]... --basin=BASIN FILE...", "level [-m] [--map] [-q] [--quiet]",
