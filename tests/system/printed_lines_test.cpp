@@ -37,6 +37,13 @@ class PrintedLines : public testing::Test {
     ASSERT_EQ(result.status, 0) << command[0] << ": " << result.err;
   }
 
+  /// The manual page whose source is `page`, as groff prints it.
+  std::string ManualPagePdf(const std::string& page) {
+    const ProgramResult printed = RunProgram({"groff", "-man", "-Tpdf", folder.Write("gauge.1", page)});
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    return folder.Write("gauge.pdf", printed.out);
+  }
+
   std::string Export(const std::string& pdf, const std::string& name) {
     const ProgramResult result = RunProgram({ProgramPath("kxhost"), "export", pdf, folder / name});
     EXPECT_EQ(result.status, 0) << result.err;
@@ -148,14 +155,52 @@ the water stands and when the valley may flood again.
 .B \-m
 Posts the map alone.
 )";
-  const std::string pdf = folder / "gauge.pdf";
-  const ProgramResult printed = RunProgram({"groff", "-man", "-Tpdf", folder.Write("gauge.1", page)});
-  ASSERT_EQ(printed.status, 0) << printed.err;
-  folder.Write("gauge.pdf", printed.out);
-  for (const std::vector<std::string>& read : ReadBack(pdf)) {
+  for (const std::vector<std::string>& read : ReadBack(ManualPagePdf(page))) {
     EXPECT_THAT(
         read, IsSupersetOf({"NAME", "gauge - read the gauges along the river", "SYNOPSIS", "DESCRIPTION", "OPTIONS"}));
     EXPECT_THAT(read, Not(Contains(testing::HasSubstr("NAME gauge"))));
+  }
+}
+
+TEST_F(PrintedLines, OfAManualPageKeepEachFormOfItsSynopsis) {
+  // Forms of about one width, each ended by the next, and forms set line by line a little further in; the text of
+  // the page wraps at the edge of the column, as that of an option set further in does.
+  const std::string page = R"(.TH GAUGE 1 "2024" "Valley" "River Society"
+.SH SYNOPSIS
+.B gauge
+[\fIOPTION\fR]... \fISTATION\fR[,\fISTATION\fR]... \fIFILE\fR...
+.br
+.B gauge
+[\fIOPTION\fR]... \fIRIVER-MILE FILE\fR...
+.br
+.B gauge
+[\fIOPTION\fR]... \fI--basin=BASIN FILE\fR...
+.PP
+.nf
+level [-m] [--map] [-q] [--quiet]
+    [-s station] [--station=station]
+    [-r]
+    [expression-for-every-gauge-along-the-river]
+.fi
+.SH DESCRIPTION
+.B gauge
+reads each gauge along the river, every morning, and posts a map of every station so that anyone can see how high
+the water stands and when the valley may flood again.
+.TP
+.B \-m
+Posts the map alone, as it stands at the hour of the reading, with every station along the river marked in the
+colour of its level.
+)";
+  for (const std::vector<std::string>& read : ReadBack(ManualPagePdf(page))) {
+    EXPECT_THAT(
+        read, IsSupersetOf({"gauge [OPTION]... STATION[,STATION]... FILE...", "gauge [OPTION]... RIVER-MILE FILE...",
+                            "gauge [OPTION]... --basin=BASIN FILE...", "level [-m] [--map] [-q] [--quiet]",
+                            "[-s station] [--station=station]", "[-r]", "[expression-for-every-gauge-along-the-river]",
+                            "gauge reads each gauge along the river, every morning, and posts a map of every "
+                            "station so that anyone can see how high the water stands and when the valley may "
+                            "flood again.",
+                            "Posts the map alone, as it stands at the hour of the reading, with every station "
+                            "along the river marked in the colour of its level."}));
   }
 }
 

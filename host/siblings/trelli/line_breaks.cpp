@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -148,6 +149,110 @@ class PageReaches {
   std::map<int32_t, std::pair<double, double>> mirrors_;  ///< The left and right edges of each page.
 };
 
+/// The band of the page that `y` falls in: a band is about a line of text high.
+int64_t BandOf(double y) {
+  constexpr double kBand = 12;
+  constexpr double kFarthest = 1e12;
+  return std::isfinite(y) ? static_cast<int64_t>(std::floor(std::clamp(y, -kFarthest, kFarthest) / kBand)) : 0;
+}
+
+/// The farthest that lines reach, with whose line that is and the farthest that a line of another block reaches.
+struct Farthest {
+  double reach = -std::numeric_limits<double>::infinity();
+  const Node* block = nullptr;
+  double otherwise = -std::numeric_limits<double>::infinity();
+
+  /// The farthest of both.
+  static Farthest Of(const Farthest& one, const Farthest& other) {
+    if (one.block == other.block)
+      return {std::max(one.reach, other.reach), one.block, std::max(one.otherwise, other.otherwise)};
+    const auto& [far, near] = one.reach >= other.reach ? std::tie(one, other) : std::tie(other, one);
+    return {far.reach, far.block, std::max(far.otherwise, near.reach)};
+  }
+
+  /// How far lines of other blocks than `own` reach; none when none does.
+  std::optional<double> Besides(const Node* own) const {
+    const double farthest = block == own ? otherwise : reach;
+    return std::isinf(farthest) ? std::nullopt : std::optional(farthest);
+  }
+};
+
+/// The columns of the pages, for the lines of running text in type of one size, not in a fixed pitch: how far they
+/// reach from where they begin; and whether text stands beside a line, to its right. A block that nothing stands beside
+/// has the room of the column that it stands in, however short its own lines are, as a synopsis of forms set line by
+/// line has. A block set further in than the column is taken to be set as far in from its right edge, as a quotation
+/// is.
+class Columns {
+ public:
+  explicit Columns(const std::deque<TextBlock>& blocks) {
+    for (const TextBlock& block : blocks) {
+      for (const RunLine& line : block.lines) {
+        if (!IsUpright(line)) continue;
+        const PassageLine& measure = line.measure;
+        // The sum of both edges tells how far the line reaches beyond the edge that another one begins at.
+        if (!measure.isFixedPitch)
+          lines_[{line.page, SizeOf(measure)}].push_back({measure.start, {measure.start + measure.end, block.node}});
+        const int64_t first = BandOf(measure.place.baseline);
+        for (int64_t band = first;
+             band <= std::min(BandOf(measure.place.baseline + measure.place.size), first + kMostBands); ++band) {
+          Farthest& starts = starts_[{line.page, band}];
+          starts = Farthest::Of(starts, {measure.start, block.node});
+        }
+      }
+    }
+    for (auto& [key, lines] : lines_) {
+      std::ranges::sort(lines, {}, &std::pair<double, Farthest>::first);
+      for (size_t line = 1; line < lines.size(); ++line)
+        lines[line].second = Farthest::Of(lines[line].second, lines[line - 1].second);
+    }
+  }
+
+  /// Whether text of a block other than `block` stands beside `line`, to its right.
+  bool IsBeside(const RunLine& line, const Node* block) const {
+    if (!IsUpright(line)) return false;
+    const GlyphPlace& place = line.measure.place;
+    const int64_t first = BandOf(place.baseline);
+    for (int64_t band = first; band <= std::min(BandOf(place.baseline + place.size), first + kMostBands); ++band) {
+      const auto found = starts_.find({line.page, band});
+      const std::optional<double> start = found == starts_.end() ? std::nullopt : found->second.Besides(block);
+      if (start && *start >= line.measure.end) return true;
+    }
+    return false;
+  }
+
+  /// How far the column reaches for the line of `block` whose block begins at `left`, as the lines of other blocks
+  /// show that begin there or further left, in type of the size of the line's; none when none does.
+  std::optional<double> ReachOf(const Node* block, const RunLine& line, double left) const {
+    // Lines that begin within half a point of one another begin at one edge.
+    constexpr double kSameEdge = 0.5;
+    const auto found = lines_.find({line.page, SizeOf(line.measure)});
+    if (found == lines_.end()) return std::nullopt;
+    const auto& lines = found->second;
+    const auto after = std::ranges::upper_bound(lines, left + kSameEdge, {}, &std::pair<double, Farthest>::first);
+    if (after == lines.begin()) return std::nullopt;
+    const std::optional<double> edges = std::prev(after)->second.Besides(block);
+    return edges ? std::optional(*edges - left) : std::nullopt;
+  }
+
+ private:
+  /// Sizes of type within a tenth of a point are one.
+  static int64_t SizeOf(const PassageLine& line) {
+    constexpr double kStep = 0.1;
+    constexpr double kLargest = 1e6;
+    const double size = line.place.size;
+    return std::isfinite(size) ? std::llround(std::clamp(size, 0.0, kLargest) / kStep) : 0;
+  }
+
+  /// A line is looked for in as many bands as this above the band of its baseline at the most.
+  static constexpr int64_t kMostBands = 4;
+
+  /// For each page and size of type, where its lines begin, in order, with the farthest that the sum of both edges of
+  /// any line from there on to the left comes to.
+  std::map<std::pair<int32_t, int64_t>, std::vector<std::pair<double, Farthest>>> lines_;
+  /// For each page and band, where the line that begins farthest right in it does.
+  std::map<std::pair<int32_t, int64_t>, Farthest> starts_;
+};
+
 /// The unit `back` places before the text of `line`, 1 being the last; 0 where the text at hand has none.
 char16_t UnitBefore(const RunLine& line, size_t back = 1) {
   const std::u16string& text = line.offset > 0 ? line.leaf->text : line.before != nullptr ? line.before->text : u"";
@@ -265,15 +370,9 @@ class Pictures {
   }
 
  private:
-  /// A band is about a line of text high. A picture that spans more bands than that is looked at for every line.
+  /// A picture that spans more bands than this is looked at for every line.
   static constexpr int64_t kMostBands = 64;
   static constexpr int64_t kTall = std::numeric_limits<int64_t>::min();
-
-  static int64_t BandOf(double y) {
-    constexpr double kBand = 12;
-    constexpr double kFarthest = 1e12;
-    return std::isfinite(y) ? static_cast<int64_t>(std::floor(std::clamp(y, -kFarthest, kFarthest) / kBand)) : 0;
-  }
 
   std::map<std::pair<int32_t, int64_t>, std::vector<const Rect*>> bands_;
 };
@@ -298,14 +397,19 @@ std::vector<std::optional<double>> ReachesBesidePictures(const TextBlock& block,
 
 /// The room that `line` had: as far as the lines of its block reach, and in a browser's box as far as its column
 /// reaches. The column is measured by the lines that begin where the block begins or further left: one set further
-/// in, as a listing often is, may run out past the column's edge. A picture beside the line ends its room.
+/// in, as a listing often is, may run out past the column's edge. On the `pagesInColumn`, the room of running text
+/// reaches as far as the column of its type that it stands in. A picture beside the line ends its room.
 double RoomOf(const TextBlock& block, const RunLine& line, const std::map<int32_t, double>& leftEdges,
-              const Reaches& reaches, std::optional<double> besidePicture) {
+              const Reaches& reaches, const Columns& columns, const std::set<int32_t>& pagesInColumn,
+              std::optional<double> besidePicture) {
   constexpr double kSameEdge = 0.5;
   const double end = line.measure.end;
   const double own = reaches.Of(block.node, false, line.page, end, end);
-  const double left = std::min(end, leftEdges.at(line.page) + kSameEdge);
+  const double edge = leftEdges.at(line.page);
+  const double left = std::min(end, edge + kSameEdge);
   double room = std::max(own, reaches.Of(block.node->parent, true, line.page, left, end));
+  if (!line.measure.isFixedPitch && pagesInColumn.contains(line.page))
+    room = std::max(room, columns.ReachOf(block.node, line, edge).value_or(room));
   return besidePicture ? std::min(room, *besidePicture) : room;
 }
 
@@ -329,14 +433,35 @@ void BreakAfterWidest(TextBlock& block, const RunLine& widest, std::vector<RunLi
       break;
     }
   }
+  // A line that begins further in than the one before, as a term's text after the term does, is not set line by line.
+  constexpr double kSameEdge = 0.5;
   const auto isAlike = [&](const RunLine* line) {
     return line > begins && line < ends && !BeginsParagraph(block, *line) &&
-           SameType((line - 1)->measure, widest.measure) && SameType(line->measure, widest.measure);
+           SameType((line - 1)->measure, widest.measure) && SameType(line->measure, widest.measure) &&
+           line->measure.start <= (line - 1)->measure.start + kSameEdge;
   };
   if (std::ranges::any_of(breaks, isAlike)) breaks.insert(std::ranges::upper_bound(breaks, after), after);
 }
 
-void KeepBreaksOf(TextBlock& block, const Reaches& reaches, const PageReaches& pageReaches, const Pictures& pictures) {
+/// The pages on which `block` has the room of the column that it stands in: those on which no text stands beside it.
+/// In a browser's box it has the room of that box.
+std::set<int32_t> PagesInColumn(const TextBlock& block, const Columns& columns,
+                                const std::unordered_set<const Node*>& boxes) {
+  for (const Node* above = block.node->parent; above != nullptr; above = above->parent) {
+    if (boxes.contains(above)) return {};
+  }
+  std::set<int32_t> pages;
+  std::set<int32_t> besideText;
+  for (const RunLine& line : block.lines) {
+    pages.insert(line.page);
+    if (columns.IsBeside(line, block.node)) besideText.insert(line.page);
+  }
+  for (const int32_t page : besideText) pages.erase(page);
+  return pages;
+}
+
+void KeepBreaksOf(TextBlock& block, const Reaches& reaches, const PageReaches& pageReaches, const Columns& columns,
+                  const std::set<int32_t>& pagesInColumn, const Pictures& pictures) {
   const std::map<int32_t, double> leftEdges = LeftEdgesOf(block);
   const std::vector<std::optional<double>> besidePictures = ReachesBesidePictures(block, pictures);
   std::vector<RunLine*> breaks;
@@ -346,7 +471,7 @@ void KeepBreaksOf(TextBlock& block, const Reaches& reaches, const PageReaches& p
     const RunLine& line = block.lines[at - 1];
     RunLine& next = block.lines[at];
     if (!MayBreakBetween(line, next)) continue;
-    const double room = RoomOf(block, line, leftEdges, reaches, besidePictures[at - 1]);
+    const double room = RoomOf(block, line, leftEdges, reaches, columns, pagesInColumn, besidePictures[at - 1]);
     // Lines in a fixed pitch are those of a listing, even where a label or a button stands among them.
     const bool isListing = line.measure.isFixedPitch && next.measure.isFixedPitch;
     const bool isBroken = isListing ? IsListingLineBroken(block, line, room, pageReaches)
@@ -373,8 +498,10 @@ void KeepLineBreaks(std::deque<TextBlock>& blocks, const std::unordered_set<cons
                     const std::vector<const Node*>& figures) {
   const Reaches reaches(blocks, browserBoxes);
   const PageReaches pageReaches(blocks);
+  const Columns columns(blocks);
   const Pictures pictures(figures);
-  for (TextBlock& block : blocks) KeepBreaksOf(block, reaches, pageReaches, pictures);
+  for (TextBlock& block : blocks)
+    KeepBreaksOf(block, reaches, pageReaches, columns, PagesInColumn(block, columns, browserBoxes), pictures);
 }
 
 }  // namespace host::trelli

@@ -458,6 +458,50 @@ TEST_F(TrelliTest, EndsTheLinesOfHeadingsAndOfTextSetLineByLine) {
   }
 }
 
+TEST_F(TrelliTest, GivesABlockThatNothingStandsBesideTheRoomOfItsColumn) {
+  // The first paragraph sets the column. In Helvetica of 12 points its first line reaches 493.5; "Readings" would
+  // have fit after the first line of two that are ended short of it, but not within their own widest line.
+  const std::string column =
+      Shown(0, 72, 740, "The society reads the gauges along the river every morning and posts a map of",
+            "0 -14 Td (every station.) Tj");
+  const struct {
+    const char* name;
+    std::string content;
+    int blocks;
+    std::string outline;
+  } cases[] = {
+      {"lines ended short of the column",
+       Shown(1, 72, 700, "Readings of the upper gauges go to the office,",
+             "0 -14 Td (Readings of the lower gauges go to the harbour.) Tj"),
+       1, "P(Readings of the upper gauges go to the office,\nReadings of the lower gauges go to the harbour.)"},
+      {"a quotation set in on both sides, which wraps short of the column",
+       Shown(1, 108, 700, "The gauges along the river from the dam to the sea are read by",
+             "0 -14 Td (hand at seven every morning.) Tj"),
+       1, "P(The gauges along the river from the dam to the sea are read by hand at seven every morning.)"},
+      {"a term, and its text set further in, whose widest line wraps",
+       Shown(1, 72, 700, "-m",
+             "36 -14 Td (Posts the map alone at the hour of the reading, with every station of the river) Tj 0 -14 Td "
+             "(marked.) Tj"),
+       1, "P(-m\nPosts the map alone at the hour of the reading, with every station of the river marked.)"},
+      {"text with other text beside it, which wraps within its own lines",
+       Shown(1, 72, 700, "The gauges along the river from", "0 -14 Td (the dam to the sea.) Tj") +
+           Shown(2, 320, 700, "Read at seven."),
+       2, "P(The gauges along the river from the dam to the sea.)P(Read at seven.)"},
+  };
+  for (const auto& [name, content, blocks, outline] : cases) {
+    SCOPED_TRACE(name);
+    PdfBuilder pdf;
+    pdf.AddPage(column + content);
+    std::vector<PdfBuilder::Element> elements;
+    for (int mcid = 0; mcid <= blocks; ++mcid) elements.push_back({.type = "P", .mcids = {mcid}});
+    pdf.Tag(elements);
+    std::string read;
+    for (TrelliNode block : BlocksOf(OpenPdf(pdf))) read += Outline(block);
+    EXPECT_EQ(read, "P(The society reads the gauges along the river every morning and posts a map of every station.)" +
+                        outline);
+  }
+}
+
 TEST_F(TrelliTest, GivesALineTheRoomOfTheBlankThatItsTypeSets) {
   // In Helvetica of 12 points "a" is 6.672 wide and "i" 2.664. The words of the first line stand half an em apart, as
   // a typesetter may place them. The first word of the second line would have fit after the first one with a blank of
