@@ -346,7 +346,10 @@ class TextTableFinder {
           std::string(label.begin() + static_cast<ptrdiff_t>(start), label.begin() + static_cast<ptrdiff_t>(end)));
       if (previous && number != *previous + 1) return false;
       previous = number;
-      bare = bare && row.columns[numbers].size() == 1 && label.find_first_not_of(u' ', end) == label.npos;
+      const bool alone = label.find_first_not_of(u' ', end) == label.npos;
+      bare = bare && row.columns[numbers].size() == 1 && alone;
+      // A name after the number is no code: printed rows that begin with their numbers are code through and through.
+      code = code && (alone || !text_[row.columns[numbers].front()].monospace);
       for (size_t column = numbers; column < row.columns.size(); ++column) {
         for (const size_t index : row.columns[column])
           code = code && (index == row.columns[numbers].front() || text_[index].monospace);

@@ -180,6 +180,19 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
   EXPECT_THAT(TagPage(diagram), testing::Each(Not(HasSubstr("TD"))));
 }
 
+TEST_F(TagwrightTables, KeepsTheRowsThatAProgramPrintsWithTheirNumbersAsATable) {
+  // Courier is 6 points wide at 10 points.
+  const std::vector<std::pair<std::string, std::string>> printed = {
+      {"1 Colorado", "7.9"}, {"2 Arizona", "8.1"}, {"3 California", "9.0"}, {"4 Nevada", "9.2"}};
+  std::string rows;
+  for (size_t row = 0; row < printed.size(); ++row) {
+    const double y = 700 - 12 * static_cast<double>(row);
+    rows += Text(72, y, printed[row].first, "/F5") + Text(180, y, printed[row].second, "/F5");
+  }
+  EXPECT_THAT(TagPage(rows), ElementsAre("TD 1 Colorado | TD 7.9", "TD 2 Arizona | TD 8.1", "TD 3 California | TD 9.0",
+                                         "TD 4 Nevada | TD 9.2"));
+}
+
 TEST_F(TagwrightTables, LeavesTheCasesOfAFormulaAsText) {
   // The pieces of a large brace, from a font that maps "a" to "d" to them, stand before the cases.
   PdfBuilder pdf;
