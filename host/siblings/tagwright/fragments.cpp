@@ -35,6 +35,11 @@ bool StandsApart(const PageContent& content, const Glyph& before, const Glyph& a
 
 }  // namespace
 
+bool IsCode(const PageContent& content, const Glyph& glyph) {
+  const FontFace* face = content.RunOf(glyph).style.face;
+  return face != nullptr && face->familyClass == FamilyClass::kMonospace;
+}
+
 std::optional<Fragment> FragmentOf(const PageContent& content, uint32_t first, uint32_t end) {
   Fragment fragment{.firstGlyph = first, .endGlyph = end, .bold = true, .monospace = true};
   std::optional<Rect> extent;
@@ -45,7 +50,7 @@ std::optional<Fragment> FragmentOf(const PageContent& content, uint32_t first, u
     Extend(extent, {glyph.start, 0, glyph.end, 0});
     const TextRun& run = content.RunOf(glyph);
     fragment.bold = fragment.bold && run.style.bold;
-    fragment.monospace = fragment.monospace && run.style.face->familyClass == FamilyClass::kMonospace;
+    fragment.monospace = fragment.monospace && IsCode(content, glyph);
     fragment.rightToLeft = fragment.rightToLeft || (glyph.textLength > 0 && IsRightToLeft(content.TextOf(glyph)[0]));
     // Scripts and drop caps are short, so the longest run is the line's own.
     if (const uint32_t length = std::min(run.endGlyph, end) - index; length > longestRun) {

@@ -35,6 +35,9 @@ inline bool OnSameLine(const Fragment& a, const Fragment& b) {
   return std::abs(a.baseline - b.baseline) <= 0.5 * std::max(a.size, b.size);
 }
 
+/// Whether the glyph is set in a font of fixed pitch, as code is.
+bool IsCode(const PageContent& content, const Glyph& glyph);
+
 /// Of the glyphs from `first` to `end`, as one stretch; nothing for glyphs that are all blank.
 std::optional<Fragment> FragmentOf(const PageContent& content, uint32_t first, uint32_t end);
 

@@ -93,11 +93,8 @@ std::optional<LineLabel> LabelOf(const PageContent& content, const Block& block,
   return found;
 }
 
-bool IsCode(const PageContent& content, const Block& block) {
-  return std::ranges::all_of(block.glyphs, [&](uint32_t glyph) {
-    const FontFace* face = content.RunOf(content.glyphs[glyph]).style.face;
-    return face != nullptr && face->familyClass == FamilyClass::kMonospace;
-  });
+bool IsAllCode(const PageContent& content, const Block& block) {
+  return std::ranges::all_of(block.glyphs, [&](uint32_t glyph) { return IsCode(content, content.glyphs[glyph]); });
 }
 
 /// An entry of a table of contents, whose number is that of its section.
@@ -115,7 +112,7 @@ std::optional<LineLabel> ItemLabelOf(const PageContent& content, const Block& bl
   if (block.isFigure || block.bare || block.glyphs.empty()) return std::nullopt;
   const std::vector<BlockLine> lines = LinesOf(content, block);
   std::optional<LineLabel> found = LabelOf(content, block, lines[0]);
-  if (!found || (found->label.bullet == 0 && IsCode(content, block))) return std::nullopt;
+  if (!found || (found->label.bullet == 0 && IsAllCode(content, block))) return std::nullopt;
   for (const BlockLine& line : std::span(lines).subspan(1)) {
     if (std::abs(line.left - found->textLeft) > found->Leeway() && std::abs(line.left - found->left) > found->Leeway())
       return std::nullopt;

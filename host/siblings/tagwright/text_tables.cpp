@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "host/pdf/content/characters.h"
@@ -26,6 +27,8 @@ constexpr double kFarthestRule = 1.5;
 
 constexpr size_t kFewestRows = 3;
 constexpr size_t kMostHeaderLines = 2;
+/// In digits.
+constexpr size_t kLongestLineNumber = 6;
 /// Of the text of a column, the share that running text fills.
 constexpr double kFilledShare = 0.75;
 
@@ -211,7 +214,8 @@ class TextTableFinder {
     for (size_t column = 0; column < columns.size(); ++column) {
       if (IsRunningText(rows, column, columns[column])) return std::nullopt;
     }
-    if (IsLabelColumn(rows) || IsContents(rows) || EndsInBrokenWord(rows)) return std::nullopt;
+    if (IsLabelColumn(rows) || IsNumberedLines(rows) || IsContents(rows) || EndsInBrokenWord(rows) || IsFormula(rows))
+      return std::nullopt;
     return Made(rows, columns, static_cast<int32_t>(headerLines));
   }
 
@@ -296,22 +300,80 @@ class TextTableFinder {
     });
   }
 
-  /// Rows that end, most of them, in leaders and a page number, as the entries of a table of contents do.
+  /// Rows that end, most of them, in leaders and a page number, as the entries of a table of contents do; or entries
+  /// that so end in more than one column, as those of an index or a change history that runs down its columns do.
   bool IsContents(const std::vector<FoundRow>& rows) const {
-    size_t entries = 0;
-    for (const FoundRow& row : rows) {
+    const auto endsInPageReference = [&](std::span<const std::vector<size_t>> cells) {
       Line line;
-      for (const std::vector<size_t>& cell : row.columns) {
+      for (const std::vector<size_t>& cell : cells) {
         for (const size_t index : cell) line.text += TextOf(content_, text_[index]) + u' ';
       }
       line.text.erase(line.text.find_last_not_of(u' ') + 1);
-      entries += line.EndsInPageReference() ? 1 : 0;
+      return line.EndsInPageReference();
+    };
+    size_t entries = 0;
+    std::vector<bool> columnsOfEntries(rows.front().columns.size());
+    for (const FoundRow& row : rows) {
+      entries += endsInPageReference(row.columns) ? 1 : 0;
+      for (size_t column = 0; column < row.columns.size(); ++column) {
+        if (endsInPageReference(std::span(row.columns).subspan(column, 1))) columnsOfEntries[column] = true;
+      }
     }
-    return 2 * entries >= rows.size();
+    return 2 * entries >= rows.size() || std::ranges::count(columnsOfEntries, true) >= 2;
   }
 
-  /// A first column of nothing but the labels of a list, the numbers of lines or the labels of a form's fields, each
-  /// before the text that it labels.
+  /// A first column of numbers that count its rows by one, before the lines that they number: each number alone, as
+  /// a page's line numbers stand, or each perhaps with a mark or a name after it before lines of code, as a listing's
+  /// do.
+  bool IsNumberedLines(const std::vector<FoundRow>& rows) const {
+    // The numbers stand in the first column that holds text.
+    size_t numbers = rows.front().columns.size();
+    for (const FoundRow& row : rows) {
+      if (row.header) continue;
+      const auto filled = std::ranges::find_if(row.columns, [](const auto& cell) { return !cell.empty(); });
+      numbers = std::min(numbers, static_cast<size_t>(filled - row.columns.begin()));
+    }
+    std::optional<long> previous;
+    bool bare = true;
+    bool code = true;
+    for (const FoundRow& row : rows) {
+      if (row.header || numbers == row.columns.size() || row.columns[numbers].empty()) continue;
+      const std::u16string label = TextOf(content_, text_[row.columns[numbers].front()]);
+      const size_t start = label.find_first_not_of(u' ');
+      const size_t end = std::min(label.size(), label.find_first_not_of(u"0123456789", start));
+      if (start == label.npos || end == start || end - start > kLongestLineNumber) return false;
+      const long number = std::stol(
+          std::string(label.begin() + static_cast<ptrdiff_t>(start), label.begin() + static_cast<ptrdiff_t>(end)));
+      if (previous && number != *previous + 1) return false;
+      previous = number;
+      const bool alone = label.find_first_not_of(u' ', end) == label.npos;
+      bare = bare && row.columns[numbers].size() == 1 && alone;
+      // A name after the number is no code: printed rows that begin with their numbers are code through and through.
+      code = code && (alone || !text_[row.columns[numbers].front()].monospace);
+      for (size_t column = numbers; column < row.columns.size(); ++column) {
+        for (const size_t index : row.columns[column])
+          code = code && (index == row.columns[numbers].front() || text_[index].monospace);
+      }
+    }
+    return previous && (bare || code);
+  }
+
+  /// Pieces of the large brackets that a formula's cases and matrices stand between: a display of mathematics.
+  bool IsFormula(const std::vector<FoundRow>& rows) const {
+    // Those of Unicode, and those that a symbol font maps to its private use.
+    const auto isPiece = [](char16_t c) {
+      return (c >= u'\u239B' && c <= u'\u23B1') || (c >= u'\uF8EB' && c <= u'\uF8FE');
+    };
+    return std::ranges::any_of(rows, [&](const FoundRow& row) {
+      return std::ranges::any_of(row.columns, [&](const std::vector<size_t>& cell) {
+        return std::ranges::any_of(
+            cell, [&](size_t index) { return std::ranges::any_of(TextOf(content_, text_[index]), isPiece); });
+      });
+    });
+  }
+
+  /// A first column of nothing but the labels of a list or those of a form's fields, each before the text that it
+  /// labels.
   bool IsLabelColumn(const std::vector<FoundRow>& rows) const {
     std::vector<std::u16string> labels;
     for (const FoundRow& row : rows) {
@@ -328,15 +390,7 @@ class TextTableFinder {
       return label.find(u' ') == std::u16string::npos && (line.StartsWithBullet() || line.StartsWithNumbering());
     };
     const auto isFieldLabel = [](const std::u16string& label) { return !label.empty() && label.back() == u':'; };
-    if (std::ranges::all_of(labels, isListLabel) || std::ranges::all_of(labels, isFieldLabel)) return true;
-    std::optional<long> previous;
-    for (const std::u16string& label : labels) {
-      if (label.empty() || label.size() > 6 || !std::ranges::all_of(label, IsDigit)) return false;
-      const long number = std::stol(std::string(label.begin(), label.end()));
-      if (previous && number != *previous + 1) return false;
-      previous = number;
-    }
-    return true;
+    return std::ranges::all_of(labels, isListLabel) || std::ranges::all_of(labels, isFieldLabel);
   }
 
   FoundTable Made(const std::vector<FoundRow>& rows, const std::vector<Interval>& columns, int32_t headerRows) const {

@@ -37,6 +37,10 @@ class TagwrightTables : public StructureTest {
   std::vector<std::string> Tag(const std::vector<std::string>& pages) {
     PdfBuilder pdf;
     for (const std::string& content : pages) pdf.AddPage(content);
+    return Tag(pdf);
+  }
+
+  std::vector<std::string> Tag(const PdfBuilder& pdf) {
     Document& document = OpenPdf(pdf);
     const TectraOptions options{.flags = kTectraFlagsDocument};
     EXPECT_TRUE(TectraTagDocument(document.Handle(), &options));
@@ -139,6 +143,33 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
       list += Text(72, 700 - 14 * item, labels[item]) + Text(110, 700 - 14 * item, "entry of the list " + labels[item]);
     EXPECT_THAT(TagPage(list), testing::Each(Not(HasSubstr("TD")))) << labels[0];
   }
+  // A listing whose lines are numbered, some numbers with a mark or a name after them, and a change history whose
+  // entries run down its two columns and end in leaders.
+  const std::vector<std::string> code = {"if x > 0 {", "  y = x;", "  z = y;", "}", "return z;"};
+  // Running text before it, which the numbers do not count, as in a documented source.
+  std::string listing = Text(90, 724, "The macro sets the colour of the text that follows it.");
+  for (size_t line = 0; line < code.size(); ++line) {
+    const double y = 700 - 12 * static_cast<double>(line);
+    listing += Text(90, y,
+                    std::to_string(41 + line) + (line < 3    ? " %"
+                                                 : line == 3 ? " <release>"
+                                                             : "")) +
+               Text(130, y, code[line], "/F5");
+  }
+  EXPECT_THAT(TagPage(listing), testing::Each(Not(HasSubstr("TD"))));
+  const std::vector<std::pair<std::string, std::string>> history = {
+      {"v1.0", "v2.0"},
+      {"General: First draft. . . . . . . . 1", "General: Documentation translated"},
+      {"v1.1", "to English. . . . . . . . . . . . . 1"},
+      {"General: New concept: redefine the", "v2.1"},
+      {"internal commands. . . . . . . . 1", "General: Spaces removed from"},
+      {"v1.2", "the output. . . . . . . . . . . . 5"}};
+  std::string columns;
+  for (size_t line = 0; line < history.size(); ++line) {
+    const double y = 700 - 12 * static_cast<double>(line);
+    columns += Text(72, y, history[line].first) + Text(320, y, history[line].second);
+  }
+  EXPECT_THAT(TagPage(columns), testing::Each(Not(HasSubstr("TD"))));
   // The labels of a diagram, whose lines run through them.
   std::string diagram;
   for (int row = 0; row < 4; ++row) {
@@ -147,6 +178,41 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
                Line(60, y + 3, 300, y + 3);
   }
   EXPECT_THAT(TagPage(diagram), testing::Each(Not(HasSubstr("TD"))));
+}
+
+TEST_F(TagwrightTables, KeepsTheRowsThatAProgramPrintsWithTheirNumbersAsATable) {
+  // Courier is 6 points wide at 10 points.
+  const std::vector<std::pair<std::string, std::string>> printed = {
+      {"1 Colorado", "7.9"}, {"2 Arizona", "8.1"}, {"3 California", "9.0"}, {"4 Nevada", "9.2"}};
+  std::string rows;
+  for (size_t row = 0; row < printed.size(); ++row) {
+    const double y = 700 - 12 * static_cast<double>(row);
+    rows += Text(72, y, printed[row].first, "/F5") + Text(180, y, printed[row].second, "/F5");
+  }
+  EXPECT_THAT(TagPage(rows), ElementsAre("TD 1 Colorado | TD 7.9", "TD 2 Arizona | TD 8.1", "TD 3 California | TD 9.0",
+                                         "TD 4 Nevada | TD 9.2"));
+}
+
+TEST_F(TagwrightTables, LeavesTheCasesOfAFormulaAsText) {
+  // The pieces of a large brace, from a font that maps "a" to "d" to them, stand before the cases.
+  PdfBuilder pdf;
+  const std::string pieces =
+      "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Pieces def 1 begincodespacerange <00> "
+      "<FF> endcodespacerange 4 beginbfchar <61> <23A7> <62> <23A8> <63> <23AA> <64> <23A9> endbfchar endcmap CMapName "
+      "currentdict /CMap defineresource pop end end";
+  const std::string fonts =
+      "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> /F6 " +
+      pdf.Add("<< /Type /Font /Subtype /Type1 /BaseFont /Symbol /ToUnicode " + pdf.AddStream(pieces) + " >>") +
+      " >> >>";
+  const std::string cases[][2] = {{"0", "for n = 0"}, {"1", "for n = 1"}, {"F + F", "for n > 1"}, {"-F", "for n < 0"}};
+  std::string formula = Text(72, 678, "F =") + Text(500, 678, "(1)");
+  for (size_t row = 0; row < std::size(cases); ++row) {
+    const double y = 700 - 15 * static_cast<double>(row);
+    formula += Text(110, y, std::string(1, static_cast<char>('a' + row)), "/F6") + Text(130, y, cases[row][0]) +
+               Text(220, y, cases[row][1]);
+  }
+  pdf.AddPage(formula, fonts);
+  EXPECT_THAT(Tag(pdf), testing::Each(Not(HasSubstr("TD"))));
 }
 
 TEST_F(TagwrightTables, KeepsAHeaderRowThatAPageBreakRepeatsInItsTable) {
