@@ -37,9 +37,9 @@ class PrintedLines : public testing::Test {
     ASSERT_EQ(result.status, 0) << command[0] << ": " << result.err;
   }
 
-  /// The manual page whose source is `page`, as groff prints it.
-  std::string ManualPagePdf(const std::string& page) {
-    const ProgramResult printed = RunProgram({"groff", "-man", "-Tpdf", folder.Write("gauge.1", page)});
+  /// The manual page whose source is `page`, as groff prints it with `macros`.
+  std::string ManualPagePdf(const std::string& page, const std::string& macros = "-man") {
+    const ProgramResult printed = RunProgram({"groff", macros, "-Tpdf", folder.Write("gauge.1", page)});
     EXPECT_EQ(printed.status, 0) << printed.err;
     return folder.Write("gauge.pdf", printed.out);
   }
@@ -201,6 +201,64 @@ colour of its level.
                             "flood again.",
                             "Posts the map alone, as it stands at the hour of the reading, with every station "
                             "along the river marked in the colour of its level."}));
+  }
+}
+
+TEST_F(PrintedLines, OfAManualPageBeginEachFormOfItsSynopsisWhereTheFormsHang) {
+  // The document macros hang a form's further lines under its first option. Forms wrap there, so a line that begins
+  // at the command's name begins a form, even after a form that reaches so near the edge that the name would
+  // not have fit after it.
+  const std::string page = R"(.Dd June 1, 2024
+.Dt GAUGE 1
+.Os
+.Sh NAME
+.Nm gauge
+.Nd read the gauges along the river
+.Sh SYNOPSIS
+.Nm gauge
+.Op Fl q
+.Op Fl a Ar rounds
+.Op Fl b Ar bits
+.Op Fl C Ar comment
+.Op Fl f Ar output_stationfile
+.Op Fl m Ar format
+.Op Fl N Ar new_station
+.Nm gauge
+.Fl y
+.Op Fl f Ar input_stationfile
+.Nm gauge
+.Fl Y Cm find-stations
+.Op Fl O Ar option
+.Fl s Ar station_file
+.Fl f
+.Ar allowed_gauging_stations_file
+.Nm gauge
+.Fl c
+.Op Fl a Ar rounds
+.Op Fl C Ar comment
+.Op Fl f Ar stationfile
+.Op Fl P Ar station
+.Op Fl x
+.Op Fl z Ar z
+.Nm gauge
+.Fl l
+.Op Fl v
+.Op Fl f Ar input_stationfile
+.Sh DESCRIPTION
+.Nm
+reads each gauge along the river, every morning, and posts a map of every station so that anyone can see how high
+the water stands and when the valley may flood again.
+)";
+  using testing::AllOf;
+  using testing::EndsWith;
+  using testing::StartsWith;
+  for (const std::vector<std::string>& read : ReadBack(ManualPagePdf(page, "-mdoc"))) {
+    EXPECT_THAT(read, Contains(AllOf(StartsWith("gauge -c"), EndsWith("z]"))));
+    EXPECT_THAT(read, Contains(StartsWith("gauge -l")));
+    EXPECT_THAT(read, Contains(AllOf(StartsWith("gauge -Y find-stations"), EndsWith("allowed_gauging_stations_file"))));
+    EXPECT_THAT(read,
+                Contains("gauge reads each gauge along the river, every morning, and posts a map of every station "
+                         "so that anyone can see how high the water stands and when the valley may flood again."));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "host/pdf/content/characters.h"
 #include "host/siblings/tagwright/lines.h"
@@ -96,6 +97,50 @@ bool BeginsParagraph(std::span<const Line> before, const Line& next, const Measu
   return before.size() > 1 && last.EndsSentence() && step > kLeastIndent * next.size;
 }
 
+/// Whether `line` begins at `edge`, within a quarter of an em: a glyph may stand a little apart from its edge.
+bool BeginsAt(const Line& line, double edge, const Measure& measure) {
+  constexpr double kSameEdge = 0.25;
+  return std::abs(measure.IndentOf(line) - edge) <= kSameEdge * line.size;
+}
+
+/// For each of `lines`, whether it begins an item of a stretch of lines that hang: lines that begin at two edges, the
+/// second further in, where a line at the first edge that had no room for the next one's first word went on at the
+/// second, none went on from the second at the first, and the stretch leaves the first edge more than once. Each line
+/// at the first edge then begins anew, as the forms of a synopsis, the entries of a bibliography and the items of a
+/// list do, even where the line before had no room for its first word; a picture that text runs around leaves its
+/// lines further in only once.
+std::vector<bool> HangingItems(std::span<const Line> lines, const Measure& measure) {
+  std::vector<bool> begins(lines.size());
+  size_t done = 0;  ///< The lines before this one belong to a stretch already looked at.
+  for (size_t at = 1; at < lines.size(); ++at) {
+    const Line& first = lines[at - 1];
+    const double outer = measure.IndentOf(first);
+    const double inner = measure.IndentOf(lines[at]);
+    if (at <= done || inner - outer <= kLeastIndent * first.size || EndsEarly(first, lines[at].firstWordWidth, measure))
+      continue;
+    const auto isInStretch = [&](const Line& line) {
+      return BeginsAt(line, outer, measure) || BeginsAt(line, inner, measure);
+    };
+    size_t begin = at - 1;
+    while (begin > done && isInStretch(lines[begin - 1])) --begin;
+    size_t end = at + 1;
+    while (end < lines.size() && isInStretch(lines[end])) ++end;
+    done = end;
+
+    size_t innerRuns = 0;
+    bool wrapsOut = false;
+    for (size_t line = begin + 1; line < end; ++line) {
+      const bool wasIn = BeginsAt(lines[line - 1], inner, measure);
+      const bool isIn = BeginsAt(lines[line], inner, measure);
+      innerRuns += isIn && !wasIn;
+      wrapsOut = wrapsOut || (wasIn && !isIn && !EndsEarly(lines[line - 1], lines[line].firstWordWidth, measure));
+    }
+    if (wrapsOut || innerRuns < 2) continue;
+    for (size_t line = begin + 1; line < end; ++line) begins[line] = !BeginsAt(lines[line], inner, measure);
+  }
+  return begins;
+}
+
 class BlockBuilder {
  public:
   BlockBuilder(PageContent& content, double pitch, std::vector<Block>& blocks)
@@ -125,11 +170,14 @@ class BlockBuilder {
     const Measure own = MeasureOf(lines);
     const bool hasOwnEdges = own.Width() > (lines.size() > 2 ? 0.4 : 0.7) * column_.Width() && lines.size() > 1;
     const Measure measure = hasOwnEdges ? own : column_;
-    while (!lines.empty()) {
-      size_t count = 1;
-      while (count < lines.size() && !BeginsParagraph(lines.first(count), lines[count], measure)) ++count;
-      AddParagraph(lines.first(count), measure);
-      lines = lines.subspan(count);
+    const std::vector<bool> beginsItem = HangingItems(lines, measure);
+    for (size_t begin = 0; begin < lines.size();) {
+      size_t end = begin + 1;
+      while (end < lines.size() && !beginsItem[end] &&
+             !BeginsParagraph(lines.subspan(begin, end - begin), lines[end], measure))
+        ++end;
+      AddParagraph(lines.subspan(begin, end - begin), measure);
+      begin = end;
     }
   }
 
