@@ -15,6 +15,7 @@
 
 #include "host/pdf/content/characters.h"
 #include "host/pdf/document.h"
+#include "host/siblings/trelli/page_frames.h"
 #include "host/siblings/trelli/paragraph_gaps.h"
 #include "host/siblings/trelli/structure_doc.h"
 
@@ -42,20 +43,15 @@ bool IsSetApart(const PassageLine& line, const PassageLine& next) {
   return (line.isBold && !next.beginsBold) || line.leastSize > kLarger * next.place.size;
 }
 
-/// Only lines that run from left to right are measured against each other.
-bool IsUpright(const RunLine& line) {
-  return line.measure.isMeasured && SameDirection(line.measure.place.direction, {1, 0});
-}
-
 /// The lines of blocks and of browser boxes on each page, by where they begin, with the farthest that any of them
 /// reaches from there on to the left.
 class Reaches {
  public:
-  Reaches(const std::deque<TextBlock>& blocks, const std::unordered_set<const Node*>& boxes) {
+  Reaches(const std::deque<TextBlock>& blocks, const std::unordered_set<const Node*>& boxes, const PageFrames& frames) {
     for (const TextBlock& block : blocks) {
       const Node* box = boxes.contains(block.node->parent) ? block.node->parent : nullptr;
       for (const RunLine& line : block.lines) {
-        if (!IsUpright(line)) continue;
+        if (!frames.IsUpright(line)) continue;
         lines_[{block.node, line.page, false}].emplace_back(line.measure.start, line.measure.end);
         if (box != nullptr) lines_[{box, line.page, true}].emplace_back(line.measure.start, line.measure.end);
       }
@@ -86,17 +82,15 @@ class Reaches {
 /// the edge of the page's text, as far from the page's right edge as its text begins from the left one.
 class PageReaches {
  public:
-  explicit PageReaches(const std::deque<TextBlock>& blocks) {
+  PageReaches(const std::deque<TextBlock>& blocks, const PageFrames& frames) {
     for (const TextBlock& block : blocks) {
       for (const RunLine& line : block.lines) {
-        if (!IsUpright(line)) continue;
+        if (!frames.IsUpright(line)) continue;
         if (!line.measure.isFixedPitch)
           pages_[line.page].push_back({line.measure.start, {line.measure.end, block.node}});
         const auto [edge, isNew] = edges_.try_emplace(line.page, line.measure.start);
-        if (isNew && block.node->doc != nullptr && line.page < block.node->doc->Source().PageCount()) {
-          const Rect page = block.node->doc->Source().PageAt(line.page).CropBox();
-          mirrors_[line.page] = {page.x0, page.x1};
-        }
+        if (const std::optional<Rect> page = frames.CropBoxOf(line.page); isNew && page)
+          mirrors_[line.page] = {page->x0, page->x1};
         edge->second = std::min(edge->second, line.measure.start);
       }
     }
@@ -178,16 +172,16 @@ struct Farthest {
 };
 
 /// The columns of the pages, for the lines of running text in type of one size, not in a fixed pitch: how far they
-/// reach from where they begin; and whether text stands beside a line, to its right. A block that nothing stands beside
-/// has the room of the column that it stands in, however short its own lines are, as a synopsis of forms set line by
-/// line has. A block set further in than the column is taken to be set as far in from its right edge, as a quotation
-/// is.
+/// reach from where they begin; and where text stands beside a line, to its right. A block has the room of the column
+/// that it stands in, however short its own lines are, as a synopsis of forms set line by line has, where that column
+/// stays clear of the text beside the block. A block set further in than the column is taken to be set as far in from
+/// its right edge, as a quotation is.
 class Columns {
  public:
-  explicit Columns(const std::deque<TextBlock>& blocks) {
+  Columns(const std::deque<TextBlock>& blocks, const PageFrames& frames) : frames_(frames) {
     for (const TextBlock& block : blocks) {
       for (const RunLine& line : block.lines) {
-        if (!IsUpright(line)) continue;
+        if (!frames.IsUpright(line)) continue;
         const PassageLine& measure = line.measure;
         // The sum of both edges tells how far the line reaches beyond the edge that another one begins at.
         if (!measure.isFixedPitch)
@@ -195,10 +189,15 @@ class Columns {
         const int64_t first = BandOf(measure.place.baseline);
         for (int64_t band = first;
              band <= std::min(BandOf(measure.place.baseline + measure.place.size), first + kMostBands); ++band) {
-          Farthest& starts = starts_[{line.page, band}];
-          starts = Farthest::Of(starts, {measure.start, block.node});
+          starts_[{line.page, band}].push_back({measure.start, block.node});
         }
       }
+    }
+    for (auto& [key, starts] : starts_) {
+      std::ranges::sort(starts, {}, &Start::at);
+      for (size_t start = starts.size() - 1; start-- > 0;)
+        starts[start].nextOther =
+            starts[start + 1].block != starts[start].block ? start + 1 : starts[start + 1].nextOther;
     }
     for (auto& [key, lines] : lines_) {
       std::ranges::sort(lines, {}, &std::pair<double, Farthest>::first);
@@ -207,17 +206,22 @@ class Columns {
     }
   }
 
-  /// Whether text of a block other than `block` stands beside `line`, to its right.
-  bool IsBeside(const RunLine& line, const Node* block) const {
-    if (!IsUpright(line)) return false;
+  /// Where the nearest text of a block other than `block` begins that stands beside `line`, to its right; none when
+  /// none does.
+  std::optional<double> NearestBeside(const RunLine& line, const Node* block) const {
+    if (!frames_.IsUpright(line)) return std::nullopt;
     const GlyphPlace& place = line.measure.place;
     const int64_t first = BandOf(place.baseline);
+    std::optional<double> nearest;
     for (int64_t band = first; band <= std::min(BandOf(place.baseline + place.size), first + kMostBands); ++band) {
       const auto found = starts_.find({line.page, band});
-      const std::optional<double> start = found == starts_.end() ? std::nullopt : found->second.Besides(block);
-      if (start && *start >= line.measure.end) return true;
+      if (found == starts_.end()) continue;
+      const std::vector<Start>& starts = found->second;
+      size_t at = std::ranges::lower_bound(starts, line.measure.end, {}, &Start::at) - starts.begin();
+      if (at < starts.size() && starts[at].block == block) at = starts[at].nextOther;
+      if (at < starts.size() && (!nearest || starts[at].at < *nearest)) nearest = starts[at].at;
     }
-    return false;
+    return nearest;
   }
 
   /// How far the column reaches for the line of `block` whose block begins at `left`, as the lines of other blocks
@@ -246,11 +250,19 @@ class Columns {
   /// A line is looked for in as many bands as this above the band of its baseline at the most.
   static constexpr int64_t kMostBands = 4;
 
+  const PageFrames& frames_;
   /// For each page and size of type, where its lines begin, in order, with the farthest that the sum of both edges of
   /// any line from there on to the left comes to.
   std::map<std::pair<int32_t, int64_t>, std::vector<std::pair<double, Farthest>>> lines_;
-  /// For each page and band, where the line that begins farthest right in it does.
-  std::map<std::pair<int32_t, int64_t>, Farthest> starts_;
+  /// Where a line begins, and the next in order that is another block's.
+  struct Start {
+    double at = 0;
+    const Node* block = nullptr;
+    size_t nextOther = std::numeric_limits<size_t>::max();
+  };
+
+  /// For each page and band, where the lines in it begin, in order.
+  std::map<std::pair<int32_t, int64_t>, std::vector<Start>> starts_;
 };
 
 /// The unit `back` places before the text of `line`, 1 being the last; 0 where the text at hand has none.
@@ -284,8 +296,8 @@ bool FollowsOn(const RunLine& line, const RunLine& next) {
 }
 
 /// Whether the page may have broken the line before `next`, or wrapped it, as far as the two lines tell.
-bool MayBreakBetween(const RunLine& line, const RunLine& next) {
-  if (next.followsBlock || next.leaf == nullptr || !IsUpright(line) || !IsUpright(next)) return false;
+bool MayBreakBetween(const RunLine& line, const RunLine& next, const PageFrames& frames) {
+  if (next.followsBlock || next.leaf == nullptr || !frames.IsUpright(line) || !frames.IsUpright(next)) return false;
   return FollowsOn(line, next) && MayEndBefore(next);
 }
 
@@ -325,23 +337,24 @@ void BreakBefore(const RunLine& line) {
 }
 
 /// For each page, where the leftmost line of `block` on it begins.
-std::map<int32_t, double> LeftEdgesOf(const TextBlock& block) {
+std::map<int32_t, double> LeftEdgesOf(const TextBlock& block, const PageFrames& frames) {
   std::map<int32_t, double> edges;
   for (const RunLine& line : block.lines) {
-    if (!IsUpright(line)) continue;
+    if (!frames.IsUpright(line)) continue;
     const auto [edge, isNew] = edges.try_emplace(line.page, line.measure.start);
     if (!isNew) edge->second = std::min(edge->second, line.measure.start);
   }
   return edges;
 }
 
-/// Where pictures stand on each page, which text may run beside, filed by the bands of the page that they span.
+/// Where pictures stand on each page, as its upright text measures them, which text may run beside, filed by the bands
+/// of the page that they span.
 class Pictures {
  public:
-  explicit Pictures(const std::vector<const Node*>& figures) {
+  Pictures(const std::vector<const Node*>& figures, const PageFrames& frames) : frames_(frames) {
     for (const Node* figure : figures) {
       if (!figure->box || figure->page < 0) continue;
-      const Rect& box = *figure->box;
+      const Rect& box = boxes_.emplace_back(frames.Measured(figure->page, *figure->box));
       const int64_t first = BandOf(box.y0);
       const int64_t last = BandOf(box.y1);
       for (int64_t band = last - first < kMostBands ? first : last + 1; band <= last; ++band)
@@ -352,7 +365,7 @@ class Pictures {
 
   /// The nearest picture that stands to the right of `line`, beside it; null when none does.
   const Rect* Beside(const RunLine& line) const {
-    if (!IsUpright(line)) return nullptr;
+    if (!frames_.IsUpright(line)) return nullptr;
     const GlyphPlace& place = line.measure.place;
     const Rect* nearest = nullptr;
     const auto look = [&](int64_t band) {
@@ -374,6 +387,8 @@ class Pictures {
   static constexpr int64_t kMostBands = 64;
   static constexpr int64_t kTall = std::numeric_limits<int64_t>::min();
 
+  const PageFrames& frames_;
+  std::deque<Rect> boxes_;
   std::map<std::pair<int32_t, int64_t>, std::vector<const Rect*>> bands_;
 };
 
@@ -397,10 +412,11 @@ std::vector<std::optional<double>> ReachesBesidePictures(const TextBlock& block,
 
 /// The room that `line` had: as far as the lines of its block reach, and in a browser's box as far as its column
 /// reaches. The column is measured by the lines that begin where the block begins or further left: one set further
-/// in, as a listing often is, may run out past the column's edge. On the `pagesInColumn`, the room of running text
-/// reaches as far as the column of its type that it stands in. A picture beside the line ends its room.
+/// in, as a listing often is, may run out past the column's edge. On the pages of `columnLimits`, the room of running
+/// text reaches as far as the column of its type that it stands in, where that column stays short of the limit. A
+/// picture beside the line ends its room.
 double RoomOf(const TextBlock& block, const RunLine& line, const std::map<int32_t, double>& leftEdges,
-              const Reaches& reaches, const Columns& columns, const std::set<int32_t>& pagesInColumn,
+              const Reaches& reaches, const Columns& columns, const std::map<int32_t, double>& columnLimits,
               std::optional<double> besidePicture) {
   constexpr double kSameEdge = 0.5;
   const double end = line.measure.end;
@@ -408,8 +424,11 @@ double RoomOf(const TextBlock& block, const RunLine& line, const std::map<int32_
   const double edge = leftEdges.at(line.page);
   const double left = std::min(end, edge + kSameEdge);
   double room = std::max(own, reaches.Of(block.node->parent, true, line.page, left, end));
-  if (!line.measure.isFixedPitch && pagesInColumn.contains(line.page))
-    room = std::max(room, columns.ReachOf(block.node, line, edge).value_or(room));
+  const auto limit = columnLimits.find(line.page);
+  if (!line.measure.isFixedPitch && limit != columnLimits.end()) {
+    const std::optional<double> column = columns.ReachOf(block.node, line, edge);
+    if (column && *column < limit->second) room = std::max(room, *column);
+  }
   return besidePicture ? std::min(room, *besidePicture) : room;
 }
 
@@ -443,26 +462,25 @@ void BreakAfterWidest(TextBlock& block, const RunLine& widest, std::vector<RunLi
   if (std::ranges::any_of(breaks, isAlike)) breaks.insert(std::ranges::upper_bound(breaks, after), after);
 }
 
-/// The pages on which `block` has the room of the column that it stands in: those on which no text stands beside it.
-/// In a browser's box it has the room of that box.
-std::set<int32_t> PagesInColumn(const TextBlock& block, const Columns& columns,
-                                const std::unordered_set<const Node*>& boxes) {
+/// For each page of `block`, where the nearest text beside it begins, to its right: the room of the column that it
+/// stands in reaches no further there. No text beside it sets no limit. In a browser's box it has the room of that box
+/// alone.
+std::map<int32_t, double> ColumnLimitsOf(const TextBlock& block, const Columns& columns,
+                                         const std::unordered_set<const Node*>& boxes) {
   for (const Node* above = block.node->parent; above != nullptr; above = above->parent) {
     if (boxes.contains(above)) return {};
   }
-  std::set<int32_t> pages;
-  std::set<int32_t> besideText;
+  std::map<int32_t, double> limits;
   for (const RunLine& line : block.lines) {
-    pages.insert(line.page);
-    if (columns.IsBeside(line, block.node)) besideText.insert(line.page);
+    double& limit = limits.try_emplace(line.page, std::numeric_limits<double>::infinity()).first->second;
+    limit = std::min(limit, columns.NearestBeside(line, block.node).value_or(limit));
   }
-  for (const int32_t page : besideText) pages.erase(page);
-  return pages;
+  return limits;
 }
 
 void KeepBreaksOf(TextBlock& block, const Reaches& reaches, const PageReaches& pageReaches, const Columns& columns,
-                  const std::set<int32_t>& pagesInColumn, const Pictures& pictures) {
-  const std::map<int32_t, double> leftEdges = LeftEdgesOf(block);
+                  const std::map<int32_t, double>& columnLimits, const Pictures& pictures, const PageFrames& frames) {
+  const std::map<int32_t, double> leftEdges = LeftEdgesOf(block, frames);
   const std::vector<std::optional<double>> besidePictures = ReachesBesidePictures(block, pictures);
   std::vector<RunLine*> breaks;
   size_t wrapped = 0;
@@ -470,8 +488,8 @@ void KeepBreaksOf(TextBlock& block, const Reaches& reaches, const PageReaches& p
   for (size_t at = 1; at < block.lines.size(); ++at) {
     const RunLine& line = block.lines[at - 1];
     RunLine& next = block.lines[at];
-    if (!MayBreakBetween(line, next)) continue;
-    const double room = RoomOf(block, line, leftEdges, reaches, columns, pagesInColumn, besidePictures[at - 1]);
+    if (!MayBreakBetween(line, next, frames)) continue;
+    const double room = RoomOf(block, line, leftEdges, reaches, columns, columnLimits, besidePictures[at - 1]);
     // Lines in a fixed pitch are those of a listing, even where a label or a button stands among them.
     const bool isListing = line.measure.isFixedPitch && next.measure.isFixedPitch;
     const bool isBroken = isListing ? IsListingLineBroken(block, line, room, pageReaches)
@@ -496,12 +514,14 @@ void KeepBreaksOf(TextBlock& block, const Reaches& reaches, const PageReaches& p
 
 void KeepLineBreaks(std::deque<TextBlock>& blocks, const std::unordered_set<const Node*>& browserBoxes,
                     const std::vector<const Node*>& figures) {
-  const Reaches reaches(blocks, browserBoxes);
-  const PageReaches pageReaches(blocks);
-  const Columns columns(blocks);
-  const Pictures pictures(figures);
-  for (TextBlock& block : blocks)
-    KeepBreaksOf(block, reaches, pageReaches, columns, PagesInColumn(block, columns, browserBoxes), pictures);
+  const PageFrames frames(blocks);
+  const Reaches reaches(blocks, browserBoxes, frames);
+  const PageReaches pageReaches(blocks, frames);
+  const Columns columns(blocks, frames);
+  const Pictures pictures(figures, frames);
+  for (TextBlock& block : blocks) {
+    KeepBreaksOf(block, reaches, pageReaches, columns, ColumnLimitsOf(block, columns, browserBoxes), pictures, frames);
+  }
 }
 
 }  // namespace host::trelli

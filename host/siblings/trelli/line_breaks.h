@@ -13,10 +13,11 @@ namespace host::trelli {
 /// the first word of this one, after the blank that the line before sets, would have fit at its end within the room
 /// that it had; or the line before is a heading set apart by its type. The room reaches as far as the block's lines,
 /// or, right inside one of the `browserBoxes`, as the widest line of that box on the page: its column. Outside those
-/// boxes, a block that no text stands beside has the room of the page's column that it stands in, and a block in a
-/// fixed pitch reaches as far as its column on the page. None reaches past one of the `figures` beside the line. A
-/// line that breaks within an element's text begins with a line feed in place of the blank before it; in a made-up
-/// paragraph, one that begins with a sequence of its own begins a paragraph instead.
+/// boxes, a block has the room of the page's column that it stands in, where that column stays clear of the text beside
+/// the block, and a block in a fixed pitch reaches as far as its column on the page. None reaches past one of the
+/// `figures` beside the line. Lines are measured as their page is shown, turned or not. A line that breaks within an
+/// element's text begins with a line feed in place of the blank before it; in a made-up paragraph, one that begins with
+/// a sequence of its own begins a paragraph instead.
 void KeepLineBreaks(std::deque<TextBlock>& blocks, const std::unordered_set<const Node*>& browserBoxes,
                     const std::vector<const Node*>& figures);
 

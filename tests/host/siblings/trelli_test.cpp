@@ -502,6 +502,45 @@ TEST_F(TrelliTest, GivesABlockThatNothingStandsBesideTheRoomOfItsColumn) {
   }
 }
 
+TEST_F(TrelliTest, GivesABlockBesideAnotherColumnTheRoomOfItsOwnColumn) {
+  // Two columns, as a sheet that holds two pages side by side has them. The first paragraph sets the left column,
+  // short of the text beside it; "and" would have fit after the line ended short of that column.
+  PdfBuilder pdf;
+  pdf.AddPage(Shown(0, 72, 740, "The society reads the gauges along the", "0 -14 Td (river every morning.) Tj") +
+              Shown(1, 72, 700, "Readings go to the office,", "0 -14 Td (and to the harbour.) Tj") +
+              Shown(2, 320, 740, "The keeper of each station",
+                    "0 -14 Td (reads the gauge by hand) Tj 0 -14 Td "
+                    "(where it has no recorder,) Tj 0 -14 Td (at seven.) Tj"));
+  pdf.Tag({{.type = "P", .mcids = {0}}, {.type = "P", .mcids = {1}}, {.type = "P", .mcids = {2}}});
+  std::vector<std::string> read;
+  for (TrelliNode block : BlocksOf(OpenPdf(pdf))) read.push_back(Outline(block));
+  EXPECT_THAT(read, testing::Contains("P(Readings go to the office,\nand to the harbour.)"));
+}
+
+TEST_F(TrelliTest, JudgesTheLinesOfAPageThatIsShownTurned) {
+  // Each page is drawn turned back by as much as it is shown turned, so that its text reads upright.
+  const struct {
+    int rotation;
+    const char* matrix;
+  } turns[] = {{90, "0 1 -1 0 612 0"}, {180, "-1 0 0 -1 612 792"}, {270, "0 -1 1 0 0 792"}};
+  for (const auto& [rotation, matrix] : turns) {
+    SCOPED_TRACE(rotation);
+    PdfBuilder pdf;
+    pdf.AddPage("q " + std::string(matrix) + " cm\n" +
+                    Shown(0, 72, 560, "The society reads the gauges along the river every morning and posts a map of",
+                          "0 -14 Td (every station.) Tj") +
+                    Shown(1, 72, 520, "The River Society", "0 -14 Td (12 Mill Lane) Tj 0 -14 Td (Valleytown) Tj") +
+                    "Q\n",
+                "/Rotate " + std::to_string(rotation));
+    pdf.Tag({{.type = "P", .mcids = {0}}, {.type = "P", .mcids = {1}}});
+    std::string read;
+    for (TrelliNode block : BlocksOf(OpenPdf(pdf))) read += Outline(block);
+    EXPECT_EQ(read,
+              "P(The society reads the gauges along the river every morning and posts a map of every station.)"
+              "P(The River Society\n12 Mill Lane\nValleytown)");
+  }
+}
+
 TEST_F(TrelliTest, GivesALineTheRoomOfTheBlankThatItsTypeSets) {
   // In Helvetica of 12 points "a" is 6.672 wide and "i" 2.664. The words of the first line stand half an em apart, as
   // a typesetter may place them. The first word of the second line would have fit after the first one with a blank of
