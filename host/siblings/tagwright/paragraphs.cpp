@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -105,18 +106,24 @@ bool BeginsAt(const Line& line, double edge, const Measure& measure) {
 
 /// For each of `lines`, whether it begins an item of a stretch of lines that hang: lines that begin at two edges, the
 /// second further in, where a line at the first edge that had no room for the next one's first word went on at the
-/// second, none went on from the second at the first, and the stretch leaves the first edge more than once. Each line
-/// at the first edge then begins anew, as the forms of a synopsis, the entries of a bibliography and the items of a
-/// list do, even where the line before had no room for its first word; a picture that text runs around leaves its
-/// lines further in only once.
+/// second as closely as the lines follow each other, none went on from the second at the first, and the stretch leaves
+/// the first edge more than once. Each line at the first edge then begins anew, as the forms of a synopsis, the entries
+/// of a bibliography and the items of a list do, even where the line before had no room for its first word; a picture
+/// that text runs around leaves its lines further in only once.
 std::vector<bool> HangingItems(std::span<const Line> lines, const Measure& measure) {
+  constexpr double kSamePitch = 0.1;
   std::vector<bool> begins(lines.size());
+  double closest = std::numeric_limits<double>::infinity();
+  for (size_t at = 1; at < lines.size(); ++at) closest = std::min(closest, PitchBetween(lines[at - 1], lines[at]));
   size_t done = 0;  ///< The lines before this one belong to a stretch already looked at.
   for (size_t at = 1; at < lines.size(); ++at) {
     const Line& first = lines[at - 1];
     const double outer = measure.IndentOf(first);
     const double inner = measure.IndentOf(lines[at]);
-    if (at <= done || inner - outer <= kLeastIndent * first.size || EndsEarly(first, lines[at].firstWordWidth, measure))
+    // A display set in after a line has space before it; the rest of an item follows as closely as lines do.
+    const bool isSetApart = PitchBetween(first, lines[at]) > closest + kSamePitch;
+    if (at <= done || inner - outer <= kLeastIndent * first.size || isSetApart ||
+        EndsEarly(first, lines[at].firstWordWidth, measure))
       continue;
     const auto isInStretch = [&](const Line& line) {
       return BeginsAt(line, outer, measure) || BeginsAt(line, inner, measure);

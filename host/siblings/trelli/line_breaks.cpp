@@ -184,8 +184,11 @@ class Columns {
         if (!frames.IsUpright(line)) continue;
         const PassageLine& measure = line.measure;
         // The sum of both edges tells how far the line reaches beyond the edge that another one begins at.
-        if (!measure.isFixedPitch)
+        if (!measure.isFixedPitch) {
           lines_[{line.page, SizeOf(measure)}].push_back({measure.start, {measure.start + measure.end, block.node}});
+          double& reach = edges_[{line.page, SizeOf(measure), EdgeOf(measure.start)}];
+          reach = std::max(reach, measure.end);
+        }
         const int64_t first = BandOf(measure.place.baseline);
         for (int64_t band = first;
              band <= std::min(BandOf(measure.place.baseline + measure.place.size), first + kMostBands); ++band) {
@@ -224,11 +227,20 @@ class Columns {
     return nearest;
   }
 
+  /// How far the lines in type of the size of `line` reach that begin at `left`, as those of a column beside other text
+  /// do; none when none does.
+  std::optional<double> ReachAt(const RunLine& line, double left) const {
+    std::optional<double> reach;
+    for (int64_t edge = EdgeOf(left - kSameEdge); edge <= EdgeOf(left + kSameEdge); ++edge) {
+      const auto found = edges_.find({line.page, SizeOf(line.measure), edge});
+      if (found != edges_.end()) reach = std::max(reach.value_or(found->second), found->second);
+    }
+    return reach;
+  }
+
   /// How far the column reaches for the line of `block` whose block begins at `left`, as the lines of other blocks
   /// show that begin there or further left, in type of the size of the line's; none when none does.
   std::optional<double> ReachOf(const Node* block, const RunLine& line, double left) const {
-    // Lines that begin within half a point of one another begin at one edge.
-    constexpr double kSameEdge = 0.5;
     const auto found = lines_.find({line.page, SizeOf(line.measure)});
     if (found == lines_.end()) return std::nullopt;
     const auto& lines = found->second;
@@ -239,6 +251,16 @@ class Columns {
   }
 
  private:
+  /// Lines that begin within half a point of one another begin at one edge.
+  static constexpr double kSameEdge = 0.5;
+
+  /// The edges of lines are filed by the half point.
+  static int64_t EdgeOf(double start) {
+    constexpr double kLargest = 1e12;
+    return std::isfinite(start) ? static_cast<int64_t>(std::floor(std::clamp(start, -kLargest, kLargest) / kSameEdge))
+                                : 0;
+  }
+
   /// Sizes of type within a tenth of a point are one.
   static int64_t SizeOf(const PassageLine& line) {
     constexpr double kStep = 0.1;
@@ -254,6 +276,8 @@ class Columns {
   /// For each page and size of type, where its lines begin, in order, with the farthest that the sum of both edges of
   /// any line from there on to the left comes to.
   std::map<std::pair<int32_t, int64_t>, std::vector<std::pair<double, Farthest>>> lines_;
+  /// For each page, size of type and edge, how far the lines that begin there reach.
+  std::map<std::tuple<int32_t, int64_t, int64_t>, double> edges_;
   /// Where a line begins, and the next in order that is another block's.
   struct Start {
     double at = 0;
@@ -424,9 +448,13 @@ double RoomOf(const TextBlock& block, const RunLine& line, const std::map<int32_
   const double edge = leftEdges.at(line.page);
   const double left = std::min(end, edge + kSameEdge);
   double room = std::max(own, reaches.Of(block.node->parent, true, line.page, left, end));
+  // Beside other text, only the lines that begin where the block does show its column: those further left may span
+  // both.
   const auto limit = columnLimits.find(line.page);
   if (!line.measure.isFixedPitch && limit != columnLimits.end()) {
-    const std::optional<double> column = columns.ReachOf(block.node, line, edge);
+    const bool isBeside = std::isfinite(limit->second);
+    const std::optional<double> column =
+        isBeside ? columns.ReachAt(line, edge) : columns.ReachOf(block.node, line, edge);
     if (column && *column < limit->second) room = std::max(room, *column);
   }
   return besidePicture ? std::min(room, *besidePicture) : room;

@@ -13,6 +13,7 @@
 namespace host {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -592,6 +593,42 @@ TEST_F(TagwrightTest, BeginsAnItemAtEachNumberOfAList) {
     }
     EXPECT_THAT(TagPage(content, fonts), ElementsAre("L(" + items + ")"));
   }
+}
+
+TEST_F(TagwrightTest, BeginsAnItemAtEachLineOfLinesThatHangButNotAtProseAroundADisplay) {
+  const std::string fonts =
+      "/Resources << /Font << /F1 << /Subtype /Type1 /BaseFont /Helvetica >> "
+      "/M << /Subtype /Type1 /BaseFont /Courier >> >> >>";
+  const std::string column =
+      ShownText(72, 740, "The society reads the gauges along the river every morning and posts a map of every station");
+  // The forms of a synopsis: two hang, one for want of room, and a form reaches so near the edge that the name of
+  // the next would not have fit after it.
+  const std::vector<std::string> forms =
+      TagPage(column + ShownText(72, 700, "gauge [-a rounds] [-b bits] [-C comment] [-f output_file] [-m format]") +
+                  ShownText(120, 688, "[-O option] [-t kind]") +
+                  ShownText(72, 676,
+                            "gauge -c [-a rounds] [-C comment] [-f stationfile] [-P station] [-x] [-zz] [-q quiet] "
+                            "[-r rate] [-w]") +
+                  ShownText(72, 664, "gauge -l [-v]") +
+                  ShownText(72, 652, "gauge -Y find-stations [-O option] [-S station] [-T time] -s signature_file -f") +
+                  ShownText(120, 640, "allowed_signers_file") + ShownText(72, 628, "gauge -k [-u]"),
+              fonts);
+  EXPECT_THAT(forms, testing::IsSupersetOf({"P(gauge -l [-v])", "P(gauge -k [-u])",
+                                            "P(gauge -Y find-stations [-O option] [-S station] [-T time] -s "
+                                            "signature_file -f allowed_signers_file)"}));
+  // Prose whose line runs to the edge before a command set in, with space around it, and goes on after it.
+  const std::vector<std::string> prose = TagPage(
+      column +
+          ShownText(72, 728, "so that anyone can see how high the water stands; to read one gauge, type the command") +
+          ShownText(100, 712, "gauge -r mill", "/M 10") +
+          ShownText(72, 696,
+                    "The society will answer by printing the level of the gauge at the mill, and the level of") +
+          ShownText(72, 684,
+                    "the water at the mark that it keeps, so that anyone can see whether the water stands high.") +
+          ShownText(72, 672, "To read two gauges, type") + ShownText(100, 656, "gauge -r mill dam", "/M 10") +
+          ShownText(72, 640, "which prints both."),
+      fonts);
+  EXPECT_THAT(prose, Contains(HasSubstr("every station so that anyone")));
 }
 
 TEST_F(TagwrightTest, KeepsTheLinesOfAListingButNotOfTypewrittenProse) {
