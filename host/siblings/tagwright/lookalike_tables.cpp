@@ -44,6 +44,13 @@ std::optional<long> PageNumberOf(std::u16string_view cell) {
   return start == cell.npos ? std::nullopt : NumberOf(cell.substr(start));
 }
 
+/// Whether the text is the number of a section, such as "2", "10.3." or "10.3.9".
+bool IsSectionNumber(std::u16string_view text) {
+  if (text.ends_with(u'.')) text.remove_suffix(1);
+  return !text.empty() && IsDigit(text.front()) && IsDigit(text.back()) &&
+         std::ranges::all_of(text, [](char16_t c) { return IsDigit(c) || c == u'.'; }) && text.find(u"..") == text.npos;
+}
+
 /// Whether the text holds a word of two letters or more, as a title does and a formula's symbols do not.
 bool HasWord(std::u16string_view text) {
   return std::ranges::adjacent_find(text, [](char16_t a, char16_t b) { return IsLetter(a) && IsLetter(b); }) !=
@@ -57,7 +64,6 @@ bool IsFixedPitch(std::span<const Fragment> text, const std::vector<size_t>& cel
 /// Entries that end, in the last column, in a page number that never falls down the rows and grows, after a title;
 /// a table's head over such numbers names what they are.
 bool IsContentsList(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
-  // A long title crosses the gaps between the columns below it, as a head would: its row is an entry too.
   std::optional<long> previous;
   bool grows = false;
   size_t entries = 0;
@@ -65,15 +71,24 @@ bool IsContentsList(const PageContent& content, std::span<const Fragment> text, 
   for (const RowOfColumns& row : rows) {
     // A line with one cell is an entry's title that runs on, or the head of a part.
     if (std::ranges::count_if(row.columns, HasText) < 2) continue;
-    const std::optional<long> page = PageNumberOf(TextOfCell(content, text, row.columns.back()));
+    // The page number ends the last column. A long title crosses the gaps between the columns below it, as a head
+    // would, and may run on into that column: the number ends it there.
+    const auto last = std::ranges::find_if(row.columns.rbegin(), row.columns.rend(), HasText);
+    if (last != row.columns.rbegin() && !row.header) return false;
+    std::u16string ending = TextOfCell(content, text, *last);
+    if (last != row.columns.rbegin()) ending.erase(0, ending.find_last_not_of(u"0123456789") + 1);
+    const std::optional<long> page = PageNumberOf(ending);
     if (!page || (previous && *page < *previous)) return false;
     grows = grows || (previous && *page > *previous);
     previous = page;
     ++entries;
-    // The title stands in the cell before the number, in the type of the text around it: keys in fixed pitch before
-    // their numbers, or symbols, are a table's.
-    const auto title = std::ranges::find_if(row.columns.rbegin() + 1, row.columns.rend(), HasText);
-    titled += HasWord(TextOfCell(content, text, *title)) && !IsFixedPitch(text, *title) ? 1 : 0;
+    // The title stands in the cell before the number, after its section's number or in the type of the text around
+    // it: keys in fixed pitch before their numbers, or symbols, are a table's.
+    const auto title =
+        last == row.columns.rbegin() ? std::ranges::find_if(last + 1, row.columns.rend(), HasText) : last;
+    const std::u16string first = TextOfCell(content, text, *std::ranges::find_if(row.columns, HasText));
+    const bool numbered = IsSectionNumber(std::u16string_view(first).substr(0, first.find(u' ')));
+    titled += HasWord(TextOfCell(content, text, *title)) && (numbered || !IsFixedPitch(text, *title)) ? 1 : 0;
   }
   return entries >= kFewestRows && grows && 2 * titled > entries;
 }
