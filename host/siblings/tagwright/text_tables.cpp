@@ -10,6 +10,7 @@
 #include "host/pdf/content/text_flow.h"
 #include "host/siblings/tagwright/drawing_measures.h"
 #include "host/siblings/tagwright/lines.h"
+#include "host/siblings/tagwright/lookalike_tables.h"
 #include "host/siblings/tagwright/page_lines.h"
 #include "host/siblings/tagwright/point_index.h"
 
@@ -211,6 +212,9 @@ class TextTableFinder {
     if (std::ranges::count_if(rows, [](const FoundRow& row) { return row.FilledCells() >= 2; }) <
         static_cast<ptrdiff_t>(kFewestRows))
       return std::nullopt;
+    std::vector<RowOfColumns> cut;
+    for (const FoundRow& row : rows) cut.push_back({row.columns, row.header});
+    if (IsContentsWithoutLeaders(content_, text_, cut) || IsCodeInColumns(content_, text_, cut)) return std::nullopt;
     for (size_t column = 0; column < columns.size(); ++column) {
       if (IsRunningText(rows, column, columns[column])) return std::nullopt;
     }

@@ -193,6 +193,102 @@ TEST_F(TagwrightTables, KeepsTheRowsThatAProgramPrintsWithTheirNumbersAsATable) 
                                          "TD 4 Nevada | TD 9.2"));
 }
 
+TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
+  // A table of contents without leaders, one entry's title running on to a second line.
+  const std::vector<std::pair<std::string, std::string>> entries = {{"1 Introduction", "1"},
+                                                                    {"2 Loading the package", "2"},
+                                                                    {"3 Preconstructing command names", ""},
+                                                                    {"(or otherwise expanding arguments)", "2"},
+                                                                    {"4 Engine conditionals", "5"},
+                                                                    {"References", "17"}};
+  std::string contents;
+  for (size_t line = 0; line < entries.size(); ++line) {
+    const double y = 700 - 14 * static_cast<double>(line);
+    contents += Text(72, y, entries[line].first) + Number(400, y, entries[line].second);
+  }
+  // An index in two columns, whose entries end in their page numbers after a comma.
+  const std::vector<std::pair<std::string, std::string>> index = {{"abs, 37", "offset, 1558, 1559,"},
+                                                                  {"nonstandardGenericWithTrace-class", "1572, 1624"},
+                                                                  {"(TraceClasses), 1356", "old.packages, 2288"},
+                                                                  {"noquote, 395, 450", "oldClass, 276"},
+                                                                  {"norm, 312", "OlsonNames, 661"}};
+  std::string columns;
+  for (size_t line = 0; line < index.size(); ++line) {
+    const double y = 700 - 12 * static_cast<double>(line);
+    columns += Text(72, y, index[line].first) + Text(320, y, index[line].second);
+  }
+  // A documented source: the names that code defines stand in the margin, in fixed pitch as the code is, beside its
+  // numbered lines and the text that tells of them. The numbers are set small, in another type.
+  const std::vector<std::pair<std::string, std::string>> source = {
+      {"clist_new:N", "Internally, comma lists are just token lists."},
+      {"clist_new:c", "18114 cs_new_eq:NN clist_new:N tl_new:N"},
+      {"", "18115 {"},
+      {"", "18116 }"},
+      {"", "(End definition for clist_new:N.)"},
+      {"clist_const:Nn", "18117 cs_new_protected:Npn clist_const:Nn #1#2"},
+      {"clist_const:cn", "18118 { tl_const:Nx #1 }"},
+      {"", "18119 cs_generate_variant:Nn clist_const:Nn { c }"}};
+  std::string documented;
+  for (size_t line = 0; line < source.size(); ++line) {
+    const double y = 700 - 12 * static_cast<double>(line);
+    const std::string& text = source[line].second;
+    documented += Text(40, y, source[line].first, "/F5");
+    documented += text[0] >= '0' && text[0] <= '9'
+                      ? "BT /F1 7 Tf 140 " + std::to_string(y) + " Td (" + text.substr(0, 5) + ") Tj /F5 10 Tf (" +
+                            text.substr(5) + ") Tj ET\n"
+                      : Text(140, y, text);
+  }
+  // Numbered code whose numbers share their column with the names of what the lines below them define, which end
+  // where the numbers do.
+  const std::vector<std::string> code = {"DoEscape",  "|gdef|DoEscape#1{%",  "  |ifx#19%", "  |else",
+                                         "DoConvert", "|gdef|DoConvert#1{%", "  #1%",      "}%"};
+  std::string named;
+  for (size_t line = 0, number = 1831; line < code.size(); ++line) {
+    const double y = 700 - 12 * static_cast<double>(line);
+    if (code[line][0] == 'D') {
+      named += Text(166 - 6 * static_cast<double>(code[line].size()), y, code[line], "/F5");
+    } else {
+      named += ShownText(150, y, std::to_string(number++), "/F1 7") + Text(180, y, code[line], "/F5");
+    }
+  }
+  // Code in fixed pitch with its comments in a column of their own.
+  const std::vector<std::string> calls = {"f(A)", "do.call(\"f\", list(A))", "do.call(\"f\", list(A), envir = env)",
+                                          "do.call(f, list(A), envir = env)"};
+  std::string commented;
+  for (size_t line = 0; line < calls.size(); ++line) {
+    const double y = 700 - 12 * static_cast<double>(line);
+    commented += Text(72, y, calls[line], "/F5") + Text(320, y, "# " + std::to_string(2 << line), "/F5");
+  }
+  for (const std::string& page : {contents, columns, documented, named, commented})
+    EXPECT_THAT(TagPage(page), testing::Each(Not(HasSubstr("TD")))) << page.substr(0, 60);
+}
+
+TEST_F(TagwrightTables, KeepsTablesThatLookLikeContentsOrCode) {
+  // A header over years that grow down the rows, and colours named in fixed pitch.
+  std::string history = Text(72, 714, "Release", "/F2") + Text(320, 714, "Year", "/F2");
+  const char* releases[] = {"First draft", "Second edition", "Third edition"};
+  for (int row = 0; row < 3; ++row)
+    history += Text(72, 700 - 14 * row, releases[row]) + Number(345, 700 - 14 * row, std::to_string(1990 + 4 * row));
+  EXPECT_THAT(TagPage(history), ElementsAre("TH Release | TH Year", "TD First draft | TD 1990",
+                                            "TD Second edition | TD 1994", "TD Third edition | TD 1998"));
+  const std::pair<const char*, const char*> colours[] = {{"red", "#FF0000"}, {"green", "#00FF00"}, {"blue", "#0000FF"}};
+  std::string palette;
+  for (int row = 0; row < 3; ++row)
+    palette +=
+        Text(72, 700 - 12 * row, colours[row].first, "/F5") + Text(200, 700 - 12 * row, colours[row].second, "/F5");
+  EXPECT_THAT(TagPage(palette), ElementsAre("TD red | TD #FF0000", "TD green | TD #00FF00", "TD blue | TD #0000FF"));
+  // Commands in fixed pitch with the codes of their symbols, which count by one, in type as large as theirs.
+  const std::pair<const char*, const char*> symbols[] = {{"grave", "divorced"}, {"acute", "died"}, {"tilde", "leaf"}};
+  std::string codes;
+  for (int row = 0; row < 3; ++row) {
+    const double y = 700 - 12 * row;
+    codes += Text(72, y, symbols[row].first, "/F5") + Number(250, y, std::to_string(row)) +
+             Text(300, y, symbols[row].second, "/F5") + Number(450, y, std::to_string(99 + row));
+  }
+  EXPECT_THAT(TagPage(codes), ElementsAre("TD grave | TD 0 | TD divorced | TD 99", "TD acute | TD 1 | TD died | TD 100",
+                                          "TD tilde | TD 2 | TD leaf | TD 101"));
+}
+
 TEST_F(TagwrightTables, LeavesTheCasesOfAFormulaAsText) {
   // The pieces of a large brace, from a font that maps "a" to "d" to them, stand before the cases.
   PdfBuilder pdf;

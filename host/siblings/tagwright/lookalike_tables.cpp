@@ -1,0 +1,263 @@
+#include "host/siblings/tagwright/lookalike_tables.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/pdf/content/characters.h"
+#include "host/siblings/tagwright/page_lines.h"
+
+namespace host::tagwright {
+namespace {
+
+constexpr size_t kFewestRows = 3;
+/// In digits.
+constexpr size_t kLongestNumber = 6;
+
+bool HasText(const std::vector<size_t>& cell) { return !cell.empty(); }
+
+std::u16string_view Trimmed(std::u16string_view text) {
+  const size_t start = text.find_first_not_of(u' ');
+  if (start == text.npos) return {};
+  return text.substr(start, text.find_last_not_of(u' ') - start + 1);
+}
+
+/// The text of a cell, its fragments parted by a blank.
+std::u16string TextOfCell(const PageContent& content, std::span<const Fragment> text, const std::vector<size_t>& cell) {
+  std::u16string joined;
+  for (const size_t index : cell) joined += TextOf(content, text[index]) + u' ';
+  return std::u16string(Trimmed(joined));
+}
+
+/// The number of a run of digits, if that is all there is.
+std::optional<long> NumberOf(std::u16string_view digits) {
+  if (digits.empty() || digits.size() > kLongestNumber || !std::ranges::all_of(digits, IsDigit)) return std::nullopt;
+  long number = 0;
+  for (const char16_t digit : digits) number = 10 * number + (digit - u'0');
+  return number;
+}
+
+/// The page number that a contents entry's last cell holds, after leaders if it has any.
+std::optional<long> PageNumberOf(std::u16string_view cell) {
+  const size_t start = cell.find_first_not_of(u". ");
+  return start == cell.npos ? std::nullopt : NumberOf(cell.substr(start));
+}
+
+/// Whether the text is the number of a section, such as "2", "10.3." or "10.3.9".
+bool IsSectionNumber(std::u16string_view text) {
+  if (text.ends_with(u'.')) text.remove_suffix(1);
+  return !text.empty() && IsDigit(text.front()) && IsDigit(text.back()) &&
+         std::ranges::all_of(text, [](char16_t c) { return IsDigit(c) || c == u'.'; }) && text.find(u"..") == text.npos;
+}
+
+/// Whether the text holds a word of two letters or more, as a title does and a formula's symbols do not.
+bool HasWord(std::u16string_view text) {
+  return std::ranges::adjacent_find(text, [](char16_t a, char16_t b) { return IsLetter(a) && IsLetter(b); }) !=
+         text.end();
+}
+
+bool IsFixedPitch(std::span<const Fragment> text, const std::vector<size_t>& cell) {
+  return std::ranges::all_of(cell, [&](size_t index) { return text[index].monospace; });
+}
+
+/// Entries that end, in the last column, in a page number that never falls down the rows and grows, after a title;
+/// a table's head over such numbers names what they are.
+bool IsContentsList(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+  std::optional<long> previous;
+  bool grows = false;
+  size_t entries = 0;
+  size_t titled = 0;
+  for (const RowOfColumns& row : rows) {
+    // A line with one cell is an entry's title that runs on, or the head of a part.
+    if (std::ranges::count_if(row.columns, HasText) < 2) continue;
+    // The page number ends the last column. A long title crosses the gaps between the columns below it, as a head
+    // would, and may run on into that column: the number ends it there.
+    const auto last = std::ranges::find_if(row.columns.rbegin(), row.columns.rend(), HasText);
+    if (last != row.columns.rbegin() && !row.header) return false;
+    std::u16string ending = TextOfCell(content, text, *last);
+    if (last != row.columns.rbegin()) ending.erase(0, ending.find_last_not_of(u"0123456789") + 1);
+    const std::optional<long> page = PageNumberOf(ending);
+    if (!page || (previous && *page < *previous)) return false;
+    grows = grows || (previous && *page > *previous);
+    previous = page;
+    ++entries;
+    // The title stands in the cell before the number, after its section's number or in the type of the text around
+    // it: keys in fixed pitch before their numbers, or symbols, are a table's.
+    const auto title =
+        last == row.columns.rbegin() ? std::ranges::find_if(last + 1, row.columns.rend(), HasText) : last;
+    const std::u16string first = TextOfCell(content, text, *std::ranges::find_if(row.columns, HasText));
+    const bool numbered = IsSectionNumber(std::u16string_view(first).substr(0, first.find(u' ')));
+    titled += HasWord(TextOfCell(content, text, *title)) && (numbered || !IsFixedPitch(text, *title)) ? 1 : 0;
+  }
+  return entries >= kFewestRows && grows && 2 * titled > entries;
+}
+
+/// Whether the text ends in page numbers or their ranges after a comma, as an index entry does, or holds only such
+/// numbers, each followed by a comma, as the lines do that a long entry runs on to.
+bool EndsInIndexReference(std::u16string_view cell) {
+  const bool runsOn = !cell.empty() && cell.back() == u',';
+  if (runsOn) cell.remove_suffix(1);
+  const size_t tailStart = cell.find_last_not_of(u"0123456789\u2013-, ") + 1;
+  const std::u16string_view tail = cell.substr(tailStart);
+  if (!std::ranges::any_of(tail, IsDigit)) return false;
+  return tail.front() == u',' || tail.find(u", ") != tail.npos || (tailStart == 0 && runsOn);
+}
+
+/// Cells that end in index references, most of those in each of two columns or more.
+bool IsIndexInColumns(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+  size_t columnsOfEntries = 0;
+  for (size_t column = 0; column < rows.front().columns.size(); ++column) {
+    size_t filled = 0;
+    size_t entries = 0;
+    for (const RowOfColumns& row : rows) {
+      if (row.columns[column].empty()) continue;
+      ++filled;
+      entries += EndsInIndexReference(TextOfCell(content, text, row.columns[column])) ? 1 : 0;
+    }
+    columnsOfEntries += entries >= kFewestRows && 2 * entries >= filled ? 1 : 0;
+  }
+  return columnsOfEntries >= 2;
+}
+
+/// A number that leads a line of a listing, with the glyphs that follow it in its fragment.
+struct LineNumber {
+  long number = 0;
+  double size = 0;      ///< Of its type.
+  double codeSize = 0;  ///< Of the first glyph in fixed pitch after it.
+  size_t codeGlyphs = 0;
+  size_t otherGlyphs = 0;
+
+  /// Counts the glyphs from `first` to `end` that are set in fixed pitch, and the others, but blanks.
+  void Count(const PageContent& content, uint32_t first, uint32_t end) {
+    for (uint32_t index = first; index < end; ++index) {
+      const Glyph& glyph = content.glyphs[index];
+      if (content.IsBlank(glyph)) continue;
+      if (!IsCode(content, glyph)) {
+        ++otherGlyphs;
+        continue;
+      }
+      if (codeGlyphs++ == 0) codeSize = content.RunOf(glyph).style.size;
+    }
+  }
+
+  /// Most of the line is code, in type larger than the number's: a listing's numbers are set small beside it.
+  bool NumbersCode() const { return codeGlyphs > otherGlyphs && codeSize > size && !SameSize(codeSize, size); }
+};
+
+/// The number that leads the fragment, set in a type other than fixed pitch, as a listing's line numbers are and the
+/// numbers that a program prints in its rows are not, and what follows it there.
+std::optional<LineNumber> LineNumberOf(const PageContent& content, const Fragment& fragment) {
+  LineNumber line;
+  std::u16string digits;
+  uint32_t index = fragment.firstGlyph;
+  for (; index < fragment.endGlyph; ++index) {
+    const Glyph& glyph = content.glyphs[index];
+    const std::u16string_view characters = content.TextOf(glyph);
+    if (characters.empty() || !std::ranges::all_of(characters, IsDigit) || IsCode(content, glyph)) break;
+    digits += characters;
+    line.size = content.RunOf(glyph).style.size;
+  }
+  const std::optional<long> number = NumberOf(digits);
+  if (!number) return std::nullopt;
+  line.number = *number;
+  line.Count(content, index, fragment.endGlyph);
+  return line;
+}
+
+/// Numbers that count their rows by one in the first column that a number leads, most of them before code, with
+/// nothing before them but names in fixed pitch. The rows without a number are running text about the code; a line
+/// of code may hold what a tool reads out of it too, as the guards of a documented source do, or be nothing else.
+bool IsNumberedCode(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+  std::optional<size_t> numbers;
+  std::optional<double> numberSize;
+  std::optional<long> previous;
+  size_t numbered = 0;
+  size_t code = 0;
+  size_t named = 0;
+  for (const RowOfColumns& row : rows) {
+    if (row.header) continue;
+    const std::vector<size_t>& margin = row.columns.front();
+    named += margin.size() == 1 && text[margin.front()].monospace ? 1 : 0;
+    for (size_t column = 0; column < row.columns.size(); ++column) {
+      const std::vector<size_t>& cell = row.columns[column];
+      if (cell.empty()) continue;
+      const Fragment& first = text[cell.front()];
+      // Line numbers are all of one size; a heading's number is larger.
+      std::optional<LineNumber> number = LineNumberOf(content, first);
+      if (number && numberSize && !SameSize(*numberSize, number->size)) number.reset();
+      if (!number) {
+        // A name in the margin, or the row holds no number.
+        if (cell.size() == 1 && first.monospace) continue;
+        break;
+      }
+      if ((numbers && *numbers != column) || (previous && number->number != *previous + 1)) return false;
+      numbers = column;
+      numberSize = number->size;
+      previous = number->number;
+      ++numbered;
+      for (const std::vector<size_t>& after : row.columns.subspan(column)) {
+        for (const size_t index : after) {
+          if (index != cell.front()) number->Count(content, text[index].firstGlyph, text[index].endGlyph);
+        }
+      }
+      code += number->NumbersCode() ? 1 : 0;
+      break;
+    }
+  }
+  // The names in a documented source's margin tell it as its numbers do, where a few lines of code stand between
+  // runs of text; two lines are the fewest that a count by one shows in.
+  const size_t names = numbers && *numbers > 0 ? named : 0;
+  return code >= 2 && code + names >= kFewestRows && 2 * code > numbered;
+}
+
+/// Whether the fragment begins with a mark that opens a comment in a programming language, standing apart from what
+/// follows it by a blank or a gap as wide.
+bool StartsWithCommentMark(const PageContent& content, const Fragment& fragment) {
+  constexpr double kNarrowestBlank = 0.2;  // In ems.
+  std::u16string mark;
+  for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph; ++index) {
+    const Glyph& glyph = content.glyphs[index];
+    const bool apart =
+        content.IsBlank(glyph) ||
+        (index > fragment.firstGlyph && glyph.start - content.glyphs[index - 1].end >= kNarrowestBlank * fragment.size);
+    if (apart) break;
+    mark += content.TextOf(glyph);
+  }
+  constexpr std::u16string_view kMarks[] = {u"#", u"%", u"//", u"/*", u"--", u";"};
+  return std::ranges::find(kMarks, mark) != std::end(kMarks);
+}
+
+/// Code in fixed pitch, all of it, with a column after the first whose every cell is a comment.
+bool IsCodeWithComments(const PageContent& content, std::span<const Fragment> text,
+                        std::span<const RowOfColumns> rows) {
+  if (!std::ranges::all_of(rows, [&](const RowOfColumns& row) {
+        return std::ranges::all_of(row.columns, [&](const auto& cell) { return IsFixedPitch(text, cell); });
+      }))
+    return false;
+  for (size_t column = 1; column < rows.front().columns.size(); ++column) {
+    size_t comments = 0;
+    bool all = true;
+    for (const RowOfColumns& row : rows) {
+      if (row.columns[column].empty()) continue;
+      const bool comment = StartsWithCommentMark(content, text[row.columns[column].front()]);
+      all = all && comment;
+      comments += comment ? 1 : 0;
+    }
+    if (all && comments >= kFewestRows) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragment> text,
+                              std::span<const RowOfColumns> rows) {
+  return !rows.empty() && (IsContentsList(content, text, rows) || IsIndexInColumns(content, text, rows));
+}
+
+bool IsCodeInColumns(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+  return !rows.empty() && (IsNumberedCode(content, text, rows) || IsCodeWithComments(content, text, rows));
+}
+
+}  // namespace host::tagwright

@@ -1,0 +1,29 @@
+// Text that stands in rows and columns as a table's does, and is no table: the entries of a contents list or of an
+// index, and code in columns of its own.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "host/siblings/tagwright/fragments.h"
+
+namespace host::tagwright {
+
+/// A row of text in columns, as the finder of tables cut it.
+struct RowOfColumns {
+  std::span<const std::vector<size_t>> columns;  ///< The fragments of each column, by their index in the text.
+  bool header = false;                           ///< Its text heads the columns below.
+};
+
+/// Entries set without leaders: rows that end in the last column in page numbers that never fall and grow down
+/// them, each after the words of a title, as a table of contents has them; or cells in more than one column that end
+/// in their page numbers after a comma, as the entries of an index do.
+bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragment> text,
+                              std::span<const RowOfColumns> rows);
+
+/// Numbered code: numbers set small, and not in fixed pitch, that count the lines they stand on by one before code
+/// in fixed pitch, with only names in fixed pitch before them, as the margin of a documented source holds them, and
+/// running text on the rows between; or code in fixed pitch with its comments in a column of their own.
+bool IsCodeInColumns(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows);
+
+}  // namespace host::tagwright
