@@ -180,6 +180,43 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
   EXPECT_THAT(TagPage(diagram), testing::Each(Not(HasSubstr("TD"))));
 }
 
+TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
+  // Terms in fixed pitch beside their descriptions, one of which wraps, and notes in a margin beside their text.
+  const std::vector<std::pair<std::string, std::string>> terms = {
+      {"x", "an object to be tested: the default method handles"},
+      {"", "atomic vectors, lists and pairlists."},
+      {"recursive", "logical: should it be applied to lists?"},
+      {"value", "a suitable index vector for use with x."}};
+  const std::vector<std::pair<std::string, std::string>> notes = {
+      {"v3.18", "leveldown"},
+      {"", "The index is moved down by one sectioning level."},
+      {"v3.18", "notoc, nottotoc, plainheading"},
+      {"", "The index does not receive an entry in the contents."},
+      {"v3.20", "standardlevel"},
+      {"", "The index is at the usual sectioning level, as before."}};
+  for (const auto& [rows, font] : {std::pair{terms, "/F5"}, std::pair{notes, "/F1"}}) {
+    std::string list;
+    for (size_t row = 0; row < rows.size(); ++row) {
+      const double y = 700 - 12 * static_cast<double>(row);
+      list += Text(72, y, rows[row].first, font) + Text(150, y, rows[row].second);
+    }
+    EXPECT_THAT(TagPage(list), testing::Each(Not(HasSubstr("TD")))) << rows[0].first;
+    // Under a head that says what each column holds, the rows are a table.
+    EXPECT_THAT(TagPage(Text(72, 712, "Name", "/F2") + Text(150, 712, "Meaning", "/F2") + list),
+                testing::Contains("TH Name | TH Meaning"))
+        << rows[0].first;
+  }
+  // One letter set twice side by side, as examples compared are.
+  const std::vector<std::string> letter = {"Joanna Public", "1 Hillside", "Dear Madam Chair,",
+                                           "The last general meeting was a year ago."};
+  std::string letters;
+  for (size_t row = 0; row < letter.size(); ++row) {
+    const double y = 700 - 12 * static_cast<double>(row);
+    letters += Text(72, y, letter[row]) + Text(320, y, letter[row]);
+  }
+  EXPECT_THAT(TagPage(letters), testing::Each(Not(HasSubstr("TD"))));
+}
+
 TEST_F(TagwrightTables, KeepsTheRowsThatAProgramPrintsWithTheirNumbersAsATable) {
   // Courier is 6 points wide at 10 points.
   const std::vector<std::pair<std::string, std::string>> printed = {

@@ -1,0 +1,124 @@
+#include "host/siblings/tagwright/set_beside.h"
+
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "host/pdf/content/characters.h"
+#include "host/pdf/content/text_flow.h"
+#include "host/siblings/tagwright/page_lines.h"
+
+namespace host::tagwright {
+namespace {
+
+/// A line of this many words reads as a phrase, as a description does; a name or a value has fewer.
+constexpr size_t kPhraseWords = 3;
+
+/// The fragment's text, with the blanks between its words that its glyphs may only show as gaps.
+std::u16string ReadOf(const PageContent& content, const Fragment& fragment) {
+  std::vector<uint32_t> glyphs(fragment.endGlyph - fragment.firstGlyph);
+  std::iota(glyphs.begin(), glyphs.end(), fragment.firstGlyph);
+  std::u16string text;
+  for (const TextPiece& piece : ReadPassage(content, glyphs).pieces) text += piece.text;
+  return text;
+}
+
+/// Stretches between blanks that hold a letter.
+size_t WordsOf(const std::u16string& text) {
+  size_t words = 0;
+  bool letter = false;
+  for (const char16_t character : text) {
+    if (IsSpace(character)) {
+      words += letter ? 1 : 0;
+      letter = false;
+    } else {
+      letter = letter || IsLetter(character);
+    }
+  }
+  return words + (letter ? 1 : 0);
+}
+
+/// Of each line of the cell's text, from the top, how many words it holds.
+std::vector<size_t> WordsOnLines(const PageContent& content, const FoundCell& cell) {
+  std::vector<size_t> lines;
+  const Fragment* previous = nullptr;
+  for (const Fragment& fragment : cell.text) {
+    const size_t words = WordsOf(ReadOf(content, fragment));
+    if (previous != nullptr && OnSameLine(*previous, fragment)) {
+      lines.back() += words;
+    } else {
+      lines.push_back(words);
+    }
+    previous = &fragment;
+  }
+  return lines;
+}
+
+/// Whether most of the lines read as phrases.
+bool ArePhrases(const std::vector<size_t>& lines) {
+  const auto phrases = std::ranges::count_if(lines, [](size_t words) { return words >= kPhraseWords; });
+  return 2 * static_cast<size_t>(phrases) > lines.size();
+}
+
+/// Whether most lines of the column, in the cells of that column alone, read as phrases.
+bool HoldsPhrases(const PageContent& content, const FoundTable& table, int32_t column) {
+  std::vector<size_t> lines;
+  for (const FoundCell& cell : table.cells) {
+    if (cell.column != column || cell.colSpan != 1) continue;
+    std::ranges::copy(WordsOnLines(content, cell), std::back_inserter(lines));
+  }
+  return ArePhrases(lines);
+}
+
+/// Terms beside their descriptions: a column of names, marks or numbers before one of phrases, with no header that
+/// says what either holds. Rows at the top whose second column holds a phrase are no header but entries, taken for a
+/// header where a term reaches further right than those below it.
+bool IsTermList(const PageContent& content, const FoundTable& table) {
+  if (table.columnCount != 2) return false;
+  const bool headed = table.headerRows > 0 && std::ranges::none_of(table.cells, [&](const FoundCell& cell) {
+                        return cell.row < table.headerRows && (cell.column == 1 || cell.colSpan > 1) &&
+                               ArePhrases(WordsOnLines(content, cell));
+                      });
+  return !headed && HoldsPhrases(content, table, 1) && !HoldsPhrases(content, table, 0);
+}
+
+/// The words of the cell, each after one blank.
+std::u16string WordsOfCell(const PageContent& content, const FoundCell& cell) {
+  std::u16string words;
+  for (const Fragment& fragment : cell.text) {
+    bool blank = true;
+    for (const char16_t character : ReadOf(content, fragment)) {
+      if (!IsSpace(character) && blank) words += u' ';
+      if (!IsSpace(character)) words += character;
+      blank = IsSpace(character);
+    }
+  }
+  return words;
+}
+
+/// Each row that holds text in more than one column holds the same words, with letters, in each of them.
+bool RepeatsItsText(const PageContent& content, const FoundTable& table) {
+  bool letters = false;
+  for (auto first = table.cells.begin(); first != table.cells.end();) {
+    const auto end =
+        std::find_if(first, table.cells.end(), [&](const FoundCell& cell) { return cell.row != first->row; });
+    std::vector<std::u16string> filled;
+    for (auto cell = first; cell != end; ++cell) {
+      if (!cell->text.empty()) filled.push_back(WordsOfCell(content, *cell));
+    }
+    if (filled.size() > 1 && std::ranges::count(filled, filled.front()) != std::ssize(filled)) return false;
+    letters = letters || (filled.size() > 1 && std::ranges::any_of(filled.front(), IsLetter));
+    first = end;
+  }
+  return letters;
+}
+
+}  // namespace
+
+bool IsTextSetBeside(const PageContent& content, const FoundTable& table) {
+  return IsTermList(content, table) || RepeatsItsText(content, table);
+}
+
+}  // namespace host::tagwright
