@@ -56,32 +56,54 @@ std::vector<size_t> WordsOnLines(const PageContent& content, const FoundCell& ce
   return lines;
 }
 
-/// Whether most of the lines read as phrases.
-bool ArePhrases(const std::vector<size_t>& lines) {
-  const auto phrases = std::ranges::count_if(lines, [](size_t words) { return words >= kPhraseWords; });
-  return 2 * static_cast<size_t>(phrases) > lines.size();
+/// Whether a line of the cell reads as a phrase.
+bool IsPhrase(const PageContent& content, const FoundCell& cell) {
+  return std::ranges::any_of(WordsOnLines(content, cell), [](size_t words) { return words >= kPhraseWords; });
 }
 
-/// Whether most lines of the column, in the cells of that column alone, read as phrases.
+/// Whether most of the cells of the column that hold text, in that column alone, read as phrases.
 bool HoldsPhrases(const PageContent& content, const FoundTable& table, int32_t column) {
-  std::vector<size_t> lines;
+  size_t filled = 0;
+  size_t phrases = 0;
   for (const FoundCell& cell : table.cells) {
-    if (cell.column != column || cell.colSpan != 1) continue;
-    std::ranges::copy(WordsOnLines(content, cell), std::back_inserter(lines));
+    if (cell.column != column || cell.colSpan != 1 || cell.text.empty()) continue;
+    ++filled;
+    phrases += IsPhrase(content, cell) ? 1 : 0;
   }
-  return ArePhrases(lines);
+  return 2 * phrases > filled;
+}
+
+/// Whether the letters of the first row are all capitals, and some below it are not, as a head in capitals stands.
+bool IsHeadedInCapitals(const PageContent& content, const FoundTable& table) {
+  bool capitals = false;
+  bool lowercase = false;
+  for (const FoundCell& cell : table.cells) {
+    for (const Fragment& fragment : cell.text) {
+      for (const char16_t character : ReadOf(content, fragment)) {
+        if (cell.row == 0 && IsLowercase(character)) return false;
+        capitals = capitals || (cell.row == 0 && IsUppercase(character));
+        lowercase = lowercase || (cell.row > 0 && IsLowercase(character));
+      }
+    }
+  }
+  return capitals && lowercase;
+}
+
+/// Whether rows at the top say what the columns hold: a first row in bold or in capitals, or rows taken for a header
+/// whose second column holds no phrase. Those whose second column holds a phrase are entries, taken for a header where
+/// a term reaches further right than those below it.
+bool IsHeaded(const PageContent& content, const FoundTable& table) {
+  if (IsHeadedInBold(table) || IsHeadedInCapitals(content, table)) return true;
+  return table.headerRows > 0 && std::ranges::none_of(table.cells, [&](const FoundCell& cell) {
+           return cell.row < table.headerRows && (cell.column == 1 || cell.colSpan > 1) && IsPhrase(content, cell);
+         });
 }
 
 /// Terms beside their descriptions: a column of names, marks or numbers before one of phrases, with no header that
-/// says what either holds. Rows at the top whose second column holds a phrase are no header but entries, taken for a
-/// header where a term reaches further right than those below it.
+/// says what either holds.
 bool IsTermList(const PageContent& content, const FoundTable& table) {
-  if (table.columnCount != 2) return false;
-  const bool headed = table.headerRows > 0 && std::ranges::none_of(table.cells, [&](const FoundCell& cell) {
-                        return cell.row < table.headerRows && (cell.column == 1 || cell.colSpan > 1) &&
-                               ArePhrases(WordsOnLines(content, cell));
-                      });
-  return !headed && HoldsPhrases(content, table, 1) && !HoldsPhrases(content, table, 0);
+  return table.columnCount == 2 && HoldsPhrases(content, table, 1) && !HoldsPhrases(content, table, 0) &&
+         !IsHeaded(content, table);
 }
 
 /// The words of the cell, each after one blank.
