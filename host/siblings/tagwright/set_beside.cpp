@@ -4,6 +4,7 @@
 #include <iterator>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/pdf/content/characters.h"
@@ -137,10 +138,41 @@ bool RepeatsItsText(const PageContent& content, const FoundTable& table) {
   return letters;
 }
 
+/// Whether the words end in the number of a page that they refer to, or a range of pages, after a word or after other
+/// such numbers, as an entry of an index does; a number alone is none.
+bool EndsInPageNumbers(std::u16string_view words) {
+  const auto isNumber = [](std::u16string_view word) {
+    while (!word.empty() && word.back() == u',') word.remove_suffix(1);
+    return !word.empty() && IsDigit(word.front()) && IsDigit(word.back()) &&
+           std::ranges::all_of(word, [](char16_t c) { return IsDigit(c) || c == u'\u2013' || c == u'-'; });
+  };
+  const size_t blank = words.find_last_of(u' ');
+  if (blank == words.npos || blank == 0 || !isNumber(words.substr(blank + 1))) return false;
+  const std::u16string_view before = words.substr(0, blank);
+  return before.back() == u',' || std::ranges::any_of(before, IsLetter);
+}
+
+/// An index set in columns beside each other: with no header over them, and in two or more of them, most entries end
+/// in page numbers.
+bool IsIndex(const PageContent& content, const FoundTable& table) {
+  if (table.headerRows > 0) return false;
+  std::vector<size_t> filled(table.columnCount);
+  std::vector<size_t> entries(table.columnCount);
+  for (const FoundCell& cell : table.cells) {
+    if (cell.colSpan != 1 || cell.text.empty()) continue;
+    ++filled[cell.column];
+    entries[cell.column] += EndsInPageNumbers(WordsOfCell(content, cell)) ? 1 : 0;
+  }
+  ptrdiff_t columns = 0;
+  for (int32_t column = 0; column < table.columnCount; ++column)
+    columns += 2 * entries[column] > filled[column] ? 1 : 0;
+  return columns >= 2;
+}
+
 }  // namespace
 
 bool IsTextSetBeside(const PageContent& content, const FoundTable& table) {
-  return IsTermList(content, table) || RepeatsItsText(content, table);
+  return IsTermList(content, table) || RepeatsItsText(content, table) || IsIndex(content, table);
 }
 
 }  // namespace host::tagwright

@@ -215,6 +215,17 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
     letters += Text(72, y, letter[row]) + Text(320, y, letter[row]);
   }
   EXPECT_THAT(TagPage(letters), testing::Each(Not(HasSubstr("TD"))));
+  // An index whose entries run down two columns, ending in their pages.
+  const std::vector<std::pair<std::string, std::string>> index = {{"abline, 812", "mapply, 357"},
+                                                                  {"abs, 96, 1220", "match, 82, 175"},
+                                                                  {"acf, 1420", "matrix, 384"},
+                                                                  {"1501, 1533", "max, 386"}};
+  std::string entries;
+  for (size_t row = 0; row < index.size(); ++row) {
+    const double y = 700 - 12 * static_cast<double>(row);
+    entries += Text(72, y, index[row].first) + Text(320, y, index[row].second);
+  }
+  EXPECT_THAT(TagPage(entries), testing::Each(Not(HasSubstr("TD"))));
 }
 
 TEST_F(TagwrightTables, KeepsTheRowsThatAProgramPrintsWithTheirNumbersAsATable) {
