@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,20 @@ std::vector<size_t> WordsOnLines(const PageContent& content, const FoundCell& ce
   return lines;
 }
 
+/// The words of the cell, each after one blank.
+std::u16string WordsOfCell(const PageContent& content, const FoundCell& cell) {
+  std::u16string words;
+  for (const Fragment& fragment : cell.text) {
+    bool blank = true;
+    for (const char16_t character : ReadOf(content, fragment)) {
+      if (!IsSpace(character) && blank) words += u' ';
+      if (!IsSpace(character)) words += character;
+      blank = IsSpace(character);
+    }
+  }
+  return words;
+}
+
 /// Whether a line of the cell reads as a phrase.
 bool IsPhrase(const PageContent& content, const FoundCell& cell) {
   return std::ranges::any_of(WordsOnLines(content, cell), [](size_t words) { return words >= kPhraseWords; });
@@ -100,25 +115,31 @@ bool IsHeaded(const PageContent& content, const FoundTable& table) {
          });
 }
 
-/// Terms beside their descriptions: a column of names, marks or numbers before one of phrases, with no header that
-/// says what either holds.
-bool IsTermList(const PageContent& content, const FoundTable& table) {
-  return table.columnCount == 2 && HoldsPhrases(content, table, 1) && !HoldsPhrases(content, table, 0) &&
-         !IsHeaded(content, table);
+/// Whether most descriptions of the second column hold two words or more, and more than their terms in the first.
+bool DescribesItsTerms(const PageContent& content, const FoundTable& table) {
+  std::vector<size_t> terms(table.rowCount);
+  std::vector<std::optional<size_t>> descriptions(table.rowCount);
+  for (const FoundCell& cell : table.cells) {
+    if (cell.colSpan != 1 || cell.text.empty()) continue;
+    const size_t words = WordsOf(WordsOfCell(content, cell));
+    if (cell.column == 0) terms[cell.row] = words;
+    if (cell.column == 1) descriptions[cell.row] = words;
+  }
+  size_t filled = 0;
+  size_t described = 0;
+  for (int32_t row = 0; row < table.rowCount; ++row) {
+    if (!descriptions[row]) continue;
+    ++filled;
+    described += *descriptions[row] >= 2 && *descriptions[row] > terms[row] ? 1 : 0;
+  }
+  return 2 * described > filled;
 }
 
-/// The words of the cell, each after one blank.
-std::u16string WordsOfCell(const PageContent& content, const FoundCell& cell) {
-  std::u16string words;
-  for (const Fragment& fragment : cell.text) {
-    bool blank = true;
-    for (const char16_t character : ReadOf(content, fragment)) {
-      if (!IsSpace(character) && blank) words += u' ';
-      if (!IsSpace(character)) words += character;
-      blank = IsSpace(character);
-    }
-  }
-  return words;
+/// Terms beside their descriptions: a column of names, marks or numbers before one of phrases, or of descriptions
+/// longer than their terms, with no header that says what either holds.
+bool IsTermList(const PageContent& content, const FoundTable& table) {
+  return table.columnCount == 2 && !HoldsPhrases(content, table, 0) &&
+         (HoldsPhrases(content, table, 1) || DescribesItsTerms(content, table)) && !IsHeaded(content, table);
 }
 
 /// Each row that holds text in more than one column holds the same words, with letters, in each of them.

@@ -194,7 +194,10 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
       {"", "The index does not receive an entry in the contents."},
       {"v3.20", "standardlevel"},
       {"", "The index is at the usual sectioning level, as before."}};
-  for (const auto& [rows, font] : {std::pair{terms, "/F5"}, std::pair{notes, "/F1"}}) {
+  // Terms whose descriptions are short, but longer than they are.
+  const std::vector<std::pair<std::string, std::string>> formats = {
+      {"bz2", "bzip archive"}, {"gz", "gzip archive"}, {"tar", "tape archive"}, {"zip", "zip archive"}};
+  for (const auto& [rows, font] : {std::pair{terms, "/F5"}, std::pair{notes, "/F1"}, std::pair{formats, "/F5"}}) {
     std::string list;
     for (size_t row = 0; row < rows.size(); ++row) {
       const double y = 700 - 12 * static_cast<double>(row);
@@ -206,6 +209,12 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
                 testing::Contains("TH Name | TH Meaning"))
         << rows[0].first;
   }
+  // Names beside names are a table, head or none.
+  std::string classes;
+  for (const auto& [row, names] : std::vector<std::pair<int, std::string>>{{0, "article"}, {1, "report"}, {2, "book"}})
+    classes += Text(72, 700 - 12 * row, names) + Text(150, 700 - 12 * row, "scr" + names);
+  EXPECT_THAT(TagPage(classes),
+              ElementsAre("TD article | TD scrarticle", "TD report | TD scrreport", "TD book | TD scrbook"));
   // One letter set twice side by side, as examples compared are.
   const std::vector<std::string> letter = {"Joanna Public", "1 Hillside", "Dear Madam Chair,",
                                            "The last general meeting was a year ago."};
