@@ -160,17 +160,18 @@ bool RepeatsItsText(const PageContent& content, const FoundTable& table) {
 }
 
 /// Whether the words end in the number of a page that they refer to, or a range of pages, after a word or after other
-/// such numbers, as an entry of an index does; a number alone is none.
+/// such numbers, as an entry of an index does, or in one with a comma after it, as the pages of an entry that runs on
+/// to the next line do; a number alone is none.
 bool EndsInPageNumbers(std::u16string_view words) {
-  const auto isNumber = [](std::u16string_view word) {
-    while (!word.empty() && word.back() == u',') word.remove_suffix(1);
-    return !word.empty() && IsDigit(word.front()) && IsDigit(word.back()) &&
-           std::ranges::all_of(word, [](char16_t c) { return IsDigit(c) || c == u'\u2013' || c == u'-'; });
-  };
   const size_t blank = words.find_last_of(u' ');
-  if (blank == words.npos || blank == 0 || !isNumber(words.substr(blank + 1))) return false;
-  const std::u16string_view before = words.substr(0, blank);
-  return before.back() == u',' || std::ranges::any_of(before, IsLetter);
+  std::u16string_view last = words.substr(blank == words.npos ? 0 : blank + 1);
+  const bool goesOn = !last.empty() && last.back() == u',';
+  if (goesOn) last.remove_suffix(1);
+  if (last.empty() || !IsDigit(last.front()) || !IsDigit(last.back()) ||
+      !std::ranges::all_of(last, [](char16_t c) { return IsDigit(c) || c == u'\u2013' || c == u'-'; }))
+    return false;
+  const std::u16string_view before = words.substr(0, blank == words.npos ? 0 : blank);
+  return goesOn || (!before.empty() && (before.back() == u',' || std::ranges::any_of(before, IsLetter)));
 }
 
 /// An index set in columns beside each other: with no header over them, and in two or more of them, most entries end
