@@ -10,6 +10,7 @@
 
 #include "host/pdf/content/characters.h"
 #include "host/pdf/content/text_flow.h"
+#include "host/siblings/tagwright/drawing_measures.h"
 #include "host/siblings/tagwright/page_lines.h"
 
 namespace host::tagwright {
@@ -159,6 +160,21 @@ bool RepeatsItsText(const PageContent& content, const FoundTable& table) {
   return letters;
 }
 
+/// Whether a rule inside the table runs along most of its width or height, as those that part the rows and columns of
+/// a table do; rules above and below it and a box around the text of one cell, as a note's in a margin, are none. Text
+/// whose rules part it into cells is a table.
+bool IsRuledWithin(const PageContent& content, const FoundTable& table) {
+  const Rect& within = table.box;
+  return std::ranges::any_of(table.drawings, [&](uint32_t index) {
+    const Rect& box = content.drawings[index].box;
+    const Point centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
+    return (box.Height() <= kThickestLine && 2 * box.Width() > within.Width() && centre.y > within.y0 &&
+            centre.y < within.y1) ||
+           (box.Width() <= kThickestLine && 2 * box.Height() > within.Height() && centre.x > within.x0 &&
+            centre.x < within.x1);
+  });
+}
+
 /// Whether the words end in the number of a page that they refer to, or a range of pages, after a word or after other
 /// such numbers, as an entry of an index does, or in one with a comma after it, as the pages of an entry that runs on
 /// to the next line do; a number alone is none.
@@ -194,7 +210,8 @@ bool IsIndex(const PageContent& content, const FoundTable& table) {
 }  // namespace
 
 bool IsTextSetBeside(const PageContent& content, const FoundTable& table) {
-  return IsTermList(content, table) || RepeatsItsText(content, table) || IsIndex(content, table);
+  if (RepeatsItsText(content, table)) return true;
+  return !IsRuledWithin(content, table) && (IsTermList(content, table) || IsIndex(content, table));
 }
 
 }  // namespace host::tagwright

@@ -198,12 +198,23 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
   const std::vector<std::pair<std::string, std::string>> formats = {
       {"bz2", "bzip archive"}, {"gz", "gzip archive"}, {"tar", "tape archive"}, {"zip", "zip archive"}};
   for (const auto& [rows, font] : {std::pair{terms, "/F5"}, std::pair{notes, "/F1"}, std::pair{formats, "/F5"}}) {
-    std::string list;
-    for (size_t row = 0; row < rows.size(); ++row) {
-      const double y = 700 - 12 * static_cast<double>(row);
-      list += Text(72, y, rows[row].first, font) + Text(150, y, rows[row].second);
-    }
+    // As wide as the table or less: Helvetica's letters are wider than 4 points at 10 points.
+    size_t longest = 0;
+    for (const auto& row : rows) longest = std::max(longest, row.second.size());
+    const double ruleEnd = 150 + 4 * static_cast<double>(longest);
+    const auto listed = [&](double pitch, bool ruled) {
+      std::string list;
+      for (size_t row = 0; row < rows.size(); ++row) {
+        const double y = 700 - pitch * static_cast<double>(row);
+        list += Text(72, y, rows[row].first, font) + Text(150, y, rows[row].second);
+        if (ruled && row > 0) list += Line(72, y + pitch / 2 + 3, ruleEnd, y + pitch / 2 + 3);
+      }
+      return list;
+    };
+    const std::string list = listed(12, false);
     EXPECT_THAT(TagPage(list), testing::Each(Not(HasSubstr("TD")))) << rows[0].first;
+    // Rules that part the rows make them a table, as they do a ruled table whose other rules are missing.
+    EXPECT_THAT(TagPage(listed(14, true)), testing::Contains(HasSubstr("TD"))) << rows[0].first;
     // Under a head that says what each column holds, the rows are a table.
     EXPECT_THAT(TagPage(Text(72, 712, "Name", "/F2") + Text(150, 712, "Meaning", "/F2") + list),
                 testing::Contains("TH Name | TH Meaning"))
