@@ -93,33 +93,6 @@ bool IsContentsList(const PageContent& content, std::span<const Fragment> text, 
   return entries >= kFewestRows && grows && 2 * titled > entries;
 }
 
-/// Whether the text ends in page numbers or their ranges after a comma, as an index entry does, or holds only such
-/// numbers, each followed by a comma, as the lines do that a long entry runs on to.
-bool EndsInIndexReference(std::u16string_view cell) {
-  const bool runsOn = !cell.empty() && cell.back() == u',';
-  if (runsOn) cell.remove_suffix(1);
-  const size_t tailStart = cell.find_last_not_of(u"0123456789\u2013-, ") + 1;
-  const std::u16string_view tail = cell.substr(tailStart);
-  if (!std::ranges::any_of(tail, IsDigit)) return false;
-  return tail.front() == u',' || tail.find(u", ") != tail.npos || (tailStart == 0 && runsOn);
-}
-
-/// Cells that end in index references, most of those in each of two columns or more.
-bool IsIndexInColumns(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
-  size_t columnsOfEntries = 0;
-  for (size_t column = 0; column < rows.front().columns.size(); ++column) {
-    size_t filled = 0;
-    size_t entries = 0;
-    for (const RowOfColumns& row : rows) {
-      if (row.columns[column].empty()) continue;
-      ++filled;
-      entries += EndsInIndexReference(TextOfCell(content, text, row.columns[column])) ? 1 : 0;
-    }
-    columnsOfEntries += entries >= kFewestRows && 2 * entries >= filled ? 1 : 0;
-  }
-  return columnsOfEntries >= 2;
-}
-
 /// A number that leads a line of a listing, with the glyphs that follow it in its fragment.
 struct LineNumber {
   long number = 0;
@@ -253,7 +226,7 @@ bool IsCodeWithComments(const PageContent& content, std::span<const Fragment> te
 
 bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragment> text,
                               std::span<const RowOfColumns> rows) {
-  return !rows.empty() && (IsContentsList(content, text, rows) || IsIndexInColumns(content, text, rows));
+  return !rows.empty() && IsContentsList(content, text, rows);
 }
 
 bool IsCodeInColumns(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {

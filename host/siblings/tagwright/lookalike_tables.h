@@ -1,5 +1,5 @@
-// Text that stands in rows and columns as a table's does, and is no table: the entries of a contents list or of an
-// index, and code in columns of its own.
+// Text that stands in rows and columns as a table's does, and is no table: the entries of a contents list, and code
+// in columns of its own.
 #pragma once
 
 #include <span>
@@ -16,8 +16,7 @@ struct RowOfColumns {
 };
 
 /// Entries set without leaders: rows that end in the last column in page numbers that never fall and grow down
-/// them, each after the words of a title, as a table of contents has them; or cells in more than one column that end
-/// in their page numbers after a comma, as the entries of an index do.
+/// them, each after the words of a title, as a table of contents has them.
 bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragment> text,
                               std::span<const RowOfColumns> rows);
 

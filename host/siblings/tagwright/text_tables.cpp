@@ -13,6 +13,7 @@
 #include "host/siblings/tagwright/lookalike_tables.h"
 #include "host/siblings/tagwright/page_lines.h"
 #include "host/siblings/tagwright/point_index.h"
+#include "host/siblings/tagwright/set_beside.h"
 
 namespace host::tagwright {
 namespace {
@@ -483,6 +484,7 @@ class TextTableFinder {
       tables[index].drawings = std::move(rules[index]);
       if (tables[index].headerRows == 0)
         tables[index].headerRows = IsHeadedInBold(tables[index]) ? 1 : HeaderRowsRuledOff(tables[index]);
+      if (IsTextSetBeside(content_, tables[index])) continue;
       for (const uint32_t drawing : tables[index].drawings) taken[drawing] = true;
       kept.push_back(std::move(tables[index]));
     }

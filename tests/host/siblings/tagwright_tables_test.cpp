@@ -180,6 +180,74 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
   EXPECT_THAT(TagPage(diagram), testing::Each(Not(HasSubstr("TD"))));
 }
 
+TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
+  // Terms in fixed pitch beside their descriptions, one of which wraps, and notes in a margin beside their text.
+  const std::vector<std::pair<std::string, std::string>> terms = {
+      {"x", "an object to be tested: the default method handles"},
+      {"", "atomic vectors, lists and pairlists."},
+      {"recursive", "logical: should it be applied to lists?"},
+      {"value", "a suitable index vector for use with x."}};
+  const std::vector<std::pair<std::string, std::string>> notes = {
+      {"v3.18", "leveldown"},
+      {"", "The index is moved down by one sectioning level."},
+      {"v3.18", "notoc, nottotoc, plainheading"},
+      {"", "The index does not receive an entry in the contents."},
+      {"v3.20", "standardlevel"},
+      {"", "The index is at the usual sectioning level, as before."}};
+  // Terms whose descriptions are short, but longer than they are.
+  const std::vector<std::pair<std::string, std::string>> formats = {
+      {"bz2", "bzip archive"}, {"gz", "gzip archive"}, {"tar", "tape archive"}, {"zip", "zip archive"}};
+  for (const auto& [rows, font] : {std::pair{terms, "/F5"}, std::pair{notes, "/F1"}, std::pair{formats, "/F5"}}) {
+    // As wide as the table or less: Helvetica's letters are wider than 4 points at 10 points.
+    size_t longest = 0;
+    for (const auto& row : rows) longest = std::max(longest, row.second.size());
+    const double ruleEnd = 150 + 4 * static_cast<double>(longest);
+    const auto listed = [&](double pitch, bool ruled) {
+      std::string list;
+      for (size_t row = 0; row < rows.size(); ++row) {
+        const double y = 700 - pitch * static_cast<double>(row);
+        list += Text(72, y, rows[row].first, font) + Text(150, y, rows[row].second);
+        if (ruled && row > 0) list += Line(72, y + pitch / 2 + 3, ruleEnd, y + pitch / 2 + 3);
+      }
+      return list;
+    };
+    const std::string list = listed(12, false);
+    EXPECT_THAT(TagPage(list), testing::Each(Not(HasSubstr("TD")))) << rows[0].first;
+    // Rules that part the rows make them a table, as they do a ruled table whose other rules are missing.
+    EXPECT_THAT(TagPage(listed(14, true)), testing::Contains(HasSubstr("TD"))) << rows[0].first;
+    // Under a head that says what each column holds, the rows are a table.
+    EXPECT_THAT(TagPage(Text(72, 712, "Name", "/F2") + Text(150, 712, "Meaning", "/F2") + list),
+                testing::Contains("TH Name | TH Meaning"))
+        << rows[0].first;
+  }
+  // Names beside names are a table, head or none.
+  std::string classes;
+  for (const auto& [row, names] : std::vector<std::pair<int, std::string>>{{0, "article"}, {1, "report"}, {2, "book"}})
+    classes += Text(72, 700 - 12 * row, names) + Text(150, 700 - 12 * row, "scr" + names);
+  EXPECT_THAT(TagPage(classes),
+              ElementsAre("TD article | TD scrarticle", "TD report | TD scrreport", "TD book | TD scrbook"));
+  // One letter set twice side by side, as examples compared are.
+  const std::vector<std::string> letter = {"Joanna Public", "1 Hillside", "Dear Madam Chair,",
+                                           "The last general meeting was a year ago."};
+  std::string letters;
+  for (size_t row = 0; row < letter.size(); ++row) {
+    const double y = 700 - 12 * static_cast<double>(row);
+    letters += Text(72, y, letter[row]) + Text(320, y, letter[row]);
+  }
+  EXPECT_THAT(TagPage(letters), testing::Each(Not(HasSubstr("TD"))));
+  // An index whose entries run down two columns, ending in their pages.
+  const std::vector<std::pair<std::string, std::string>> index = {{"abline, 812", "mapply, 357"},
+                                                                  {"abs, 96, 1220", "match, 82, 175"},
+                                                                  {"acf, 1420", "matrix, 384"},
+                                                                  {"1501, 1533", "max, 386"}};
+  std::string entries;
+  for (size_t row = 0; row < index.size(); ++row) {
+    const double y = 700 - 12 * static_cast<double>(row);
+    entries += Text(72, y, index[row].first) + Text(320, y, index[row].second);
+  }
+  EXPECT_THAT(TagPage(entries), testing::Each(Not(HasSubstr("TD"))));
+}
+
 TEST_F(TagwrightTables, KeepsTheRowsThatAProgramPrintsWithTheirNumbersAsATable) {
   // Courier is 6 points wide at 10 points.
   const std::vector<std::pair<std::string, std::string>> printed = {

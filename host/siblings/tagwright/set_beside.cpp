@@ -1,0 +1,217 @@
+#include "host/siblings/tagwright/set_beside.h"
+
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/pdf/content/characters.h"
+#include "host/pdf/content/text_flow.h"
+#include "host/siblings/tagwright/drawing_measures.h"
+#include "host/siblings/tagwright/page_lines.h"
+
+namespace host::tagwright {
+namespace {
+
+/// A line of this many words reads as a phrase, as a description does; a name or a value has fewer.
+constexpr size_t kPhraseWords = 3;
+
+/// The fragment's text, with the blanks between its words that its glyphs may only show as gaps.
+std::u16string ReadOf(const PageContent& content, const Fragment& fragment) {
+  std::vector<uint32_t> glyphs(fragment.endGlyph - fragment.firstGlyph);
+  std::iota(glyphs.begin(), glyphs.end(), fragment.firstGlyph);
+  std::u16string text;
+  for (const TextPiece& piece : ReadPassage(content, glyphs).pieces) text += piece.text;
+  return text;
+}
+
+/// Stretches between blanks that hold a letter.
+size_t WordsOf(const std::u16string& text) {
+  size_t words = 0;
+  bool letter = false;
+  for (const char16_t character : text) {
+    if (IsSpace(character)) {
+      words += letter ? 1 : 0;
+      letter = false;
+    } else {
+      letter = letter || IsLetter(character);
+    }
+  }
+  return words + (letter ? 1 : 0);
+}
+
+/// Of each line of the cell's text, from the top, how many words it holds.
+std::vector<size_t> WordsOnLines(const PageContent& content, const FoundCell& cell) {
+  std::vector<size_t> lines;
+  const Fragment* previous = nullptr;
+  for (const Fragment& fragment : cell.text) {
+    const size_t words = WordsOf(ReadOf(content, fragment));
+    if (previous != nullptr && OnSameLine(*previous, fragment)) {
+      lines.back() += words;
+    } else {
+      lines.push_back(words);
+    }
+    previous = &fragment;
+  }
+  return lines;
+}
+
+/// The words of the cell, each after one blank.
+std::u16string WordsOfCell(const PageContent& content, const FoundCell& cell) {
+  std::u16string words;
+  for (const Fragment& fragment : cell.text) {
+    bool blank = true;
+    for (const char16_t character : ReadOf(content, fragment)) {
+      if (!IsSpace(character) && blank) words += u' ';
+      if (!IsSpace(character)) words += character;
+      blank = IsSpace(character);
+    }
+  }
+  return words;
+}
+
+/// Whether a line of the cell reads as a phrase.
+bool IsPhrase(const PageContent& content, const FoundCell& cell) {
+  return std::ranges::any_of(WordsOnLines(content, cell), [](size_t words) { return words >= kPhraseWords; });
+}
+
+/// Whether most of the cells of the column that hold text, in that column alone, read as phrases.
+bool HoldsPhrases(const PageContent& content, const FoundTable& table, int32_t column) {
+  size_t filled = 0;
+  size_t phrases = 0;
+  for (const FoundCell& cell : table.cells) {
+    if (cell.column != column || cell.colSpan != 1 || cell.text.empty()) continue;
+    ++filled;
+    phrases += IsPhrase(content, cell) ? 1 : 0;
+  }
+  return 2 * phrases > filled;
+}
+
+/// Whether the letters of the first row are all capitals, and some below it are not, as a head in capitals stands.
+bool IsHeadedInCapitals(const PageContent& content, const FoundTable& table) {
+  bool capitals = false;
+  bool lowercase = false;
+  for (const FoundCell& cell : table.cells) {
+    for (const Fragment& fragment : cell.text) {
+      for (const char16_t character : ReadOf(content, fragment)) {
+        if (cell.row == 0 && IsLowercase(character)) return false;
+        capitals = capitals || (cell.row == 0 && IsUppercase(character));
+        lowercase = lowercase || (cell.row > 0 && IsLowercase(character));
+      }
+    }
+  }
+  return capitals && lowercase;
+}
+
+/// Whether rows at the top say what the columns hold: a first row in bold or in capitals, or rows taken for a header
+/// whose second column holds no phrase. Those whose second column holds a phrase are entries, taken for a header where
+/// a term reaches further right than those below it.
+bool IsHeaded(const PageContent& content, const FoundTable& table) {
+  if (IsHeadedInBold(table) || IsHeadedInCapitals(content, table)) return true;
+  return table.headerRows > 0 && std::ranges::none_of(table.cells, [&](const FoundCell& cell) {
+           return cell.row < table.headerRows && (cell.column == 1 || cell.colSpan > 1) && IsPhrase(content, cell);
+         });
+}
+
+/// Whether most descriptions of the second column hold two words or more, and more than their terms in the first.
+bool DescribesItsTerms(const PageContent& content, const FoundTable& table) {
+  std::vector<size_t> terms(table.rowCount);
+  std::vector<std::optional<size_t>> descriptions(table.rowCount);
+  for (const FoundCell& cell : table.cells) {
+    if (cell.colSpan != 1 || cell.text.empty()) continue;
+    const size_t words = WordsOf(WordsOfCell(content, cell));
+    if (cell.column == 0) terms[cell.row] = words;
+    if (cell.column == 1) descriptions[cell.row] = words;
+  }
+  size_t filled = 0;
+  size_t described = 0;
+  for (int32_t row = 0; row < table.rowCount; ++row) {
+    if (!descriptions[row]) continue;
+    ++filled;
+    described += *descriptions[row] >= 2 && *descriptions[row] > terms[row] ? 1 : 0;
+  }
+  return 2 * described > filled;
+}
+
+/// Terms beside their descriptions: a column of names, marks or numbers before one of phrases, or of descriptions
+/// longer than their terms, with no header that says what either holds.
+bool IsTermList(const PageContent& content, const FoundTable& table) {
+  return table.columnCount == 2 && !HoldsPhrases(content, table, 0) &&
+         (HoldsPhrases(content, table, 1) || DescribesItsTerms(content, table)) && !IsHeaded(content, table);
+}
+
+/// Each row that holds text in more than one column holds the same words, with letters, in each of them.
+bool RepeatsItsText(const PageContent& content, const FoundTable& table) {
+  bool letters = false;
+  for (auto first = table.cells.begin(); first != table.cells.end();) {
+    const auto end =
+        std::find_if(first, table.cells.end(), [&](const FoundCell& cell) { return cell.row != first->row; });
+    std::vector<std::u16string> filled;
+    for (auto cell = first; cell != end; ++cell) {
+      if (!cell->text.empty()) filled.push_back(WordsOfCell(content, *cell));
+    }
+    if (filled.size() > 1 && std::ranges::count(filled, filled.front()) != std::ssize(filled)) return false;
+    letters = letters || (filled.size() > 1 && std::ranges::any_of(filled.front(), IsLetter));
+    first = end;
+  }
+  return letters;
+}
+
+/// Whether a rule inside the table runs along most of its width or height, as those that part the rows and columns of
+/// a table do; rules above and below it and a box around the text of one cell, as a note's in a margin, are none. Text
+/// whose rules part it into cells is a table.
+bool IsRuledWithin(const PageContent& content, const FoundTable& table) {
+  const Rect& within = table.box;
+  return std::ranges::any_of(table.drawings, [&](uint32_t index) {
+    const Rect& box = content.drawings[index].box;
+    const Point centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
+    return (box.Height() <= kThickestLine && 2 * box.Width() > within.Width() && centre.y > within.y0 &&
+            centre.y < within.y1) ||
+           (box.Width() <= kThickestLine && 2 * box.Height() > within.Height() && centre.x > within.x0 &&
+            centre.x < within.x1);
+  });
+}
+
+/// Whether the words end in the number of a page that they refer to, or a range of pages, after a word or after other
+/// such numbers, as an entry of an index does, or in one with a comma after it, as the pages of an entry that runs on
+/// to the next line do; a number alone is none.
+bool EndsInPageNumbers(std::u16string_view words) {
+  const size_t blank = words.find_last_of(u' ');
+  std::u16string_view last = words.substr(blank == words.npos ? 0 : blank + 1);
+  const bool goesOn = !last.empty() && last.back() == u',';
+  if (goesOn) last.remove_suffix(1);
+  if (last.empty() || !IsDigit(last.front()) || !IsDigit(last.back()) ||
+      !std::ranges::all_of(last, [](char16_t c) { return IsDigit(c) || c == u'\u2013' || c == u'-'; }))
+    return false;
+  const std::u16string_view before = words.substr(0, blank == words.npos ? 0 : blank);
+  return goesOn || (!before.empty() && (before.back() == u',' || std::ranges::any_of(before, IsLetter)));
+}
+
+/// An index set in columns beside each other: with no header over them, and in two or more of them, most entries end
+/// in page numbers.
+bool IsIndex(const PageContent& content, const FoundTable& table) {
+  if (table.headerRows > 0) return false;
+  std::vector<size_t> filled(table.columnCount);
+  std::vector<size_t> entries(table.columnCount);
+  for (const FoundCell& cell : table.cells) {
+    if (cell.colSpan != 1 || cell.text.empty()) continue;
+    ++filled[cell.column];
+    entries[cell.column] += EndsInPageNumbers(WordsOfCell(content, cell)) ? 1 : 0;
+  }
+  ptrdiff_t columns = 0;
+  for (int32_t column = 0; column < table.columnCount; ++column)
+    columns += 2 * entries[column] > filled[column] ? 1 : 0;
+  return columns >= 2;
+}
+
+}  // namespace
+
+bool IsTextSetBeside(const PageContent& content, const FoundTable& table) {
+  if (RepeatsItsText(content, table)) return true;
+  return !IsRuledWithin(content, table) && (IsTermList(content, table) || IsIndex(content, table));
+}
+
+}  // namespace host::tagwright
