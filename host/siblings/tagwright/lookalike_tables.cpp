@@ -184,9 +184,8 @@ bool IsNumberedCode(const PageContent& content, std::span<const Fragment> text, 
   return code >= 2 && code + names >= kFewestRows && 2 * code > numbered;
 }
 
-/// Whether the fragment begins with a mark that opens a comment in a programming language, standing apart from what
-/// follows it by a blank or a gap as wide.
-bool StartsWithCommentMark(const PageContent& content, const Fragment& fragment) {
+/// The signs that begin the fragment, up to a blank or a gap as wide.
+std::u16string LeadingMark(const PageContent& content, const Fragment& fragment) {
   constexpr double kNarrowestBlank = 0.2;  // In ems.
   std::u16string mark;
   for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph; ++index) {
@@ -197,27 +196,41 @@ bool StartsWithCommentMark(const PageContent& content, const Fragment& fragment)
     if (apart) break;
     mark += content.TextOf(glyph);
   }
-  constexpr std::u16string_view kMarks[] = {u"#", u"%", u"//", u"/*", u"--", u";"};
-  return std::ranges::find(kMarks, mark) != std::end(kMarks);
+  return mark;
 }
 
-/// Code in fixed pitch, all of it, with a column after the first whose every cell is a comment.
+/// A mark that opens a comment in a programming language; one sign may be repeated, as "##" and "%%" stress one.
+bool IsCommentMark(std::u16string_view mark) {
+  constexpr std::u16string_view kRepeated = u"#%;";
+  if (!mark.empty() && kRepeated.find(mark.front()) != kRepeated.npos &&
+      mark.find_first_not_of(mark.front()) == mark.npos)
+    return true;
+  return mark == u"//" || mark == u"/*" || mark == u"--";
+}
+
+/// A mark that gives a name or a key its value.
+bool IsAssignment(std::u16string_view mark) { return mark == u"=" || mark == u":=" || mark == u"<-" || mark == u"=>"; }
+
+/// Code in fixed pitch, all of it, with a column whose every cell is a comment, or one after the first whose every
+/// cell gives a value, as code that sets its keys aligns the values.
 bool IsCodeWithComments(const PageContent& content, std::span<const Fragment> text,
                         std::span<const RowOfColumns> rows) {
   if (!std::ranges::all_of(rows, [&](const RowOfColumns& row) {
         return std::ranges::all_of(row.columns, [&](const auto& cell) { return IsFixedPitch(text, cell); });
       }))
     return false;
-  for (size_t column = 1; column < rows.front().columns.size(); ++column) {
-    size_t comments = 0;
-    bool all = true;
+  for (size_t column = 0; column < rows.front().columns.size(); ++column) {
+    size_t filled = 0;
+    bool comments = true;
+    bool values = column > 0;
     for (const RowOfColumns& row : rows) {
       if (row.columns[column].empty()) continue;
-      const bool comment = StartsWithCommentMark(content, text[row.columns[column].front()]);
-      all = all && comment;
-      comments += comment ? 1 : 0;
+      const std::u16string mark = LeadingMark(content, text[row.columns[column].front()]);
+      ++filled;
+      comments = comments && IsCommentMark(mark);
+      values = values && IsAssignment(mark);
     }
-    if (all && comments >= kFewestRows) return true;
+    if ((comments || values) && filled >= kFewestRows) return true;
   }
   return false;
 }

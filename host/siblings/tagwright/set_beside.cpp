@@ -175,9 +175,9 @@ bool IsRuledWithin(const PageContent& content, const FoundTable& table) {
   });
 }
 
-/// Whether the words end in the number of a page that they refer to, or a range of pages, after a word or after other
-/// such numbers, as an entry of an index does, or in one with a comma after it, as the pages of an entry that runs on
-/// to the next line do; a number alone is none.
+/// Whether the words end in the number of a page that they refer to, or a range of pages, after a word, after
+/// leaders or after other such numbers, as an entry of an index does, or in one with a comma after it, as the pages of
+/// an entry that runs on to the next line do; a number alone is none.
 bool EndsInPageNumbers(std::u16string_view words) {
   const size_t blank = words.find_last_of(u' ');
   std::u16string_view last = words.substr(blank == words.npos ? 0 : blank + 1);
@@ -187,19 +187,21 @@ bool EndsInPageNumbers(std::u16string_view words) {
       !std::ranges::all_of(last, [](char16_t c) { return IsDigit(c) || c == u'\u2013' || c == u'-'; }))
     return false;
   const std::u16string_view before = words.substr(0, blank == words.npos ? 0 : blank);
-  return goesOn || (!before.empty() && (before.back() == u',' || std::ranges::any_of(before, IsLetter)));
+  return goesOn ||
+         (!before.empty() && (before.back() == u',' || before.back() == u'.' || std::ranges::any_of(before, IsLetter)));
 }
 
-/// An index set in columns beside each other: with no header over them, and in two or more of them, most entries end
-/// in page numbers.
+/// An index set in columns beside each other: in two or more of them, most entries end in page numbers. A head over
+/// the columns says what they hold, unless it is an entry too, set in bold as an index sets the entries it stresses.
 bool IsIndex(const PageContent& content, const FoundTable& table) {
-  if (table.headerRows > 0) return false;
   std::vector<size_t> filled(table.columnCount);
   std::vector<size_t> entries(table.columnCount);
   for (const FoundCell& cell : table.cells) {
     if (cell.colSpan != 1 || cell.text.empty()) continue;
+    const bool isEntry = EndsInPageNumbers(WordsOfCell(content, cell));
+    if (cell.row < table.headerRows && !isEntry) return false;
     ++filled[cell.column];
-    entries[cell.column] += EndsInPageNumbers(WordsOfCell(content, cell)) ? 1 : 0;
+    entries[cell.column] += isEntry ? 1 : 0;
   }
   ptrdiff_t columns = 0;
   for (int32_t column = 0; column < table.columnCount; ++column)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "host/pdf/content/characters.h"
 #include "host/pdf/content/text_flow.h"
@@ -363,18 +364,67 @@ class TextTableFinder {
     return previous && (bare || code);
   }
 
-  /// Pieces of the large brackets that a formula's cases and matrices stand between: a display of mathematics.
+  /// A display of mathematics: pieces of the large brackets that a formula's cases and matrices stand between; rows
+  /// under no head that each state a relation, as the lines of an aligned display do; or a last column of nothing but
+  /// the numbers of equations.
   bool IsFormula(const std::vector<FoundRow>& rows) const {
     // Those of Unicode, and those that a symbol font maps to its private use.
     const auto isPiece = [](char16_t c) {
       return (c >= u'\u239B' && c <= u'\u23B1') || (c >= u'\uF8EB' && c <= u'\uF8FE');
     };
-    return std::ranges::any_of(rows, [&](const FoundRow& row) {
-      return std::ranges::any_of(row.columns, [&](const std::vector<size_t>& cell) {
-        return std::ranges::any_of(
-            cell, [&](size_t index) { return std::ranges::any_of(TextOf(content_, text_[index]), isPiece); });
-      });
-    });
+    const auto textOf = [&](const std::vector<size_t>& cell) {
+      std::u16string text;
+      for (const size_t index : cell) text += TextOf(content_, text_[index]) + u' ';
+      return text;
+    };
+    bool pieces = false;
+    bool relations = true;
+    bool numbered = false;
+    bool onlyNumbers = true;
+    for (const FoundRow& row : rows) {
+      std::u16string line;
+      for (const std::vector<size_t>& cell : row.columns) line += textOf(cell);
+      pieces = pieces || std::ranges::any_of(line, isPiece);
+      relations = relations && !row.header && StatesRelation(row);
+      if (!row.columns.back().empty()) {
+        const bool isNumber = IsEquationNumber(textOf(row.columns.back()));
+        numbered = numbered || isNumber;
+        onlyNumbers = onlyNumbers && isNumber;
+      }
+    }
+    return pieces || relations || (numbered && onlyNumbers);
+  }
+
+  /// Whether a sign of relation, or the minus sign of typeset mathematics, stands between other text of the row, in
+  /// a type other than fixed pitch: code states relations too.
+  bool StatesRelation(const FoundRow& row) const {
+    constexpr std::u16string_view kSigns =
+        u"=<>\u2212\u2260\u2264\u2265\u2248\u2261\u223C\u2208\u2282\u2286\u2192\u21D2";
+    bool before = false;
+    bool sign = false;
+    for (const std::vector<size_t>& cell : row.columns) {
+      for (const size_t index : cell) {
+        for (const char16_t character : TextOf(content_, text_[index])) {
+          if (IsSpace(character)) continue;
+          if (sign && !text_[index].monospace) return true;
+          const bool isSign = kSigns.find(character) != kSigns.npos;
+          sign = sign || (before && isSign && !text_[index].monospace);
+          before = before || !isSign;
+        }
+      }
+    }
+    return false;
+  }
+
+  /// Whether the text is the number of an equation alone, as "(1)", "(2a)" or "(3.4)".
+  static bool IsEquationNumber(std::u16string_view text) {
+    const size_t start = text.find_first_not_of(u' ');
+    if (start == text.npos) return false;
+    text = text.substr(start, text.find_last_not_of(u' ') - start + 1);
+    if (text.size() < 3 || text.front() != u'(' || text.back() != u')' || !IsDigit(text[1])) return false;
+    text = text.substr(1, text.size() - 2);
+    const size_t digits = text.find_first_not_of(u"0123456789.");
+    return digits == text.npos || (digits + 1 == text.size() && IsLowercase(text[digits]));
   }
 
   /// A first column of nothing but the labels of a list or those of a form's fields, each before the text that it

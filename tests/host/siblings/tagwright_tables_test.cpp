@@ -235,17 +235,25 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
     letters += Text(72, y, letter[row]) + Text(320, y, letter[row]);
   }
   EXPECT_THAT(TagPage(letters), testing::Each(Not(HasSubstr("TD"))));
-  // An index whose entries run down two columns, ending in their pages.
+  // Indexes whose entries run down two columns, ending in their pages: after commas; after a blank, where the entries
+  // that the index stresses are bold, the first two among them.
   const std::vector<std::pair<std::string, std::string>> index = {{"abline, 812", "mapply, 357"},
                                                                   {"abs, 96, 1220", "match, 82, 175"},
                                                                   {"acf, 1420", "matrix, 384"},
                                                                   {"1501, 1533", "max, 386"}};
-  std::string entries;
-  for (size_t row = 0; row < index.size(); ++row) {
-    const double y = 700 - 12 * static_cast<double>(row);
-    entries += Text(72, y, index[row].first) + Text(320, y, index[row].second);
+  const std::vector<std::pair<std::string, std::string>> stressed = {{"fontid 29", "input 170"},
+                                                                     {"global 56", "insert 21, 129"},
+                                                                     {"gtoksapp 30", "kern 18"},
+                                                                     {"halign 176", "language 76, 78"}};
+  for (const auto& [rows, head] : {std::pair{index, "/F1"}, std::pair{stressed, "/F2"}}) {
+    std::string entries;
+    for (size_t row = 0; row < rows.size(); ++row) {
+      const double y = 700 - 12 * static_cast<double>(row);
+      const std::string font = row == 0 ? head : "/F1";
+      entries += Text(72, y, rows[row].first, font) + Text(320, y, rows[row].second, font);
+    }
+    EXPECT_THAT(TagPage(entries), testing::Each(Not(HasSubstr("TD")))) << rows[0].first;
   }
-  EXPECT_THAT(TagPage(entries), testing::Each(Not(HasSubstr("TD"))));
 }
 
 TEST_F(TagwrightTables, KeepsTheRowsThatAProgramPrintsWithTheirNumbersAsATable) {
@@ -319,15 +327,23 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
       named += ShownText(150, y, std::to_string(number++), "/F1 7") + Text(180, y, code[line], "/F5");
     }
   }
-  // Code in fixed pitch with its comments in a column of their own.
+  // Code in fixed pitch with its comments in a column of their own, marked once or twice; lines of code commented out;
+  // keys set to values aligned in a column.
   const std::vector<std::string> calls = {"f(A)", "do.call(\"f\", list(A))", "do.call(\"f\", list(A), envir = env)",
                                           "do.call(f, list(A), envir = env)"};
   std::string commented;
+  std::string stressed;
+  std::string disabled;
+  std::string settings;
   for (size_t line = 0; line < calls.size(); ++line) {
     const double y = 700 - 12 * static_cast<double>(line);
     commented += Text(72, y, calls[line], "/F5") + Text(320, y, "# " + std::to_string(2 << line), "/F5");
+    stressed += Text(72, y, calls[line], "/F5") + Text(320, y, "## " + std::to_string(2 << line), "/F5");
+    disabled += Text(72, y, "% expandafter", "/F5") + Text(200, y, "size" + std::to_string(line), "/F5");
+    settings +=
+        Text(72, y, "key-" + std::to_string(line), "/F5") + Text(200, y, "= " + std::to_string(line) + " pt,", "/F5");
   }
-  for (const std::string& page : {contents, columns, documented, named, commented})
+  for (const std::string& page : {contents, columns, documented, named, commented, stressed, disabled, settings})
     EXPECT_THAT(TagPage(page), testing::Each(Not(HasSubstr("TD")))) << page.substr(0, 60);
 }
 
@@ -377,6 +393,28 @@ TEST_F(TagwrightTables, LeavesTheCasesOfAFormulaAsText) {
   }
   pdf.AddPage(formula, fonts);
   EXPECT_THAT(Tag(pdf), testing::Each(Not(HasSubstr("TD"))));
+}
+
+TEST_F(TagwrightTables, LeavesAnAlignedDisplayAsTextButKeepsATableOfSigns) {
+  const auto page = [&](const std::vector<std::vector<std::string>>& rows) {
+    std::string content;
+    for (size_t row = 0; row < rows.size(); ++row) {
+      for (size_t column = 0; column < rows[row].size(); ++column)
+        content +=
+            Text(100 + 140 * static_cast<double>(column), 700 - 15 * static_cast<double>(row), rows[row][column]);
+    }
+    return TagPage(content);
+  };
+  // Lines that each state a relation, and sums beside the numbers of their equations.
+  EXPECT_THAT(page({{"a", ":= A/4 + 48", "(1)"}, {"b", ":= A - 4 * a", "(2)"}, {"c", ":= B/8 - 8", "(3a)"}}),
+              testing::Each(Not(HasSubstr("TD"))));
+  EXPECT_THAT(page({{"x + y", "u + v", "(1)"}, {"2 * x", "u * v", "(2)"}, {"x / y", "u / v", "(3.1)"}}),
+              testing::Each(Not(HasSubstr("TD"))));
+  // Signs that stand alone, and bounds that begin with one, are what a table names.
+  EXPECT_THAT(page({{"=", "equals"}, {"<", "below"}, {">", "above"}}),
+              ElementsAre("TD = | TD equals", "TD < | TD below", "TD > | TD above"));
+  EXPECT_THAT(page({{"< 5", "low"}, {"5 to 10", "middling"}, {"> 10", "high"}}),
+              ElementsAre("TD < 5 | TD low", "TD 5 to 10 | TD middling", "TD > 10 | TD high"));
 }
 
 TEST_F(TagwrightTables, KeepsAHeaderRowThatAPageBreakRepeatsInItsTable) {
