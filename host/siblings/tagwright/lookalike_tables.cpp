@@ -61,13 +61,15 @@ bool IsFixedPitch(std::span<const Fragment> text, const std::vector<size_t>& cel
   return std::ranges::all_of(cell, [&](size_t index) { return text[index].monospace; });
 }
 
-/// Entries that end, in the last column, in a page number that never falls down the rows and grows, after a title;
+/// Entries that end, in the last column, in a page number that never falls down the rows and grows, after a title, or
+/// that stays, after titles numbered as sections are, as those of a short part all on one page;
 /// a table's head over such numbers names what they are.
 bool IsContentsList(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
   std::optional<long> previous;
   bool grows = false;
   size_t entries = 0;
   size_t titled = 0;
+  size_t sections = 0;
   for (const RowOfColumns& row : rows) {
     // A line with one cell is an entry's title that runs on, or the head of a part.
     if (std::ranges::count_if(row.columns, HasText) < 2) continue;
@@ -89,8 +91,9 @@ bool IsContentsList(const PageContent& content, std::span<const Fragment> text, 
     const std::u16string first = TextOfCell(content, text, *std::ranges::find_if(row.columns, HasText));
     const bool numbered = IsSectionNumber(std::u16string_view(first).substr(0, first.find(u' ')));
     titled += HasWord(TextOfCell(content, text, *title)) && (numbered || !IsFixedPitch(text, *title)) ? 1 : 0;
+    sections += numbered ? 1 : 0;
   }
-  return entries >= kFewestRows && grows && 2 * titled > entries;
+  return entries >= kFewestRows && (grows || 2 * sections > entries) && 2 * titled > entries;
 }
 
 /// A number that leads a line of a listing, with the glyphs that follow it in its fragment.
@@ -211,8 +214,16 @@ bool IsCommentMark(std::u16string_view mark) {
 /// A mark that gives a name or a key its value.
 bool IsAssignment(std::u16string_view mark) { return mark == u"=" || mark == u":=" || mark == u"<-" || mark == u"=>"; }
 
+/// The signs that end the fragment, after its last blank.
+std::u16string TrailingMark(const PageContent& content, const Fragment& fragment) {
+  std::u16string text = TextOf(content, fragment);
+  text.erase(text.find_last_not_of(u' ') + 1);
+  const size_t blank = text.find_last_of(u' ');
+  return blank == text.npos ? text : text.substr(blank + 1);
+}
+
 /// Code in fixed pitch, all of it, with a column whose every cell is a comment, or one after the first whose every
-/// cell gives a value, as code that sets its keys aligns the values.
+/// cell gives a value, as code that sets its keys aligns the values, or as a program prints its names and values.
 bool IsCodeWithComments(const PageContent& content, std::span<const Fragment> text,
                         std::span<const RowOfColumns> rows) {
   if (!std::ranges::all_of(rows, [&](const RowOfColumns& row) {
@@ -223,14 +234,18 @@ bool IsCodeWithComments(const PageContent& content, std::span<const Fragment> te
     size_t filled = 0;
     bool comments = true;
     bool values = column > 0;
+    bool assigned = column > 0;
     for (const RowOfColumns& row : rows) {
       if (row.columns[column].empty()) continue;
       const std::u16string mark = LeadingMark(content, text[row.columns[column].front()]);
       ++filled;
       comments = comments && IsCommentMark(mark);
       values = values && IsAssignment(mark);
+      // The sign may end the name before the value instead.
+      assigned = assigned && !row.columns[column - 1].empty() &&
+                 IsAssignment(TrailingMark(content, text[row.columns[column - 1].back()]));
     }
-    if ((comments || values) && filled >= kFewestRows) return true;
+    if ((comments || values || assigned) && filled >= kFewestRows) return true;
   }
   return false;
 }

@@ -191,14 +191,22 @@ bool EndsInPageNumbers(std::u16string_view words) {
          (!before.empty() && (before.back() == u',' || before.back() == u'.' || std::ranges::any_of(before, IsLetter)));
 }
 
-/// An index set in columns beside each other: in two or more of them, most entries end in page numbers. A head over
-/// the columns says what they hold, unless it is an entry too, set in bold as an index sets the entries it stresses.
+/// Whether the words are one capital letter, as the head of a group of an index's entries is.
+bool IsLetterHead(std::u16string_view words) {
+  return words.size() == 2 && words.front() == u' ' && IsUppercase(words.back());
+}
+
+/// An index set in columns beside each other: in two or more of them, most entries end in page numbers; the letters
+/// that head its groups stand among them. A head over the columns says what they hold, unless it is an entry too, set
+/// in bold as an index sets the entries it stresses.
 bool IsIndex(const PageContent& content, const FoundTable& table) {
   std::vector<size_t> filled(table.columnCount);
   std::vector<size_t> entries(table.columnCount);
   for (const FoundCell& cell : table.cells) {
     if (cell.colSpan != 1 || cell.text.empty()) continue;
-    const bool isEntry = EndsInPageNumbers(WordsOfCell(content, cell));
+    const std::u16string words = WordsOfCell(content, cell);
+    if (IsLetterHead(words)) continue;
+    const bool isEntry = EndsInPageNumbers(words);
     if (cell.row < table.headerRows && !isEntry) return false;
     ++filled[cell.column];
     entries[cell.column] += isEntry ? 1 : 0;

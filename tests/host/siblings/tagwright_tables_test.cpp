@@ -277,10 +277,17 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
                                                                     {"(or otherwise expanding arguments)", "2"},
                                                                     {"4 Engine conditionals", "5"},
                                                                     {"References", "17"}};
+  // The heads of a short part, all on one page, in bold: its file's and its sections'.
+  const std::vector<std::pair<std::string, std::string>> part = {
+      {"i cmdhooks.dtx", "263"}, {"1 Introduction", "263"}, {"2 Restrictions and details", "263"}};
   std::string contents;
+  std::string onePage;
   for (size_t line = 0; line < entries.size(); ++line) {
     const double y = 700 - 14 * static_cast<double>(line);
     contents += Text(72, y, entries[line].first) + Number(400, y, entries[line].second);
+    if (line < part.size())
+      onePage += Text(72, 700 - 20 * static_cast<double>(line), part[line].first, "/F2") +
+                 Text(380, 700 - 20 * static_cast<double>(line), part[line].second, "/F2");
   }
   // An index in two columns, whose entries end in their page numbers after a comma.
   const std::vector<std::pair<std::string, std::string>> index = {{"abs, 37", "offset, 1558, 1559,"},
@@ -327,14 +334,23 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
       named += ShownText(150, y, std::to_string(number++), "/F1 7") + Text(180, y, code[line], "/F5");
     }
   }
+  // An index whose groups stand under their letters.
+  const std::vector<std::pair<std::string, std::string>> letters = {
+      {"W", "Y"}, {"write, 1336, 146", "y, 147, 148"}, {"X", "Z"}, {"x, 107, 110", "z, 240, 369"}};
+  std::string grouped;
+  for (size_t line = 0; line < letters.size(); ++line) {
+    const double y = 700 - 12 * static_cast<double>(line);
+    grouped += Text(72, y, letters[line].first) + Text(320, y, letters[line].second);
+  }
   // Code in fixed pitch with its comments in a column of their own, marked once or twice; lines of code commented out;
-  // keys set to values aligned in a column.
+  // keys set to values aligned in a column; the names and values that a program prints.
   const std::vector<std::string> calls = {"f(A)", "do.call(\"f\", list(A))", "do.call(\"f\", list(A), envir = env)",
                                           "do.call(f, list(A), envir = env)"};
   std::string commented;
   std::string stressed;
   std::string disabled;
   std::string settings;
+  std::string printed;
   for (size_t line = 0; line < calls.size(); ++line) {
     const double y = 700 - 12 * static_cast<double>(line);
     commented += Text(72, y, calls[line], "/F5") + Text(320, y, "# " + std::to_string(2 << line), "/F5");
@@ -342,8 +358,11 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
     disabled += Text(72, y, "% expandafter", "/F5") + Text(200, y, "size" + std::to_string(line), "/F5");
     settings +=
         Text(72, y, "key-" + std::to_string(line), "/F5") + Text(200, y, "= " + std::to_string(line) + " pt,", "/F5");
+    printed += Text(72, y, std::string(1, static_cast<char>('d' - line)) + " =", "/F5") +
+               Text(150, y, std::to_string(4 - line), "/F5");
   }
-  for (const std::string& page : {contents, columns, documented, named, commented, stressed, disabled, settings})
+  for (const std::string& page :
+       {contents, onePage, columns, grouped, documented, named, commented, stressed, disabled, settings, printed})
     EXPECT_THAT(TagPage(page), testing::Each(Not(HasSubstr("TD")))) << page.substr(0, 60);
 }
 
