@@ -187,18 +187,33 @@ bool IsNumberedCode(const PageContent& content, std::span<const Fragment> text, 
   return code >= 2 && code + names >= kFewestRows && 2 * code > numbered;
 }
 
+/// Whether the glyph at `index` of the fragment stands apart from the one before it, by a blank or a gap as wide.
+bool IsApart(const PageContent& content, const Fragment& fragment, uint32_t index) {
+  constexpr double kNarrowestBlank = 0.2;  // In ems.
+  const Glyph& glyph = content.glyphs[index];
+  return content.IsBlank(glyph) || (index > fragment.firstGlyph &&
+                                    glyph.start - content.glyphs[index - 1].end >= kNarrowestBlank * fragment.size);
+}
+
 /// The signs that begin the fragment, up to a blank or a gap as wide.
 std::u16string LeadingMark(const PageContent& content, const Fragment& fragment) {
-  constexpr double kNarrowestBlank = 0.2;  // In ems.
   std::u16string mark;
-  for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph; ++index) {
-    const Glyph& glyph = content.glyphs[index];
-    const bool apart =
-        content.IsBlank(glyph) ||
-        (index > fragment.firstGlyph && glyph.start - content.glyphs[index - 1].end >= kNarrowestBlank * fragment.size);
-    if (apart) break;
-    mark += content.TextOf(glyph);
+  for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph && !IsApart(content, fragment, index); ++index)
+    mark += content.TextOf(content.glyphs[index]);
+  return mark;
+}
+
+/// The signs that end the fragment, after its last blank or gap as wide.
+std::u16string TrailingMark(const PageContent& content, const Fragment& fragment) {
+  uint32_t end = fragment.endGlyph;
+  while (end > fragment.firstGlyph && content.IsBlank(content.glyphs[end - 1])) --end;
+  uint32_t start = end;
+  while (start > fragment.firstGlyph && !content.IsBlank(content.glyphs[start - 1])) {
+    // The mark begins at a glyph set apart from the one before it.
+    if (IsApart(content, fragment, --start)) break;
   }
+  std::u16string mark;
+  for (uint32_t index = start; index < end; ++index) mark += content.TextOf(content.glyphs[index]);
   return mark;
 }
 
@@ -214,16 +229,9 @@ bool IsCommentMark(std::u16string_view mark) {
 /// A mark that gives a name or a key its value.
 bool IsAssignment(std::u16string_view mark) { return mark == u"=" || mark == u":=" || mark == u"<-" || mark == u"=>"; }
 
-/// The signs that end the fragment, after its last blank.
-std::u16string TrailingMark(const PageContent& content, const Fragment& fragment) {
-  std::u16string text = TextOf(content, fragment);
-  text.erase(text.find_last_not_of(u' ') + 1);
-  const size_t blank = text.find_last_of(u' ');
-  return blank == text.npos ? text : text.substr(blank + 1);
-}
-
-/// Code in fixed pitch, all of it, with a column whose every cell is a comment, or one after the first whose every
-/// cell gives a value, as code that sets its keys aligns the values, or as a program prints its names and values.
+/// Code in fixed pitch, all of it, with a column whose every cell is a comment or ends a statement, or one after the
+/// first whose every cell gives a value, as code that sets its keys aligns the values, or as a program prints its names
+/// and values.
 bool IsCodeWithComments(const PageContent& content, std::span<const Fragment> text,
                         std::span<const RowOfColumns> rows) {
   if (!std::ranges::all_of(rows, [&](const RowOfColumns& row) {
@@ -235,6 +243,7 @@ bool IsCodeWithComments(const PageContent& content, std::span<const Fragment> te
     bool comments = true;
     bool values = column > 0;
     bool assigned = column > 0;
+    bool statements = true;
     for (const RowOfColumns& row : rows) {
       if (row.columns[column].empty()) continue;
       const std::u16string mark = LeadingMark(content, text[row.columns[column].front()]);
@@ -244,8 +253,9 @@ bool IsCodeWithComments(const PageContent& content, std::span<const Fragment> te
       // The sign may end the name before the value instead.
       assigned = assigned && !row.columns[column - 1].empty() &&
                  IsAssignment(TrailingMark(content, text[row.columns[column - 1].back()]));
+      statements = statements && TrailingMark(content, text[row.columns[column].back()]).ends_with(u';');
     }
-    if ((comments || values || assigned) && filled >= kFewestRows) return true;
+    if ((comments || values || assigned || statements) && filled >= kFewestRows) return true;
   }
   return false;
 }

@@ -343,7 +343,8 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
     grouped += Text(72, y, letters[line].first) + Text(320, y, letters[line].second);
   }
   // Code in fixed pitch with its comments in a column of their own, marked once or twice; lines of code commented out;
-  // keys set to values aligned in a column; the names and values that a program prints.
+  // keys set to values aligned in a column; the names and values that a program prints; statements that end in a
+  // column.
   const std::vector<std::string> calls = {"f(A)", "do.call(\"f\", list(A))", "do.call(\"f\", list(A), envir = env)",
                                           "do.call(f, list(A), envir = env)"};
   std::string commented;
@@ -351,6 +352,7 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
   std::string disabled;
   std::string settings;
   std::string printed;
+  std::string ended;
   for (size_t line = 0; line < calls.size(); ++line) {
     const double y = 700 - 12 * static_cast<double>(line);
     commented += Text(72, y, calls[line], "/F5") + Text(320, y, "# " + std::to_string(2 << line), "/F5");
@@ -358,11 +360,14 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
     disabled += Text(72, y, "% expandafter", "/F5") + Text(200, y, "size" + std::to_string(line), "/F5");
     settings +=
         Text(72, y, "key-" + std::to_string(line), "/F5") + Text(200, y, "= " + std::to_string(line) + " pt,", "/F5");
-    printed += Text(72, y, std::string(1, static_cast<char>('d' - line)) + " =", "/F5") +
-               Text(150, y, std::to_string(4 - line), "/F5");
+    // Set as TeX sets it, with no blank glyph between the name and its sign.
+    printed += "BT /F5 10 Tf 72 " + std::to_string(y) + " Td [(" + std::string(1, static_cast<char>('d' - line)) +
+               ") -600 (=)] TJ ET\n" + Text(150, y, std::to_string(4 - line), "/F5");
+    ended += Text(72, y, "\"int" + std::to_string(8 << line) + "\"", "/F5") +
+             Text(150, y, ", int" + std::to_string(8 << line) + "(1);", "/F5");
   }
-  for (const std::string& page :
-       {contents, onePage, columns, grouped, documented, named, commented, stressed, disabled, settings, printed})
+  for (const std::string& page : {contents, onePage, columns, grouped, documented, named, commented, stressed, disabled,
+                                  settings, printed, ended})
     EXPECT_THAT(TagPage(page), testing::Each(Not(HasSubstr("TD")))) << page.substr(0, 60);
 }
 
