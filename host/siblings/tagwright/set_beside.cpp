@@ -197,8 +197,8 @@ bool IsLetterHead(std::u16string_view words) {
 }
 
 /// An index set in columns beside each other: in two or more of them, most entries end in page numbers; the letters
-/// that head its groups stand among them. A head over the columns says what they hold, unless it is an entry too, set
-/// in bold as an index sets the entries it stresses.
+/// that head its groups stand among them. A line taken for a head is one more entry: an index stresses entries in
+/// bold, and one that runs over a gap reads as a head.
 bool IsIndex(const PageContent& content, const FoundTable& table) {
   std::vector<size_t> filled(table.columnCount);
   std::vector<size_t> entries(table.columnCount);
@@ -207,7 +207,6 @@ bool IsIndex(const PageContent& content, const FoundTable& table) {
     const std::u16string words = WordsOfCell(content, cell);
     if (IsLetterHead(words)) continue;
     const bool isEntry = EndsInPageNumbers(words);
-    if (cell.row < table.headerRows && !isEntry) return false;
     ++filled[cell.column];
     entries[cell.column] += isEntry ? 1 : 0;
   }

@@ -365,8 +365,8 @@ class TextTableFinder {
   }
 
   /// A display of mathematics: pieces of the large brackets that a formula's cases and matrices stand between; rows
-  /// under no head that each state a relation, as the lines of an aligned display do; or a last column of nothing but
-  /// the numbers of equations.
+  /// under no head that state a relation, most of them, as the lines of an aligned display and the cases of a
+  /// definition do ("otherwise" states none); or a last column of nothing but the numbers of equations.
   bool IsFormula(const std::vector<FoundRow>& rows) const {
     // Those of Unicode, and those that a symbol font maps to its private use.
     const auto isPiece = [](char16_t c) {
@@ -378,21 +378,23 @@ class TextTableFinder {
       return text;
     };
     bool pieces = false;
-    bool relations = true;
+    bool headed = false;
+    size_t relations = 0;
     bool numbered = false;
     bool onlyNumbers = true;
     for (const FoundRow& row : rows) {
       std::u16string line;
       for (const std::vector<size_t>& cell : row.columns) line += textOf(cell);
       pieces = pieces || std::ranges::any_of(line, isPiece);
-      relations = relations && !row.header && StatesRelation(row);
+      headed = headed || row.header;
+      relations += StatesRelation(row) ? 1 : 0;
       if (!row.columns.back().empty()) {
         const bool isNumber = IsEquationNumber(textOf(row.columns.back()));
         numbered = numbered || isNumber;
         onlyNumbers = onlyNumbers && isNumber;
       }
     }
-    return pieces || relations || (numbered && onlyNumbers);
+    return pieces || (!headed && 2 * relations > rows.size()) || (numbered && onlyNumbers);
   }
 
   /// Whether a sign of relation, or the minus sign of typeset mathematics, stands between other text of the row, in

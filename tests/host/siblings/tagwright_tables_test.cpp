@@ -429,8 +429,11 @@ TEST_F(TagwrightTables, LeavesAnAlignedDisplayAsTextButKeepsATableOfSigns) {
     }
     return TagPage(content);
   };
-  // Lines that each state a relation, and sums beside the numbers of their equations.
+  // Lines that each state a relation, cases of which the last states none, and sums beside the numbers of their
+  // equations.
   EXPECT_THAT(page({{"a", ":= A/4 + 48", "(1)"}, {"b", ":= A - 4 * a", "(2)"}, {"c", ":= B/8 - 8", "(3a)"}}),
+              testing::Each(Not(HasSubstr("TD"))));
+  EXPECT_THAT(page({{"x = 0", "0"}, {"x > 0", "xy"}, {"x < 0", "-xy"}, {"else", "1"}}),
               testing::Each(Not(HasSubstr("TD"))));
   EXPECT_THAT(page({{"x + y", "u + v", "(1)"}, {"2 * x", "u * v", "(2)"}, {"x / y", "u / v", "(3.1)"}}),
               testing::Each(Not(HasSubstr("TD"))));
