@@ -386,7 +386,7 @@ class TextTableFinder {
       std::u16string line;
       for (const std::vector<size_t>& cell : row.columns) line += textOf(cell);
       pieces = pieces || std::ranges::any_of(line, isPiece);
-      headed = headed || row.header;
+      headed = headed || row.header || (&row == &rows.front() && IsSetAsHead(row));
       relations += StatesRelation(row) ? 1 : 0;
       if (!row.columns.back().empty()) {
         const bool isNumber = IsEquationNumber(textOf(row.columns.back()));
@@ -397,11 +397,10 @@ class TextTableFinder {
     return pieces || (!headed && 2 * relations > rows.size()) || (numbered && onlyNumbers);
   }
 
-  /// Whether a sign of relation, or the minus sign of typeset mathematics, stands between other text of the row, in
-  /// a type other than fixed pitch: code states relations too.
+  /// Whether a sign of relation stands between other text of the row, in a type other than fixed pitch: code states
+  /// relations too.
   bool StatesRelation(const FoundRow& row) const {
-    constexpr std::u16string_view kSigns =
-        u"=<>\u2212\u2260\u2264\u2265\u2248\u2261\u223C\u2208\u2282\u2286\u2192\u21D2";
+    constexpr std::u16string_view kSigns = u"=<>\u2260\u2264\u2265\u2248\u2261\u223C\u2208\u2282\u2286\u2192\u21D2";
     bool before = false;
     bool sign = false;
     for (const std::vector<size_t>& cell : row.columns) {
@@ -416,6 +415,23 @@ class TextTableFinder {
       }
     }
     return false;
+  }
+
+  /// Whether all the text of the row is bold, or its letters, two or more, are all capitals, as a table's head is set.
+  bool IsSetAsHead(const FoundRow& row) const {
+    bool bold = true;
+    size_t capitals = 0;
+    bool lowercase = false;
+    for (const std::vector<size_t>& cell : row.columns) {
+      for (const size_t index : cell) {
+        bold = bold && text_[index].bold;
+        for (const char16_t character : TextOf(content_, text_[index])) {
+          capitals += IsUppercase(character) ? 1 : 0;
+          lowercase = lowercase || IsLowercase(character);
+        }
+      }
+    }
+    return bold || (capitals >= 2 && !lowercase);
   }
 
   /// Whether the text is the number of an equation alone, as "(1)", "(2a)" or "(3.4)".

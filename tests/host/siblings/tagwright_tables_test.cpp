@@ -9,6 +9,7 @@
 namespace host {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -437,11 +438,13 @@ TEST_F(TagwrightTables, LeavesAnAlignedDisplayAsTextButKeepsATableOfSigns) {
               testing::Each(Not(HasSubstr("TD"))));
   EXPECT_THAT(page({{"x + y", "u + v", "(1)"}, {"2 * x", "u * v", "(2)"}, {"x / y", "u / v", "(3.1)"}}),
               testing::Each(Not(HasSubstr("TD"))));
-  // Signs that stand alone, and bounds that begin with one, are what a table names.
+  // Signs that stand alone, bounds that begin with one, and relations under a head are what a table holds.
   EXPECT_THAT(page({{"=", "equals"}, {"<", "below"}, {">", "above"}}),
               ElementsAre("TD = | TD equals", "TD < | TD below", "TD > | TD above"));
   EXPECT_THAT(page({{"< 5", "low"}, {"5 to 10", "middling"}, {"> 10", "high"}}),
               ElementsAre("TD < 5 | TD low", "TD 5 to 10 | TD middling", "TD > 10 | TD high"));
+  EXPECT_THAT(page({{"CODE", "RANGE"}, {"mathcode", "0 = 0"}, {"delcode", "0 < 7"}, {"catcode", "0 = 15"}}),
+              Contains(HasSubstr("TD mathcode")));
 }
 
 TEST_F(TagwrightTables, KeepsAHeaderRowThatAPageBreakRepeatsInItsTable) {
