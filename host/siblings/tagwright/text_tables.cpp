@@ -220,6 +220,7 @@ class TextTableFinder {
     for (size_t column = 0; column < columns.size(); ++column) {
       if (IsRunningText(rows, column, columns[column])) return std::nullopt;
     }
+    if (IsProseInEveryColumn(rows)) return std::nullopt;
     if (IsLabelColumn(rows) || IsNumberedLines(rows) || IsContents(rows) || EndsInBrokenWord(rows) || IsFormula(rows))
       return std::nullopt;
     return Made(rows, columns, static_cast<int32_t>(headerLines));
@@ -281,6 +282,44 @@ class TextTableFinder {
     }
     return count >= kFewestRows && 2 * longLines >= count &&
            width >= kFilledShare * (extent.right - extent.left) * static_cast<double>(count);
+  }
+
+  /// Columns that all read as prose, ragged or not: most of their lines long, and most long lines that end in no
+  /// stop going on in lowercase on the next, as the sentences of running text set in columns do. A table has a column
+  /// of names, numbers or marks, whose lines are short.
+  bool IsProseInEveryColumn(const std::vector<FoundRow>& rows) const {
+    constexpr std::u16string_view kStops = u".:;!?";
+    for (size_t column = 0; column < rows.front().columns.size(); ++column) {
+      size_t lines = 0;
+      size_t longLines = 0;
+      size_t open = 0;
+      size_t runOn = 0;
+      const Fragment* above = nullptr;  ///< The last fragment of the long line above, if it ends in no stop.
+      for (const FoundRow& row : rows) {
+        const std::vector<size_t>& cell = row.columns[column];
+        if (cell.empty()) {
+          above = nullptr;
+          continue;
+        }
+        const Fragment& first = text_[cell.front()];
+        const Fragment& last = text_[cell.back()];
+        if (above != nullptr) {
+          const std::u16string next = TextOf(content_, first);
+          const size_t start = next.find_first_not_of(u' ');
+          runOn += start != next.npos && IsLowercase(next[start]) ? 1 : 0;
+        }
+        ++lines;
+        const bool isLong = last.box.x1 - first.box.x0 >= kShortestProseLine * first.size;
+        longLines += isLong ? 1 : 0;
+        std::u16string end = TextOf(content_, last);
+        end.erase(end.find_last_not_of(u' ') + 1);
+        const bool isOpen = isLong && !end.empty() && kStops.find(end.back()) == kStops.npos;
+        open += isOpen ? 1 : 0;
+        above = isOpen ? &last : nullptr;
+      }
+      if (lines < kFewestRows || 2 * longLines <= lines || open == 0 || 2 * runOn <= open) return false;
+    }
+    return true;
   }
 
   /// Whether `upper` ends in a hyphen after a letter and `lower` begins in lowercase, as the lines of a paragraph do.

@@ -135,6 +135,23 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
     article += Text(72, 700 - 12 * line, "One" + words) + Text(320, 700 - 12 * line, "Two" + words);
   }
   EXPECT_THAT(TagPage(article), testing::Each(Not(HasSubstr("TD"))));
+  // And set ragged, with heads and the short last lines of paragraphs.
+  const std::vector<std::string> ragged = {"The team have also worked with the",
+                                           "developers to standardise the set",
+                                           "of utility primitives that are now",
+                                           "available in all engines.",
+                                           "Options",
+                                           "A new option is now available for",
+                                           "cases where a document requires",
+                                           "some functions that have been",
+                                           "removed.",
+                                           "Engines"};
+  std::string raggedArticle;
+  for (size_t line = 0; line < ragged.size(); ++line) {
+    const double y = 700 - 12 * static_cast<double>(line);
+    raggedArticle += Text(72, y, ragged[line]) + Text(320, y, ragged[(line + 5) % ragged.size()]);
+  }
+  EXPECT_THAT(TagPage(raggedArticle), testing::Each(Not(HasSubstr("TD"))));
   // A list whose labels stand in a column, a form's labels and numbered lines.
   for (const auto& labels : {std::vector<std::string>{"1.", "2.", "3.", "4."},
                              {"Name:", "Street:", "Town:", "Post:"},
