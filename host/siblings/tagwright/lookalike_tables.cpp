@@ -61,9 +61,9 @@ bool IsFixedPitch(std::span<const Fragment> text, const std::vector<size_t>& cel
   return std::ranges::all_of(cell, [&](size_t index) { return text[index].monospace; });
 }
 
-/// Entries that end, in the last column, in a page number that never falls down the rows and grows, after a title, or
-/// that stays, after titles numbered as sections are, as those of a short part all on one page;
-/// a table's head over such numbers names what they are.
+/// Entries that end, in the last column, in a page number that never falls down the rows, after a title: one that
+/// grows, or one that stays after titles numbered as sections, as the heads of a short part all on one page do. A
+/// table's head over such numbers names what they are.
 bool IsContentsList(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
   std::optional<long> previous;
   bool grows = false;
@@ -232,8 +232,7 @@ bool IsAssignment(std::u16string_view mark) { return mark == u"=" || mark == u":
 /// Code in fixed pitch, all of it, with a column whose every cell is a comment or ends a statement, or one after the
 /// first whose every cell gives a value, as code that sets its keys aligns the values, or as a program prints its names
 /// and values.
-bool IsCodeWithComments(const PageContent& content, std::span<const Fragment> text,
-                        std::span<const RowOfColumns> rows) {
+bool HasColumnOfCode(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
   if (!std::ranges::all_of(rows, [&](const RowOfColumns& row) {
         return std::ranges::all_of(row.columns, [&](const auto& cell) { return IsFixedPitch(text, cell); });
       }))
@@ -268,7 +267,7 @@ bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragme
 }
 
 bool IsCodeInColumns(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
-  return !rows.empty() && (IsNumberedCode(content, text, rows) || IsCodeWithComments(content, text, rows));
+  return !rows.empty() && (IsNumberedCode(content, text, rows) || HasColumnOfCode(content, text, rows));
 }
 
 }  // namespace host::tagwright

@@ -206,9 +206,8 @@ bool IsIndex(const PageContent& content, const FoundTable& table) {
     if (cell.colSpan != 1 || cell.text.empty()) continue;
     const std::u16string words = WordsOfCell(content, cell);
     if (IsLetterHead(words)) continue;
-    const bool isEntry = EndsInPageNumbers(words);
     ++filled[cell.column];
-    entries[cell.column] += isEntry ? 1 : 0;
+    entries[cell.column] += EndsInPageNumbers(words) ? 1 : 0;
   }
   ptrdiff_t columns = 0;
   for (int32_t column = 0; column < table.columnCount; ++column)
