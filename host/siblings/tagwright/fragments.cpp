@@ -28,7 +28,10 @@ bool StandsApart(const PageContent& content, const Glyph& before, const Glyph& a
   if (after.absorbed) return false;
   const GlyphPlace first = content.PlaceOf(before);
   const GlyphPlace second = content.PlaceOf(after);
-  if (GapBetween(first, second) == Gap::kLine) return !GoesOnInFormula(first, second);
+  // Code is set in fixed pitch, and a formula is not: a name in fixed pitch in the margin is no bracket of the line
+  // below it.
+  if (GapBetween(first, second) == Gap::kLine)
+    return IsCode(content, before) || IsCode(content, after) || !GoesOnInFormula(first, second);
   const double distance = std::max(second.start - first.end, first.start - second.end);
   return !content.IsBlank(after) && distance > kWidestWordGap * std::max(first.size, second.size);
 }

@@ -103,12 +103,24 @@ struct LineNumber {
   double codeSize = 0;  ///< Of the first glyph in fixed pitch after it.
   size_t codeGlyphs = 0;
   size_t otherGlyphs = 0;
+  bool guarded = false;
+  bool inGuard = false;
 
-  /// Counts the glyphs from `first` to `end` that are set in fixed pitch, and the others, but blanks.
+  /// Counts the glyphs from `first` to `end` that are set in fixed pitch, and the others, but blanks and guards: a
+  /// documented source sets the names of the versions that a line of code belongs to between angle brackets.
   void Count(const PageContent& content, uint32_t first, uint32_t end) {
     for (uint32_t index = first; index < end; ++index) {
       const Glyph& glyph = content.glyphs[index];
       if (content.IsBlank(glyph)) continue;
+      const std::u16string_view characters = content.TextOf(glyph);
+      if (characters == u"\u27E8") {
+        inGuard = true;
+        guarded = true;
+      }
+      if (inGuard) {
+        inGuard = characters != u"\u27E9";
+        continue;
+      }
       if (!IsCode(content, glyph)) {
         ++otherGlyphs;
         continue;
@@ -117,8 +129,12 @@ struct LineNumber {
     }
   }
 
-  /// Most of the line is code, in type larger than the number's: a listing's numbers are set small beside it.
-  bool NumbersCode() const { return codeGlyphs > otherGlyphs && codeSize > size && !SameSize(codeSize, size); }
+  /// Most of the line is code, in type larger than the number's: a listing's numbers are set small beside it. A line
+  /// that holds nothing but a guard is one of the source's too.
+  bool NumbersCode() const {
+    if (guarded && codeGlyphs == 0 && otherGlyphs == 0) return true;
+    return codeGlyphs > otherGlyphs && codeSize > size && !SameSize(codeSize, size);
+  }
 };
 
 /// The number that leads the fragment, set in a type other than fixed pitch, as a listing's line numbers are and the
@@ -142,19 +158,16 @@ std::optional<LineNumber> LineNumberOf(const PageContent& content, const Fragmen
 }
 
 /// Numbers that count their rows by one in the first column that a number leads, most of them before code, with
-/// nothing before them but names in fixed pitch. The rows without a number are running text about the code; a line
-/// of code may hold what a tool reads out of it too, as the guards of a documented source do, or be nothing else.
+/// nothing before them but names in fixed pitch, the head's rows included: two lines are the fewest that a count by
+/// one shows in. The rows without a number are running text about the code; a line of code may hold what a tool reads
+/// out of it too, as the guards of a documented source do, or be nothing else.
 bool IsNumberedCode(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
   std::optional<size_t> numbers;
   std::optional<double> numberSize;
   std::optional<long> previous;
   size_t numbered = 0;
   size_t code = 0;
-  size_t named = 0;
   for (const RowOfColumns& row : rows) {
-    if (row.header) continue;
-    const std::vector<size_t>& margin = row.columns.front();
-    named += margin.size() == 1 && text[margin.front()].monospace ? 1 : 0;
     for (size_t column = 0; column < row.columns.size(); ++column) {
       const std::vector<size_t>& cell = row.columns[column];
       if (cell.empty()) continue;
@@ -181,10 +194,7 @@ bool IsNumberedCode(const PageContent& content, std::span<const Fragment> text, 
       break;
     }
   }
-  // The names in a documented source's margin tell it as its numbers do, where a few lines of code stand between
-  // runs of text; two lines are the fewest that a count by one shows in.
-  const size_t names = numbers && *numbers > 0 ? named : 0;
-  return code >= 2 && code + names >= kFewestRows && 2 * code > numbered;
+  return code >= 2 && 2 * code > numbered;
 }
 
 /// Whether the glyph at `index` of the fragment stands apart from the one before it, by a blank or a gap as wide.

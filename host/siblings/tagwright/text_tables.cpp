@@ -1,6 +1,7 @@
 #include "host/siblings/tagwright/text_tables.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -84,6 +85,14 @@ struct FoundRow {
   }
 };
 
+/// The left of the leftmost of some stretches of running text, and how many they are.
+struct TextEdge {
+  double left = std::numeric_limits<double>::max();
+  size_t stretches = 0;
+
+  TextEdge With(const TextEdge& other) const { return {std::min(left, other.left), stretches + other.stretches}; }
+};
+
 class TextTableFinder {
  public:
   TextTableFinder(const PageContent& content, std::vector<Fragment>& text) : content_(content), text_(text) {}
@@ -115,6 +124,33 @@ class TextTableFinder {
   void FindLines(const Rect& visible) {
     const PageLines lines(content_, text_, visible);
     if (lines.Direction() && SameDirection(*lines.Direction(), {1, 0})) lines_ = lines.Lines();
+    // The edges of the running text above each line and below it.
+    edgesAbove_.assign(lines_.size() + 1, {});
+    edgesBelow_.assign(lines_.size() + 1, {});
+    for (size_t line = 0; line < lines_.size(); ++line)
+      edgesAbove_[line + 1] = edgesAbove_[line].With(EdgeOf(lines_[line]));
+    for (size_t line = lines_.size(); line > 0; --line)
+      edgesBelow_[line - 1] = edgesBelow_[line].With(EdgeOf(lines_[line - 1]));
+  }
+
+  /// The edge at which the running text of the line begins, and how many of its stretches are running text: those too
+  /// long for a cell, and not set in fixed pitch, as code is.
+  TextEdge EdgeOf(const TextLine& line) const {
+    TextEdge edge;
+    for (const size_t index : line.fragments) {
+      const Fragment& fragment = text_[index];
+      if (fragment.box.Width() >= kShortestProseLine * fragment.size && !IsMostlyCode(fragment))
+        edge = edge.With({fragment.box.x0, 1});
+    }
+    return edge;
+  }
+
+  /// Whether most glyphs of the fragment are set in fixed pitch.
+  bool IsMostlyCode(const Fragment& fragment) const {
+    size_t code = 0;
+    for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph; ++index)
+      code += IsCode(content_, content_.glyphs[index]) ? 1 : 0;
+    return 2 * code > fragment.endGlyph - fragment.firstGlyph;
   }
 
   void AddTo(Coverage& coverage, const TextLine& line) const {
@@ -220,10 +256,30 @@ class TextTableFinder {
     for (size_t column = 0; column < columns.size(); ++column) {
       if (IsRunningText(rows, column, columns[column])) return std::nullopt;
     }
-    if (IsProseInEveryColumn(rows)) return std::nullopt;
+    if (IsProseInEveryColumn(rows) || StandsInMargin(first, end, rows, columns)) return std::nullopt;
     if (IsLabelColumn(rows) || IsNumberedLines(rows) || IsContents(rows) || EndsInBrokenWord(rows) || IsFormula(rows))
       return std::nullopt;
     return Made(rows, columns, static_cast<int32_t>(headerLines));
+  }
+
+  /// A first column of names in fixed pitch that ends before the edge at which the page's running text begins, and
+  /// others that reach past it: the names of what code defines, in the margin beside the text that tells of them, as
+  /// a documented source sets them. A table that reaches into the margin holds other text there.
+  bool StandsInMargin(size_t first, size_t end, const std::vector<FoundRow>& rows,
+                      const std::vector<Interval>& columns) const {
+    // The block's lines under the table, as those above it, are the text's.
+    size_t below = first;
+    while (below < end && lines_[below].baseline >= rows.back().baseline) ++below;
+    const TextEdge edge = edgesAbove_[first].With(edgesBelow_[below]);
+    size_t names = 0;
+    for (const FoundRow& row : rows) {
+      const std::vector<size_t>& cell = row.columns.front();
+      if (cell.empty()) continue;
+      if (!std::ranges::all_of(cell, [&](size_t index) { return text_[index].monospace; })) return false;
+      ++names;
+    }
+    return edge.stretches >= kFewestRows && names >= 2 && columns.front().right < edge.left &&
+           columns.back().right > edge.left;
   }
 
   /// Whether a fragment of the line reaches into one of the gaps.
@@ -692,6 +748,9 @@ class TextTableFinder {
   const PageContent& content_;
   std::vector<Fragment>& text_;
   std::vector<TextLine> lines_;  ///< From the top.
+  /// Of the lines before each, and of those from each on.
+  std::vector<TextEdge> edgesAbove_;
+  std::vector<TextEdge> edgesBelow_;
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "host/runtime/atoms.h"
 #include "sdk/tectra.h"
 #include "tests/host/siblings/structure_test.h"
@@ -389,6 +391,71 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
     EXPECT_THAT(TagPage(page), testing::Each(Not(HasSubstr("TD")))) << page.substr(0, 60);
 }
 
+TEST_F(TagwrightTables, LeavesADocumentedSourceAsText) {
+  // Its numbers are set small before the code; the names that the code defines stand in fixed pitch in the margin,
+  // left of the running text, and the versions that a line belongs to between angle brackets, which /F6 shows.
+  PdfBuilder pdf;
+  const std::string map =
+      "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Guards def 1 begincodespacerange <00> "
+      "<FF> endcodespacerange 1 beginbfrange <20> <7E> <0020> endbfrange 2 beginbfchar <3C> <27E8> <3E> <27E9> "
+      "endbfchar endcmap CMapName currentdict /CMap defineresource pop end end";
+  const std::string fonts =
+      "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> /F5 << /Type /Font /Subtype "
+      "/Type1 /BaseFont /Courier >> /F6 " +
+      pdf.Add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Oblique /ToUnicode " + pdf.AddStream(map) + " >>") +
+      " >> >>";
+  const auto prose = [](double y) {
+    return Text(144, y, "This text tells of the code beside it, as the source of a package does.");
+  };
+  const auto numbered = [](double x, double y, int number, const std::string& code) {
+    return ShownText(x, y, std::to_string(number), "/F1 7") + Text(x + 26, y, code, "/F5");
+  };
+  // A name ends in the margin within half an em of the number on the line below it.
+  std::string margin = prose(730);
+  const std::pair<const char*, std::vector<std::string>> definitions[] = {
+      {"", {"|def|sectionmark#1{|markright{#1}}%", "  |thesection.", "}%"}},
+      {"headrule", {"|def|headrule{{|hrule|@height|headrulewidth", "  |vskip-|headrulewidth}}%"}},
+      {"footrule", {"|def|footrule{{|hrule|@width|headwidth", "  |hrule|@height|footrulewidth}}%"}}};
+  double y = 710;
+  int number = 379;
+  for (const auto& [name, lines] : definitions) {
+    if (*name != '\0') {
+      margin += Text(130 - 6 * static_cast<double>(std::strlen(name)), y, name, "/F5");
+      y -= 15;
+    }
+    for (const std::string& line : lines) {
+      margin += numbered(132, y, number++, line);
+      y -= 12;
+    }
+    y -= 8;
+  }
+  margin += prose(y - 10);
+  // Every line names what it defines in the margin, the first so long that it heads the others; one line is nothing
+  // but a guard.
+  std::string guarded = prose(730);
+  const std::pair<const char*, std::string> counters[] = {
+      {"c@subsubsection", ""}, {"c@paragraph", "<article>"}, {"c@subparagraph", "<*report|book>"}};
+  for (int line = 0; line < 3; ++line) {
+    const double at = 710 - 12 * line;
+    guarded += Text(40, at, counters[line].first, "/F5") + ShownText(150, at, std::to_string(641 + line), "/F1 7");
+    if (!counters[line].second.empty()) guarded += ShownText(163, at, counters[line].second, "/F6 10");
+    if (line < 2) guarded += Text(line == 0 ? 165 : 205, at, "|newcounter{part}", "/F5");
+  }
+  guarded += prose(660);
+  // A function's forms in the margin, each marked with a star, beside the syntax of each.
+  std::string forms = prose(730) + prose(718);
+  const char* signatures[][2] = {
+      {"use:n", "{group}"}, {"use:nn", "{group} {group}"}, {"use:nnn", "{group} {group} {group}"}};
+  for (int line = 0; line < 3; ++line) {
+    const double at = 700 - 12 * line;
+    forms += Text(30, at, signatures[line][0], "/F5") + Text(128, at, "*") + Text(144, at, signatures[line][0], "/F5") +
+             Text(200, at, signatures[line][1], "/F5");
+  }
+  forms += prose(660) + prose(648);
+  for (const std::string& page : {margin, guarded, forms}) pdf.AddPage(page, fonts);
+  EXPECT_THAT(Tag(pdf), testing::Each(Not(HasSubstr("TD"))));
+}
+
 TEST_F(TagwrightTables, KeepsTablesThatLookLikeContentsOrCode) {
   // A header over years that grow down the rows, and colours named in fixed pitch.
   std::string history = Text(72, 714, "Release", "/F2") + Text(320, 714, "Year", "/F2");
@@ -397,6 +464,18 @@ TEST_F(TagwrightTables, KeepsTablesThatLookLikeContentsOrCode) {
     history += Text(72, 700 - 14 * row, releases[row]) + Number(345, 700 - 14 * row, std::to_string(1990 + 4 * row));
   EXPECT_THAT(TagPage(history), ElementsAre("TH Release | TH Year", "TD First draft | TD 1990",
                                             "TD Second edition | TD 1994", "TD Third edition | TD 1998"));
+  // A table wider than the text, whose first column reaches into the margin.
+  std::string wide = Text(144, 730, "So in summary, the dates that a request for a release gives are these:");
+  const char* dates[][4] = {{"Input", "target date", "target label", "least date"},
+                            {"empty", "rollback date", "empty", "empty"},
+                            {"date", "rollback date", "empty", "date"},
+                            {"version", "1", "version", "empty"}};
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) wide += Text(90 + 120 * column, 712 - 12 * row, dates[row][column]);
+  }
+  wide += Text(144, 640, "where the rollback date is a date that the request gives, or none if there") +
+          Text(144, 628, "was none given, and its version is a date as a number.");
+  EXPECT_THAT(TagPage(wide), Contains("TD date | TD rollback date | TD empty | TD date"));
   const std::pair<const char*, const char*> colours[] = {{"red", "#FF0000"}, {"green", "#00FF00"}, {"blue", "#0000FF"}};
   std::string palette;
   for (int row = 0; row < 3; ++row)
