@@ -191,9 +191,9 @@ bool EndsInPageNumbers(std::u16string_view words) {
          (!before.empty() && (before.back() == u',' || before.back() == u'.' || std::ranges::any_of(before, IsLetter)));
 }
 
-/// Whether the words are one capital letter, as the head of a group of an index's entries is.
+/// Whether the words are one letter, as the head of a group of an index's entries is, in capitals or not.
 bool IsLetterHead(std::u16string_view words) {
-  return words.size() == 2 && words.front() == u' ' && IsUppercase(words.back());
+  return words.size() == 2 && words.front() == u' ' && IsLetter(words.back());
 }
 
 /// An index set in columns beside each other: in two or more of them, most entries end in page numbers; the letters
@@ -215,11 +215,64 @@ bool IsIndex(const PageContent& content, const FoundTable& table) {
   return columns >= 2;
 }
 
+/// How a name is set: what it begins with, a letter or a sign; whether it has no lowercase letter; whether it is in
+/// fixed pitch.
+struct NameShape {
+  char16_t lead = 0;
+  bool capitals = false;
+  bool code = false;
+
+  bool operator==(const NameShape&) const = default;
+};
+
+/// The shape of the cell's text, if it is one name: a word with no blank in it, that is no number.
+std::optional<NameShape> ShapeOfName(const PageContent& content, const FoundCell& cell) {
+  const std::u16string words = WordsOfCell(content, cell);
+  if (words.size() < 2 || words.find(u' ', 1) != words.npos) return std::nullopt;
+  const std::u16string_view name = std::u16string_view(words).substr(1);
+  if (!std::ranges::any_of(name, IsLetter)) return std::nullopt;
+  return NameShape{.lead = IsLetter(name.front()) ? u'a' : name.front(),
+                   .capitals = std::ranges::none_of(name, IsLowercase),
+                   .code = std::ranges::all_of(cell.text, [](const Fragment& fragment) { return fragment.monospace; })};
+}
+
+/// Names listed in columns, as a list is set to save room: every cell one name, each once, all set alike, with nothing
+/// drawn around them and no head over them. A table's columns hold things of different kinds, that each row relates,
+/// or names beside their variants, as "book" and "scrbook": in most rows, one name holds another.
+bool IsListOfNames(const PageContent& content, const FoundTable& table) {
+  if (!table.drawings.empty() || IsHeaded(content, table)) return false;
+  std::optional<NameShape> shape;
+  std::vector<std::vector<std::u16string>> rows(table.rowCount);
+  for (const FoundCell& cell : table.cells) {
+    if (cell.text.empty()) continue;
+    const std::optional<NameShape> found = ShapeOfName(content, cell);
+    if (!found || (shape && *found != *shape)) return false;
+    shape = found;
+    rows[cell.row].push_back(WordsOfCell(content, cell).substr(1));
+  }
+  std::vector<std::u16string> names;
+  size_t paired = 0;
+  size_t variants = 0;
+  for (const std::vector<std::u16string>& row : rows) {
+    names.insert(names.end(), row.begin(), row.end());
+    if (row.size() < 2) continue;
+    ++paired;
+    const bool holds = std::ranges::any_of(row, [&](const std::u16string& name) {
+      return std::ranges::any_of(
+          row, [&](const std::u16string& other) { return &other != &name && name.find(other) != name.npos; });
+    });
+    variants += holds ? 1 : 0;
+  }
+  std::ranges::sort(names);
+  return shape && 2 * variants <= paired && std::ranges::adjacent_find(names) == names.end();
+}
+
 }  // namespace
 
 bool IsTextSetBeside(const PageContent& content, const FoundTable& table) {
   if (RepeatsItsText(content, table)) return true;
-  return !IsRuledWithin(content, table) && (IsTermList(content, table) || IsIndex(content, table));
+  return !IsRuledWithin(content, table) &&
+         (IsTermList(content, table) || IsIndex(content, table) || IsListOfNames(content, table));
 }
 
 }  // namespace host::tagwright

@@ -240,6 +240,17 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
                 testing::Contains("TH Name | TH Meaning"))
         << rows[0].first;
   }
+  // Names listed in columns, each once, are a list; names beside their variants, or beside names of another kind, a
+  // table, head or none.
+  const char* languages[][2] = {{"afrikaans", "bosnian"}, {"aghem", "brazilian"}, {"akan", "breton"}};
+  std::string listed;
+  for (int row = 0; row < 3; ++row)
+    listed += Text(72, 700 - 12 * row, languages[row][0]) + Text(150, 700 - 12 * row, languages[row][1]);
+  EXPECT_THAT(TagPage(listed), testing::Each(Not(HasSubstr("TD"))));
+  std::string programs;
+  for (const auto& [row, name] : std::vector<std::pair<int, std::string>>{{0, "ar"}, {1, "cc"}, {2, "ld"}})
+    programs += Text(72, 700 - 12 * row, name, "/F5") + Text(150, 700 - 12 * row, name == "cc" ? "CC" : "AR", "/F5");
+  EXPECT_THAT(TagPage(programs), ElementsAre("TD ar | TD AR", "TD cc | TD CC", "TD ld | TD AR"));
   // Names beside names are a table, head or none.
   std::string classes;
   for (const auto& [row, names] : std::vector<std::pair<int, std::string>>{{0, "article"}, {1, "report"}, {2, "book"}})
@@ -354,13 +365,16 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
       named += ShownText(150, y, std::to_string(number++), "/F1 7") + Text(180, y, code[line], "/F5");
     }
   }
-  // An index whose groups stand under their letters.
+  // An index whose groups stand under their letters, in capitals or not.
   const std::vector<std::pair<std::string, std::string>> letters = {
-      {"W", "Y"}, {"write, 1336, 146", "y, 147, 148"}, {"X", "Z"}, {"x, 107, 110", "z, 240, 369"}};
+      {"W", "Y"}, {"write, 1336, 146", "y, 147, 148"}, {"X", "Z"}, {"x, 107, 110", "z, 240, 369"},
+      {"t", "v"}, {"TeX, 39", "version, 19, 187"},     {"u", "w"}, {"Type1, 241", "web2c, 44"}};
   std::string grouped;
+  std::string lowercase;
   for (size_t line = 0; line < letters.size(); ++line) {
-    const double y = 700 - 12 * static_cast<double>(line);
-    grouped += Text(72, y, letters[line].first) + Text(320, y, letters[line].second);
+    std::string& page = line < 4 ? grouped : lowercase;
+    const double y = 700 - 12 * static_cast<double>(line % 4);
+    page += Text(72, y, letters[line].first) + Text(320, y, letters[line].second);
   }
   // Code in fixed pitch with its comments in a column of their own, marked once or twice; lines of code commented out;
   // keys set to values aligned in a column; the names and values that a program prints; statements that end in a
@@ -386,8 +400,8 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
     ended += Text(72, y, "\"int" + std::to_string(8 << line) + "\"", "/F5") +
              Text(150, y, ", int" + std::to_string(8 << line) + "(1);", "/F5");
   }
-  for (const std::string& page : {contents, onePage, columns, grouped, documented, named, commented, stressed, disabled,
-                                  settings, printed, ended})
+  for (const std::string& page : {contents, onePage, columns, grouped, lowercase, documented, named, commented,
+                                  stressed, disabled, settings, printed, ended})
     EXPECT_THAT(TagPage(page), testing::Each(Not(HasSubstr("TD")))) << page.substr(0, 60);
 }
 
