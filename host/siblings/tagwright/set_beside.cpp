@@ -237,10 +237,11 @@ std::optional<NameShape> ShapeOfName(const PageContent& content, const FoundCell
 }
 
 /// Names listed in columns, as a list is set to save room: every cell one name, each once, all set alike, with nothing
-/// drawn around them and no head over them. A table's columns hold things of different kinds, that each row relates,
+/// drawn around them and no head in bold or capitals over them; a first name that reaches as far as a head would is
+/// one more. A table's columns hold things of different kinds, that each row relates,
 /// or names beside their variants, as "book" and "scrbook": in most rows, one name holds another.
 bool IsListOfNames(const PageContent& content, const FoundTable& table) {
-  if (!table.drawings.empty() || IsHeaded(content, table)) return false;
+  if (!table.drawings.empty() || IsHeadedInBold(table) || IsHeadedInCapitals(content, table)) return false;
   std::optional<NameShape> shape;
   std::vector<std::vector<std::u16string>> rows(table.rowCount);
   for (const FoundCell& cell : table.cells) {

@@ -240,11 +240,12 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
                 testing::Contains("TH Name | TH Meaning"))
         << rows[0].first;
   }
-  // Names listed in columns, each once, are a list; names beside their variants, or beside names of another kind, a
-  // table, head or none.
-  const char* languages[][2] = {{"afrikaans", "bosnian"}, {"aghem", "brazilian"}, {"akan", "breton"}};
+  // Names listed in columns, each once, are a list, though the first reaches as far as a head would; names beside
+  // their variants, or beside names of another kind, a table, head or none.
+  const char* languages[][2] = {
+      {"ancientgreek", "bosnian"}, {"aghem", "brazilian"}, {"akan", "breton"}, {"albanian", "british"}};
   std::string listed;
-  for (int row = 0; row < 3; ++row)
+  for (int row = 0; row < 4; ++row)
     listed += Text(72, 700 - 12 * row, languages[row][0]) + Text(150, 700 - 12 * row, languages[row][1]);
   EXPECT_THAT(TagPage(listed), testing::Each(Not(HasSubstr("TD"))));
   std::string programs;
