@@ -196,18 +196,61 @@ bool IsLetterHead(std::u16string_view words) {
   return words.size() == 2 && words.front() == u' ' && IsLetter(words.back());
 }
 
+/// Whether the words are page numbers and nothing else, as those of an entry that stand apart from its words.
+bool IsPageNumbersAlone(std::u16string_view words) {
+  return std::ranges::any_of(words, IsDigit) && std::ranges::all_of(words, [](char16_t c) {
+           return IsDigit(c) || c == u' ' || c == u',' || c == u'\u2013' || c == u'-';
+         });
+}
+
 /// An index set in columns beside each other: in two or more of them, most entries end in page numbers; the letters
 /// that head its groups stand among them. A line taken for a head is one more entry: an index stresses entries in
-/// bold, and one that runs over a gap reads as a head.
+/// bold, and one that runs over a gap reads as a head. Under the letters of its groups, which rows of their own hold,
+/// an entry's page numbers may stand so far from its words that they fall into a column of their own; they are still
+/// the entry's.
 bool IsIndex(const PageContent& content, const FoundTable& table) {
+  const auto rowEnd = [&](auto first) {
+    return std::find_if(first, table.cells.end(), [&](const FoundCell& cell) { return cell.row != first->row; });
+  };
+  bool grouped = false;
+  for (auto first = table.cells.begin(); first != table.cells.end();) {
+    const auto end = rowEnd(first);
+    bool heads = false;
+    bool others = false;
+    for (auto cell = first; cell != end; ++cell) {
+      if (cell->text.empty()) continue;
+      (IsLetterHead(WordsOfCell(content, *cell)) ? heads : others) = true;
+    }
+    grouped = grouped || (heads && !others);
+    first = end;
+  }
   std::vector<size_t> filled(table.columnCount);
   std::vector<size_t> entries(table.columnCount);
-  for (const FoundCell& cell : table.cells) {
-    if (cell.colSpan != 1 || cell.text.empty()) continue;
-    const std::u16string words = WordsOfCell(content, cell);
-    if (IsLetterHead(words)) continue;
-    ++filled[cell.column];
-    entries[cell.column] += EndsInPageNumbers(words) ? 1 : 0;
+  for (auto first = table.cells.begin(); first != table.cells.end();) {
+    const auto end = rowEnd(first);
+    // The entry of the row that page numbers apart from it go on with, and its column; none is -1.
+    int32_t column = -1;
+    std::u16string entry;
+    const auto count = [&] {
+      if (column < 0) return;
+      ++filled[column];
+      entries[column] += EndsInPageNumbers(entry) ? 1 : 0;
+      column = -1;
+    };
+    for (auto cell = first; cell != end; ++cell) {
+      if (cell->colSpan != 1 || cell->text.empty()) continue;
+      const std::u16string words = WordsOfCell(content, *cell);
+      if (IsLetterHead(words)) continue;
+      if (grouped && column >= 0 && std::ranges::any_of(entry, IsLetter) && IsPageNumbersAlone(words)) {
+        entry += words;
+        continue;
+      }
+      count();
+      column = cell->column;
+      entry = words;
+    }
+    count();
+    first = end;
   }
   ptrdiff_t columns = 0;
   for (int32_t column = 0; column < table.columnCount; ++column)

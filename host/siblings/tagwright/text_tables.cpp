@@ -23,7 +23,6 @@ namespace {
 // In ems.
 /// Columns stand further apart than the words of a line.
 constexpr double kNarrowestGap = 1;
-constexpr double kShortestProseLine = 9;
 /// The lines of one cell follow each other as closely as those of a paragraph.
 constexpr double kWidestCellPitch = 1.4;
 /// A rule above or below the table stands within a line of it.
@@ -402,23 +401,46 @@ class TextTableFinder {
   }
 
   /// Rows that end, most of them, in leaders and a page number, as the entries of a table of contents do; or entries
-  /// that so end in more than one column, as those of an index or a change history that runs down its columns do.
+  /// that so end in more than one column, as those of an index or a change history that runs down its columns do. An
+  /// entry's page number may stand apart from its leaders, in a column of its own; where the leaders find little room,
+  /// the text before such numbers ends in a dot, those of its leaders or the stop of its note.
   bool IsContents(const std::vector<FoundRow>& rows) const {
-    const auto endsInPageReference = [&](std::span<const std::vector<size_t>> cells) {
-      Line line;
+    const auto textOf = [&](std::span<const std::vector<size_t>> cells) {
+      std::u16string text;
       for (const std::vector<size_t>& cell : cells) {
-        for (const size_t index : cell) line.text += TextOf(content_, text_[index]) + u' ';
+        for (const size_t index : cell) text += TextOf(content_, text_[index]) + u' ';
       }
-      line.text.erase(line.text.find_last_not_of(u' ') + 1);
-      return line.EndsInPageReference();
+      text.erase(text.find_last_not_of(u' ') + 1);
+      text.erase(0, text.find_first_not_of(u' '));
+      return text;
     };
+    const auto endsInPageReference = [&](std::span<const std::vector<size_t>> cells) {
+      return Line{.text = textOf(cells)}.EndsInPageReference();
+    };
+    const auto isPageNumber = [](std::u16string_view text) {
+      return !text.empty() && text.size() <= kLongestLineNumber && std::ranges::all_of(text, IsDigit);
+    };
+    const size_t columns = rows.front().columns.size();
     size_t entries = 0;
-    std::vector<bool> columnsOfEntries(rows.front().columns.size());
+    std::vector<bool> columnsOfEntries(columns);
+    // Of each column but the last, whether every page number that stands apart after it follows a dot.
+    std::vector<bool> numbersApart(columns - 1, true);
+    std::vector<size_t> numbersAfter(columns - 1);
     for (const FoundRow& row : rows) {
       entries += endsInPageReference(row.columns) ? 1 : 0;
-      for (size_t column = 0; column < row.columns.size(); ++column) {
-        if (endsInPageReference(std::span(row.columns).subspan(column, 1))) columnsOfEntries[column] = true;
+      for (size_t column = 0; column < columns; ++column) {
+        const std::span<const std::vector<size_t>> cell = std::span(row.columns).subspan(column, 1);
+        const bool apart = column + 1 < columns && isPageNumber(textOf(std::span(row.columns).subspan(column + 1, 1)));
+        if (endsInPageReference(apart ? std::span(row.columns).subspan(column, 2) : cell))
+          columnsOfEntries[column] = true;
+        if (column + 1 == columns || row.columns[column + 1].empty()) continue;
+        const std::u16string before = textOf(cell);
+        numbersApart[column] = numbersApart[column] && apart && !before.empty() && before.back() == u'.';
+        ++numbersAfter[column];
       }
+    }
+    for (size_t column = 0; column + 1 < columns; ++column) {
+      if (numbersApart[column] && numbersAfter[column] > 0) columnsOfEntries[column] = true;
     }
     return 2 * entries >= rows.size() || std::ranges::count(columnsOfEntries, true) >= 2;
   }
