@@ -261,6 +261,30 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
   for (int row = 0; row < 3; ++row)
     listed += Text(72, 700 - 12 * row, languages[row][0]) + Text(150, 700 - 12 * row, languages[row][1]);
   EXPECT_THAT(TagPage(listed), testing::Each(Not(HasSubstr("TD"))));
+  // People's names in columns, in the order of their surnames across the rows, one of them under an accent, one of
+  // two given names and one that runs on to a second line; names of typefaces beside those of their designers run in
+  // no order.
+  const std::vector<std::vector<std::string>> people = {{"Krzesimir Nowak", "Michael O'Brien", "Cillian O'Driscoll"},
+                                                        {"Peter O'Gorman", "Thorsten Ohl", "Kai T. Ohlhus"},
+                                                        {"Serkan \\326nder", "Arno Onken", "Valentin Ortega-Clavero"},
+                                                        {"Luis F. Ortiz", "Carl Osterwisch", "Janne Olavi Paanajarvi"},
+                                                        {"Jason Alan Palmer", "Gabriele Pannocchia", "VenkataLakshmi"},
+                                                        {"", "", "Parthasarathy"},
+                                                        {"Rolando Pereira", "Per Persson", "Primoz Peterlin"}};
+  const std::vector<std::vector<std::string>> typefaces = {
+      {"Times New Roman", "Stanley Morison"}, {"Palatino Linotype", "Hermann Zapf"}, {"Futura Display", "Paul Renner"}};
+  for (const auto& [rows, tableRows] : {std::pair{people, 0}, std::pair{typefaces, 3}}) {
+    std::string names;
+    for (size_t row = 0; row < rows.size(); ++row) {
+      for (size_t column = 0; column < rows[row].size(); ++column) {
+        if (!rows[row][column].empty())
+          names += Text(72 + 150 * static_cast<double>(column), 700 - 12 * static_cast<double>(row), rows[row][column]);
+      }
+    }
+    EXPECT_EQ(std::ranges::count_if(TagPage(names), [](const std::string& block) { return block.starts_with("TD"); }),
+              tableRows)
+        << rows[0][0];
+  }
   std::string programs;
   for (const auto& [row, name] : std::vector<std::pair<int, std::string>>{{0, "ar"}, {1, "cc"}, {2, "ld"}})
     programs += Text(72, 700 - 12 * row, name, "/F5") + Text(150, 700 - 12 * row, name == "cc" ? "CC" : "AR", "/F5");
