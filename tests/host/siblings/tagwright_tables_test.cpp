@@ -304,6 +304,17 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
     letters += Text(72, y, letter[row]) + Text(320, y, letter[row]);
   }
   EXPECT_THAT(TagPage(letters), testing::Each(Not(HasSubstr("TD"))));
+  // Notes in the margin right of the running text, beside the lines of a paragraph whose first is as long as those of
+  // the text above and below it.
+  const std::string measure = "When an anchor is set, the name of the anchor is set globally to the";
+  std::string margin;
+  for (int line = 0; line < 3; ++line)
+    margin += Text(72, 748 - 12 * line, measure) + Text(72, 640 - 12 * line, measure);
+  const std::pair<std::string, std::string> beside[] = {
+      {measure, "Deprecated"}, {"current name.", "2022-04-27"}, {"For example:", "v7.00o"}};
+  for (int row = 0; row < 3; ++row)
+    margin += Text(72, 700 - 12 * row, beside[row].first) + Text(480, 700 - 12 * row, beside[row].second);
+  EXPECT_THAT(TagPage(margin), testing::Each(Not(HasSubstr("TD"))));
   // Indexes whose entries run down two columns, ending in their pages: after commas; after a blank, where the entries
   // that the index stresses are bold, the first two among them.
   const std::vector<std::pair<std::string, std::string>> index = {{"abline, 812", "mapply, 357"},
