@@ -66,6 +66,14 @@ bool IsDigit(char16_t character) { return ucdn_get_general_category(character) =
 
 bool IsSpace(char16_t character) { return ucdn_get_general_category(character) == UCDN_GENERAL_CATEGORY_ZS; }
 
+char16_t BaseLetterOf(char16_t character) {
+  uint32_t base = character;
+  uint32_t first = 0;
+  uint32_t mark = 0;
+  while (ucdn_decompose(base, &first, &mark) != 0) base = first;
+  return base <= 0xFFFF ? static_cast<char16_t>(base) : character;
+}
+
 bool IsHyphen(char16_t character) { return character == u'-' || character == u'\u2010' || character == kSoftHyphen; }
 
 bool HasRightToLeftClass(char16_t character) {

@@ -19,6 +19,8 @@ bool IsDigit(char16_t character);
 bool IsSpace(char16_t character);
 bool IsHyphen(char16_t character);
 bool HasRightToLeftClass(char16_t character);
+/// The letter without its accents, as "o" for "\u00F6", which is where an alphabetical order sorts it.
+char16_t BaseLetterOf(char16_t character);
 /// The same, and quick for the scripts that come before Hebrew.
 inline bool IsRightToLeft(char16_t character) { return character >= u'\u0590' && HasRightToLeftClass(character); }
 /// Whether it is of a script that puts no blanks between words.

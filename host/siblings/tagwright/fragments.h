@@ -26,6 +26,9 @@ struct Fragment {
 /// In ems: from this distance on, a line above or below the text is a running head or foot.
 inline constexpr double kRunningHeadDistance = 1.8;
 
+/// In ems: a line at least this long is running text's, as a cell's seldom is.
+inline constexpr double kShortestProseLine = 9;
+
 /// The size that distances around a figure are judged by.
 inline constexpr double kFigureEm = 10;
 

@@ -61,15 +61,13 @@ bool IsFixedPitch(std::span<const Fragment> text, const std::vector<size_t>& cel
   return std::ranges::all_of(cell, [&](size_t index) { return text[index].monospace; });
 }
 
-/// Entries that end, in the last column, in a page number that never falls down the rows, after a title: one that
-/// grows, or one that stays after titles numbered as sections, as the heads of a short part all on one page do. A
-/// table's head over such numbers names what they are.
+/// Entries that end, in the last column, in a page number that never falls down the rows, after a title; one that
+/// stays is the page on which the heads of a short part or issue all stand. A table's head over such numbers names
+/// what they are.
 bool IsContentsList(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
   std::optional<long> previous;
-  bool grows = false;
   size_t entries = 0;
   size_t titled = 0;
-  size_t sections = 0;
   for (const RowOfColumns& row : rows) {
     // A line with one cell is an entry's title that runs on, or the head of a part.
     if (std::ranges::count_if(row.columns, HasText) < 2) continue;
@@ -81,7 +79,6 @@ bool IsContentsList(const PageContent& content, std::span<const Fragment> text, 
     if (last != row.columns.rbegin()) ending.erase(0, ending.find_last_not_of(u"0123456789") + 1);
     const std::optional<long> page = PageNumberOf(ending);
     if (!page || (previous && *page < *previous)) return false;
-    grows = grows || (previous && *page > *previous);
     previous = page;
     ++entries;
     // The title stands in the cell before the number, after its section's number or in the type of the text around
@@ -91,9 +88,30 @@ bool IsContentsList(const PageContent& content, std::span<const Fragment> text, 
     const std::u16string first = TextOfCell(content, text, *std::ranges::find_if(row.columns, HasText));
     const bool numbered = IsSectionNumber(std::u16string_view(first).substr(0, first.find(u' ')));
     titled += HasWord(TextOfCell(content, text, *title)) && (numbered || !IsFixedPitch(text, *title)) ? 1 : 0;
-    sections += numbered ? 1 : 0;
   }
-  return entries >= kFewestRows && (grows || 2 * sections > entries) && 2 * titled > entries;
+  return entries >= kFewestRows && 2 * titled > entries;
+}
+
+/// Whether a long line of the column, not in fixed pitch, goes on in the column's cell of the row below, after no stop
+/// and in lowercase, as the sentences of running text set beside other text cross the rows that the other text makes.
+/// The lines of a table's cell that run on join its row.
+bool RunsOnFromRowToRow(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows,
+                        size_t column) {
+  constexpr std::u16string_view kStops = u".:;!?";
+  for (size_t row = 1; row < rows.size(); ++row) {
+    const std::vector<size_t>& above = rows[row - 1].columns[column];
+    const std::vector<size_t>& below = rows[row].columns[column];
+    if (above.empty() || below.empty()) continue;
+    const Fragment& last = text[above.back()];
+    const std::u16string ending = TextOf(content, last);
+    const std::u16string going = TextOf(content, text[below.front()]);
+    const std::u16string_view end = Trimmed(ending);
+    const std::u16string_view next = Trimmed(going);
+    if (last.box.Width() >= kShortestProseLine * last.size && !last.monospace && !end.empty() &&
+        kStops.find(end.back()) == kStops.npos && !next.empty() && IsLowercase(next.front()))
+      return true;
+  }
+  return false;
 }
 
 /// A number that leads a line of a listing, with the glyphs that follow it in its fragment.
@@ -273,7 +291,15 @@ bool HasColumnOfCode(const PageContent& content, std::span<const Fragment> text,
 
 bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragment> text,
                               std::span<const RowOfColumns> rows) {
-  return !rows.empty() && IsContentsList(content, text, rows);
+  if (rows.empty()) return false;
+  if (IsContentsList(content, text, rows)) return true;
+  // A contents list beside a column of running text, as the first page of a short issue sets them: a title and its
+  // page number come before that column.
+  const size_t last = rows.front().columns.size() - 1;
+  if (last < 2 || !RunsOnFromRowToRow(content, text, rows, last)) return false;
+  std::vector<RowOfColumns> before;
+  for (const RowOfColumns& row : rows) before.push_back({row.columns.first(last), row.header});
+  return IsContentsList(content, text, before);
 }
 
 bool IsCodeInColumns(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {

@@ -15,8 +15,8 @@ struct RowOfColumns {
   bool header = false;                           ///< Its text heads the columns below.
 };
 
-/// Entries set without leaders: rows that end in the last column in page numbers that never fall and grow down
-/// them, each after the words of a title, as a table of contents has them.
+/// Entries set without leaders: rows that end in the last column in page numbers that never fall down them, each
+/// after the words of a title, as a table of contents has them; or such entries before a column of running text.
 bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragment> text,
                               std::span<const RowOfColumns> rows);
 

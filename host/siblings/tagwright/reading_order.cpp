@@ -10,7 +10,6 @@ namespace {
 
 // In ems.
 constexpr double kNarrowestGutter = 0.7;
-constexpr double kShortestProseLine = 9;
 
 constexpr int kMostDepth = 12;
 constexpr size_t kMostGutters = 32;

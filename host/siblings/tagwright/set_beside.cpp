@@ -196,18 +196,61 @@ bool IsLetterHead(std::u16string_view words) {
   return words.size() == 2 && words.front() == u' ' && IsLetter(words.back());
 }
 
+/// Whether the words are page numbers and nothing else, as those of an entry that stand apart from its words.
+bool IsPageNumbersAlone(std::u16string_view words) {
+  return std::ranges::any_of(words, IsDigit) && std::ranges::all_of(words, [](char16_t c) {
+           return IsDigit(c) || c == u' ' || c == u',' || c == u'\u2013' || c == u'-';
+         });
+}
+
 /// An index set in columns beside each other: in two or more of them, most entries end in page numbers; the letters
 /// that head its groups stand among them. A line taken for a head is one more entry: an index stresses entries in
-/// bold, and one that runs over a gap reads as a head.
+/// bold, and one that runs over a gap reads as a head. Under the letters of its groups, which rows of their own hold,
+/// an entry's page numbers may stand so far from its words that they fall into a column of their own; they are still
+/// the entry's.
 bool IsIndex(const PageContent& content, const FoundTable& table) {
+  const auto rowEnd = [&](auto first) {
+    return std::find_if(first, table.cells.end(), [&](const FoundCell& cell) { return cell.row != first->row; });
+  };
+  bool grouped = false;
+  for (auto first = table.cells.begin(); first != table.cells.end();) {
+    const auto end = rowEnd(first);
+    bool heads = false;
+    bool others = false;
+    for (auto cell = first; cell != end; ++cell) {
+      if (cell->text.empty()) continue;
+      (IsLetterHead(WordsOfCell(content, *cell)) ? heads : others) = true;
+    }
+    grouped = grouped || (heads && !others);
+    first = end;
+  }
   std::vector<size_t> filled(table.columnCount);
   std::vector<size_t> entries(table.columnCount);
-  for (const FoundCell& cell : table.cells) {
-    if (cell.colSpan != 1 || cell.text.empty()) continue;
-    const std::u16string words = WordsOfCell(content, cell);
-    if (IsLetterHead(words)) continue;
-    ++filled[cell.column];
-    entries[cell.column] += EndsInPageNumbers(words) ? 1 : 0;
+  for (auto first = table.cells.begin(); first != table.cells.end();) {
+    const auto end = rowEnd(first);
+    // The entry of the row that page numbers apart from it go on with, and its column; none is -1.
+    int32_t column = -1;
+    std::u16string entry;
+    const auto count = [&] {
+      if (column < 0) return;
+      ++filled[column];
+      entries[column] += EndsInPageNumbers(entry) ? 1 : 0;
+      column = -1;
+    };
+    for (auto cell = first; cell != end; ++cell) {
+      if (cell->colSpan != 1 || cell->text.empty()) continue;
+      const std::u16string words = WordsOfCell(content, *cell);
+      if (IsLetterHead(words)) continue;
+      if (grouped && column >= 0 && std::ranges::any_of(entry, IsLetter) && IsPageNumbersAlone(words)) {
+        entry += words;
+        continue;
+      }
+      count();
+      column = cell->column;
+      entry = words;
+    }
+    count();
+    first = end;
   }
   ptrdiff_t columns = 0;
   for (int32_t column = 0; column < table.columnCount; ++column)
@@ -225,31 +268,100 @@ struct NameShape {
   bool operator==(const NameShape&) const = default;
 };
 
-/// The shape of the cell's text, if it is one name: a word with no blank in it, that is no number.
+/// Whether the words, more than one, are those of a person's name: the first and the last begin in capitals, and none
+/// is without a letter or holds a digit, as "Erik de Castro Lopo" or "G. D. McBain".
+bool IsPersonsName(std::u16string_view name) {
+  const size_t last = name.rfind(u' ');
+  if (last == name.npos || !IsUppercase(name.front()) || !IsUppercase(name[last + 1]) ||
+      std::ranges::any_of(name, IsDigit))
+    return false;
+  for (size_t start = 0; start <= name.size();) {
+    const size_t end = std::min(name.find(u' ', start), name.size());
+    if (!std::ranges::any_of(name.substr(start, end - start), IsLetter)) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+/// The shape of the cell's text, if it is one name: a word with no blank in it, that is no number, or a person's name.
 std::optional<NameShape> ShapeOfName(const PageContent& content, const FoundCell& cell) {
   const std::u16string words = WordsOfCell(content, cell);
-  if (words.size() < 2 || words.find(u' ', 1) != words.npos) return std::nullopt;
+  if (words.size() < 2) return std::nullopt;
   const std::u16string_view name = std::u16string_view(words).substr(1);
-  if (!std::ranges::any_of(name, IsLetter)) return std::nullopt;
+  if (!std::ranges::any_of(name, IsLetter) || (name.find(u' ') != name.npos && !IsPersonsName(name)))
+    return std::nullopt;
   return NameShape{.lead = IsLetter(name.front()) ? u'a' : name.front(),
                    .capitals = std::ranges::none_of(name, IsLowercase),
                    .code = std::ranges::all_of(cell.text, [](const Fragment& fragment) { return fragment.monospace; })};
 }
 
+/// The letter that a word is sorted by: its first, without accents and in capitals.
+char16_t InitialOf(std::u16string_view word) {
+  const char16_t letter = BaseLetterOf(word.front());
+  return letter >= u'a' && letter <= u'z' ? static_cast<char16_t>(letter - u'a' + u'A') : letter;
+}
+
+/// Whether the names, by row and column, read across the rows or down the columns, run in the order of their first
+/// words or of their surnames, as people's names listed in columns do; names of things of different kinds that a
+/// table's rows relate run in no such order. A surname may be any of the words after the first, particles included,
+/// as "de Abreu" and "Temple Lang" are. A name that runs on to the next line leaves a row of one cell under it, before
+/// the last row.
+bool RunsInOrder(std::vector<std::vector<std::u16string>> grid) {
+  const auto isFilled = [](const std::u16string& name) { return !name.empty(); };
+  for (size_t row = 1; row + 1 < grid.size(); ++row) {
+    if (std::ranges::count_if(grid[row], isFilled) != 1) continue;
+    const auto filled = std::ranges::find_if(grid[row], isFilled);
+    std::u16string& above = grid[row - 1][filled - grid[row].begin()];
+    if (above.empty()) continue;
+    above += u' ' + *filled;
+    filled->clear();
+  }
+  const size_t columns = grid.empty() ? 0 : grid.front().size();
+  for (const bool bySurname : {false, true}) {
+    for (const bool down : {false, true}) {
+      // Each name takes the earliest of the initials that it may be sorted by which keeps the order.
+      char16_t previous = 0;
+      bool ordered = true;
+      for (size_t outer = 0; ordered && outer < (down ? columns : grid.size()); ++outer) {
+        for (size_t inner = 0; ordered && inner < (down ? grid.size() : columns); ++inner) {
+          const std::u16string& name = down ? grid[inner][outer] : grid[outer][inner];
+          if (name.empty()) continue;
+          std::optional<char16_t> next;
+          const size_t blank = name.find(u' ');
+          for (size_t start = bySurname && blank != name.npos ? blank + 1 : 0; start < name.size();) {
+            const char16_t initial = InitialOf(std::u16string_view(name).substr(start));
+            if (initial >= previous && (!next || initial < *next)) next = initial;
+            if (!bySurname) break;
+            start = std::min(name.find(u' ', start), name.size()) + 1;
+          }
+          ordered = next.has_value();
+          previous = next.value_or(previous);
+        }
+      }
+      if (ordered) return true;
+    }
+  }
+  return false;
+}
+
 /// Names listed in columns, as a list is set to save room: every cell one name, each once, all set alike, with nothing
 /// drawn around them and no head in bold or capitals over them; a first name that reaches as far as a head would is
-/// one more. A table's columns hold things of different kinds, that each row relates,
-/// or names beside their variants, as "book" and "scrbook": in most rows, one name holds another.
+/// one more; people's names run in the order of their initials. A table's columns hold things of different kinds, that
+/// each row relates, or names beside their variants, as "book" and "scrbook": in most rows, one name holds another.
 bool IsListOfNames(const PageContent& content, const FoundTable& table) {
   if (!table.drawings.empty() || IsHeadedInBold(table) || IsHeadedInCapitals(content, table)) return false;
   std::optional<NameShape> shape;
   std::vector<std::vector<std::u16string>> rows(table.rowCount);
+  std::vector<std::vector<std::u16string>> grid(table.rowCount, std::vector<std::u16string>(table.columnCount));
+  bool persons = false;
   for (const FoundCell& cell : table.cells) {
     if (cell.text.empty()) continue;
     const std::optional<NameShape> found = ShapeOfName(content, cell);
     if (!found || (shape && *found != *shape)) return false;
     shape = found;
     rows[cell.row].push_back(WordsOfCell(content, cell).substr(1));
+    grid[cell.row][cell.column] = rows[cell.row].back();
+    persons = persons || rows[cell.row].back().find(u' ') != std::u16string::npos;
   }
   std::vector<std::u16string> names;
   size_t paired = 0;
@@ -265,7 +377,8 @@ bool IsListOfNames(const PageContent& content, const FoundTable& table) {
     variants += holds ? 1 : 0;
   }
   std::ranges::sort(names);
-  return shape && 2 * variants <= paired && std::ranges::adjacent_find(names) == names.end();
+  return shape && 2 * variants <= paired && std::ranges::adjacent_find(names) == names.end() &&
+         (!persons || RunsInOrder(std::move(grid)));
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ namespace {
 // In ems.
 /// Columns stand further apart than the words of a line.
 constexpr double kNarrowestGap = 1;
-constexpr double kShortestProseLine = 9;
 /// The lines of one cell follow each other as closely as those of a paragraph.
 constexpr double kWidestCellPitch = 1.4;
 /// A rule above or below the table stands within a line of it.
@@ -85,12 +84,15 @@ struct FoundRow {
   }
 };
 
-/// The left of the leftmost of some stretches of running text, and how many they are.
+/// The left of the leftmost of some stretches of running text, the right of the rightmost, and how many they are.
 struct TextEdge {
   double left = std::numeric_limits<double>::max();
+  double right = std::numeric_limits<double>::lowest();
   size_t stretches = 0;
 
-  TextEdge With(const TextEdge& other) const { return {std::min(left, other.left), stretches + other.stretches}; }
+  TextEdge With(const TextEdge& other) const {
+    return {std::min(left, other.left), std::max(right, other.right), stretches + other.stretches};
+  }
 };
 
 class TextTableFinder {
@@ -133,14 +135,14 @@ class TextTableFinder {
       edgesBelow_[line - 1] = edgesBelow_[line].With(EdgeOf(lines_[line - 1]));
   }
 
-  /// The edge at which the running text of the line begins, and how many of its stretches are running text: those too
-  /// long for a cell, and not set in fixed pitch, as code is.
+  /// The edges at which the running text of the line begins and ends, and how many of its stretches are running text:
+  /// those too long for a cell, and not set in fixed pitch, as code is.
   TextEdge EdgeOf(const TextLine& line) const {
     TextEdge edge;
     for (const size_t index : line.fragments) {
       const Fragment& fragment = text_[index];
       if (fragment.box.Width() >= kShortestProseLine * fragment.size && !IsMostlyCode(fragment))
-        edge = edge.With({fragment.box.x0, 1});
+        edge = edge.With({fragment.box.x0, fragment.box.x1, 1});
     }
     return edge;
   }
@@ -256,7 +258,9 @@ class TextTableFinder {
     for (size_t column = 0; column < columns.size(); ++column) {
       if (IsRunningText(rows, column, columns[column])) return std::nullopt;
     }
-    if (IsProseInEveryColumn(rows) || StandsInMargin(first, end, rows, columns)) return std::nullopt;
+    if (IsProseInEveryColumn(rows) || StandsInMargin(first, end, rows, columns) ||
+        HasNotesInMargin(first, end, rows, columns))
+      return std::nullopt;
     if (IsLabelColumn(rows) || IsNumberedLines(rows) || IsContents(rows) || EndsInBrokenWord(rows) || IsFormula(rows))
       return std::nullopt;
     return Made(rows, columns, static_cast<int32_t>(headerLines));
@@ -267,10 +271,7 @@ class TextTableFinder {
   /// a documented source sets them. A table that reaches into the margin holds other text there.
   bool StandsInMargin(size_t first, size_t end, const std::vector<FoundRow>& rows,
                       const std::vector<Interval>& columns) const {
-    // The block's lines under the table, as those above it, are the text's.
-    size_t below = first;
-    while (below < end && lines_[below].baseline >= rows.back().baseline) ++below;
-    const TextEdge edge = edgesAbove_[first].With(edgesBelow_[below]);
+    const TextEdge edge = EdgesAround(first, end, rows);
     size_t names = 0;
     for (const FoundRow& row : rows) {
       const std::vector<size_t>& cell = row.columns.front();
@@ -280,6 +281,35 @@ class TextTableFinder {
     }
     return edge.stretches >= kFewestRows && names >= 2 && columns.front().right < edge.left &&
            columns.back().right > edge.left;
+  }
+
+  /// A first column that holds a line of the page's running text, from the edge at which that text begins to the one
+  /// at which it ends, and others beyond that edge: notes in the margin beside the text. A table's first cell is
+  /// narrower than the text around the table.
+  bool HasNotesInMargin(size_t first, size_t end, const std::vector<FoundRow>& rows,
+                        const std::vector<Interval>& columns) const {
+    const TextEdge edge = EdgesAround(first, end, rows);
+    if (edge.stretches < kFewestRows || columns[1].left < edge.right) return false;
+    return std::ranges::any_of(rows, [&](const FoundRow& row) {
+      const std::vector<size_t>& cell = row.columns.front();
+      if (cell.empty()) return false;
+      const double em = text_[cell.front()].size;
+      double left = edge.right;
+      double right = edge.left;
+      for (const size_t index : cell) {
+        left = std::min(left, text_[index].box.x0);
+        right = std::max(right, text_[index].box.x1);
+      }
+      return left <= edge.left + em && right >= edge.right - em;
+    });
+  }
+
+  /// The edges of the running text above the table and below it; the block's lines under the table, as those above
+  /// it, are the text's.
+  TextEdge EdgesAround(size_t first, size_t end, const std::vector<FoundRow>& rows) const {
+    size_t below = first;
+    while (below < end && lines_[below].baseline >= rows.back().baseline) ++below;
+    return edgesAbove_[first].With(edgesBelow_[below]);
   }
 
   /// Whether a fragment of the line reaches into one of the gaps.
@@ -402,23 +432,46 @@ class TextTableFinder {
   }
 
   /// Rows that end, most of them, in leaders and a page number, as the entries of a table of contents do; or entries
-  /// that so end in more than one column, as those of an index or a change history that runs down its columns do.
+  /// that so end in more than one column, as those of an index or a change history that runs down its columns do. An
+  /// entry's page number may stand apart from its leaders, in a column of its own; where the leaders find little room,
+  /// the text before such numbers ends in a dot, those of its leaders or the stop of its note.
   bool IsContents(const std::vector<FoundRow>& rows) const {
-    const auto endsInPageReference = [&](std::span<const std::vector<size_t>> cells) {
-      Line line;
+    const auto textOf = [&](std::span<const std::vector<size_t>> cells) {
+      std::u16string text;
       for (const std::vector<size_t>& cell : cells) {
-        for (const size_t index : cell) line.text += TextOf(content_, text_[index]) + u' ';
+        for (const size_t index : cell) text += TextOf(content_, text_[index]) + u' ';
       }
-      line.text.erase(line.text.find_last_not_of(u' ') + 1);
-      return line.EndsInPageReference();
+      text.erase(text.find_last_not_of(u' ') + 1);
+      text.erase(0, text.find_first_not_of(u' '));
+      return text;
     };
+    const auto endsInPageReference = [&](std::span<const std::vector<size_t>> cells) {
+      return Line{.text = textOf(cells)}.EndsInPageReference();
+    };
+    const auto isPageNumber = [](std::u16string_view text) {
+      return !text.empty() && text.size() <= kLongestLineNumber && std::ranges::all_of(text, IsDigit);
+    };
+    const size_t columns = rows.front().columns.size();
     size_t entries = 0;
-    std::vector<bool> columnsOfEntries(rows.front().columns.size());
+    std::vector<bool> columnsOfEntries(columns);
+    // Of each column but the last, whether every page number that stands apart after it follows a dot.
+    std::vector<bool> numbersApart(columns - 1, true);
+    std::vector<size_t> numbersAfter(columns - 1);
     for (const FoundRow& row : rows) {
       entries += endsInPageReference(row.columns) ? 1 : 0;
-      for (size_t column = 0; column < row.columns.size(); ++column) {
-        if (endsInPageReference(std::span(row.columns).subspan(column, 1))) columnsOfEntries[column] = true;
+      for (size_t column = 0; column < columns; ++column) {
+        const std::span<const std::vector<size_t>> cell = std::span(row.columns).subspan(column, 1);
+        const bool apart = column + 1 < columns && isPageNumber(textOf(std::span(row.columns).subspan(column + 1, 1)));
+        if (endsInPageReference(apart ? std::span(row.columns).subspan(column, 2) : cell))
+          columnsOfEntries[column] = true;
+        if (column + 1 == columns || row.columns[column + 1].empty()) continue;
+        const std::u16string before = textOf(cell);
+        numbersApart[column] = numbersApart[column] && apart && !before.empty() && before.back() == u'.';
+        ++numbersAfter[column];
       }
+    }
+    for (size_t column = 0; column + 1 < columns; ++column) {
+      if (numbersApart[column] && numbersAfter[column] > 0) columnsOfEntries[column] = true;
     }
     return 2 * entries >= rows.size() || std::ranges::count(columnsOfEntries, true) >= 2;
   }

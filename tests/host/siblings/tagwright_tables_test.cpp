@@ -190,6 +190,20 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
     columns += Text(72, y, history[line].first) + Text(320, y, history[line].second);
   }
   EXPECT_THAT(TagPage(columns), testing::Each(Not(HasSubstr("TD"))));
+  // And one whose right column's page numbers stand apart, after leaders with little room or a note's stop.
+  const std::vector<std::vector<std::string>> apart = {
+      {"v1.5q", "v1.5y", ""},
+      {"General: Listing macros renamed. . . . 1", "CodelineNo: Default changed. . .", "59"},
+      {"v1.5r", "MacroIndent: Default changed. .", "29"},
+      {"endmacrocode: Support for code", "v1.5z", ""},
+      {"line no. (Undoc) . . . . . . . . 25", "Finale: Defined globally.", "51"},
+      {"v1.5s", "v1.6a", ""}};
+  std::string numbersApart;
+  for (size_t line = 0; line < apart.size(); ++line) {
+    const double y = 700 - 12 * static_cast<double>(line);
+    numbersApart += Text(72, y, apart[line][0]) + Text(320, y, apart[line][1]) + Number(530, y, apart[line][2]);
+  }
+  EXPECT_THAT(TagPage(numbersApart), testing::Each(Not(HasSubstr("TD"))));
   // The labels of a diagram, whose lines run through them.
   std::string diagram;
   for (int row = 0; row < 4; ++row) {
@@ -248,6 +262,30 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
   for (int row = 0; row < 4; ++row)
     listed += Text(72, 700 - 12 * row, languages[row][0]) + Text(150, 700 - 12 * row, languages[row][1]);
   EXPECT_THAT(TagPage(listed), testing::Each(Not(HasSubstr("TD"))));
+  // People's names in columns, in the order of their surnames across the rows, one of them under an accent, one of
+  // two given names and one that runs on to a second line; names of typefaces beside those of their designers run in
+  // no order.
+  const std::vector<std::vector<std::string>> people = {{"Krzesimir Nowak", "Michael O'Brien", "Cillian O'Driscoll"},
+                                                        {"Peter O'Gorman", "Thorsten Ohl", "Kai T. Ohlhus"},
+                                                        {"Serkan \\326nder", "Arno Onken", "Valentin Ortega-Clavero"},
+                                                        {"Luis F. Ortiz", "Carl Osterwisch", "Janne Olavi Paanajarvi"},
+                                                        {"Jason Alan Palmer", "Gabriele Pannocchia", "VenkataLakshmi"},
+                                                        {"", "", "Parthasarathy"},
+                                                        {"Rolando Pereira", "Per Persson", "Primoz Peterlin"}};
+  const std::vector<std::vector<std::string>> typefaces = {
+      {"Times New Roman", "Stanley Morison"}, {"Palatino Linotype", "Hermann Zapf"}, {"Futura Display", "Paul Renner"}};
+  for (const auto& [rows, tableRows] : {std::pair{people, 0}, std::pair{typefaces, 3}}) {
+    std::string names;
+    for (size_t row = 0; row < rows.size(); ++row) {
+      for (size_t column = 0; column < rows[row].size(); ++column) {
+        if (!rows[row][column].empty())
+          names += Text(72 + 150 * static_cast<double>(column), 700 - 12 * static_cast<double>(row), rows[row][column]);
+      }
+    }
+    EXPECT_EQ(std::ranges::count_if(TagPage(names), [](const std::string& block) { return block.starts_with("TD"); }),
+              tableRows)
+        << rows[0][0];
+  }
   std::string programs;
   for (const auto& [row, name] : std::vector<std::pair<int, std::string>>{{0, "ar"}, {1, "cc"}, {2, "ld"}})
     programs += Text(72, 700 - 12 * row, name, "/F5") + Text(150, 700 - 12 * row, name == "cc" ? "CC" : "AR", "/F5");
@@ -267,6 +305,17 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
     letters += Text(72, y, letter[row]) + Text(320, y, letter[row]);
   }
   EXPECT_THAT(TagPage(letters), testing::Each(Not(HasSubstr("TD"))));
+  // Notes in the margin right of the running text, beside the lines of a paragraph whose first is as long as those of
+  // the text above and below it.
+  const std::string measure = "When an anchor is set, the name of the anchor is set globally to the";
+  std::string margin;
+  for (int line = 0; line < 3; ++line)
+    margin += Text(72, 748 - 12 * line, measure) + Text(72, 640 - 12 * line, measure);
+  const std::pair<std::string, std::string> beside[] = {
+      {measure, "Deprecated"}, {"current name.", "2022-04-27"}, {"For example:", "v7.00o"}};
+  for (int row = 0; row < 3; ++row)
+    margin += Text(72, 700 - 12 * row, beside[row].first) + Text(480, 700 - 12 * row, beside[row].second);
+  EXPECT_THAT(TagPage(margin), testing::Each(Not(HasSubstr("TD"))));
   // Indexes whose entries run down two columns, ending in their pages: after commas; after a blank, where the entries
   // that the index stresses are bold, the first two among them.
   const std::vector<std::pair<std::string, std::string>> index = {{"abline, 812", "mapply, 357"},
@@ -309,17 +358,38 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
                                                                     {"(or otherwise expanding arguments)", "2"},
                                                                     {"4 Engine conditionals", "5"},
                                                                     {"References", "17"}};
-  // The heads of a short part, all on one page, in bold: its file's and its sections'.
+  // The heads of a short part, all on one page, in bold: its file's and its sections', or its own and those of its
+  // chapters, which have no numbers.
   const std::vector<std::pair<std::string, std::string>> part = {
       {"i cmdhooks.dtx", "263"}, {"1 Introduction", "263"}, {"2 Restrictions and details", "263"}};
+  const std::vector<std::pair<std::string, std::string>> unnumbered = {
+      {"V Bugs", "303"}, {"Known limitations", "303"}, {"External libraries", "303"}};
   std::string contents;
   std::string onePage;
+  std::string unnumberedPage;
   for (size_t line = 0; line < entries.size(); ++line) {
     const double y = 700 - 14 * static_cast<double>(line);
     contents += Text(72, y, entries[line].first) + Number(400, y, entries[line].second);
-    if (line < part.size())
-      onePage += Text(72, 700 - 20 * static_cast<double>(line), part[line].first, "/F2") +
-                 Text(380, 700 - 20 * static_cast<double>(line), part[line].second, "/F2");
+    if (line >= part.size()) continue;
+    onePage += Text(72, 700 - 20 * static_cast<double>(line), part[line].first, "/F2") +
+               Text(380, 700 - 20 * static_cast<double>(line), part[line].second, "/F2");
+    unnumberedPage += Text(72, 700 - 20 * static_cast<double>(line), unnumbered[line].first, "/F2") +
+                      Text(380, 700 - 20 * static_cast<double>(line), unnumbered[line].second, "/F2");
+  }
+  // The contents of a short issue, all on its first page, beside the running text that begins there: the last line of
+  // a paragraph, an address on a line of its own.
+  const std::vector<std::vector<std::string>> issue = {
+      {"Contents", "", "decided to retire the old bug database and"},
+      {"", "", "replace it with the tracker available at"},
+      {"A new home for the sources", "39", "Github."},
+      {"", "", "The requirements and the workflow for reporting a"},
+      {"Bug reports", "39", "bug in the core software are documented at"},
+      {"", "", "https://www.example.org/bugs/"},
+      {"The new default input encoding", "39", ""}};
+  std::string besideText;
+  for (size_t line = 0; line < issue.size(); ++line) {
+    const double y = 700 - 12 * static_cast<double>(line);
+    besideText += Text(72, y, issue[line][0]) + Number(260, y, issue[line][1]) + Text(300, y, issue[line][2]);
   }
   // An index in two columns, whose entries end in their page numbers after a comma.
   const std::vector<std::pair<std::string, std::string>> index = {{"abs, 37", "offset, 1558, 1559,"},
@@ -377,6 +447,19 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
     const double y = 700 - 12 * static_cast<double>(line % 4);
     page += Text(72, y, letters[line].first) + Text(320, y, letters[line].second);
   }
+  // And one whose entries' page numbers stand so far from their words that they fall into columns of their own.
+  const std::vector<std::vector<std::string>> far = {{"c", "", "m", ""},
+                                                     {"call_edit 182", "", "mlist_to_hlist", "117, 150, 180"},
+                                                     {"contribute_filter", "174", "", ""},
+                                                     {"", "", "o", ""},
+                                                     {"d", "", "open_read_file", "172"}};
+  std::string apart;
+  for (size_t line = 0; line < far.size(); ++line) {
+    for (size_t column = 0; column < far[line].size(); ++column) {
+      const double x[] = {72, 200, 320, 420};
+      apart += Text(x[column], 700 - 12 * static_cast<double>(line), far[line][column]);
+    }
+  }
   // Code in fixed pitch with its comments in a column of their own, marked once or twice; lines of code commented out;
   // keys set to values aligned in a column; the names and values that a program prints; statements that end in a
   // column.
@@ -401,8 +484,8 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
     ended += Text(72, y, "\"int" + std::to_string(8 << line) + "\"", "/F5") +
              Text(150, y, ", int" + std::to_string(8 << line) + "(1);", "/F5");
   }
-  for (const std::string& page : {contents, onePage, columns, grouped, lowercase, documented, named, commented,
-                                  stressed, disabled, settings, printed, ended})
+  for (const std::string& page : {contents, onePage, unnumberedPage, besideText, columns, grouped, lowercase, apart,
+                                  documented, named, commented, stressed, disabled, settings, printed, ended})
     EXPECT_THAT(TagPage(page), testing::Each(Not(HasSubstr("TD")))) << page.substr(0, 60);
 }
 
@@ -472,13 +555,18 @@ TEST_F(TagwrightTables, LeavesADocumentedSourceAsText) {
 }
 
 TEST_F(TagwrightTables, KeepsTablesThatLookLikeContentsOrCode) {
-  // A header over years that grow down the rows, and colours named in fixed pitch.
-  std::string history = Text(72, 714, "Release", "/F2") + Text(320, 714, "Year", "/F2");
-  const char* releases[] = {"First draft", "Second edition", "Third edition"};
-  for (int row = 0; row < 3; ++row)
-    history += Text(72, 700 - 14 * row, releases[row]) + Number(345, 700 - 14 * row, std::to_string(1990 + 4 * row));
-  EXPECT_THAT(TagPage(history), ElementsAre("TH Release | TH Year", "TD First draft | TD 1990",
-                                            "TD Second edition | TD 1994", "TD Third edition | TD 1998"));
+  // A header over years that grow down the rows, or stay, and colours named in fixed pitch.
+  for (const int step : {4, 0}) {
+    std::string history = Text(72, 714, "Release", "/F2") + Text(320, 714, "Year", "/F2");
+    const char* releases[] = {"First draft", "Second edition", "Third edition"};
+    for (int row = 0; row < 3; ++row) {
+      history +=
+          Text(72, 700 - 14 * row, releases[row]) + Number(345, 700 - 14 * row, std::to_string(1990 + step * row));
+    }
+    EXPECT_THAT(TagPage(history), ElementsAre("TH Release | TH Year", "TD First draft | TD 1990",
+                                              "TD Second edition | TD " + std::to_string(1990 + step),
+                                              "TD Third edition | TD " + std::to_string(1990 + 2 * step)));
+  }
   // A table wider than the text, whose first column reaches into the margin.
   std::string wide = Text(144, 730, "So in summary, the dates that a request for a release gives are these:");
   const char* dates[][4] = {{"Input", "target date", "target label", "least date"},
