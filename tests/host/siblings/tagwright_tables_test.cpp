@@ -103,6 +103,16 @@ TEST_F(TagwrightTables, CutsARuledTableIntoTheCellsOfItsRules) {
     narrow += "BT /F1 10 Tf 73.5 " + std::to_string(686 - 20 * row) + " Td " + digits + " TJ ET\n";
   }
   EXPECT_THAT(TagPage(narrow), ElementsAre("TD 1 # | TD 2 # | TD 3 #", "TD 4 # | TD 5 # | TD 6 #"));
+
+  // A decision table: no rule closes the row of its head or the column before its rows, whose rules run on past the
+  // outermost ones to where the open row and column end.
+  std::string decisions = Line(72, 680, 372, 680) + Line(72, 660, 372, 660) + Line(72, 640, 372, 640);
+  for (const int x : {172, 272, 372}) decisions += Line(x, 640, x, 700);
+  decisions += Text(176, 686, "B empty") + Text(276, 686, "B full") + Text(76, 666, "A empty") +
+               Text(176, 666, "none") + Text(276, 666, "B") + Text(76, 646, "A full") + Text(176, 646, "A") +
+               Text(276, 646, "A and B");
+  EXPECT_THAT(TagPage(decisions),
+              ElementsAre(HasSubstr("TD B empty"), HasSubstr("TD A empty"), HasSubstr("TD A full")));
 }
 
 /// A table of regions whose numbers end at the right of their columns, under a head over two of them: drawn with
