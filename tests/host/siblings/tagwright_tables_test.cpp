@@ -250,6 +250,23 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
                 testing::Contains("TH Name | TH Meaning"))
         << rows[0].first;
   }
+  // Terms beside their descriptions under the heads of their groups, each head on a line of its own; beside values
+  // they are a table.
+  const auto grouped = [&](const std::vector<std::string>& descriptions) {
+    const std::pair<std::string, int> heads[] = {{"linestyle", 0}, {"marker", 3}};
+    std::string page;
+    for (const auto& [head, row] : heads) page += Text(72, 700 - 12 * row, head);
+    const int rows[] = {1, 2, 4, 5, 6};
+    const char* marks[] = {"'-'", "'--'", "'+'", "'o'", "'*'"};
+    for (int entry = 0; entry < 5; ++entry) {
+      const double y = 700 - 12 * rows[entry];
+      page += Text(130, y, marks[entry], "/F5") + Text(170, y, descriptions[entry]);
+    }
+    return TagPage(page);
+  };
+  EXPECT_THAT(grouped({"solid lines", "dashed lines", "a crosshair", "a circle", "a star"}),
+              testing::Each(Not(HasSubstr("TD"))));
+  EXPECT_THAT(grouped({"1", "2", "3", "4", "5"}), Contains(HasSubstr("TD")));
   // Names listed in columns, each once, are a list; names beside their variants, or beside names of another kind, a
   // table, head or none.
   const char* languages[][2] = {{"afrikaans", "bosnian"}, {"aghem", "brazilian"}, {"akan", "breton"}};
