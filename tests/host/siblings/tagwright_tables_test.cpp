@@ -497,6 +497,31 @@ TEST_F(TagwrightTables, LeavesADocumentedSourceAsText) {
   EXPECT_THAT(Tag(pdf), testing::Each(Not(HasSubstr("TD"))));
 }
 
+TEST_F(TagwrightTables, LeavesCommandsBesideTheirArgumentsAsText) {
+  // Commands in fixed pitch beside the placeholders of their arguments, which /F6 sets between angle brackets.
+  PdfBuilder pdf;
+  const std::string map =
+      "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Brackets def 1 begincodespacerange <00> "
+      "<FF> endcodespacerange 1 beginbfrange <20> <7E> <0020> endbfrange 2 beginbfchar <3C> <27E8> <3E> <27E9> "
+      "endbfchar endcmap CMapName currentdict /CMap defineresource pop end end";
+  const std::string fonts =
+      "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> /F5 << /Type /Font /Subtype "
+      "/Type1 /BaseFont /Courier >> /F6 " +
+      pdf.Add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Oblique /ToUnicode " + pdf.AddStream(map) + " >>") +
+      " >> >>";
+  const char* commands[][2] = {{"setSetBin, setSetOct", "<Set> <Value>"},
+                               {"setSetDec", "<Set> <Value>"},
+                               {"setGetBin, setGetOct", "<Set> <Size>"},
+                               {"setGetDec", "<Set>"}};
+  std::string synopsis;
+  for (int row = 0; row < 4; ++row) {
+    const double y = 700 - 12 * row;
+    synopsis += Text(72, y, commands[row][0], "/F5") + ShownText(250, y, commands[row][1], "/F6 10");
+  }
+  pdf.AddPage(synopsis, fonts);
+  EXPECT_THAT(Tag(pdf), testing::Each(Not(HasSubstr("TD"))));
+}
+
 TEST_F(TagwrightTables, KeepsTablesThatLookLikeContentsOrCode) {
   // A header over years that grow down the rows, and colours named in fixed pitch.
   std::string history = Text(72, 714, "Release", "/F2") + Text(320, 714, "Year", "/F2");
