@@ -287,6 +287,36 @@ bool HasColumnOfCode(const PageContent& content, std::span<const Fragment> text,
   return false;
 }
 
+/// Whether the text is nothing but placeholders, each between angle brackets, as the arguments of a command are
+/// written where its syntax is given.
+bool IsPlaceholders(std::u16string_view text) {
+  text = Trimmed(text);
+  while (!text.empty()) {
+    const size_t end = text.find(u'\u27E9');
+    if (text.front() != u'\u27E8' || end == text.npos || text.substr(1, end - 1).find(u'\u27E8') != text.npos)
+      return false;
+    text = Trimmed(text.substr(end + 1));
+  }
+  return true;
+}
+
+/// Commands with the arguments that they take: every cell after the first column that holds text is placeholders and
+/// nothing else, as a synopsis sets them apart from the names of its commands. A table's columns say what the first
+/// holds, so that text stands in one of them at least.
+bool IsSynopsis(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+  size_t commands = 0;
+  for (const RowOfColumns& row : rows) {
+    bool arguments = false;
+    for (const std::vector<size_t>& cell : row.columns.subspan(1)) {
+      if (cell.empty()) continue;
+      if (!IsPlaceholders(TextOfCell(content, text, cell))) return false;
+      arguments = true;
+    }
+    commands += arguments ? 1 : 0;
+  }
+  return commands >= kFewestRows;
+}
+
 }  // namespace
 
 bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragment> text,
@@ -303,7 +333,8 @@ bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragme
 }
 
 bool IsCodeInColumns(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
-  return !rows.empty() && (IsNumberedCode(content, text, rows) || HasColumnOfCode(content, text, rows));
+  return !rows.empty() && (IsNumberedCode(content, text, rows) || HasColumnOfCode(content, text, rows) ||
+                           IsSynopsis(content, text, rows));
 }
 
 }  // namespace host::tagwright

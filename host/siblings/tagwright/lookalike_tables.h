@@ -23,7 +23,7 @@ bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragme
 /// Numbered code: numbers set small, and not in fixed pitch, that count the lines they stand on by one before code
 /// in fixed pitch, with only names in fixed pitch before them, as the margin of a documented source holds them, and
 /// running text on the rows between; or code in fixed pitch with a column of its own of comments, of the values it
-/// gives, or of the ends of its statements.
+/// gives, or of the ends of its statements; or commands beside the arguments that they take, written as placeholders.
 bool IsCodeInColumns(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows);
 
 }  // namespace host::tagwright

@@ -87,11 +87,31 @@ class Ruling {
   /// Each once, in ascending order.
   const std::vector<double>& Places() const { return places_; }
 
-  /// Whether a rule at the place `place` covers `along`. The rules at one place were joined, so they stand apart.
-  bool Covers(size_t place, double along) const {
+  /// Whether a rule at the place `place` covers `along`, or comes within `leeway` of it. The rules at one place were
+  /// joined, so they stand apart.
+  bool Covers(size_t place, double along, double leeway = kLeeway) const {
     const std::vector<Stretch>& stretches = stretches_[place];
-    const auto after = std::ranges::upper_bound(stretches, along + kLeeway, {}, &Stretch::from);
-    return after != stretches.begin() && along <= std::prev(after)->to + kLeeway;
+    const auto after = std::ranges::upper_bound(stretches, along + leeway, {}, &Stretch::from);
+    return after != stretches.begin() && along <= std::prev(after)->to + leeway;
+  }
+
+  /// Where the rules that run past the outermost rules across them end, before the first place and after the last:
+  /// there an open row or column of the table ends, as the row of a head over its columns and the column of a head
+  /// before its rows do where no rule closes them. Nothing on a side where fewer than two rules run past.
+  std::pair<std::optional<double>, std::optional<double>> OpenEnds(double first, double last) const {
+    std::vector<double> before;
+    std::vector<double> after;
+    for (const std::vector<Stretch>& stretches : stretches_) {
+      for (const Stretch& stretch : stretches) {
+        if (stretch.from < first - kLeeway) before.push_back(stretch.from);
+        if (stretch.to > last + kLeeway) after.push_back(stretch.to);
+      }
+    }
+    const auto end = [](const std::vector<double>& ends, auto farthest) -> std::optional<double> {
+      if (ends.size() < 2) return std::nullopt;
+      return *farthest(ends);
+    };
+    return {end(before, std::ranges::min_element), end(after, std::ranges::max_element)};
   }
 
  private:
@@ -237,9 +257,22 @@ class RuledTableFinder {
     for (const Rule* rule : rules) (IsLevel(rule) ? level : upright).push_back(rule);
     const Ruling levelRuling(level);
     const Ruling uprightRuling(upright);
-    const std::vector<double>& ys = levelRuling.Places();
-    const std::vector<double>& xs = uprightRuling.Places();
+    std::vector<double> ys = levelRuling.Places();
+    std::vector<double> xs = uprightRuling.Places();
     if (ys.size() < 3 || xs.size() < 3) return std::nullopt;
+    // The open rows and columns at the edges hold text; the places of the rules follow theirs.
+    const auto [left, right] = levelRuling.OpenEnds(xs.front(), xs.back());
+    const bool openLeft = left && index_.AnyWithin({*left, ys.front(), xs.front(), ys.back()});
+    const bool openRight = right && index_.AnyWithin({xs.back(), ys.front(), *right, ys.back()});
+    const auto [below, above] = uprightRuling.OpenEnds(ys.front(), ys.back());
+    const bool openBelow = below && index_.AnyWithin({xs.front(), *below, xs.back(), ys.front()});
+    const bool openAbove = above && index_.AnyWithin({xs.front(), ys.back(), xs.back(), *above});
+    if (openLeft) xs.insert(xs.begin(), *left);
+    if (openRight) xs.push_back(*right);
+    if (openBelow) ys.insert(ys.begin(), *below);
+    if (openAbove) ys.push_back(*above);
+    const size_t firstUpright = openLeft ? 1 : 0;
+    const size_t firstLevel = openBelow ? 1 : 0;
     const size_t rows = ys.size() - 1;
     const size_t columns = xs.size() - 1;
     // From the top down.
@@ -252,8 +285,9 @@ class RuledTableFinder {
       const double middle = (top(row) + bottom(row)) / 2;
       for (size_t column = 0; column < columns; ++column) {
         const size_t place = row * columns + column;
-        if (column + 1 < columns && !uprightRuling.Covers(column + 1, middle)) places.Join(place + 1, place);
-        if (row + 1 < rows && !levelRuling.Covers(rows - row - 1, (xs[column] + xs[column + 1]) / 2))
+        if (column + 1 < columns && !uprightRuling.Covers(column + 1 - firstUpright, middle))
+          places.Join(place + 1, place);
+        if (row + 1 < rows && !levelRuling.Covers(rows - row - 1 - firstLevel, (xs[column] + xs[column + 1]) / 2))
           places.Join(place + columns, place);
       }
     }
@@ -309,7 +343,7 @@ class RuledTableFinder {
     }
     if (std::ranges::count(rowsWithText, true) < 2 || std::ranges::count(columnsWithText, true) < 2)
       return std::nullopt;
-    if (!FillsHoldText(rules) || shapes_.AnyWithin(table.box)) return std::nullopt;
+    if (!FillsHoldText(rules) || shapes_.AnyWithin(table.box) || FramesGlyphs(rules, text)) return std::nullopt;
 
     for (const size_t index : within) inTable[index] = true;
     for (size_t cell = 0; cell < table.cells.size(); ++cell) table.cells[cell].text = std::move(text[cell]);
@@ -357,6 +391,37 @@ class RuledTableFinder {
     }
     add(cell, first, fragment.endGlyph);
     return pieces;
+  }
+
+  /// Whether a box among the rules frames a glyph of the text, edge to edge with its advance, as a drawing that
+  /// measures type draws the box of each glyph that it measures. The cells of a table hold their text with room around
+  /// it.
+  bool FramesGlyphs(const std::vector<const Rule*>& rules, const std::vector<std::vector<Fragment>>& text) const {
+    constexpr double kLeewayAround = 0.05;  // In ems.
+    std::vector<Rect> boxes;
+    for (const Rule* rule : rules) {
+      for (const uint32_t index : rule->drawings) {
+        if (content_.drawings[index].closed) boxes.push_back(content_.drawings[index].box);
+      }
+    }
+    std::ranges::sort(boxes, {}, &Rect::x0);
+    for (const std::vector<Fragment>& cell : text) {
+      for (const Fragment& fragment : cell) {
+        for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph; ++index) {
+          const Glyph& glyph = content_.glyphs[index];
+          const TextRun& run = content_.RunOf(glyph);
+          if (content_.IsBlank(glyph) || !SameDirection(run.direction, {1, 0})) continue;
+          const double leeway = kLeewayAround * run.style.size;
+          for (auto box = std::ranges::lower_bound(boxes, glyph.start - leeway, {}, &Rect::x0);
+               box != boxes.end() && box->x0 <= glyph.start + leeway; ++box) {
+            if (std::abs(box->x1 - glyph.end) <= leeway && box->y0 <= glyph.baseline + run.style.size / 2 &&
+                box->y1 >= glyph.baseline)
+              return true;
+          }
+        }
+      }
+    }
+    return false;
   }
 
   /// That of most of the lines among the drawings, or of a hair line where boxes draw all of them.

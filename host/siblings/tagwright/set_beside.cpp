@@ -107,24 +107,25 @@ bool IsHeadedInCapitals(const PageContent& content, const FoundTable& table) {
 }
 
 /// Whether rows at the top say what the columns hold: a first row in bold or in capitals, or rows taken for a header
-/// whose second column holds no phrase. Those whose second column holds a phrase are entries, taken for a header where
-/// a term reaches further right than those below it.
-bool IsHeaded(const PageContent& content, const FoundTable& table) {
+/// whose column of descriptions holds no phrase. Those whose descriptions hold a phrase are entries, taken for a header
+/// where a term reaches further right than those below it.
+bool IsHeaded(const PageContent& content, const FoundTable& table, int32_t descriptions) {
   if (IsHeadedInBold(table) || IsHeadedInCapitals(content, table)) return true;
   return table.headerRows > 0 && std::ranges::none_of(table.cells, [&](const FoundCell& cell) {
-           return cell.row < table.headerRows && (cell.column == 1 || cell.colSpan > 1) && IsPhrase(content, cell);
+           return cell.row < table.headerRows && (cell.column == descriptions || cell.colSpan > 1) &&
+                  IsPhrase(content, cell);
          });
 }
 
-/// Whether most descriptions of the second column hold two words or more, and more than their terms in the first.
-bool DescribesItsTerms(const PageContent& content, const FoundTable& table) {
+/// Whether most descriptions of the column after `column` hold two words or more, and more than their terms in it.
+bool DescribesItsTerms(const PageContent& content, const FoundTable& table, int32_t column) {
   std::vector<size_t> terms(table.rowCount);
   std::vector<std::optional<size_t>> descriptions(table.rowCount);
   for (const FoundCell& cell : table.cells) {
     if (cell.colSpan != 1 || cell.text.empty()) continue;
     const size_t words = WordsOf(WordsOfCell(content, cell));
-    if (cell.column == 0) terms[cell.row] = words;
-    if (cell.column == 1) descriptions[cell.row] = words;
+    if (cell.column == column) terms[cell.row] = words;
+    if (cell.column == column + 1) descriptions[cell.row] = words;
   }
   size_t filled = 0;
   size_t described = 0;
@@ -136,11 +137,31 @@ bool DescribesItsTerms(const PageContent& content, const FoundTable& table) {
   return 2 * described > filled;
 }
 
+/// Whether the first column holds text, and only on rows whose other columns hold none, as the heads of the groups of
+/// a list stand on lines of their own before the entries under them.
+bool HoldsGroupHeads(const FoundTable& table) {
+  std::vector<bool> heads(table.rowCount);
+  std::vector<bool> entries(table.rowCount);
+  for (const FoundCell& cell : table.cells) {
+    if (cell.text.empty()) continue;
+    (cell.column == 0 && cell.colSpan == 1 ? heads : entries)[cell.row] = true;
+  }
+  bool any = false;
+  for (int32_t row = 0; row < table.rowCount; ++row) {
+    if (heads[row] && entries[row]) return false;
+    any = any || heads[row];
+  }
+  return any;
+}
+
 /// Terms beside their descriptions: a column of names, marks or numbers before one of phrases, or of descriptions
-/// longer than their terms, with no header that says what either holds.
+/// longer than their terms, with no header that says what either holds; the heads of their groups may stand in a
+/// column of their own before them.
 bool IsTermList(const PageContent& content, const FoundTable& table) {
-  return table.columnCount == 2 && !HoldsPhrases(content, table, 0) &&
-         (HoldsPhrases(content, table, 1) || DescribesItsTerms(content, table)) && !IsHeaded(content, table);
+  const int32_t terms = table.columnCount == 3 && HoldsGroupHeads(table) ? 1 : 0;
+  return table.columnCount == terms + 2 && !HoldsPhrases(content, table, terms) &&
+         (HoldsPhrases(content, table, terms + 1) || DescribesItsTerms(content, table, terms)) &&
+         !IsHeaded(content, table, terms + 1);
 }
 
 /// Each row that holds text in more than one column holds the same words, with letters, in each of them.

@@ -103,6 +103,16 @@ TEST_F(TagwrightTables, CutsARuledTableIntoTheCellsOfItsRules) {
     narrow += "BT /F1 10 Tf 73.5 " + std::to_string(686 - 20 * row) + " Td " + digits + " TJ ET\n";
   }
   EXPECT_THAT(TagPage(narrow), ElementsAre("TD 1 # | TD 2 # | TD 3 #", "TD 4 # | TD 5 # | TD 6 #"));
+
+  // A decision table: no rule closes the row of its head or the column before its rows, whose rules run on past the
+  // outermost ones to where the open row and column end.
+  std::string decisions = Line(72, 680, 372, 680) + Line(72, 660, 372, 660) + Line(72, 640, 372, 640);
+  for (const int x : {172, 272, 372}) decisions += Line(x, 640, x, 700);
+  decisions += Text(176, 686, "B empty") + Text(276, 686, "B full") + Text(76, 666, "A empty") +
+               Text(176, 666, "none") + Text(276, 666, "B") + Text(76, 646, "A full") + Text(176, 646, "A") +
+               Text(276, 646, "A and B");
+  EXPECT_THAT(TagPage(decisions),
+              ElementsAre(HasSubstr("TD B empty"), HasSubstr("TD A empty"), HasSubstr("TD A full")));
 }
 
 /// A table of regions whose numbers end at the right of their columns, under a head over two of them: drawn with
@@ -254,6 +264,23 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
                 testing::Contains("TH Name | TH Meaning"))
         << rows[0].first;
   }
+  // Terms beside their descriptions under the heads of their groups, each head on a line of its own; beside values
+  // they are a table.
+  const auto grouped = [&](const std::vector<std::string>& descriptions) {
+    const std::pair<std::string, int> heads[] = {{"linestyle", 0}, {"marker", 3}};
+    std::string page;
+    for (const auto& [head, row] : heads) page += Text(72, 700 - 12 * row, head);
+    const int rows[] = {1, 2, 4, 5, 6};
+    const char* marks[] = {"'-'", "'--'", "'+'", "'o'", "'*'"};
+    for (int entry = 0; entry < 5; ++entry) {
+      const double y = 700 - 12 * rows[entry];
+      page += Text(130, y, marks[entry], "/F5") + Text(170, y, descriptions[entry]);
+    }
+    return TagPage(page);
+  };
+  EXPECT_THAT(grouped({"solid lines", "dashed lines", "a crosshair", "a circle", "a star"}),
+              testing::Each(Not(HasSubstr("TD"))));
+  EXPECT_THAT(grouped({"1", "2", "3", "4", "5"}), Contains(HasSubstr("TD")));
   // Names listed in columns, each once, are a list, though the first reaches as far as a head would; names beside
   // their variants, or beside names of another kind, a table, head or none.
   const char* languages[][2] = {
@@ -551,6 +578,31 @@ TEST_F(TagwrightTables, LeavesADocumentedSourceAsText) {
   }
   forms += prose(660) + prose(648);
   for (const std::string& page : {margin, guarded, forms}) pdf.AddPage(page, fonts);
+  EXPECT_THAT(Tag(pdf), testing::Each(Not(HasSubstr("TD"))));
+}
+
+TEST_F(TagwrightTables, LeavesCommandsBesideTheirArgumentsAsText) {
+  // Commands in fixed pitch beside the placeholders of their arguments, which /F6 sets between angle brackets.
+  PdfBuilder pdf;
+  const std::string map =
+      "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Brackets def 1 begincodespacerange <00> "
+      "<FF> endcodespacerange 1 beginbfrange <20> <7E> <0020> endbfrange 2 beginbfchar <3C> <27E8> <3E> <27E9> "
+      "endbfchar endcmap CMapName currentdict /CMap defineresource pop end end";
+  const std::string fonts =
+      "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> /F5 << /Type /Font /Subtype "
+      "/Type1 /BaseFont /Courier >> /F6 " +
+      pdf.Add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Oblique /ToUnicode " + pdf.AddStream(map) + " >>") +
+      " >> >>";
+  const char* commands[][2] = {{"setSetBin, setSetOct", "<Set> <Value>"},
+                               {"setSetDec", "<Set> <Value>"},
+                               {"setGetBin, setGetOct", "<Set> <Size>"},
+                               {"setGetDec", "<Set>"}};
+  std::string synopsis;
+  for (int row = 0; row < 4; ++row) {
+    const double y = 700 - 12 * row;
+    synopsis += Text(72, y, commands[row][0], "/F5") + ShownText(250, y, commands[row][1], "/F6 10");
+  }
+  pdf.AddPage(synopsis, fonts);
   EXPECT_THAT(Tag(pdf), testing::Each(Not(HasSubstr("TD"))));
 }
 
