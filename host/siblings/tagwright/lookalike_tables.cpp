@@ -236,8 +236,17 @@ bool IsCommentMark(std::u16string_view mark) {
   return mark == u"//" || mark == u"/*" || mark == u"--";
 }
 
-/// A mark that gives a name or a key its value.
-bool IsAssignment(std::u16string_view mark) { return mark == u"=" || mark == u":=" || mark == u"<-" || mark == u"=>"; }
+/// A mark that gives a name or a key its value, alone or with the value set close after it, as "=\normalsize" is.
+bool IsAssignment(std::u16string_view mark) {
+  constexpr std::u16string_view kSigns[] = {u":=", u"<-", u"=>", u"="};
+  return std::ranges::any_of(kSigns, [&](std::u16string_view sign) {
+    if (!mark.starts_with(sign)) return false;
+    if (mark.size() == sign.size()) return true;
+    // A value begins with a word, a number, a command or a string; another sign makes a sign of relation, as "==".
+    const char16_t next = mark[sign.size()];
+    return IsLetter(next) || IsDigit(next) || next == u'\\' || next == u'"';
+  });
+}
 
 /// Code in fixed pitch, all of it, with a column whose every cell is a comment or ends a statement, or one after the
 /// first whose every cell gives a value, as code that sets its keys aligns the values, or as a program prints its names

@@ -32,6 +32,18 @@ std::string Line(double x0, double y0, double x1, double y1) {
          " l S\n";
 }
 
+/// A row of text: of each stretch, where it begins and what it says.
+using Placed = std::vector<std::pair<double, std::string>>;
+
+/// Rows 12 points apart from the top down, all in one font.
+std::string Rows(const std::vector<Placed>& rows, const std::string& font = "/F1") {
+  std::string content;
+  for (size_t row = 0; row < rows.size(); ++row) {
+    for (const auto& [x, text] : rows[row]) content += Text(x, 700 - 12 * static_cast<double>(row), text, font);
+  }
+  return content;
+}
+
 class TagwrightTables : public StructureTest {
  protected:
   /// Tags the pages and gives their blocks: a table as its rows, each as its cells, such as "TH Name" or
@@ -400,8 +412,12 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
     ended += Text(72, y, "\"int" + std::to_string(8 << line) + "\"", "/F5") +
              Text(150, y, ", int" + std::to_string(8 << line) + "(1);", "/F5");
   }
+  // Keys whose values some rows set close after the sign.
+  const std::vector<Placed> fused = {{{72, "font"}, {200, "=\\\\itshape ,"}},
+                                     {{72, "before-skip"}, {200, "= 10pt ,"}},
+                                     {{72, "after-skip"}, {200, "= 12pt ,"}}};
   for (const std::string& page : {contents, onePage, columns, grouped, lowercase, documented, named, commented,
-                                  stressed, disabled, settings, printed, ended})
+                                  stressed, disabled, settings, printed, ended, Rows(fused, "/F5")})
     EXPECT_THAT(TagPage(page), testing::Each(Not(HasSubstr("TD")))) << page.substr(0, 60);
 }
 
