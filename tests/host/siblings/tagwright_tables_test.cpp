@@ -412,12 +412,29 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
     ended += Text(72, y, "\"int" + std::to_string(8 << line) + "\"", "/F5") +
              Text(150, y, ", int" + std::to_string(8 << line) + "(1);", "/F5");
   }
-  // Keys whose values some rows set close after the sign.
+  // Keys whose values some rows set close after the sign; two listings side by side, whose dictionaries open on one
+  // line and close on a later one; pseudo-code whose conditionals so close; the strings of a program, in which the
+  // gaps fall; and the rules of a grammar, in roman.
   const std::vector<Placed> fused = {{{72, "font"}, {200, "=\\\\itshape ,"}},
                                      {{72, "before-skip"}, {200, "= 10pt ,"}},
                                      {{72, "after-skip"}, {200, "= 12pt ,"}}};
+  const std::vector<Placed> listings = {
+      {{72, "3 0 obj"}, {320, "4 0 obj"}}, {{72, "<<"}, {320, "<<"}},     {{72, "/Length 119"}, {320, "/Type /Font"}},
+      {{72, ">>"}, {320, "/Name /F1"}},    {{72, "stream"}, {320, ">>"}}, {{72, "BT"}, {320, "endobj"}}};
+  const std::vector<Placed> pseudo = {{{110, "then"}, {150, "skip SKIP"}}, {{110, "else"}, {150, "if last < SKIP"}},
+                                      {{150, "then skip -last"}},          {{150, "else if SKIP < 0"}},
+                                      {{150, "then skip last + SKIP"}},    {{72, "fi"}, {110, "fi"}, {150, "fi fi"}}};
+  const std::vector<Placed> strings = {{{72, "\"Race Gender"}, {200, "Yes No\\\\n\","}},
+                                       {{72, "\"White Male"}, {200, "43 134\\\\n\","}},
+                                       {{72, "\"Black Male"}, {200, "29 23\\\\n\","}}};
+  const std::vector<Placed> grammar = {{{72, "symbols"}, {150, "::="}, {180, "col"}},
+                                       {{150, "|"}, {180, "col symbol"}},
+                                       {{150, ";"}},
+                                       {{72, "col"}, {150, "::="}, {180, "':'"}},
+                                       {{150, "|"}, {180, "'::'"}}};
   for (const std::string& page : {contents, onePage, columns, grouped, lowercase, documented, named, commented,
-                                  stressed, disabled, settings, printed, ended, Rows(fused, "/F5")})
+                                  stressed, disabled, settings, printed, ended, Rows(fused, "/F5"),
+                                  Rows(listings, "/F5"), Rows(pseudo, "/F5"), Rows(strings, "/F5"), Rows(grammar)})
     EXPECT_THAT(TagPage(page), testing::Each(Not(HasSubstr("TD")))) << page.substr(0, 60);
 }
 
@@ -522,6 +539,12 @@ TEST_F(TagwrightTables, KeepsTablesThatLookLikeContentsOrCode) {
   }
   EXPECT_THAT(TagPage(codes), ElementsAre("TD grave | TD 0 | TD divorced | TD 99", "TD acute | TD 1 | TD died | TD 100",
                                           "TD tilde | TD 2 | TD leaf | TD 101"));
+  // Commands beside their signs of relation.
+  const std::vector<Placed> signs = {{{72, "\\\\coloncolonequals"}, {250, "::="}},
+                                     {{72, "\\\\mid"}, {250, "|"}},
+                                     {{72, "\\\\colonequals"}, {250, ":="}}};
+  EXPECT_THAT(TagPage(Rows(signs, "/F5")),
+              ElementsAre("TD \\coloncolonequals | TD ::=", "TD \\mid | TD |", "TD \\colonequals | TD :="));
 }
 
 TEST_F(TagwrightTables, LeavesTheCasesOfAFormulaAsText) {
