@@ -392,6 +392,65 @@ bool IsGrammar(const PageContent& content, std::span<const Fragment> text, std::
   return false;
 }
 
+/// Whether the cell draws a line in characters: one stroke three times or more in a row, with another stroke beside
+/// it, as a bar "+|||+" or an axis "+----+" of a plot is drawn; a stroke alone stands for nothing, as a dash does.
+bool DrawsLine(std::u16string_view cell) {
+  constexpr size_t kShortestLine = 3;
+  const auto isStroke = [](char16_t c) {
+    return std::u16string_view(u"-|+=_").find(c) != std::u16string_view::npos || (c >= u'\u2500' && c <= u'\u257F');
+  };
+  size_t run = 0;
+  bool line = false;
+  std::optional<char16_t> stroke;
+  bool strokes = false;
+  for (size_t at = 0; at < cell.size(); ++at) {
+    const char16_t character = cell[at];
+    if (!isStroke(character)) {
+      run = 0;
+      continue;
+    }
+    run = at > 0 && cell[at - 1] == character ? run + 1 : 1;
+    line = line || run >= kShortestLine;
+    strokes = strokes || (stroke && *stroke != character);
+    stroke = character;
+  }
+  return line && strokes;
+}
+
+/// A plot that a program draws in characters: every row draws a line of it.
+bool IsPlot(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+  return std::ranges::all_of(rows, [&](const RowOfColumns& row) {
+    return std::ranges::any_of(row.columns, [&](const std::vector<size_t>& cell) {
+      return !cell.empty() && DrawsLine(TextOfCell(content, text, cell));
+    });
+  });
+}
+
+/// A tree of directories: in a column, names that end in a slash over names indented under them, twice or more, as
+/// the nesting of directories is shown.
+bool IsTreeOfDirectories(const PageContent& content, std::span<const Fragment> text,
+                         std::span<const RowOfColumns> rows) {
+  // In ems: a blank of fixed pitch.
+  constexpr double kNarrowestIndent = 0.5;
+  constexpr size_t kFewestDirectories = 2;
+  size_t nested = 0;
+  for (size_t column = 0; column < rows.front().columns.size(); ++column) {
+    const Fragment* directory = nullptr;
+    for (const RowOfColumns& row : rows) {
+      const std::vector<size_t>& cell = row.columns[column];
+      if (cell.empty()) {
+        directory = nullptr;
+        continue;
+      }
+      const Fragment& first = text[cell.front()];
+      if (directory != nullptr && first.box.x0 - directory->box.x0 >= kNarrowestIndent * first.size) ++nested;
+      const std::u16string name = TextOfCell(content, text, cell);
+      directory = name.ends_with(u'/') && std::ranges::any_of(name, IsLetter) ? &first : nullptr;
+    }
+  }
+  return nested >= kFewestDirectories;
+}
+
 }  // namespace
 
 bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragment> text,
@@ -403,6 +462,11 @@ bool IsCodeInColumns(const PageContent& content, std::span<const Fragment> text,
   return !rows.empty() &&
          (IsNumberedCode(content, text, rows) || HasColumnOfCode(content, text, rows) ||
           NestsOverLines(content, text, rows) || SplitsStrings(content, text, rows) || IsGrammar(content, text, rows));
+}
+
+bool IsDrawnInCharacters(const PageContent& content, std::span<const Fragment> text,
+                         std::span<const RowOfColumns> rows) {
+  return !rows.empty() && (IsPlot(content, text, rows) || IsTreeOfDirectories(content, text, rows));
 }
 
 }  // namespace host::tagwright

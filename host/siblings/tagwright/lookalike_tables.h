@@ -1,5 +1,5 @@
-// Text that stands in rows and columns as a table's does, and is no table: the entries of a contents list, and code
-// in columns of its own.
+// Text that stands in rows and columns as a table's does, and is no table: the entries of a contents list, code in
+// columns of its own, and drawings made of characters.
 #pragma once
 
 #include <span>
@@ -26,5 +26,10 @@ bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragme
 /// gives, or of the ends of its statements; code whose blocks open on one line and close on a later one, or whose
 /// strings the gaps fall within; or the rules of a grammar.
 bool IsCodeInColumns(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows);
+
+/// A drawing made of characters: a plot whose every row draws a line in strokes, or a tree of directories, whose
+/// names end in a slash over the names indented under them.
+bool IsDrawnInCharacters(const PageContent& content, std::span<const Fragment> text,
+                         std::span<const RowOfColumns> rows);
 
 }  // namespace host::tagwright

@@ -438,6 +438,20 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
     EXPECT_THAT(TagPage(page), testing::Each(Not(HasSubstr("TD")))) << page.substr(0, 60);
 }
 
+TEST_F(TagwrightTables, LeavesDrawingsInCharactersAsText) {
+  // A plot whose bars a program draws in strokes, and a tree of directories, indented under their names.
+  const std::vector<Placed> plot = {{{72, "-0.2 +"}, {120, "+|||||||||+"}, {250, "+|||||||||+"}, {380, "|"}},
+                                    {{72, "-0.4 +"}, {126, "+|||||||+"}, {256, "+|||||||+"}, {380, "|"}},
+                                    {{72, "-0.6 +"}, {132, "+|||||+"}, {262, "+|||||+"}, {380, "|"}}};
+  const std::vector<Placed> tree = {{{72, "tex/latex/amsfonts/"}, {250, "doc/ams/amsfonts/"}},
+                                    {{84, "amsdtx.cls"}, {262, "amsfndoc.ps"}},
+                                    {{84, "amsfonts.sty"}, {262, "ueu*.fd (8 files)"}},
+                                    {{72, "tex/plain/amsfonts/"}, {250, "source/latex/"}},
+                                    {{84, "amssym.def"}, {262, "amsfonts.dtx"}}};
+  for (const auto& rows : {plot, tree})
+    EXPECT_THAT(TagPage(Rows(rows, "/F5")), testing::Each(Not(HasSubstr("TD")))) << rows[0][0].second;
+}
+
 TEST_F(TagwrightTables, LeavesADocumentedSourceAsText) {
   // Its numbers are set small before the code; the names that the code defines stand in fixed pitch in the margin,
   // left of the running text, and the versions that a line belongs to between angle brackets, which /F6 shows.
@@ -539,12 +553,17 @@ TEST_F(TagwrightTables, KeepsTablesThatLookLikeContentsOrCode) {
   }
   EXPECT_THAT(TagPage(codes), ElementsAre("TD grave | TD 0 | TD divorced | TD 99", "TD acute | TD 1 | TD died | TD 100",
                                           "TD tilde | TD 2 | TD leaf | TD 101"));
-  // Commands beside their signs of relation.
+  // Commands beside their signs of relation, and the rows that a program prints under a rule of dashes.
   const std::vector<Placed> signs = {{{72, "\\\\coloncolonequals"}, {250, "::="}},
                                      {{72, "\\\\mid"}, {250, "|"}},
                                      {{72, "\\\\colonequals"}, {250, ":="}}};
   EXPECT_THAT(TagPage(Rows(signs, "/F5")),
               ElementsAre("TD \\coloncolonequals | TD ::=", "TD \\mid | TD |", "TD \\colonequals | TD :="));
+  const std::vector<Placed> printed = {{{72, "name"}, {150, "size"}},
+                                       {{72, "----"}, {150, "----"}},
+                                       {{72, "alpha"}, {150, "12"}},
+                                       {{72, "beta"}, {150, "7"}}};
+  EXPECT_THAT(TagPage(Rows(printed, "/F5")), Contains("TD alpha | TD 12"));
 }
 
 TEST_F(TagwrightTables, LeavesTheCasesOfAFormulaAsText) {
