@@ -30,6 +30,13 @@ std::u16string TextOfCell(const PageContent& content, std::span<const Fragment> 
   return std::u16string(Trimmed(joined));
 }
 
+/// The text of a cell as it reads, with blanks where its glyphs only show gaps between its words.
+std::u16string ReadOfCell(const PageContent& content, std::span<const Fragment> text, const std::vector<size_t>& cell) {
+  std::u16string joined;
+  for (const size_t index : cell) joined += ReadOf(content, text[index]) + u' ';
+  return std::u16string(Trimmed(joined));
+}
+
 /// The number of a run of digits, if that is all there is.
 std::optional<long> NumberOf(std::u16string_view digits) {
   if (digits.empty() || digits.size() > kLongestNumber || !std::ranges::all_of(digits, IsDigit)) return std::nullopt;
@@ -254,17 +261,30 @@ bool IsCommentMark(std::u16string_view mark) {
   return mark == u"//" || mark == u"/*" || mark == u"--";
 }
 
-/// A mark that gives a name or a key its value.
-bool IsAssignment(std::u16string_view mark) { return mark == u"=" || mark == u":=" || mark == u"<-" || mark == u"=>"; }
+/// A mark that gives a name or a key its value, alone or with the value set close after it, as "=\normalsize" is.
+bool IsAssignment(std::u16string_view mark) {
+  constexpr std::u16string_view kSigns[] = {u":=", u"<-", u"=>", u"="};
+  return std::ranges::any_of(kSigns, [&](std::u16string_view sign) {
+    if (!mark.starts_with(sign)) return false;
+    if (mark.size() == sign.size()) return true;
+    // A value begins with a word, a number, a command or a string; another sign makes a sign of relation, as "==".
+    const char16_t next = mark[sign.size()];
+    return IsLetter(next) || IsDigit(next) || next == u'\\' || next == u'"';
+  });
+}
+
+/// Whether every cell of the rows is set in fixed pitch, as code is.
+bool IsAllFixedPitch(std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+  return std::ranges::all_of(rows, [&](const RowOfColumns& row) {
+    return std::ranges::all_of(row.columns, [&](const auto& cell) { return IsFixedPitch(text, cell); });
+  });
+}
 
 /// Code in fixed pitch, all of it, with a column whose every cell is a comment or ends a statement, or one after the
 /// first whose every cell gives a value, as code that sets its keys aligns the values, or as a program prints its names
 /// and values.
 bool HasColumnOfCode(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
-  if (!std::ranges::all_of(rows, [&](const RowOfColumns& row) {
-        return std::ranges::all_of(row.columns, [&](const auto& cell) { return IsFixedPitch(text, cell); });
-      }))
-    return false;
+  if (!IsAllFixedPitch(text, rows)) return false;
   for (size_t column = 0; column < rows.front().columns.size(); ++column) {
     size_t filled = 0;
     bool comments = true;
@@ -317,6 +337,168 @@ bool IsSynopsis(const PageContent& content, std::span<const Fragment> text, std:
   return commands >= kFewestRows;
 }
 
+/// A pair of brackets that code opens and closes, or of the words that open and close its blocks.
+struct Delimiter {
+  std::u16string_view open;
+  std::u16string_view close;
+  bool word = false;
+};
+
+/// The longer of two signs that begin alike first: "<" alone is a sign of relation, "<<" opens a dictionary.
+constexpr Delimiter kDelimiters[] = {{u"<<", u">>"}, {u"(", u")"},         {u"[", u"]"},
+                                     {u"{", u"}"},   {u"if", u"fi", true}, {u"begin", u"end", true}};
+
+/// A delimiter in a text: which one, and whether it opens.
+struct DelimiterMark {
+  size_t kind = 0;
+  bool opens = false;
+};
+
+/// The delimiters of the text, from the left. A word opens or closes a block only as a word of its own.
+std::vector<DelimiterMark> DelimitersOf(std::u16string_view text) {
+  std::vector<DelimiterMark> found;
+  for (size_t at = 0; at < text.size();) {
+    const std::u16string_view rest = text.substr(at);
+    const size_t length =
+        IsLetter(rest.front()) ? static_cast<size_t>(std::ranges::find_if_not(rest, IsLetter) - rest.begin()) : 0;
+    const auto matches = [&](std::u16string_view mark, bool word) {
+      return word ? rest.substr(0, length) == mark : length == 0 && rest.starts_with(mark);
+    };
+    const auto kind = std::ranges::find_if(kDelimiters, [&](const Delimiter& delimiter) {
+      return matches(delimiter.open, delimiter.word) || matches(delimiter.close, delimiter.word);
+    });
+    if (kind == std::end(kDelimiters)) {
+      at += std::max<size_t>(length, 1);
+      continue;
+    }
+    const bool opens = matches(kind->open, kind->word);
+    found.push_back({static_cast<size_t>(kind - std::begin(kDelimiters)), opens});
+    at += (opens ? kind->open : kind->close).size();
+  }
+  return found;
+}
+
+/// Code in fixed pitch that nests over its lines: in a column, two brackets or more, or words that open blocks, that
+/// close on a later line of it, with words between, as a listing's blocks and dictionaries do. The cells of a table
+/// close what they open, and a line that runs on in the cell below closes one at most.
+bool NestsOverLines(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+  if (!IsAllFixedPitch(text, rows)) return false;
+  constexpr size_t kFewestBlocks = 2;
+  size_t blocks = 0;
+  for (size_t column = 0; column < rows.front().columns.size(); ++column) {
+    // Of each delimiter, the rows of those still open; of the rows above each, how many hold a word.
+    std::vector<std::vector<size_t>> open(std::size(kDelimiters));
+    std::vector<size_t> worded = {0};
+    for (size_t row = 0; row < rows.size(); ++row) {
+      const std::vector<size_t>& cell = rows[row].columns[column];
+      const std::u16string words = cell.empty() ? std::u16string() : ReadOfCell(content, text, cell);
+      for (const auto& [kind, opens] : DelimitersOf(words)) {
+        if (opens) {
+          open[kind].push_back(row);
+        } else if (!open[kind].empty()) {
+          const size_t from = open[kind].back();
+          open[kind].pop_back();
+          blocks += from < row && worded[row] > worded[from + 1] ? 1 : 0;
+        }
+      }
+      worded.push_back(worded.back() + (HasWord(words) ? 1 : 0));
+    }
+  }
+  return blocks >= kFewestBlocks;
+}
+
+/// Rows of code in fixed pitch, most of them, in which a string that one cell opens another closes, as the blanks
+/// within the strings of a program set their words apart. A quote alone in its cell is a ditto mark.
+bool SplitsStrings(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+  size_t split = 0;
+  for (const RowOfColumns& row : rows) {
+    size_t unclosed = 0;
+    for (const std::vector<size_t>& cell : row.columns) {
+      if (cell.empty() || !IsFixedPitch(text, cell)) continue;
+      const std::u16string words = TextOfCell(content, text, cell);
+      if (words != u"\"") unclosed += std::ranges::count(words, u'"') % 2;
+    }
+    split += unclosed >= 2 ? 1 : 0;
+  }
+  return 2 * split > rows.size();
+}
+
+/// The rules of a grammar: a column of nothing but the signs that define a name, "::=", that give it another choice,
+/// "|", and that end its rule, ";", with the name that a rule defines before its sign and none before its choices.
+bool IsGrammar(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+  for (size_t column = 1; column < rows.front().columns.size(); ++column) {
+    size_t definitions = 0;
+    const bool signs = std::ranges::all_of(rows, [&](const RowOfColumns& row) {
+      if (row.columns[column].empty()) return true;
+      const std::u16string sign = TextOfCell(content, text, row.columns[column]);
+      const bool named = std::ranges::any_of(row.columns.first(column), HasText);
+      definitions += sign == u"::=" && named ? 1 : 0;
+      return (sign == u"::=" && named) || ((sign == u"|" || sign == u";") && !named);
+    });
+    if (signs && definitions > 0) return true;
+  }
+  return false;
+}
+
+/// Whether the cell draws a line in characters: one stroke three times or more in a row, with another stroke beside
+/// it, as a bar "+|||+" or an axis "+----+" of a plot is drawn; a stroke alone stands for nothing, as a dash does.
+bool DrawsLine(std::u16string_view cell) {
+  constexpr size_t kShortestLine = 3;
+  const auto isStroke = [](char16_t c) {
+    return std::u16string_view(u"-|+=_").find(c) != std::u16string_view::npos || (c >= u'\u2500' && c <= u'\u257F');
+  };
+  size_t run = 0;
+  bool line = false;
+  std::optional<char16_t> stroke;
+  bool strokes = false;
+  for (size_t at = 0; at < cell.size(); ++at) {
+    const char16_t character = cell[at];
+    if (!isStroke(character)) {
+      run = 0;
+      continue;
+    }
+    run = at > 0 && cell[at - 1] == character ? run + 1 : 1;
+    line = line || run >= kShortestLine;
+    strokes = strokes || (stroke && *stroke != character);
+    stroke = character;
+  }
+  return line && strokes;
+}
+
+/// A plot that a program draws in characters: every row draws a line of it.
+bool IsPlot(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+  return std::ranges::all_of(rows, [&](const RowOfColumns& row) {
+    return std::ranges::any_of(row.columns, [&](const std::vector<size_t>& cell) {
+      return !cell.empty() && DrawsLine(TextOfCell(content, text, cell));
+    });
+  });
+}
+
+/// A tree of directories: in a column, names that end in a slash over names indented under them, twice or more, as
+/// the nesting of directories is shown.
+bool IsTreeOfDirectories(const PageContent& content, std::span<const Fragment> text,
+                         std::span<const RowOfColumns> rows) {
+  // In ems: a blank of fixed pitch.
+  constexpr double kNarrowestIndent = 0.5;
+  constexpr size_t kFewestDirectories = 2;
+  size_t nested = 0;
+  for (size_t column = 0; column < rows.front().columns.size(); ++column) {
+    const Fragment* directory = nullptr;
+    for (const RowOfColumns& row : rows) {
+      const std::vector<size_t>& cell = row.columns[column];
+      if (cell.empty()) {
+        directory = nullptr;
+        continue;
+      }
+      const Fragment& first = text[cell.front()];
+      if (directory != nullptr && first.box.x0 - directory->box.x0 >= kNarrowestIndent * first.size) ++nested;
+      const std::u16string name = TextOfCell(content, text, cell);
+      directory = name.ends_with(u'/') && std::ranges::any_of(name, IsLetter) ? &first : nullptr;
+    }
+  }
+  return nested >= kFewestDirectories;
+}
+
 }  // namespace
 
 bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragment> text,
@@ -334,7 +516,13 @@ bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragme
 
 bool IsCodeInColumns(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
   return !rows.empty() && (IsNumberedCode(content, text, rows) || HasColumnOfCode(content, text, rows) ||
-                           IsSynopsis(content, text, rows));
+                           NestsOverLines(content, text, rows) || SplitsStrings(content, text, rows) ||
+                           IsGrammar(content, text, rows) || IsSynopsis(content, text, rows));
+}
+
+bool IsDrawnInCharacters(const PageContent& content, std::span<const Fragment> text,
+                         std::span<const RowOfColumns> rows) {
+  return !rows.empty() && (IsPlot(content, text, rows) || IsTreeOfDirectories(content, text, rows));
 }
 
 }  // namespace host::tagwright

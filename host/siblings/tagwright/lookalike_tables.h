@@ -1,5 +1,5 @@
-// Text that stands in rows and columns as a table's does, and is no table: the entries of a contents list, and code
-// in columns of its own.
+// Text that stands in rows and columns as a table's does, and is no table: the entries of a contents list, code in
+// columns of its own, and drawings made of characters.
 #pragma once
 
 #include <span>
@@ -22,8 +22,15 @@ bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragme
 
 /// Numbered code: numbers set small, and not in fixed pitch, that count the lines they stand on by one before code
 /// in fixed pitch, with only names in fixed pitch before them, as the margin of a documented source holds them, and
-/// running text on the rows between; or code in fixed pitch with a column of its own of comments, of the values it
-/// gives, or of the ends of its statements; or commands beside the arguments that they take, written as placeholders.
+/// running text on the rows between; code in fixed pitch with a column of its own of comments, of the values it
+/// gives, or of the ends of its statements; code whose blocks open on one line and close on a later one, or whose
+/// strings the gaps fall within; the rules of a grammar; or commands beside the arguments that they take, written as
+/// placeholders.
 bool IsCodeInColumns(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows);
+
+/// A drawing made of characters: a plot whose every row draws a line in strokes, or a tree of directories, whose
+/// names end in a slash over the names indented under them.
+bool IsDrawnInCharacters(const PageContent& content, std::span<const Fragment> text,
+                         std::span<const RowOfColumns> rows);
 
 }  // namespace host::tagwright

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <numeric>
 
 #include "host/pdf/content/text_flow.h"
 
@@ -22,6 +23,14 @@ std::u16string TextOf(const PageContent& content, const Fragment& fragment) {
   std::u16string text;
   for (uint32_t glyph = fragment.firstGlyph; glyph < fragment.endGlyph; ++glyph)
     text += content.TextOf(content.glyphs[glyph]);
+  return text;
+}
+
+std::u16string ReadOf(const PageContent& content, const Fragment& fragment) {
+  std::vector<uint32_t> glyphs(fragment.endGlyph - fragment.firstGlyph);
+  std::iota(glyphs.begin(), glyphs.end(), fragment.firstGlyph);
+  std::u16string text;
+  for (const TextPiece& piece : ReadPassage(content, glyphs).pieces) text += piece.text;
   return text;
 }
 

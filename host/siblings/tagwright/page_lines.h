@@ -21,6 +21,8 @@ struct TextLine {
 };
 
 std::u16string TextOf(const PageContent& content, const Fragment& fragment);
+/// The fragment's text, with the blanks between its words that its glyphs may only show as gaps.
+std::u16string ReadOf(const PageContent& content, const Fragment& fragment);
 
 /// The lines of the fragments that run in the page's main direction, on the page within `visible`. It keeps references
 /// to `content` and `fragments`.

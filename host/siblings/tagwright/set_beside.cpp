@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
-#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/pdf/content/characters.h"
-#include "host/pdf/content/text_flow.h"
 #include "host/siblings/tagwright/drawing_measures.h"
 #include "host/siblings/tagwright/page_lines.h"
 
@@ -18,15 +16,6 @@ namespace {
 
 /// A line of this many words reads as a phrase, as a description does; a name or a value has fewer.
 constexpr size_t kPhraseWords = 3;
-
-/// The fragment's text, with the blanks between its words that its glyphs may only show as gaps.
-std::u16string ReadOf(const PageContent& content, const Fragment& fragment) {
-  std::vector<uint32_t> glyphs(fragment.endGlyph - fragment.firstGlyph);
-  std::iota(glyphs.begin(), glyphs.end(), fragment.firstGlyph);
-  std::u16string text;
-  for (const TextPiece& piece : ReadPassage(content, glyphs).pieces) text += piece.text;
-  return text;
-}
 
 /// Stretches between blanks that hold a letter.
 size_t WordsOf(const std::u16string& text) {

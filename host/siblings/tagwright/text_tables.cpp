@@ -254,7 +254,9 @@ class TextTableFinder {
       return std::nullopt;
     std::vector<RowOfColumns> cut;
     for (const FoundRow& row : rows) cut.push_back({row.columns, row.header});
-    if (IsContentsWithoutLeaders(content_, text_, cut) || IsCodeInColumns(content_, text_, cut)) return std::nullopt;
+    if (IsContentsWithoutLeaders(content_, text_, cut) || IsCodeInColumns(content_, text_, cut) ||
+        IsDrawnInCharacters(content_, text_, cut))
+      return std::nullopt;
     for (size_t column = 0; column < columns.size(); ++column) {
       if (IsRunningText(rows, column, columns[column])) return std::nullopt;
     }

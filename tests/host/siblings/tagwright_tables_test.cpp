@@ -32,6 +32,18 @@ std::string Line(double x0, double y0, double x1, double y1) {
          " l S\n";
 }
 
+/// A row of text: of each stretch, where it begins and what it says.
+using Placed = std::vector<std::pair<double, std::string>>;
+
+/// Rows 12 points apart from the top down, all in one font.
+std::string Rows(const std::vector<Placed>& rows, const std::string& font = "/F1") {
+  std::string content;
+  for (size_t row = 0; row < rows.size(); ++row) {
+    for (const auto& [x, text] : rows[row]) content += Text(x, 700 - 12 * static_cast<double>(row), text, font);
+  }
+  return content;
+}
+
 class TagwrightTables : public StructureTest {
  protected:
   /// Tags the pages and gives their blocks: a table as its rows, each as its cells, such as "TH Name" or
@@ -511,9 +523,62 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
     ended += Text(72, y, "\"int" + std::to_string(8 << line) + "\"", "/F5") +
              Text(150, y, ", int" + std::to_string(8 << line) + "(1);", "/F5");
   }
-  for (const std::string& page : {contents, onePage, unnumberedPage, besideText, columns, grouped, lowercase, apart,
-                                  documented, named, commented, stressed, disabled, settings, printed, ended})
+  // Keys whose values some rows set close after the sign; two listings side by side, whose dictionaries open on one
+  // line and close on a later one; pseudo-code whose conditionals so close; the strings of a program, in which the
+  // gaps fall; and the rules of a grammar, in roman.
+  const std::vector<Placed> fused = {{{72, "font"}, {200, "=\\\\itshape ,"}},
+                                     {{72, "before-skip"}, {200, "= 10pt ,"}},
+                                     {{72, "after-skip"}, {200, "= 12pt ,"}}};
+  const std::vector<Placed> listings = {
+      {{72, "3 0 obj"}, {320, "4 0 obj"}}, {{72, "<<"}, {320, "<<"}},     {{72, "/Length 119"}, {320, "/Type /Font"}},
+      {{72, ">>"}, {320, "/Name /F1"}},    {{72, "stream"}, {320, ">>"}}, {{72, "BT"}, {320, "endobj"}}};
+  const std::vector<Placed> pseudo = {{{110, "then"}, {150, "skip SKIP"}}, {{110, "else"}, {150, "if last < SKIP"}},
+                                      {{150, "then skip -last"}},          {{150, "else if SKIP < 0"}},
+                                      {{150, "then skip last + SKIP"}},    {{72, "fi"}, {110, "fi"}, {150, "fi fi"}}};
+  const std::vector<Placed> strings = {{{72, "\"Race Gender"}, {200, "Yes No\\\\n\","}},
+                                       {{72, "\"White Male"}, {200, "43 134\\\\n\","}},
+                                       {{72, "\"Black Male"}, {200, "29 23\\\\n\","}}};
+  const std::vector<Placed> grammar = {{{72, "symbols"}, {150, "::="}, {180, "col"}},
+                                       {{150, "|"}, {180, "col symbol"}},
+                                       {{150, ";"}},
+                                       {{72, "col"}, {150, "::="}, {180, "':'"}},
+                                       {{150, "|"}, {180, "'::'"}}};
+  for (const std::string& page : {contents,
+                                  onePage,
+                                  unnumberedPage,
+                                  besideText,
+                                  columns,
+                                  grouped,
+                                  lowercase,
+                                  apart,
+                                  documented,
+                                  named,
+                                  commented,
+                                  stressed,
+                                  disabled,
+                                  settings,
+                                  printed,
+                                  ended,
+                                  Rows(fused, "/F5"),
+                                  Rows(listings, "/F5"),
+                                  Rows(pseudo, "/F5"),
+                                  Rows(strings, "/F5"),
+                                  Rows(grammar)})
     EXPECT_THAT(TagPage(page), testing::Each(Not(HasSubstr("TD")))) << page.substr(0, 60);
+}
+
+TEST_F(TagwrightTables, LeavesDrawingsInCharactersAsText) {
+  // A plot whose bars a program draws in strokes, and a tree of directories, indented under their names.
+  const std::vector<Placed> plot = {{{72, "-0.2 +"}, {120, "+|||||||||+"}, {250, "+|||||||||+"}, {380, "|"}},
+                                    {{72, "-0.4 +"}, {126, "+|||||||+"}, {256, "+|||||||+"}, {380, "|"}},
+                                    {{72, "-0.6 +"}, {132, "+|||||+"}, {262, "+|||||+"}, {380, "|"}}};
+  const std::vector<Placed> tree = {{{72, "tex/latex/amsfonts/"}, {250, "doc/ams/amsfonts/"}},
+                                    {{84, "amsdtx.cls"}, {262, "amsfndoc.ps"}},
+                                    {{84, "amsfonts.sty"}, {262, "ueu*.fd (8 files)"}},
+                                    {{72, "tex/plain/amsfonts/"}, {250, "source/latex/"}},
+                                    {{84, "amssym.def"}, {262, "amsfonts.dtx"}}};
+  for (const auto& rows : {plot, tree})
+    EXPECT_THAT(TagPage(Rows(rows, "/F5")), testing::Each(Not(HasSubstr("TD")))) << rows[0][0].second;
 }
 
 TEST_F(TagwrightTables, LeavesADocumentedSourceAsText) {
@@ -647,6 +712,17 @@ TEST_F(TagwrightTables, KeepsTablesThatLookLikeContentsOrCode) {
   }
   EXPECT_THAT(TagPage(codes), ElementsAre("TD grave | TD 0 | TD divorced | TD 99", "TD acute | TD 1 | TD died | TD 100",
                                           "TD tilde | TD 2 | TD leaf | TD 101"));
+  // Commands beside their signs of relation, and the rows that a program prints under a rule of dashes.
+  const std::vector<Placed> signs = {{{72, "\\\\coloncolonequals"}, {250, "::="}},
+                                     {{72, "\\\\mid"}, {250, "|"}},
+                                     {{72, "\\\\colonequals"}, {250, ":="}}};
+  EXPECT_THAT(TagPage(Rows(signs, "/F5")),
+              ElementsAre("TD \\coloncolonequals | TD ::=", "TD \\mid | TD |", "TD \\colonequals | TD :="));
+  const std::vector<Placed> printed = {{{72, "name"}, {150, "size"}},
+                                       {{72, "----"}, {150, "----"}},
+                                       {{72, "alpha"}, {150, "12"}},
+                                       {{72, "beta"}, {150, "7"}}};
+  EXPECT_THAT(TagPage(Rows(printed, "/F5")), Contains("TD alpha | TD 12"));
 }
 
 TEST_F(TagwrightTables, LeavesTheCasesOfAFormulaAsText) {
