@@ -297,7 +297,8 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
   // their variants, or beside names of another kind, a table, head or none.
   const char* languages[][2] = {
       {"ancientgreek", "bosnian"}, {"aghem", "brazilian"}, {"akan", "breton"}, {"albanian", "british"}};
-  std::string listed;
+  // Rules above and below set the list apart from the text.
+  std::string listed = Line(72, 712, 300, 712) + Line(72, 660, 300, 660);
   for (int row = 0; row < 4; ++row)
     listed += Text(72, 700 - 12 * row, languages[row][0]) + Text(150, 700 - 12 * row, languages[row][1]);
   EXPECT_THAT(TagPage(listed), testing::Each(Not(HasSubstr("TD"))));
