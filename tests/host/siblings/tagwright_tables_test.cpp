@@ -298,7 +298,7 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
   const char* languages[][2] = {
       {"ancientgreek", "bosnian"}, {"aghem", "brazilian"}, {"akan", "breton"}, {"albanian", "british"}};
   // Rules above and below set the list apart from the text.
-  std::string listed = Line(72, 712, 300, 712) + Line(72, 660, 300, 660);
+  std::string listed = Line(72, 712, 200, 712) + Line(72, 660, 200, 660);
   for (int row = 0; row < 4; ++row)
     listed += Text(72, 700 - 12 * row, languages[row][0]) + Text(150, 700 - 12 * row, languages[row][1]);
   EXPECT_THAT(TagPage(listed), testing::Each(Not(HasSubstr("TD"))));
