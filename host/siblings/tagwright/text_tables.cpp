@@ -142,9 +142,18 @@ class TextTableFinder {
     for (const size_t index : line.fragments) {
       const Fragment& fragment = text_[index];
       if (fragment.box.Width() >= kShortestProseLine * fragment.size && !IsMostlyCode(fragment))
-        edge = edge.With({fragment.box.x0, fragment.box.x1, 1});
+        edge = edge.With({StartOfProse(fragment), fragment.box.x1, 1});
     }
     return edge;
+  }
+
+  /// Where the fragment's first glyph not in fixed pitch stands: a name in the margin may run into the text beside it.
+  double StartOfProse(const Fragment& fragment) const {
+    for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph; ++index) {
+      const Glyph& glyph = content_.glyphs[index];
+      if (!content_.IsBlank(glyph) && !IsCode(content_, glyph)) return glyph.start;
+    }
+    return fragment.box.x0;
   }
 
   /// Whether most glyphs of the fragment are set in fixed pitch.

@@ -643,7 +643,18 @@ TEST_F(TagwrightTables, LeavesADocumentedSourceAsText) {
              Text(200, at, signatures[line][1], "/F5");
   }
   forms += prose(660) + prose(648);
-  for (const std::string& page : {margin, guarded, forms}) pdf.AddPage(page, fonts);
+  // Names set flush against the text, one of them so close to its paragraph that they make one stretch, beside code
+  // set further in.
+  std::string flush = Text(140 - 6 * 8, 730, "spreadeq", "/F5") + prose(730) + prose(718);
+  const char* lines[][2] = {
+      {"tagwidth", "|def|tagwidth#1{%"}, {"savetaglength", "  |ifcase|xp#1|fi"}, {"shifttag", "}"}};
+  for (int line = 0; line < 3; ++line) {
+    const double at = 700 - 12 * line;
+    flush += Text(140 - 6 * static_cast<double>(std::strlen(lines[line][0])), at, lines[line][0], "/F5") +
+             Text(156, at, lines[line][1], "/F5");
+  }
+  flush += prose(650) + prose(638);
+  for (const std::string& page : {margin, guarded, forms, flush}) pdf.AddPage(page, fonts);
   EXPECT_THAT(Tag(pdf), testing::Each(Not(HasSubstr("TD"))));
 }
 
