@@ -355,11 +355,14 @@ bool RunsInOrder(std::vector<std::vector<std::u16string>> grid) {
 }
 
 /// Names listed in columns, as a list is set to save room: every cell one name, each once, all set alike, with no rule
-/// among them and no head in bold or capitals over them; a first name that reaches as far as a head would is
-/// one more; people's names run in the order of their initials. A table's columns hold things of different kinds, that
-/// each row relates, or names beside their variants, as "book" and "scrbook": in most rows, one name holds another.
+/// among them, no frame around them and no head in bold or capitals over them; a first name that reaches as far as a
+/// head would is one more; people's names run in the order of their initials. A table's columns hold things of
+/// different kinds, that each row relates, or names beside their variants, as "book" and "scrbook": in most rows, one
+/// name holds another.
 bool IsListOfNames(const PageContent& content, const FoundTable& table) {
-  if (IsHeadedInBold(table) || IsHeadedInCapitals(content, table)) return false;
+  const bool framed =
+      std::ranges::any_of(table.drawings, [&](uint32_t index) { return content.drawings[index].closed; });
+  if (framed || IsHeadedInBold(table) || IsHeadedInCapitals(content, table)) return false;
   std::optional<NameShape> shape;
   std::vector<std::vector<std::u16string>> rows(table.rowCount);
   std::vector<std::vector<std::u16string>> grid(table.rowCount, std::vector<std::u16string>(table.columnCount));
