@@ -140,6 +140,23 @@ Parting Judge(const Fragments& inDrawingOrder, const Gutter& gutter) {
   return lineByLine && left.IsFilled() && right.IsFilled() ? Parting::kColumns : Parting::kCells;
 }
 
+/// The text in the order in which it is drawn. A figure, or a table that stands for its cells, has no place in that
+/// order: it comes before the first text below it.
+Fragments InDrawingOrder(const Fragments& fragments) {
+  Fragments drawn;
+  Fragments figures;
+  for (const Fragment& fragment : fragments) (fragment.figure == nullptr ? drawn : figures).push_back(fragment);
+  std::ranges::stable_sort(drawn, {}, &Fragment::firstGlyph);
+  std::ranges::stable_sort(figures, std::greater(), [](const Fragment& figure) { return figure.box.y1; });
+  for (const Fragment& figure : figures) {
+    const auto below = std::ranges::find_if(drawn, [&](const Fragment& fragment) {
+      return fragment.figure == nullptr && fragment.box.y1 <= figure.box.y0;
+    });
+    drawn.insert(below, figure);
+  }
+  return drawn;
+}
+
 /// Works down the bands of an area, and cuts it wherever columns begin and end.
 class Arranger {
  public:
@@ -159,8 +176,7 @@ class Arranger {
   void Take(std::span<const Band> bands) {
     Band whole{{}, bands.front().top, bands.back().bottom};
     for (const Band& band : bands) Append(whole.fragments, band.fragments);
-    Fragments drawn = whole.fragments;
-    std::ranges::stable_sort(drawn, {}, &Fragment::firstGlyph);
+    Fragments drawn = InDrawingOrder(whole.fragments);
 
     bool cells = false;
     for (const Gutter& gutter : depth_ < kMostDepth ? GuttersOf(drawn) : std::vector<Gutter>()) {

@@ -683,6 +683,35 @@ TEST_F(TagwrightTables, LeavesCommandsBesideTheirArgumentsAsText) {
   EXPECT_THAT(Tag(pdf), testing::Each(Not(HasSubstr("TD"))));
 }
 
+TEST_F(TagwrightTables, ReadsATableWhereItStandsAmongTextReadInTheOrderOfDrawing) {
+  // Names in the margin, each drawn before the text beside it, so that the page reads in the order of drawing; a ruled
+  // table stands under the second name's text and over the last lines.
+  std::string page;
+  const auto line = [&](double y, const std::string& name, const std::string& text) {
+    if (!name.empty()) page += Text(40, y, name, "/F5");
+    page += Text(144, y, text);
+  };
+  line(720, "first", "The first name's text.");
+  line(700, "second", "The second name's text, over its table:");
+  std::string table = Line(144, 690, 344, 690) + Line(144, 674, 344, 674) + Line(144, 658, 344, 658) +
+                      Line(144, 642, 344, 642) + Line(144, 642, 144, 690) + Line(244, 642, 244, 690) +
+                      Line(344, 642, 344, 690);
+  for (int row = 0; row < 3; ++row)
+    table += Text(148, 679 - 16 * row, "key" + std::to_string(row)) + Text(248, 679 - 16 * row, std::to_string(row));
+  page += table;
+  line(620, "third", "The third name's text.");
+  line(600, "fourth", "The fourth name's text.");
+  const std::vector<std::string> blocks = TagPage(page);
+  const auto rows = std::ranges::find(blocks, "TD key0 # | TD 0 #");
+  const auto over =
+      std::ranges::find_if(blocks, [](const std::string& block) { return block.find("over its") != block.npos; });
+  const auto under =
+      std::ranges::find_if(blocks, [](const std::string& block) { return block.find("third name") != block.npos; });
+  ASSERT_NE(rows, blocks.end()) << testing::PrintToString(blocks);
+  EXPECT_LT(over, rows) << testing::PrintToString(blocks);
+  EXPECT_LT(rows, under) << testing::PrintToString(blocks);
+}
+
 TEST_F(TagwrightTables, KeepsTablesThatLookLikeContentsOrCode) {
   // A header over years that grow down the rows, or stay, and colours named in fixed pitch.
   for (const int step : {4, 0}) {
