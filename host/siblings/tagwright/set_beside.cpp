@@ -394,12 +394,31 @@ bool IsListOfNames(const PageContent& content, const FoundTable& table) {
          (!persons || RunsInOrder(std::move(grid)));
 }
 
+/// The heads of definitions: each line a head beside its category between square brackets, the same in every row
+/// that has one, as "[Function]" stands at the right of each line that defines one. A table's column tells its rows
+/// apart, and a column of links beside names and what they are is a catalogue's.
+bool IsDefinitionHeads(const PageContent& content, const FoundTable& table) {
+  std::optional<std::u16string> category;
+  size_t heads = 0;
+  for (const FoundCell& cell : table.cells) {
+    if (cell.column + cell.colSpan != table.columnCount || cell.colSpan != 1 || cell.text.empty()) continue;
+    const std::u16string words = WordsOfCell(content, cell);
+    const std::u16string_view name = std::u16string_view(words).substr(1);
+    if (name.size() < 3 || name.front() != u'[' || name.back() != u']' || name.find(u' ') != name.npos ||
+        !std::ranges::all_of(name.substr(1, name.size() - 2), IsLetter) || (category && *category != name))
+      return false;
+    category = std::u16string(name);
+    ++heads;
+  }
+  return heads >= 2 && table.columnCount == 2;
+}
+
 }  // namespace
 
 bool IsTextSetBeside(const PageContent& content, const FoundTable& table) {
   if (RepeatsItsText(content, table)) return true;
-  return !IsRuledWithin(content, table) &&
-         (IsTermList(content, table) || IsIndex(content, table) || IsListOfNames(content, table));
+  return !IsRuledWithin(content, table) && (IsTermList(content, table) || IsIndex(content, table) ||
+                                            IsListOfNames(content, table) || IsDefinitionHeads(content, table));
 }
 
 }  // namespace host::tagwright

@@ -9,7 +9,8 @@ namespace host::tagwright {
 /// the second of phrases beside a first of names, marks or numbers, as terms stand beside their descriptions and notes
 /// in a margin beside their text; columns that hold the same words row by row, as one example set twice side by side
 /// does; an index whose entries run down columns beside each other, ending in the numbers of their pages; or names
-/// listed in columns, each once and all set alike, people's in the order of their names.
+/// listed in columns, each once and all set alike, people's in the order of their names; or the heads of definitions,
+/// each with its category at the right.
 bool IsTextSetBeside(const PageContent& content, const FoundTable& table);
 
 }  // namespace host::tagwright

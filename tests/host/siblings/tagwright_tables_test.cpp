@@ -302,6 +302,17 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
   for (int row = 0; row < 4; ++row)
     listed += Text(72, 700 - 12 * row, languages[row][0]) + Text(150, 700 - 12 * row, languages[row][1]);
   EXPECT_THAT(TagPage(listed), testing::Each(Not(HasSubstr("TD"))));
+  // The heads of definitions, each with its category at the right; beside directions that tell them apart, arguments
+  // are a table.
+  const auto defined = [&](const std::vector<std::string>& heads, const std::vector<std::string>& categories) {
+    std::string page;
+    for (int row = 0; row < 3; ++row)
+      page += Text(72, 700 - 12 * row, heads[row]) + Text(450, 700 - 12 * row, categories[row]);
+    return TagPage(page);
+  };
+  EXPECT_THAT(defined({"gammafn (x)", "lgammafn (x)", "digamma (x)"}, {"[Function]", "[Function]", "[Function]"}),
+              testing::Each(Not(HasSubstr("TD"))));
+  EXPECT_THAT(defined({"buffer", "length", "result"}, {"[in]", "[in]", "[out]"}), Contains(HasSubstr("TD")));
   // People's names in columns, in the order of their surnames across the rows, one of them under an accent, one of
   // two given names and one that runs on to a second line; names of typefaces beside those of their designers run in
   // no order.
