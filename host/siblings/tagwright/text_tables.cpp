@@ -113,7 +113,10 @@ class TextTableFinder {
         ++first;
         continue;
       }
-      if (std::optional<FoundTable> table = TableOf(first, end)) tables.push_back(std::move(*table));
+      if (std::optional<FoundTable> table = TableOf(first, end)) {
+        tables.push_back(std::move(*table));
+        needsRuledHead_.push_back(describes_);
+      }
       first = end;
     }
     KeepThoseOfText(visible, scope, tables, taken);
@@ -266,9 +269,21 @@ class TextTableFinder {
     if (IsContentsWithoutLeaders(content_, text_, cut) || IsCodeInColumns(content_, text_, cut) ||
         IsDrawnInCharacters(content_, text_, cut))
       return std::nullopt;
+    // Running text fills its columns and goes on from line to line; a column of phrases that fills its share beside
+    // one of short names or numbers begins anew on each row, as a table's descriptions do.
+    bool filled = false;
+    bool shortLines = false;
     for (size_t column = 0; column < columns.size(); ++column) {
-      if (IsRunningText(rows, column, columns[column])) return std::nullopt;
+      if (BreaksWordAcrossRows(rows, column)) return std::nullopt;
+      const ColumnLines lines = LinesOf(rows, column, columns[column]);
+      if (lines.fill && GoesOnFromRowToRow(rows, column)) return std::nullopt;
+      filled = filled || lines.fill;
+      shortLines = shortLines || !lines.mostlyLong;
     }
+    if (filled && !shortLines) return std::nullopt;
+    // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or,
+    // as is seen once the rules are, one that a rule sets off.
+    describes_ = filled && !IsSetAsHead(rows.front());
     if (IsProseInEveryColumn(rows) || StandsInMargin(first, end, rows, columns) ||
         HasNotesInMargin(first, end, rows, columns))
       return std::nullopt;
@@ -359,17 +374,29 @@ class TextTableFinder {
     return false;
   }
 
-  /// Lines that fill the column, most of them long, as running text set in columns does and the cells of a table do
-  /// not; or a word that a line breaks and the next line goes on with.
-  bool IsRunningText(const std::vector<FoundRow>& rows, size_t column, const Interval& extent) const {
-    size_t count = 0;
-    size_t longLines = 0;
-    double width = 0;
+  /// A word that a line of the column breaks and its next line goes on with, as a paragraph's lines do.
+  bool BreaksWordAcrossRows(const std::vector<FoundRow>& rows, size_t column) const {
     const std::vector<size_t>* above = nullptr;
     for (const FoundRow& row : rows) {
       const std::vector<size_t>& cell = row.columns[column];
       if (above != nullptr && !cell.empty() && BreaksWordInto(text_[above->back()], text_[cell.front()])) return true;
       above = cell.empty() ? nullptr : &cell;
+    }
+    return false;
+  }
+
+  /// How the lines of a column stand in it.
+  struct ColumnLines {
+    bool mostlyLong = false;  ///< Most of them too long for a name or a number, as a phrase's or running text's.
+    bool fill = false;        ///< Long, most of them, and filling the column, as running text set in columns does.
+  };
+
+  ColumnLines LinesOf(const std::vector<FoundRow>& rows, size_t column, const Interval& extent) const {
+    size_t count = 0;
+    size_t longLines = 0;
+    double width = 0;
+    for (const FoundRow& row : rows) {
+      const std::vector<size_t>& cell = row.columns[column];
       if (cell.empty()) continue;
       // A justified line may have gaps as wide as a column's.
       const double lineWidth = text_[cell.back()].box.x1 - text_[cell.front()].box.x0;
@@ -377,8 +404,39 @@ class TextTableFinder {
       longLines += lineWidth >= kShortestProseLine * text_[cell.front()].size ? 1 : 0;
       width += lineWidth;
     }
-    return count >= kFewestRows && 2 * longLines >= count &&
-           width >= kFilledShare * (extent.right - extent.left) * static_cast<double>(count);
+    const bool mostlyLong = count > 0 && 2 * longLines >= count;
+    return {.mostlyLong = mostlyLong,
+            .fill = count >= kFewestRows && mostlyLong &&
+                    width >= kFilledShare * (extent.right - extent.left) * static_cast<double>(count)};
+  }
+
+  /// Whether most long lines of the column that end in no stop go on in lowercase on the row below, as the sentences
+  /// of running text do.
+  bool GoesOnFromRowToRow(const std::vector<FoundRow>& rows, size_t column) const {
+    constexpr std::u16string_view kStops = u".:;!?";
+    size_t open = 0;
+    size_t runOn = 0;
+    const Fragment* above = nullptr;  ///< The last fragment of the long line above, if it ends in no stop.
+    for (const FoundRow& row : rows) {
+      const std::vector<size_t>& cell = row.columns[column];
+      if (cell.empty()) {
+        above = nullptr;
+        continue;
+      }
+      const Fragment& first = text_[cell.front()];
+      const Fragment& last = text_[cell.back()];
+      if (above != nullptr) {
+        ++open;
+        const std::u16string next = TextOf(content_, first);
+        const size_t start = next.find_first_not_of(u' ');
+        runOn += start != next.npos && IsLowercase(next[start]) ? 1 : 0;
+      }
+      std::u16string end = TextOf(content_, last);
+      end.erase(end.find_last_not_of(u' ') + 1);
+      const bool isLong = last.box.x1 - first.box.x0 >= kShortestProseLine * first.size;
+      above = isLong && !end.empty() && kStops.find(end.back()) == kStops.npos ? &last : nullptr;
+    }
+    return 2 * runOn > open;
   }
 
   /// Columns that all read as prose, ragged or not: most of their lines long, and most long lines that end in no
@@ -711,6 +769,7 @@ class TextTableFinder {
       tables[index].drawings = std::move(rules[index]);
       if (tables[index].headerRows == 0)
         tables[index].headerRows = IsHeadedInBold(tables[index]) ? 1 : HeaderRowsRuledOff(tables[index]);
+      if (needsRuledHead_[index] && HeaderRowsRuledOff(tables[index]) == 0) continue;
       if (IsTextSetBeside(content_, tables[index])) continue;
       for (const uint32_t drawing : tables[index].drawings) taken[drawing] = true;
       kept.push_back(std::move(tables[index]));
@@ -812,6 +871,10 @@ class TextTableFinder {
   const PageContent& content_;
   std::vector<Fragment>& text_;
   std::vector<TextLine> lines_;  ///< From the top.
+  /// Whether the table last made has a column of descriptions that fill it, and of each table made, whether it is a
+  /// table only under a head that a rule sets off.
+  bool describes_ = false;
+  std::vector<bool> needsRuledHead_;
   /// Of the lines before each, and of those from each on.
   std::vector<TextEdge> edgesAbove_;
   std::vector<TextEdge> edgesBelow_;

@@ -736,6 +736,15 @@ TEST_F(TagwrightTables, KeepsTablesThatLookLikeContentsOrCode) {
                                               "TD Second edition | TD " + std::to_string(1990 + step),
                                               "TD Third edition | TD " + std::to_string(1990 + 2 * step)));
   }
+  // Descriptions that fill their column, each beginning anew on its row, under a head that a rule sets off.
+  std::string bindings = Text(72, 726, "Key-type") + Text(150, 726, "Description of binding") + Line(72, 720, 360, 720);
+  const char* kinds[][2] = {{"boolean", "Boolean variable, such as the flag of a mode"},
+                            {"choice", "List of choice implementations, given in turn"},
+                            {"integer", "Integer variable, such as a count of the lines"},
+                            {"length", "Dimension variable, such as the width of a box"}};
+  for (int row = 0; row < 4; ++row)
+    bindings += Text(72, 706 - 12 * row, kinds[row][0], "/F5") + Text(150, 706 - 12 * row, kinds[row][1]);
+  EXPECT_THAT(TagPage(bindings), Contains("TD integer | TD Integer variable, such as a count of the lines"));
   // A table wider than the text, whose first column reaches into the margin.
   std::string wide = Text(144, 730, "So in summary, the dates that a request for a release gives are these:");
   const char* dates[][4] = {{"Input", "target date", "target label", "least date"},
