@@ -276,15 +276,15 @@ class TextTableFinder {
     for (size_t column = 0; column < columns.size(); ++column) {
       if (BreaksWordAcrossRows(rows, column)) return std::nullopt;
       const ColumnLines lines = LinesOf(rows, column, columns[column]);
-      if (lines.fill && GoesOnFromRowToRow(rows, column)) return std::nullopt;
+      if (lines.fill && RunOnOf(rows, column).OfMost()) return std::nullopt;
       filled = filled || lines.fill;
-      shortLines = shortLines || !lines.mostlyLong;
+      shortLines = shortLines || !lines.MostlyLong();
     }
     if (filled && !shortLines) return std::nullopt;
     // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or,
     // as is seen once the rules are, one that a rule sets off.
     describes_ = filled && !IsSetAsHead(rows.front());
-    if (IsProseInEveryColumn(rows) || StandsInMargin(first, end, rows, columns) ||
+    if (IsProseInEveryColumn(rows, columns) || StandsInMargin(first, end, rows, columns) ||
         HasNotesInMargin(first, end, rows, columns))
       return std::nullopt;
     if (IsLabelColumn(rows) || IsNumberedLines(rows) || IsContents(rows) || EndsInBrokenWord(rows) || IsFormula(rows))
@@ -387,35 +387,42 @@ class TextTableFinder {
 
   /// How the lines of a column stand in it.
   struct ColumnLines {
-    bool mostlyLong = false;  ///< Most of them too long for a name or a number, as a phrase's or running text's.
-    bool fill = false;        ///< Long, most of them, and filling the column, as running text set in columns does.
+    size_t count = 0;
+    size_t longLines = 0;  ///< Too long for a name or a number, as a phrase's or running text's.
+    bool fill = false;     ///< Long, most of them, and filling the column, as running text set in columns does.
+
+    bool MostlyLong() const { return count > 0 && 2 * longLines >= count; }
   };
 
   ColumnLines LinesOf(const std::vector<FoundRow>& rows, size_t column, const Interval& extent) const {
-    size_t count = 0;
-    size_t longLines = 0;
+    ColumnLines lines;
     double width = 0;
     for (const FoundRow& row : rows) {
       const std::vector<size_t>& cell = row.columns[column];
       if (cell.empty()) continue;
       // A justified line may have gaps as wide as a column's.
       const double lineWidth = text_[cell.back()].box.x1 - text_[cell.front()].box.x0;
-      ++count;
-      longLines += lineWidth >= kShortestProseLine * text_[cell.front()].size ? 1 : 0;
+      ++lines.count;
+      lines.longLines += lineWidth >= kShortestProseLine * text_[cell.front()].size ? 1 : 0;
       width += lineWidth;
     }
-    const bool mostlyLong = count > 0 && 2 * longLines >= count;
-    return {.mostlyLong = mostlyLong,
-            .fill = count >= kFewestRows && mostlyLong &&
-                    width >= kFilledShare * (extent.right - extent.left) * static_cast<double>(count)};
+    lines.fill = lines.count >= kFewestRows && lines.MostlyLong() &&
+                 width >= kFilledShare * (extent.right - extent.left) * static_cast<double>(lines.count);
+    return lines;
   }
 
-  /// Whether most long lines of the column that end in no stop go on in lowercase on the row below, as the sentences
-  /// of running text do.
-  bool GoesOnFromRowToRow(const std::vector<FoundRow>& rows, size_t column) const {
-    constexpr std::u16string_view kStops = u".:;!?";
+  /// Of the long lines of a column that end in no stop, how many there are, and how many of them go on in lowercase
+  /// on the row below, as the sentences of running text do.
+  struct RunOn {
     size_t open = 0;
-    size_t runOn = 0;
+    size_t goingOn = 0;
+
+    bool OfMost() const { return 2 * goingOn > open; }
+  };
+
+  RunOn RunOnOf(const std::vector<FoundRow>& rows, size_t column) const {
+    constexpr std::u16string_view kStops = u".:;!?";
+    RunOn runOn;
     const Fragment* above = nullptr;  ///< The last fragment of the long line above, if it ends in no stop.
     for (const FoundRow& row : rows) {
       const std::vector<size_t>& cell = row.columns[column];
@@ -426,53 +433,29 @@ class TextTableFinder {
       const Fragment& first = text_[cell.front()];
       const Fragment& last = text_[cell.back()];
       if (above != nullptr) {
-        ++open;
         const std::u16string next = TextOf(content_, first);
         const size_t start = next.find_first_not_of(u' ');
-        runOn += start != next.npos && IsLowercase(next[start]) ? 1 : 0;
+        runOn.goingOn += start != next.npos && IsLowercase(next[start]) ? 1 : 0;
       }
       std::u16string end = TextOf(content_, last);
       end.erase(end.find_last_not_of(u' ') + 1);
       const bool isLong = last.box.x1 - first.box.x0 >= kShortestProseLine * first.size;
-      above = isLong && !end.empty() && kStops.find(end.back()) == kStops.npos ? &last : nullptr;
+      const bool isOpen = isLong && !end.empty() && kStops.find(end.back()) == kStops.npos;
+      runOn.open += isOpen ? 1 : 0;
+      above = isOpen ? &last : nullptr;
     }
-    return 2 * runOn > open;
+    return runOn;
   }
 
   /// Columns that all read as prose, ragged or not: most of their lines long, and most long lines that end in no
   /// stop going on in lowercase on the next, as the sentences of running text set in columns do. A table has a column
   /// of names, numbers or marks, whose lines are short.
-  bool IsProseInEveryColumn(const std::vector<FoundRow>& rows) const {
-    constexpr std::u16string_view kStops = u".:;!?";
-    for (size_t column = 0; column < rows.front().columns.size(); ++column) {
-      size_t lines = 0;
-      size_t longLines = 0;
-      size_t open = 0;
-      size_t runOn = 0;
-      const Fragment* above = nullptr;  ///< The last fragment of the long line above, if it ends in no stop.
-      for (const FoundRow& row : rows) {
-        const std::vector<size_t>& cell = row.columns[column];
-        if (cell.empty()) {
-          above = nullptr;
-          continue;
-        }
-        const Fragment& first = text_[cell.front()];
-        const Fragment& last = text_[cell.back()];
-        if (above != nullptr) {
-          const std::u16string next = TextOf(content_, first);
-          const size_t start = next.find_first_not_of(u' ');
-          runOn += start != next.npos && IsLowercase(next[start]) ? 1 : 0;
-        }
-        ++lines;
-        const bool isLong = last.box.x1 - first.box.x0 >= kShortestProseLine * first.size;
-        longLines += isLong ? 1 : 0;
-        std::u16string end = TextOf(content_, last);
-        end.erase(end.find_last_not_of(u' ') + 1);
-        const bool isOpen = isLong && !end.empty() && kStops.find(end.back()) == kStops.npos;
-        open += isOpen ? 1 : 0;
-        above = isOpen ? &last : nullptr;
-      }
-      if (lines < kFewestRows || 2 * longLines <= lines || open == 0 || 2 * runOn <= open) return false;
+  bool IsProseInEveryColumn(const std::vector<FoundRow>& rows, const std::vector<Interval>& columns) const {
+    for (size_t column = 0; column < columns.size(); ++column) {
+      const ColumnLines lines = LinesOf(rows, column, columns[column]);
+      const RunOn runOn = RunOnOf(rows, column);
+      if (lines.count < kFewestRows || 2 * lines.longLines <= lines.count || runOn.open == 0 || !runOn.OfMost())
+        return false;
     }
     return true;
   }
