@@ -44,6 +44,26 @@ std::string Rows(const std::vector<Placed>& rows, const std::string& font = "/F1
   return content;
 }
 
+/// Where a column's text stands: from `x` on, or, for a column of numbers, ending at `x`.
+struct Stop {
+  double x = 0;
+  bool right = false;
+};
+
+/// Rows 12 points apart from the top down, each cell at the stop of its column; an empty cell shows nothing.
+std::string Columns(const std::vector<std::vector<std::string>>& rows, const std::vector<Stop>& stops) {
+  std::string content;
+  for (size_t row = 0; row < rows.size(); ++row) {
+    const double y = 700 - 12 * static_cast<double>(row);
+    for (size_t column = 0; column < rows[row].size(); ++column) {
+      const std::string& text = rows[row][column];
+      if (text.empty()) continue;
+      content += stops[column].right ? Number(stops[column].x, y, text) : Text(stops[column].x, y, text);
+    }
+  }
+  return content;
+}
+
 class TagwrightTables : public StructureTest {
  protected:
   /// Tags the pages and gives their blocks: a table as its rows, each as its cells, such as "TH Name" or
@@ -220,12 +240,7 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
       {"endmacrocode: Support for code", "v1.5z", ""},
       {"line no. (Undoc) . . . . . . . . 25", "Finale: Defined globally.", "51"},
       {"v1.5s", "v1.6a", ""}};
-  std::string numbersApart;
-  for (size_t line = 0; line < apart.size(); ++line) {
-    const double y = 700 - 12 * static_cast<double>(line);
-    numbersApart += Text(72, y, apart[line][0]) + Text(320, y, apart[line][1]) + Number(530, y, apart[line][2]);
-  }
-  EXPECT_THAT(TagPage(numbersApart), testing::Each(Not(HasSubstr("TD"))));
+  EXPECT_THAT(TagPage(Columns(apart, {{72}, {320}, {530, true}})), testing::Each(Not(HasSubstr("TD"))));
   // The labels of a diagram, whose lines run through them.
   std::string diagram;
   for (int row = 0; row < 4; ++row) {
@@ -295,12 +310,11 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
   EXPECT_THAT(grouped({"1", "2", "3", "4", "5"}), Contains(HasSubstr("TD")));
   // Names listed in columns, each once, are a list, though the first reaches as far as a head would; names beside
   // their variants, or beside names of another kind, a table, head or none.
-  const char* languages[][2] = {
-      {"ancientgreek", "bosnian"}, {"aghem", "brazilian"}, {"akan", "breton"}, {"albanian", "british"}};
   // Rules above and below set the list apart from the text.
-  std::string listed = Line(72, 712, 200, 712) + Line(72, 660, 200, 660);
-  for (int row = 0; row < 4; ++row)
-    listed += Text(72, 700 - 12 * row, languages[row][0]) + Text(150, 700 - 12 * row, languages[row][1]);
+  const std::string listed =
+      Line(72, 712, 200, 712) + Line(72, 660, 200, 660) +
+      Columns({{"ancientgreek", "bosnian"}, {"aghem", "brazilian"}, {"akan", "breton"}, {"albanian", "british"}},
+              {{72}, {150}});
   EXPECT_THAT(TagPage(listed), testing::Each(Not(HasSubstr("TD"))));
   // The heads of definitions, each with its category at the right; beside directions that tell them apart, arguments
   // are a table.
@@ -362,10 +376,8 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
   std::string margin;
   for (int line = 0; line < 3; ++line)
     margin += Text(72, 748 - 12 * line, measure) + Text(72, 640 - 12 * line, measure);
-  const std::pair<std::string, std::string> beside[] = {
-      {measure, "Deprecated"}, {"current name.", "2022-04-27"}, {"For example:", "v7.00o"}};
-  for (int row = 0; row < 3; ++row)
-    margin += Text(72, 700 - 12 * row, beside[row].first) + Text(480, 700 - 12 * row, beside[row].second);
+  margin +=
+      Columns({{measure, "Deprecated"}, {"current name.", "2022-04-27"}, {"For example:", "v7.00o"}}, {{72}, {480}});
   EXPECT_THAT(TagPage(margin), testing::Each(Not(HasSubstr("TD"))));
   // Indexes whose entries run down two columns, ending in their pages: after commas; after a blank, where the entries
   // that the index stresses are bold, the first two among them.
@@ -437,11 +449,7 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
       {"Bug reports", "39", "bug in the core software are documented at"},
       {"", "", "https://www.example.org/bugs/"},
       {"The new default input encoding", "39", ""}};
-  std::string besideText;
-  for (size_t line = 0; line < issue.size(); ++line) {
-    const double y = 700 - 12 * static_cast<double>(line);
-    besideText += Text(72, y, issue[line][0]) + Number(260, y, issue[line][1]) + Text(300, y, issue[line][2]);
-  }
+  const std::string besideText = Columns(issue, {{72}, {260, true}, {300}});
   // An index in two columns, whose entries end in their page numbers after a comma.
   const std::vector<std::pair<std::string, std::string>> index = {{"abs, 37", "offset, 1558, 1559,"},
                                                                   {"nonstandardGenericWithTrace-class", "1572, 1624"},
@@ -504,13 +512,7 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
                                                      {"contribute_filter", "174", "", ""},
                                                      {"", "", "o", ""},
                                                      {"d", "", "open_read_file", "172"}};
-  std::string apart;
-  for (size_t line = 0; line < far.size(); ++line) {
-    for (size_t column = 0; column < far[line].size(); ++column) {
-      const double x[] = {72, 200, 320, 420};
-      apart += Text(x[column], 700 - 12 * static_cast<double>(line), far[line][column]);
-    }
-  }
+  const std::string apart = Columns(far, {{72}, {200}, {320}, {420}});
   // Code in fixed pitch with its comments in a column of their own, marked once or twice; lines of code commented out;
   // keys set to values aligned in a column; the names and values that a program prints; statements that end in a
   // column.
