@@ -98,6 +98,39 @@ bool StartsWithSurrogatePair(std::u16string_view units) {
   return units.size() >= 2 && (units[0] & 0xFC00) == 0xD800 && (units[1] & 0xFC00) == 0xDC00;
 }
 
+/// UTF-8 is the encoding of most texts that are written out, of whole pages of them; iconv takes several times as long
+/// on each unit. A unit that stands for no character, a surrogate without its other half, gives '?' as iconv's does.
+std::string EncodeUtf8(std::u16string_view units, bool& lossy) {
+  std::string bytes;
+  bytes.reserve(units.size());
+  for (size_t index = 0; index < units.size(); ++index) {
+    char32_t code = units[index];
+    if (StartsWithSurrogatePair(units.substr(index))) {
+      code = 0x10000 + ((code - 0xD800) << 10) + (units[++index] - 0xDC00);
+    } else if ((code & 0xF800) == 0xD800) {
+      bytes += '?';
+      lossy = true;
+      continue;
+    }
+    if (code < 0x80) {
+      bytes += static_cast<char>(code);
+    } else if (code < 0x800) {
+      bytes += static_cast<char>(0xC0 | code >> 6);
+      bytes += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      bytes += static_cast<char>(0xE0 | code >> 12);
+      bytes += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+      bytes += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      bytes += static_cast<char>(0xF0 | code >> 18);
+      bytes += static_cast<char>(0x80 | (code >> 12 & 0x3F));
+      bytes += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+      bytes += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  return bytes;
+}
+
 bool Holds(KSEncoding encoding, std::u16string_view units) {
   bool lossy = false;
   Encode(units, encoding, &lossy);
@@ -162,6 +195,8 @@ std::string Encode(std::u16string_view units, KSEncoding encoding, bool* lossy) 
     bytes.assign(units.begin(), units.end());
   } else if (SameEncoding(encoding, kPDFDocEncoding)) {
     bytes = EncodePDFDoc(units, lost);
+  } else if (encoding == nullptr || SameEncoding(encoding, kUTF8Encoding)) {
+    bytes = EncodeUtf8(units, lost);
   } else {
     iconv_t descriptor = State<Converters>().Get(IconvName(encoding), kNativeUtf16);
     while (ConvertPrefix(descriptor, units, bytes), !units.empty()) {

@@ -83,14 +83,16 @@ bool PageFonts::NeedToChangeEncodingToUnicode(std::string_view name) const {
 }
 
 void PageFonts::MaybeUpdateFontResource(std::string_view name) {
-  // The font context outlives the page, so its current font may be that of another one.
-  if (name == fontName_ && !MoxIsNull(fontDict_)) return;
+  // The font context outlives the page, so its current font may be that of another one. A string is shown with
+  // the font of the one before it far more often than not, and this is asked for each.
+  if (hasFont_ && name == fontName_) return;
 
   miString newName(name);
   const KSAtom atom = AtomOf(newName);
   const std::optional<MoxObj> font = MoxDictGetDict(MoxDictGet(resources_, Font_K), atom);
   if (!font) miRaise(kErrNoSuchFont);
   fontDict_ = *font;
+  hasFont_ = true;
   fontName_ = std::move(newName);
   FontedTextSelectFont(fontContext_, fontDict_, atom);
 }

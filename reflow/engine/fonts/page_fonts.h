@@ -62,5 +62,6 @@ class PageFonts {
   MoxObj resources_;
   miString fontName_;
   MoxObj fontDict_;
+  bool hasFont_ = false;  ///< Whether `fontDict_` was found under `fontName_`.
   miMap<miString, FontChange, std::less<>> fontNameChanges_;
 };

@@ -1,5 +1,10 @@
 #include "host/runtime/texts.h"
 
+#include <iconv.h>
+
+#include <optional>
+#include <string>
+
 #include "host/runtime/encodings.h"
 #include "host/runtime/owned.h"
 #include "sdk/core_tool.h"
@@ -29,6 +34,34 @@ TEST_F(Texts, WhatAnEncodingLacksBecomesOneSubstitute) {
   EXPECT_EQ(host::FromUtf8("a\xFF"
                            "b\xE6\x97"),
             u"a\uFFFDb\uFFFD\uFFFD");
+}
+
+TEST_F(Texts, Utf8IsWrittenAsIconvWritesIt) {
+  const auto byIconv = [](std::u16string_view units) {
+    iconv_t descriptor = iconv_open("UTF-8", "UTF-16LE");
+    std::string little;
+    for (const char16_t unit : units) little += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    std::string bytes(4 * units.size() + 4, '\0');
+    char* in = little.data();
+    char* out = bytes.data();
+    size_t inLeft = little.size();
+    size_t outLeft = bytes.size();
+    const bool whole = iconv(descriptor, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1);
+    iconv_close(descriptor);
+    return whole ? std::optional(bytes.substr(0, bytes.size() - outLeft)) : std::nullopt;
+  };
+  std::u16string every;
+  for (char32_t unit = 1; unit < 0x10000; ++unit) {
+    if ((unit & 0xF800) != 0xD800) every += static_cast<char16_t>(unit);
+  }
+  every += u"\U0001F600\U00010000\U0010FFFF";
+  EXPECT_EQ(host::ToUtf8(every), byIconv(every));
+
+  bool lossy = false;
+  const std::u16string halves = {u'a', 0xD800, u'b', 0xDC00, 0xD83D, 0xDE00, 0xDBFF};
+  EXPECT_EQ(host::Encode(halves, kUTF8Encoding, &lossy), "a?b?\U0001F600?");
+  EXPECT_TRUE(lossy);
+  EXPECT_EQ(byIconv(halves), std::nullopt);
 }
 
 TEST_F(Texts, LackOfRoomIsNoLossAndLossBeyondTheRoomCounts) {
