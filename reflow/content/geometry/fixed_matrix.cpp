@@ -1,5 +1,6 @@
 #include "reflow/content/geometry/fixed_matrix.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -16,6 +17,12 @@ KSFixedMatrix Rotation(float degrees) {
   const KSFixed cosine = KSDoubleToFixed(std::cos(radians));
   const KSFixed sine = KSDoubleToFixed(std::sin(radians));
   return {.a = cosine, .b = sine, .c = -sine, .d = cosine};
+}
+
+KSFixed ScaleOf(KSFixed size, const KSFixedMatrix& outer, const KSFixedMatrix& inner) {
+  const KSFixedMatrix scaled = FixedMatrix_Concat(FixedMatrix_Concat({.a = size, .d = size}, outer), inner);
+  if (scaled.c == 0) return FixedAbs(scaled.d);
+  return KSDoubleToFixed(std::hypot(KSFixedToDouble(scaled.c), KSFixedToDouble(scaled.d)));
 }
 
 }  // namespace
@@ -65,7 +72,30 @@ void FixedMatrix_Rotate_InPlace(KSFixedMatrix& matrix, float degrees) { matrix =
 void FixedMatrix_RotateI_InPlace(KSFixedMatrix& matrix, int degrees) { matrix = FixedMatrix_RotateI(matrix, degrees); }
 
 KSFixed ScaleFactorFromMatrices(KSFixed size, const KSFixedMatrix& outer, const KSFixedMatrix& inner) {
-  const KSFixedMatrix scaled = FixedMatrix_Concat(FixedMatrix_Concat({.a = size, .d = size}, outer), inner);
-  if (scaled.c == 0) return FixedAbs(scaled.d);
-  return KSDoubleToFixed(std::hypot(KSFixedToDouble(scaled.c), KSFixedToDouble(scaled.d)));
+  // Asked for with every string that is shown, with the same type and the same turn of the matrices over most of a
+  // page, while only their moves change, which take no part in it.
+  struct Answer {
+    KSFixed size = 0;
+    KSFixedMatrix outer;
+    KSFixedMatrix inner;
+    KSFixed scale = 0;
+    bool known = false;
+  };
+  static std::array<Answer, 2> recent;
+  static size_t older = 0;
+  const auto unmoved = [](const KSFixedMatrix& matrix) {
+    return KSFixedMatrix{.a = matrix.a, .b = matrix.b, .c = matrix.c, .d = matrix.d};
+  };
+  const Answer asked{.size = size, .outer = unmoved(outer), .inner = unmoved(inner)};
+  for (const Answer& answer : recent) {
+    if (answer.known && answer.size == size && answer.outer == asked.outer && answer.inner == asked.inner) {
+      return answer.scale;
+    }
+  }
+  Answer& replaced = recent[older];
+  older = (older + 1) % recent.size();
+  replaced = asked;
+  replaced.scale = ScaleOf(size, asked.outer, asked.inner);
+  replaced.known = true;
+  return replaced.scale;
 }
