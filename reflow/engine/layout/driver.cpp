@@ -22,8 +22,8 @@ Reading RunTablePhase(ContextRec& ctx, const RoleMatch& table, int32_t textObjec
 }
 
 /// The same for ruby.
-Reading RunRubyPhase(ContextRec& ctx, MoxObj element) {
-  const RoleMatch ruby = LSElement_GetRuby_MeOrEldestAncestor(ctx.roleMap, element);
+Reading RunRubyPhase(ContextRec& ctx, Lineage lineage) {
+  const RoleMatch ruby = LSElement_GetRuby_MeOrEldestAncestor(ctx.roleMap, lineage);
   if (!ctx.CanReflowThisRuby(ruby.element)) return Reading::kGoesOn;
   if (ruby && ctx.IsSameRuby(ruby.element)) {
     if (ctx.RubyState() == PassState::kReflowing) ctx.EnterRubyComponent();
@@ -64,15 +64,15 @@ void LayOutFigure(ContextRec& ctx, const LSKidRec& kid, const RoleMatch& figure)
   }
 }
 
-/// Content that is in no figure and no block is left to the page loop, which removes it.
-void LayOutContent(ContextRec& ctx, const LSKidRec& kid, const RoleMatch& table) {
+/// Content that is in no figure and no block is left to the page loop, which removes it. `lineage` is the kid's
+/// element's.
+void LayOutContent(ContextRec& ctx, const LSKidRec& kid, Lineage lineage, const RoleMatch& table) {
   const bool isTableAFigure = table && ctx.TableState() == PassState::kNone;
-  const RoleMatch figure =
-      isTableAFigure ? table : LSElement_GetIllustration_MeOrEldestAncestor(ctx.roleMap, kid.element);
+  const RoleMatch figure = isTableAFigure ? table : LSElement_GetIllustration_MeOrEldestAncestor(ctx.roleMap, lineage);
   if (figure) {
     LayOutFigure(ctx, kid, figure);
-  } else if (const RoleMatch block = LSElement_GetBLSE_MeOrAncestor(ctx.roleMap, kid.element)) {
-    Reflow_MCIDText(ctx, kid, LSElement_GetPrimitive_MeOrAncestor(ctx.roleMap, kid.element), block.element);
+  } else if (const RoleMatch block = LSElement_GetBLSE_MeOrAncestor(ctx.roleMap, lineage)) {
+    Reflow_MCIDText(ctx, kid, LSElement_GetPrimitive_MeOrAncestor(ctx.roleMap, lineage), block.element);
   }
 }
 
@@ -80,13 +80,15 @@ void LayOutContent(ContextRec& ctx, const LSKidRec& kid, const RoleMatch& table)
 
 Reading Process_LSE_MCID(ContextRec& ctx, const LSKidRec& kid, int32_t sequenceStart, int32_t textObjectStart) {
   ctx.sequence.start = sequenceStart;
-  const RoleMatch table = LSElement_GetTable_MeOrEldestAncestor(ctx.roleMap, kid.element);
+  // Every sequence asks its element's ancestors for its table, ruby, link, figure and block.
+  const miVector<MoxObj> lineage = LSElement_MeAndAncestors(kid.element);
+  const RoleMatch table = LSElement_GetTable_MeOrEldestAncestor(ctx.roleMap, lineage);
   if (RunTablePhase(ctx, table, textObjectStart) == Reading::kWentBack) return Reading::kWentBack;
-  if (!table && RunRubyPhase(ctx, kid.element) == Reading::kWentBack) return Reading::kWentBack;
+  if (!table && RunRubyPhase(ctx, lineage) == Reading::kWentBack) return Reading::kWentBack;
 
-  ctx.reloc.activeLink = ctx.links.Find(kid.element);
+  ctx.reloc.activeLink = ctx.links.Find(lineage);
   if (ctx.TableState() != PassState::kReflowing || ctx.EnterCell()) {
-    LayOutContent(ctx, kid, table);
+    LayOutContent(ctx, kid, lineage, table);
   } else if (ctx.GetTableMCID() == kNoMCID) {
     ctx.SkipMarkedContentThruEMC_Deleting();
   } else {

@@ -1,6 +1,7 @@
 #include "reflow/engine/structure/ls_element.h"
 
 #include <algorithm>
+#include <ranges>
 #include <span>
 
 #include "foundation/atoms.h"
@@ -29,7 +30,8 @@ std::optional<MoxObj> LinkAnnotOf(MoxObj kid) {
   return std::ranges::count(subtypes, subtype) > 0 ? annot : std::nullopt;
 }
 
-RoleMatch FirstMatch(const ReflowRoleMapRec& roles, std::span<const MoxObj> elements, RoleTest matches) {
+template <typename Elements>
+RoleMatch FirstMatch(const ReflowRoleMapRec& roles, Elements&& elements, RoleTest matches) {
   for (const MoxObj element : elements) {
     const KSAtom role = roles.GetPrimitiveRole(LSElement_GetSubtype(element));
     if (matches(role)) return {role, element};
@@ -37,9 +39,8 @@ RoleMatch FirstMatch(const ReflowRoleMapRec& roles, std::span<const MoxObj> elem
   return {};
 }
 
-RoleMatch LastMatch(const ReflowRoleMapRec& roles, miVector<MoxObj> elements, RoleTest matches) {
-  std::ranges::reverse(elements);
-  return FirstMatch(roles, elements, matches);
+RoleMatch LastMatch(const ReflowRoleMapRec& roles, Lineage elements, RoleTest matches) {
+  return FirstMatch(roles, std::views::reverse(elements), matches);
 }
 
 }  // namespace
@@ -86,8 +87,10 @@ std::optional<MoxObj> LSElement_HasLinkAnnotKid(MoxObj element) {
 
 std::optional<MoxObj> LSElement_GetLink_Me_OrAncestor(MoxObj element) { return LinkAnnotFinder().Find(element); }
 
-std::optional<MoxObj> LinkAnnotFinder::Find(MoxObj element) {
-  for (const MoxObj candidate : LSElement_MeAndAncestors(element)) {
+std::optional<MoxObj> LinkAnnotFinder::Find(MoxObj element) { return Find(LSElement_MeAndAncestors(element)); }
+
+std::optional<MoxObj> LinkAnnotFinder::Find(Lineage lineage) {
+  for (const MoxObj candidate : lineage) {
     auto known = annotOfElement_.find(candidate);
     if (known == annotOfElement_.end()) {
       const bool mayBeLink = LSElement_KidCount(candidate) <= kMostKidsOfLink;
@@ -98,24 +101,44 @@ std::optional<MoxObj> LinkAnnotFinder::Find(MoxObj element) {
   return std::nullopt;
 }
 
+RoleMatch LSElement_GetPrimitive_MeOrAncestor(const ReflowRoleMapRec& roles, Lineage lineage) {
+  return FirstMatch(roles, lineage, [](KSAtom role) { return role != kNoAtom; });
+}
+
+RoleMatch LSElement_GetBLSE_MeOrAncestor(const ReflowRoleMapRec& roles, Lineage lineage) {
+  return FirstMatch(roles, lineage, ReflowRoleMapRec::IsRoleBLSE);
+}
+
+RoleMatch LSElement_GetRuby_MeOrEldestAncestor(const ReflowRoleMapRec& roles, Lineage lineage) {
+  const auto unnamed = std::ranges::find(lineage, kNoAtom, LSElement_GetSubtype);
+  return LastMatch(roles, lineage.first(static_cast<size_t>(unnamed - lineage.begin())),
+                   ReflowRoleMapRec::IsRoleRubyLike);
+}
+
+RoleMatch LSElement_GetTable_MeOrEldestAncestor(const ReflowRoleMapRec& roles, Lineage lineage) {
+  return LastMatch(roles, lineage, ReflowRoleMapRec::IsRoleTableLike);
+}
+
+RoleMatch LSElement_GetIllustration_MeOrEldestAncestor(const ReflowRoleMapRec& roles, Lineage lineage) {
+  return LastMatch(roles, lineage, ReflowRoleMapRec::IsRoleIllustrationLike);
+}
+
 RoleMatch LSElement_GetPrimitive_MeOrAncestor(const ReflowRoleMapRec& roles, MoxObj element) {
-  return FirstMatch(roles, LSElement_MeAndAncestors(element), [](KSAtom role) { return role != kNoAtom; });
+  return LSElement_GetPrimitive_MeOrAncestor(roles, LSElement_MeAndAncestors(element));
 }
 
 RoleMatch LSElement_GetBLSE_MeOrAncestor(const ReflowRoleMapRec& roles, MoxObj element) {
-  return FirstMatch(roles, LSElement_MeAndAncestors(element), ReflowRoleMapRec::IsRoleBLSE);
+  return LSElement_GetBLSE_MeOrAncestor(roles, LSElement_MeAndAncestors(element));
 }
 
 RoleMatch LSElement_GetRuby_MeOrEldestAncestor(const ReflowRoleMapRec& roles, MoxObj element) {
-  miVector<MoxObj> chain = LSElement_MeAndAncestors(element);
-  chain.erase(std::ranges::find(chain, kNoAtom, LSElement_GetSubtype), chain.end());
-  return LastMatch(roles, std::move(chain), ReflowRoleMapRec::IsRoleRubyLike);
+  return LSElement_GetRuby_MeOrEldestAncestor(roles, LSElement_MeAndAncestors(element));
 }
 
 RoleMatch LSElement_GetTable_MeOrEldestAncestor(const ReflowRoleMapRec& roles, MoxObj element) {
-  return LastMatch(roles, LSElement_MeAndAncestors(element), ReflowRoleMapRec::IsRoleTableLike);
+  return LSElement_GetTable_MeOrEldestAncestor(roles, LSElement_MeAndAncestors(element));
 }
 
 RoleMatch LSElement_GetIllustration_MeOrEldestAncestor(const ReflowRoleMapRec& roles, MoxObj element) {
-  return LastMatch(roles, LSElement_MeAndAncestors(element), ReflowRoleMapRec::IsRoleIllustrationLike);
+  return LSElement_GetIllustration_MeOrEldestAncestor(roles, LSElement_MeAndAncestors(element));
 }
