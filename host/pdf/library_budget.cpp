@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "host/pdf/diagnostics.h"
+#include "host/pdf/small_blocks.h"
 
 // The library lets no caller meter what it decodes. The link (the linker's --wrap) puts `__wrap_inflate` in the place
 // of every call to zlib's `inflate`, which is `__real_inflate`, and likewise for the library's other decoders that can
@@ -89,6 +90,49 @@ bool RefusedForTest() {
   return false;
 }
 
+// The sanitizers see what the library does wrong only in the blocks that `malloc` hands out.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepsSmallBlocks = false;
+#elif defined(__has_feature)
+constexpr bool kKeepsSmallBlocks = !__has_feature(address_sanitizer);
+#else
+constexpr bool kKeepsSmallBlocks = true;
+#endif
+
+/// Most of what the library allocates is small and soon freed again, such as each number and string of a page's
+/// content: from a store of its own, such a block costs a fraction of what `malloc` and `free` spend on it. The store
+/// lives as long as the process, since the library may free a block as late as that.
+SmallBlocks& Store() {
+  static SmallBlocks* const store = new SmallBlocks;
+  return *store;
+}
+
+/// Whether a block of this length, with its header, comes from the store.
+bool IsStored(size_t length) { return kKeepsSmallBlocks && SmallBlocks::Serves(length); }
+
+/// A block of `length` bytes, or null when the system has none.
+void* NewBlock(size_t length) { return IsStored(length) ? Store().Take(length) : std::malloc(length); }
+
+void DropBlock(void* block, size_t length) {
+  if (IsStored(length)) {
+    Store().Give(block, length);
+  } else {
+    std::free(block);
+  }
+}
+
+/// As `realloc`: null leaves `old` as it was.
+void* ResizeBlock(void* old, size_t oldLength, size_t length) {
+  if (old == nullptr) return NewBlock(length);
+  if (!IsStored(oldLength) && !IsStored(length)) return std::realloc(old, length);
+  if (IsStored(oldLength) && SmallBlocks::SameSize(oldLength, length)) return old;
+  void* const block = NewBlock(length);
+  if (block == nullptr) return nullptr;
+  std::memcpy(block, old, std::min(oldLength, length));
+  DropBlock(old, oldLength);
+  return block;
+}
+
 void* Resize(void* /*user*/, void* old, size_t size) {
   const size_t oldSize = old != nullptr ? SizeOf(old) : 0;
   // What is held outside calls is held all the same, and may pass the limit by itself.
@@ -100,7 +144,7 @@ void* Resize(void* /*user*/, void* old, size_t size) {
     return nullptr;
   }
   if (size > SIZE_MAX - kHeaderSize) return nullptr;
-  void* const block = std::realloc(old != nullptr ? BlockOf(old) : nullptr, kHeaderSize + size);
+  void* const block = ResizeBlock(old != nullptr ? BlockOf(old) : nullptr, kHeaderSize + oldSize, kHeaderSize + size);
   if (block == nullptr) return nullptr;
   std::memcpy(block, &size, sizeof size);
   gHeld = gHeld - oldSize + size;
@@ -111,8 +155,9 @@ void* Allocate(void* user, size_t size) { return Resize(user, nullptr, size); }
 
 void Free(void* /*user*/, void* body) {
   if (body == nullptr) return;
-  gHeld -= SizeOf(body);
-  std::free(BlockOf(body));
+  const size_t size = SizeOf(body);
+  gHeld -= size;
+  DropBlock(BlockOf(body), kHeaderSize + size);
 }
 
 constexpr char kTooFar[] = "the document's streams expand too far";
