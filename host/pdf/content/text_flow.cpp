@@ -69,10 +69,9 @@ void Measure(Passage& passage, const GlyphPlace& place, const TextStyle& style, 
   line.leastSize = std::min(line.leastSize, place.size);
 }
 
-/// Adds a glyph to the passage. A blank has no style of its own, and no part in a box.
-void Append(Passage& passage, const PageContent& content, const Glyph& glyph, Gap gap) {
+/// Adds a glyph, which stands at `place`, to the passage. A blank has no style of its own, and no part in a box.
+void Append(Passage& passage, const PageContent& content, const Glyph& glyph, const GlyphPlace& place, Gap gap) {
   const std::u16string_view text = content.TextOf(glyph);
-  const GlyphPlace place = content.PlaceOf(glyph);
   const TextStyle& style = content.RunOf(glyph).style;
   std::vector<TextPiece>& pieces = passage.pieces;
 
@@ -105,7 +104,7 @@ void Append(Passage& passage, const PageContent& content, const Glyph& glyph, Ga
     Measure(passage, place, style, followsShownBlank ? Gap::kNone : gap, wordGoesOn, pieces.size() - 1,
             pieces.back().text.size());
   }
-  for (const char16_t unit : text) pieces.back().text.push_back(unit);
+  pieces.back().text.append(text);
   if (!blank) pieces.back().box = Union(pieces.back().box, content.BoxOf(glyph));
 }
 
@@ -162,7 +161,10 @@ Passage ReadPassage(const PageContent& content, std::span<const uint32_t> glyphs
   Passage passage;
   if (HasRightToLeftText(content, glyphs)) {
     const std::vector<OrderedGlyph> ordered = InLogicalOrder(content, glyphs);
-    for (const auto& [glyph, gap] : ordered) Append(passage, content, content.glyphs[glyph], gap);
+    for (const auto& [index, gap] : ordered) {
+      const Glyph& glyph = content.glyphs[index];
+      Append(passage, content, glyph, content.PlaceOf(glyph), gap);
+    }
     // Such a passage need not begin or end at its edge, where its neighbours touch it.
     passage.first = WidenedToLine(passage.first, content, glyphs);
     passage.last = WidenedToLine(passage.last, content, glyphs);
@@ -170,7 +172,8 @@ Passage ReadPassage(const PageContent& content, std::span<const uint32_t> glyphs
   } else {
     for (const uint32_t index : glyphs) {
       const Glyph& glyph = content.glyphs[index];
-      Append(passage, content, glyph, GapBetween(passage.last, content.PlaceOf(glyph)));
+      const GlyphPlace place = content.PlaceOf(glyph);
+      Append(passage, content, glyph, place, GapBetween(passage.last, place));
     }
   }
   DropEmptyPieces(passage);
