@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -21,6 +22,9 @@ namespace {
 constexpr double kLeeway = kReach;
 /// Each line looks for the lines that cross it; past this many looks for each line, a page joins no more.
 constexpr size_t kLooksPerLine = 64;
+/// From this many lines on that each hold text in two columns, a band between two rules holds rows of its own, as a
+/// table without rules holds its rows from as many on.
+constexpr size_t kFewestRowsOfText = 3;
 
 /// A level rule at `at` from `from` to `to` across the page, or an upright one at `at` from `from` to `to` up it.
 struct Rule {
@@ -272,24 +276,38 @@ class RuledTableFinder {
     if (openBelow) ys.insert(ys.begin(), *below);
     if (openAbove) ys.push_back(*above);
     const size_t firstUpright = openLeft ? 1 : 0;
-    const size_t firstLevel = openBelow ? 1 : 0;
+    std::vector<std::optional<size_t>> levelPlaces(ys.size());
+    for (size_t place = 0; place < levelRuling.Places().size(); ++place)
+      levelPlaces[place + (openBelow ? 1 : 0)] = place;
+    const std::vector<uint32_t> within = index_.Within({xs.front(), ys.front(), xs.back(), ys.back()});
+    std::vector<size_t> fragments;
+    std::vector<Rect> boxes;
+    for (const size_t index : within) {
+      if (inTable[index]) continue;
+      fragments.push_back(index);
+      boxes.push_back(UserBoxOf(text_[index]));
+    }
+    AddRowsOfText(fragments, boxes, xs, ys, levelPlaces);
     const size_t rows = ys.size() - 1;
     const size_t columns = xs.size() - 1;
     // From the top down.
     const auto top = [&](size_t row) { return ys[rows - row]; };
     const auto bottom = [&](size_t row) { return ys[rows - row - 1]; };
 
-    // A missing rule joins the places of the grid on either side of it.
+    // A missing rule joins the places of the grid on either side of it, unless text stands apart on both sides.
+    const TextInPlaces placed(boxes, xs, ys);
     UnionFind places(rows * columns);
     for (size_t row = 0; row < rows; ++row) {
       const double middle = (top(row) + bottom(row)) / 2;
-      for (size_t column = 0; column < columns; ++column) {
-        const size_t place = row * columns + column;
-        if (column + 1 < columns && !uprightRuling.Covers(column + 1 - firstUpright, middle))
-          places.Join(place + 1, place);
-        if (row + 1 < rows && !levelRuling.Covers(rows - row - 1 - firstLevel, (xs[column] + xs[column + 1]) / 2))
-          places.Join(place + columns, place);
-      }
+      JoinAcrossMissingRules(places, placed.ofRows, row * columns, 1, columns,
+                             [&](size_t column) { return uprightRuling.Covers(column + 1 - firstUpright, middle); });
+    }
+    for (size_t column = 0; column < columns; ++column) {
+      const double middle = (xs[column] + xs[column + 1]) / 2;
+      JoinAcrossMissingRules(places, placed.ofColumns, column, columns, rows, [&](size_t row) {
+        const std::optional<size_t> place = levelPlaces[rows - row - 1];
+        return !place || levelRuling.Covers(*place, middle);
+      });
     }
 
     FoundTable table{.box = {xs.front(), ys.front(), xs.back(), ys.back()},
@@ -328,7 +346,6 @@ class RuledTableFinder {
     const auto cellAt = [&](const Point& point) {
       return cellOf[(rows - 1 - IntervalOf(ys, point.y)) * columns + IntervalOf(xs, point.x)];
     };
-    const std::vector<uint32_t> within = index_.Within(table.box);
     std::vector<std::vector<Fragment>> text(table.cells.size());
     for (const size_t index : within) {
       if (inTable[index]) continue;
@@ -352,6 +369,161 @@ class RuledTableFinder {
       table.drawings.insert(table.drawings.end(), rule->drawings.begin(), rule->drawings.end());
     table.ruleThickness = ThicknessOf(table.drawings);
     return table;
+  }
+
+  Rect UserBoxOf(const Fragment& fragment) const {
+    return Union(content_.BoxOf(content_.glyphs[fragment.firstGlyph]),
+                 content_.BoxOf(content_.glyphs[fragment.endGlyph - 1]));
+  }
+
+  /// Cuts each band between two level rules that holds rows of text, lines each with text in two columns or more,
+  /// into those rows: where the rules across a table stop, its text's rows go on. A line with text in one column alone
+  /// goes on with the row above it, and so does one whose first word the line above had no room for in a column, as
+  /// the text of a cell wrapped onto lines does. The new places are ruled by no rule.
+  void AddRowsOfText(const std::vector<size_t>& fragments, const std::vector<Rect>& boxes,
+                     const std::vector<double>& xs, std::vector<double>& ys,
+                     std::vector<std::optional<size_t>>& levelPlaces) const {
+    std::vector<std::vector<size_t>> bands(ys.size() - 1);
+    for (size_t index = 0; index < boxes.size(); ++index)
+      bands[IntervalOf(ys, CentreOf(boxes[index]).y)].push_back(index);
+    std::vector<double> cuts;
+    for (std::vector<size_t>& band : bands) {
+      // Its lines, from the top down, each with its text in each column.
+      std::ranges::sort(band, std::greater{}, [&](size_t index) { return CentreOf(boxes[index]).y; });
+      struct TextLine {
+        double top = 0;
+        double bottom = 0;
+        std::vector<std::pair<size_t, size_t>> byColumn;  ///< Of each piece of text, its column and its position.
+      };
+      std::vector<TextLine> lines;
+      for (const size_t index : band) {
+        const Rect& box = boxes[index];
+        if (lines.empty() || lines.back().bottom > CentreOf(box).y) {
+          lines.push_back({.top = box.y1, .bottom = box.y0});
+        } else {
+          lines.back().bottom = std::min(lines.back().bottom, box.y0);
+        }
+        lines.back().byColumn.emplace_back(IntervalOf(xs, CentreOf(box).x), index);
+      }
+      // The room that the text of each column leaves beside it, at its narrowest.
+      std::vector<double> margins(xs.size() - 1, std::numeric_limits<double>::max());
+      for (TextLine& line : lines) {
+        std::ranges::sort(line.byColumn, {}, [&](const auto& piece) { return boxes[piece.second].x0; });
+        for (const auto& [column, index] : line.byColumn) {
+          margins[column] = std::min({margins[column], boxes[index].x0 - xs[column], xs[column + 1] - boxes[index].x1});
+        }
+      }
+      const auto columnsOf = [](const TextLine& line) {
+        size_t count = 0;
+        for (size_t piece = 0; piece < line.byColumn.size(); ++piece)
+          count += piece == 0 || line.byColumn[piece].first != line.byColumn[piece - 1].first ? 1 : 0;
+        return count;
+      };
+      const auto wrapsInto = [&](const TextLine& upper, const TextLine& lower) {
+        return std::ranges::any_of(lower.byColumn, [&](const auto& piece) {
+          const auto [column, index] = piece;
+          std::optional<Rect> above;
+          for (const auto& [other, at] : upper.byColumn) {
+            if (other == column) Extend(above, boxes[at]);
+          }
+          if (!above) return false;
+          const double room = xs[column + 1] - xs[column] - 2 * std::max(margins[column], 0.0);
+          return above->Width() + FirstWordOf(text_[fragments[index]]) > room;
+        });
+      };
+      std::vector<size_t> starts;
+      for (size_t line = 0; line < lines.size(); ++line) {
+        if (columnsOf(lines[line]) >= 2 && (starts.empty() || !wrapsInto(lines[line - 1], lines[line])))
+          starts.push_back(line);
+      }
+      if (starts.size() < kFewestRowsOfText) continue;
+      for (size_t next = 1; next < starts.size(); ++next)
+        cuts.push_back((lines[starts[next] - 1].bottom + lines[starts[next]].top) / 2);
+    }
+    for (const double cut : cuts) {
+      const auto at = std::ranges::upper_bound(ys, cut) - ys.begin();
+      ys.insert(ys.begin() + at, cut);
+      levelPlaces.insert(levelPlaces.begin() + at, std::nullopt);
+    }
+  }
+
+  /// The width of the fragment's first word, with the blank that would set it after another.
+  double FirstWordOf(const Fragment& fragment) const {
+    constexpr double kBlank = 0.25;  // In ems.
+    std::optional<double> start;
+    double end = 0;
+    const Glyph* previous = nullptr;
+    for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph; ++index) {
+      const Glyph& glyph = content_.glyphs[index];
+      if (content_.IsBlank(glyph)) {
+        if (start) break;
+        continue;
+      }
+      if (previous != nullptr && GapBetween(content_.PlaceOf(*previous), content_.PlaceOf(glyph)) != Gap::kNone) break;
+      if (!start) start = glyph.start;
+      end = glyph.end;
+      previous = &glyph;
+    }
+    return std::abs(end - start.value_or(end)) + kBlank * fragment.size;
+  }
+
+  /// Of the places of a grid, by row and then by column, which hold text, and across which of their edges text
+  /// runs: to the place on the right, and to the one below.
+  struct TextInPlaces {
+    struct Edges {
+      std::vector<bool> holds;
+      std::vector<bool> runsOn;
+    };
+    Edges ofRows;
+    Edges ofColumns;
+
+    TextInPlaces(const std::vector<Rect>& boxes, const std::vector<double>& xs, const std::vector<double>& ys) {
+      const size_t rows = ys.size() - 1;
+      const size_t columns = xs.size() - 1;
+      const auto rowAt = [&](double y) { return rows - 1 - IntervalOf(ys, y); };
+      for (Edges* edges : {&ofRows, &ofColumns}) {
+        edges->holds.assign(rows * columns, false);
+        edges->runsOn.assign(rows * columns, false);
+      }
+      for (const Rect& box : boxes) {
+        const Point centre = CentreOf(box);
+        const size_t row = rowAt(centre.y);
+        const size_t column = IntervalOf(xs, centre.x);
+        ofRows.holds[row * columns + column] = ofColumns.holds[row * columns + column] = true;
+        for (size_t from = IntervalOf(xs, box.x0 + kLeeway); from < IntervalOf(xs, box.x1 - kLeeway); ++from)
+          ofRows.runsOn[row * columns + from] = true;
+        for (size_t from = rowAt(box.y1 - kLeeway); from < rowAt(box.y0 + kLeeway); ++from)
+          ofColumns.runsOn[from * columns + column] = true;
+      }
+    }
+  };
+
+  /// Joins the places along one row or column of the grid, from `first` on in steps of `step`, across the edges
+  /// between them that no rule draws (`ruled` tells, by the first place's position, for the edge after it). Where text
+  /// that stays within its places stands on both sides of such edges, the places stay apart, as the cells of a table
+  /// whose rules stop do; where it runs over an edge, or only one place holds text, the places make one cell.
+  template <typename Ruled>
+  static void JoinAcrossMissingRules(UnionFind& places, const TextInPlaces::Edges& text, size_t first, size_t step,
+                                     size_t count, const Ruled& ruled) {
+    for (size_t from = 0; from < count;) {
+      size_t end = from + 1;
+      while (end < count && !ruled(end - 1)) ++end;
+      // The groups of places that text running over their edges joins, and how many of them hold text.
+      size_t texts = 0;
+      bool groupHolds = false;
+      for (size_t at = from; at < end; ++at) {
+        if (at > from && !text.runsOn[first + (at - 1) * step]) {
+          texts += groupHolds ? 1 : 0;
+          groupHolds = false;
+        }
+        groupHolds = groupHolds || text.holds[first + at * step];
+      }
+      texts += groupHolds ? 1 : 0;
+      for (size_t at = from; at + 1 < end; ++at) {
+        if (texts < 2 || text.runsOn[first + at * step]) places.Join(first + (at + 1) * step, first + at * step);
+      }
+      from = end;
+    }
   }
 
   /// The pieces of a fragment in each cell, by the centres of the first glyphs of their words. Text that does not run

@@ -147,6 +147,61 @@ TEST_F(TagwrightTables, CutsARuledTableIntoTheCellsOfItsRules) {
               ElementsAre(HasSubstr("TD B empty"), HasSubstr("TD A empty"), HasSubstr("TD A full")));
 }
 
+/// Rows of a label and four numbers set right, 18 points high from y 700 down in a frame from x 72 to 472, the first
+/// in bold; `ruledRows` tells, of each rule between two rows from the top, whether it is drawn, and `ruledColumns`,
+/// of each row, whether rules part its columns.
+std::string Framed(const std::vector<std::vector<std::string>>& rows, const std::vector<bool>& ruledRows,
+                   const std::vector<bool>& ruledColumns) {
+  const double rights[] = {172, 247, 322, 397, 472};
+  const double bottom = 700 - 18 * static_cast<double>(rows.size());
+  std::string content =
+      Line(72, 700, 472, 700) + Line(72, bottom, 472, bottom) + Line(72, bottom, 72, 700) + Line(472, bottom, 472, 700);
+  for (size_t row = 0; row < rows.size(); ++row) {
+    const double top = 700 - 18 * static_cast<double>(row);
+    if (row + 1 < rows.size() && ruledRows[row]) content += Line(72, top - 18, 472, top - 18);
+    for (size_t column = 0; column < rows[row].size(); ++column) {
+      const std::string font = row == 0 ? "/F2" : "/F1";
+      const std::string& text = rows[row][column];
+      if (column + 1 < rows[row].size() && ruledColumns[row])
+        content += Line(rights[column], top - 18, rights[column], top);
+      content += column == 0 ? Text(76, top - 13, text, font)
+                             : Text(rights[column] - 4 - 5.56 * static_cast<double>(text.size()), top - 13, text, font);
+    }
+  }
+  return content;
+}
+
+/// Of each row, its cells as `Tag` gives them, framed by rules or not.
+std::vector<std::string> Tagged(const std::vector<std::vector<std::string>>& rows, const std::string& framed) {
+  std::vector<std::string> tagged;
+  for (size_t row = 0; row < rows.size(); ++row) {
+    std::string cells;
+    for (const std::string& text : rows[row])
+      cells += (cells.empty() ? "" : " | ") + std::string(row == 0 ? "TH " : "TD ") + text + framed;
+    tagged.push_back(cells);
+  }
+  return tagged;
+}
+
+TEST_F(TagwrightTables, FindsTheCellsOfATextWhereItsRulesStop) {
+  std::vector<std::vector<std::string>> rows = {{"Place", "2019", "2020", "2021", "2022"}};
+  for (int row = 1; row < 9; ++row) {
+    rows.push_back({"place " + std::to_string(row), std::to_string(17 * row), std::to_string(203 * row % 1000),
+                    std::to_string(31 + row), std::to_string(4000 + 77 * row)});
+  }
+  // Rules under every row, and between the columns of the head alone.
+  std::vector<bool> headOnly(rows.size());
+  headOnly[0] = true;
+  EXPECT_EQ(TagPage(Framed(rows, std::vector<bool>(rows.size(), true), headOnly)), Tagged(rows, " #"));
+
+  // Rules between the columns of every row, but across the rows at the top, under the head, over the total and at
+  // the foot alone.
+  rows.push_back({"all", "612", "9144", "316", "35772"});
+  std::vector<bool> parts(rows.size());
+  parts[0] = parts[rows.size() - 2] = true;
+  EXPECT_EQ(TagPage(Framed(rows, parts, std::vector<bool>(rows.size(), true))), Tagged(rows, " #"));
+}
+
 /// A table of regions whose numbers end at the right of their columns, under a head over two of them: drawn with
 /// rules above and below the header and at the foot when `ruled`.
 std::string Populations(double top, bool ruled) {
