@@ -7,6 +7,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <span>
 #include <utility>
 
@@ -20,8 +21,6 @@ namespace {
 // In points.
 /// Rules that stand this close stand at one place, as a double rule or the two edges of one line do.
 constexpr double kLeeway = kReach;
-/// Each line looks for the lines that cross it; past this many looks for each line, a page joins no more.
-constexpr size_t kLooksPerLine = 64;
 /// From this many lines on that each hold text in two columns, a band between two rules holds rows of its own, as a
 /// table without rules holds its rows from as many on.
 constexpr size_t kFewestRowsOfText = 3;
@@ -227,18 +226,54 @@ class RuledTableFinder {
     shapes_ = PointIndex(std::move(shapes));
   }
 
-  /// The rules that cross or meet each other, as sets of level and upright ones. The level rules are sorted by their
-  /// place, so that an upright one looks only at those within its length.
+  /// The rules that cross or meet each other, as sets of level and upright ones. A sweep across the page keeps the
+  /// level rules that reach as far as it, by their places, in runs that are joined already; an upright rule joins the
+  /// runs that it crosses, once each, and they become one. So a sheet of many cells costs about n log n, and no rule
+  /// is left out of its grid.
   std::vector<std::vector<const Rule*>> Components() {
+    enum class Step { kEnter, kCross, kLeave };  // In this order where they fall together.
+    struct Event {
+      double x = 0;
+      Step step = Step::kEnter;
+      size_t index = 0;
+    };
+    std::vector<Event> events;
+    for (size_t index = 0; index < level_.size(); ++index) {
+      events.push_back({level_[index].from - kLeeway, Step::kEnter, index});
+      events.push_back({level_[index].to + kLeeway, Step::kLeave, index});
+    }
+    for (size_t index = 0; index < upright_.size(); ++index)
+      events.push_back({upright_[index].at, Step::kCross, index});
+    std::ranges::sort(events, {}, [](const Event& event) { return std::pair(event.x, event.step); });
+
     UnionFind sets(level_.size() + upright_.size());
-    size_t budget = kLooksPerLine * (level_.size() + upright_.size());
-    for (size_t index = 0; index < upright_.size() && budget > 0; ++index) {
-      const Rule& rule = upright_[index];
-      auto level = std::ranges::lower_bound(level_, rule.from - kLeeway, {}, &Rule::at);
-      for (; level != level_.end() && level->at <= rule.to + kLeeway && budget > 0; ++level, --budget) {
-        if (level->from - kLeeway <= rule.at && rule.at <= level->to + kLeeway)
-          sets.Join(static_cast<size_t>(level - level_.begin()), level_.size() + index);
+    using Reaching = std::pair<double, size_t>;  ///< A level rule's place and position.
+    std::set<Reaching> reaching;
+    std::set<Reaching> runStarts;  ///< A run holds the rules from its start to the next start.
+    for (const Event& event : events) {
+      if (event.step == Step::kCross) {
+        const Rule& rule = upright_[event.index];
+        const auto first = reaching.lower_bound({rule.from - kLeeway, 0});
+        if (first == reaching.end() || first->first > rule.to + kLeeway) continue;
+        sets.Join(first->second, level_.size() + event.index);
+        for (auto start = runStarts.upper_bound(*first); start != runStarts.end() && start->first <= rule.to + kLeeway;
+             start = runStarts.erase(start))
+          sets.Join(start->second, level_.size() + event.index);
+        continue;
       }
+      const Reaching rule{level_[event.index].at, event.index};
+      if (event.step == Step::kEnter) {
+        // It joins no run yet, and parts the run that it falls into.
+        const auto at = reaching.insert(rule).first;
+        runStarts.insert(rule);
+        if (const auto next = std::next(at); next != reaching.end()) runStarts.insert(*next);
+        continue;
+      }
+      const auto at = reaching.find(rule);
+      if (runStarts.erase(rule) > 0) {
+        if (const auto next = std::next(at); next != reaching.end()) runStarts.insert(*next);
+      }
+      reaching.erase(at);
     }
     std::vector<std::vector<const Rule*>> byRoot(level_.size() + upright_.size());
     for (size_t index = 0; index < level_.size(); ++index) byRoot[sets.Find(index)].push_back(&level_[index]);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <tuple>
 
 #include "host/runtime/atoms.h"
 #include "sdk/tectra.h"
@@ -200,6 +201,24 @@ TEST_F(TagwrightTables, FindsTheCellsOfATextWhereItsRulesStop) {
   std::vector<bool> parts(rows.size());
   parts[0] = parts[rows.size() - 2] = true;
   EXPECT_EQ(TagPage(Framed(rows, parts, std::vector<bool>(rows.size(), true))), Tagged(rows, " #"));
+}
+
+TEST_F(TagwrightTables, KeepsEveryColumnOfASheetOfManyRuledCells) {
+  // As many rules across as up, 4 points apart, each crossing every other, and a letter in each corner.
+  constexpr int kSide = 130;
+  const auto at = [](int rule) { return 20 + 4 * static_cast<double>(rule); };
+  std::string sheet;
+  for (int rule = 0; rule <= kSide; ++rule)
+    sheet += Line(20, at(rule), at(kSide), at(rule)) + Line(at(rule), 20, at(rule), at(kSide));
+  for (const auto& [column, row, letter] : {std::tuple(0, kSide - 1, "a"), std::tuple(kSide - 1, kSide - 1, "b"),
+                                            std::tuple(0, 0, "c"), std::tuple(kSide - 1, 0, "d")})
+    sheet += ShownText(at(column) + 1, at(row) + 1, letter, "/F1 3");
+  const std::vector<std::string> rows = TagPage(sheet);
+  ASSERT_EQ(rows.size(), size_t{kSide});
+  EXPECT_THAT(rows.front(), testing::StartsWith("TD a #"));
+  EXPECT_THAT(rows.front(), testing::EndsWith("TD b #"));
+  EXPECT_THAT(rows.back(), testing::StartsWith("TD c #"));
+  EXPECT_THAT(rows.back(), testing::EndsWith("TD d #"));
 }
 
 /// A table of regions whose numbers end at the right of their columns, under a head over two of them: drawn with
@@ -890,6 +909,28 @@ TEST_F(TagwrightTables, LeavesAnAlignedDisplayAsTextButKeepsATableOfSigns) {
               ElementsAre("TD < 5 | TD low", "TD 5 to 10 | TD middling", "TD > 10 | TD high"));
   EXPECT_THAT(page({{"CODE", "RANGE"}, {"mathcode", "0 = 0"}, {"delcode", "0 < 7"}, {"catcode", "0 = 15"}}),
               Contains(HasSubstr("TD mathcode")));
+}
+
+TEST_F(TagwrightTables, KeepsATableOfRangesWhoseMinusSignsStateNoRelation) {
+  // A font whose hyphen reads as the minus sign of typeset mathematics.
+  PdfBuilder pdf;
+  const std::string minus =
+      "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Minus def 1 begincodespacerange <00> "
+      "<FF> endcodespacerange 1 beginbfrange <20> <7E> <0020> endbfrange 1 beginbfchar <2D> <2212> endbfchar endcmap "
+      "CMapName currentdict /CMap defineresource pop end end";
+  const std::string fonts =
+      "/Resources << /Font << /F7 " +
+      pdf.Add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode " + pdf.AddStream(minus) + " >>") +
+      " >> >>";
+  const char* rows[][2] = {{"-10 - 0", "cold"}, {"0 - 10", "cool"}, {"10 - 20", "mild"}, {"20 - 40", "warm"}};
+  std::string content;
+  for (size_t row = 0; row < std::size(rows); ++row) {
+    const double y = 700 - 15 * static_cast<double>(row);
+    content += Text(100, y, rows[row][0], "/F7") + Text(240, y, rows[row][1], "/F7");
+  }
+  pdf.AddPage(content, fonts);
+  EXPECT_THAT(Tag(pdf), ElementsAre("TD \u221210 \u2212 0 | TD cold", "TD 0 \u2212 10 | TD cool",
+                                    "TD 10 \u2212 20 | TD mild", "TD 20 \u2212 40 | TD warm"));
 }
 
 TEST_F(TagwrightTables, KeepsAHeaderRowThatAPageBreakRepeatsInItsTable) {
