@@ -221,8 +221,59 @@ TEST_F(TagwrightTables, KeepsEveryColumnOfASheetOfManyRuledCells) {
   EXPECT_THAT(rows.back(), testing::EndsWith("TD d #"));
 }
 
-/// A table of regions whose numbers end at the right of their columns, under a head over two of them: drawn with
-/// rules above and below the header and at the foot when `ruled`.
+/// Rows 10 points apart of a label and seven numbers in 8.5 point type, each number set right in a column 42 points
+/// wide, the first row in bold, ruled at the top, under the first row and at the foot.
+std::string Dense(const std::vector<std::vector<std::string>>& rows) {
+  // Helvetica's digits, and its comma, at 8.5 points.
+  const auto width = [](const std::string& text) {
+    double width = 0;
+    for (const char c : text) width += c == ',' ? 2.363 : 4.726;
+    return width;
+  };
+  std::string content;
+  for (size_t row = 0; row < rows.size(); ++row) {
+    const double y = 700 - 10 * static_cast<double>(row);
+    const std::string font = row == 0 ? "/F2 8.5" : "/F1 8.5";
+    content += ShownText(72, y, rows[row][0], font);
+    for (size_t column = 1; column < rows[row].size(); ++column) {
+      const double right = 130 + 42 * static_cast<double>(column);
+      content += ShownText(right - width(rows[row][column]), y, rows[row][column], font);
+    }
+  }
+  const double foot = 700 - 10 * static_cast<double>(rows.size());
+  return content + Line(70, 710, 430, 710) + Line(70, 697, 430, 697) + Line(70, foot + 7, 430, foot + 7);
+}
+
+TEST_F(TagwrightTables, KeepsTheColumnsOfNumbersThatStandCloseInSomeRows) {
+  std::vector<std::vector<std::string>> rows = {{"Year", "2011", "2012", "2013", "2014", "2015", "2016", "2017"}};
+  for (int row = 1; row < 8; ++row) {
+    rows.push_back({"Area " + std::to_string(row)});
+    for (int column = 1; column < 8; ++column) rows.back().push_back(std::to_string(100 * row + 13 * column));
+  }
+  const auto expected = [&] {
+    std::vector<std::string> tagged;
+    for (size_t row = 0; row < rows.size(); ++row) {
+      std::string cells;
+      for (const std::string& text : rows[row])
+        cells += (cells.empty() ? "" : " | ") + std::string(row == 0 ? "TH " : "TD ") + text;
+      tagged.push_back(cells);
+    }
+    return tagged;
+  };
+  // Seven-digit numbers in one row of the middle, and then in every row.
+  for (int column = 1; column < 8; ++column)
+    rows[4][column] = std::to_string(column) + ",234,56" + std::to_string(column);
+  EXPECT_EQ(TagPage(Dense(rows)), expected());
+  for (size_t row = 1; row < rows.size(); ++row) {
+    for (int column = 1; column < 8; ++column)
+      rows[row][column] = std::to_string(column) + ",2" + std::to_string(row) + "4,567";
+  }
+  EXPECT_EQ(TagPage(Dense(rows)), expected());
+}
+
+/// A table of regions whose numbers end at the right of their columns/// A table of regions whose numbers end at the
+/// right of their columns, under a head over two of them: drawn with rules above and below the header and at the foot
+/// when `ruled`.
 std::string Populations(double top, bool ruled) {
   std::string table = Text(72, top, "Region") + Text(275, top, "Population") + Number(260, top - 14, "2020") +
                       Number(360, top - 14, "2021");
