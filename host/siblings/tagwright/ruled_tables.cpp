@@ -139,7 +139,13 @@ Point CentreOf(const Rect& box) { return {(box.x0 + box.x1) / 2, (box.y0 + box.y
 class RuledTableFinder {
  public:
   RuledTableFinder(const PageContent& content, const Rect& visible, std::vector<Fragment>& text)
-      : content_(content), visible_(visible), text_(text), centres_(CentresOf(content, text)), index_(centres_) {}
+      : content_(content),
+        visible_(visible),
+        text_(text),
+        direction_(DirectionOf(content, text)),
+        toText_(ToTextSpace(direction_)),
+        centres_(CentresOf()),
+        index_(centres_) {}
 
   std::vector<FoundTable> Find(Scope scope, std::vector<bool>& taken, std::vector<Fragment>& tablesText) {
     CollectRules(scope);
@@ -167,17 +173,34 @@ class RuledTableFinder {
       for (const uint32_t drawing : table.drawings) taken[drawing] = true;
     }
     TakeText(inTable, tables, tablesText);
+    // Back from the space in which the text runs to the right.
+    const Matrix toPage = ToTextSpace({direction_.x, -direction_.y});
+    for (FoundTable& table : tables) {
+      table.box = toPage.Apply(table.box);
+      for (FoundCell& cell : table.cells) cell.box = toPage.Apply(cell.box);
+    }
     return tables;
   }
 
  private:
-  static std::vector<Point> CentresOf(const PageContent& content, const std::vector<Fragment>& text) {
-    std::vector<Point> centres;
-    centres.reserve(text.size());
+  /// That in which most of the text runs: a table is read as its text is, also on a page that is shown turned.
+  static Point DirectionOf(const PageContent& content, const std::vector<Fragment>& text) {
+    std::vector<std::pair<Point, size_t>> directions;
     for (const Fragment& fragment : text) {
-      centres.push_back(CentreOf(Union(content.BoxOf(content.glyphs[fragment.firstGlyph]),
-                                       content.BoxOf(content.glyphs[fragment.endGlyph - 1]))));
+      const Point direction = content.RunOf(content.glyphs[fragment.firstGlyph]).direction;
+      auto found =
+          std::ranges::find_if(directions, [&](const auto& known) { return SameDirection(known.first, direction); });
+      if (found == directions.end()) found = directions.insert(directions.end(), {direction, 0});
+      found->second += fragment.endGlyph - fragment.firstGlyph;
     }
+    const auto most = std::ranges::max_element(directions, {}, &std::pair<Point, size_t>::second);
+    return most == directions.end() ? Point{1, 0} : most->first;
+  }
+
+  std::vector<Point> CentresOf() const {
+    std::vector<Point> centres;
+    centres.reserve(text_.size());
+    for (const Fragment& fragment : text_) centres.push_back(CentreOf(TextBoxOf(fragment)));
     return centres;
   }
 
@@ -199,11 +222,11 @@ class RuledTableFinder {
     for (uint32_t index = 0; index < content_.drawings.size(); ++index) {
       const Drawing& drawing = content_.drawings[index];
       if (drawing.white || !InScope(drawing.marking, scope) || !ContainsCentre(visible_, drawing.box)) continue;
+      const Rect box = toText_.Apply(drawing.box);
       if (drawing.kind != Drawing::Kind::kPath || !drawing.rectilinear) {
-        shapes.push_back(CentreOf(drawing.box));
+        shapes.push_back(CentreOf(box));
         continue;
       }
-      const Rect& box = drawing.box;
       const double thickness = std::min(box.Width(), box.Height());
       const double length = std::max(box.Width(), box.Height());
       if (thickness <= kThickestLine) {
@@ -320,7 +343,7 @@ class RuledTableFinder {
     for (const size_t index : within) {
       if (inTable[index]) continue;
       fragments.push_back(index);
-      boxes.push_back(UserBoxOf(text_[index]));
+      boxes.push_back(TextBoxOf(text_[index]));
     }
     AddRowsOfText(fragments, boxes, xs, ys, levelPlaces);
     const size_t rows = ys.size() - 1;
@@ -406,9 +429,10 @@ class RuledTableFinder {
     return table;
   }
 
-  Rect UserBoxOf(const Fragment& fragment) const {
-    return Union(content_.BoxOf(content_.glyphs[fragment.firstGlyph]),
-                 content_.BoxOf(content_.glyphs[fragment.endGlyph - 1]));
+  /// In the space in which the table's text runs to the right, as every measure of the finder is.
+  Rect TextBoxOf(const Fragment& fragment) const {
+    return toText_.Apply(Union(content_.BoxOf(content_.glyphs[fragment.firstGlyph]),
+                               content_.BoxOf(content_.glyphs[fragment.endGlyph - 1])));
   }
 
   /// Cuts each band between two level rules that holds rows of text, lines each with text in two columns or more,
@@ -569,10 +593,8 @@ class RuledTableFinder {
     const auto add = [&](int32_t cell, uint32_t first, uint32_t end) {
       if (std::optional<Fragment> piece = FragmentOf(content_, first, end)) pieces.emplace_back(cell, *piece);
     };
-    if (!SameDirection(content_.RunOf(content_.glyphs[fragment.firstGlyph]).direction, {1, 0})) {
-      add(cellAt(CentreOf(Union(content_.BoxOf(content_.glyphs[fragment.firstGlyph]),
-                                content_.BoxOf(content_.glyphs[fragment.endGlyph - 1])))),
-          fragment.firstGlyph, fragment.endGlyph);
+    if (!SameDirection(content_.RunOf(content_.glyphs[fragment.firstGlyph]).direction, direction_)) {
+      add(cellAt(CentreOf(TextBoxOf(fragment))), fragment.firstGlyph, fragment.endGlyph);
       return pieces;
     }
     uint32_t first = fragment.firstGlyph;
@@ -589,7 +611,7 @@ class RuledTableFinder {
           previous == nullptr || GapBetween(content_.PlaceOf(*previous), content_.PlaceOf(drawn)) != Gap::kNone;
       previous = &drawn;
       if (!beginsWord) continue;
-      const int32_t own = cellAt(CentreOf(content_.BoxOf(drawn)));
+      const int32_t own = cellAt(CentreOf(toText_.Apply(content_.BoxOf(drawn))));
       if (glyph == first) cell = own;
       if (own == cell) continue;
       add(cell, first, glyph);
@@ -608,7 +630,7 @@ class RuledTableFinder {
     std::vector<Rect> boxes;
     for (const Rule* rule : rules) {
       for (const uint32_t index : rule->drawings) {
-        if (content_.drawings[index].closed) boxes.push_back(content_.drawings[index].box);
+        if (content_.drawings[index].closed) boxes.push_back(toText_.Apply(content_.drawings[index].box));
       }
     }
     std::ranges::sort(boxes, {}, &Rect::x0);
@@ -617,7 +639,7 @@ class RuledTableFinder {
         for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph; ++index) {
           const Glyph& glyph = content_.glyphs[index];
           const TextRun& run = content_.RunOf(glyph);
-          if (content_.IsBlank(glyph) || !SameDirection(run.direction, {1, 0})) continue;
+          if (content_.IsBlank(glyph) || !SameDirection(run.direction, direction_)) continue;
           const double leeway = kLeewayAround * run.style.size;
           for (auto box = std::ranges::lower_bound(boxes, glyph.start - leeway, {}, &Rect::x0);
                box != boxes.end() && box->x0 <= glyph.start + leeway; ++box) {
@@ -650,7 +672,7 @@ class RuledTableFinder {
     for (const Rule* rule : rules) {
       for (const uint32_t index : rule->drawings) {
         const Drawing& drawing = content_.drawings[index];
-        const Rect& box = drawing.box;
+        const Rect box = toText_.Apply(drawing.box);
         if (drawing.filled && std::min(box.Width(), box.Height()) > kThickestLine && !index_.AnyWithin(box))
           return false;
       }
@@ -670,7 +692,9 @@ class RuledTableFinder {
   const PageContent& content_;
   Rect visible_;
   std::vector<Fragment>& text_;
-  std::vector<Point> centres_;  ///< Of the text, in user space.
+  Point direction_;
+  Matrix toText_;               ///< From user space to that in which the text runs to the right.
+  std::vector<Point> centres_;  ///< Of the text.
   PointIndex index_;            ///< Of those centres.
   std::vector<Rule> level_;
   std::vector<Rule> upright_;

@@ -201,6 +201,12 @@ TEST_F(TagwrightTables, FindsTheCellsOfATextWhereItsRulesStop) {
   std::vector<bool> parts(rows.size());
   parts[0] = parts[rows.size() - 2] = true;
   EXPECT_EQ(TagPage(Framed(rows, parts, std::vector<bool>(rows.size(), true))), Tagged(rows, " #"));
+
+  // Printed sideways on a page that is shown turned, so that it reads upright: its rows are those of its text.
+  PdfBuilder turned;
+  turned.AddPage("q 0 1 -1 0 800 0 cm\n" + Framed(rows, parts, std::vector<bool>(rows.size(), true)) + "Q\n",
+                 "/Rotate 90");
+  EXPECT_EQ(Tag(turned), Tagged(rows, " #"));
 }
 
 TEST_F(TagwrightTables, KeepsEveryColumnOfASheetOfManyRuledCells) {
