@@ -639,7 +639,23 @@ class TextTableFinder {
           code = code && (index == row.columns[numbers].front() || text_[index].monospace);
       }
     }
-    return previous && (bare || code);
+    return previous && (bare || code) && !HoldsNumbersBeside(rows, numbers);
+  }
+
+  /// Whether a column other than `column` holds nothing but numbers, in every body row, as the data beside a table's
+  /// first column of years or counts do, and the lines that numbers count do not.
+  bool HoldsNumbersBeside(const std::vector<FoundRow>& rows, size_t column) const {
+    for (size_t other = 0; other < rows.front().columns.size(); ++other) {
+      if (other == column) continue;
+      const bool numbers = std::ranges::all_of(rows, [&](const FoundRow& row) {
+        if (row.header) return true;
+        const std::vector<size_t>& cell = row.columns[other];
+        return !cell.empty() &&
+               std::ranges::all_of(cell, [&](size_t index) { return IsNumber(TextOf(content_, text_[index])); });
+      });
+      if (numbers) return true;
+    }
+    return false;
   }
 
   /// A display of mathematics: pieces of the large brackets that a formula's cases and matrices stand between; rows

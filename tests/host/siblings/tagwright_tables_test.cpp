@@ -968,6 +968,18 @@ TEST_F(TagwrightTables, LeavesAnAlignedDisplayAsTextButKeepsATableOfSigns) {
               Contains(HasSubstr("TD mathcode")));
 }
 
+TEST_F(TagwrightTables, KeepsATableWhoseFirstColumnCountsUpBesideNumbers) {
+  const std::vector<Stop> stops = {{72}, {200, true}, {280, true}, {360, true}};
+  const std::vector<std::vector<std::string>> rows = {{"answers", "Count", "Share", "Sum"},
+                                                      {"0", "138", "6.9", "6.9"},
+                                                      {"1", "178", "8.8", "15.7"},
+                                                      {"2", "626", "31.1", "46.8"},
+                                                      {"3", "1070", "53.2", "100.0"}};
+  EXPECT_THAT(TagPage(Columns(rows, stops)),
+              ElementsAre(HasSubstr("answers"), "TD 0 | TD 138 | TD 6.9 | TD 6.9", "TD 1 | TD 178 | TD 8.8 | TD 15.7",
+                          "TD 2 | TD 626 | TD 31.1 | TD 46.8", "TD 3 | TD 1070 | TD 53.2 | TD 100.0"));
+}
+
 TEST_F(TagwrightTables, KeepsATableOfRangesWhoseMinusSignsStateNoRelation) {
   // A font whose hyphen reads as the minus sign of typeset mathematics.
   PdfBuilder pdf;
