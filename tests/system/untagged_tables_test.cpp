@@ -90,6 +90,46 @@ TEST_F(UntaggedTables, ComeBackFromRulesWithTheirSpans) {
   EXPECT_THAT(workbook, ContainsRegex(R"(MergeAcross="1"[^>]*><Data[^>]*>koduvi)"));
 }
 
+TEST_F(UntaggedTables, KeepTheCellsOfTheirTextWhereTheirRulesStop) {
+  // A frame, a rule under every row, and rules between the columns of the head alone.
+  const auto cell = [](const std::string& style, const std::string& text) {
+    return "<table:table-cell table:style-name=\"" + style + "\"><text:p>" + text + "</text:p></table:table-cell>";
+  };
+  const std::vector<std::vector<std::string>> rows = {{"Place", "Spring", "Summer", "Autumn", "Winter"},
+                                                      {"Nolava", "12.5", "3.1", "0", "417"},
+                                                      {"Rukimo", "0", "86.7", "15.2", "1,662"},
+                                                      {"Sadeti", "94.2", "5.8", "100.0", "43"},
+                                                      {"Tavuro", "3.4", "0", "2.4", "13,802"}};
+  std::string body =
+      "<text:p text:style-name=\"Body\">Words before the table.</text:p><table:table>"
+      "<table:table-column table:number-columns-repeated=\"5\"/>";
+  std::vector<std::string> cells;
+  for (size_t row = 0; row < rows.size(); ++row) {
+    body += "<table:table-row>";
+    for (size_t column = 0; column < rows[row].size(); ++column) {
+      const std::string edge = column == 0 ? "First" : column + 1 == rows[row].size() ? "Last" : "Inner";
+      body += cell(row == 0 ? "Head" : edge, rows[row][column]);
+      cells.push_back(rows[row][column]);
+    }
+    body += "</table:table-row>";
+  }
+  body += "</table:table><text:p text:style-name=\"Body\">Words after it.</text:p>";
+  const auto style = [](const std::string& name, const std::string& borders) {
+    return "<style:style style:name=\"" + name + "\" style:family=\"table-cell\"><style:table-cell-properties " +
+           borders + " fo:padding=\"0.1cm\"/></style:style>";
+  };
+  const std::string rule = "\"0.5pt solid #000000\"";
+  const std::string styles = style("Head", "fo:border=" + rule) +
+                             style("First", "fo:border-bottom=" + rule + " fo:border-left=" + rule) +
+                             style("Inner", "fo:border-bottom=" + rule) +
+                             style("Last", "fo:border-bottom=" + rule + " fo:border-right=" + rule);
+  const std::string pdf = OfficePdf(folder, "head-ruled.fodt", FlatText(body, 1, styles), Tagging::kUntagged);
+
+  ExpectCells(Export(pdf, "head-ruled.rtf"), cells);
+  const std::string workbook = ReadFile(Export(pdf, "head-ruled.xml"));
+  EXPECT_THAT(TextsOf(workbook, "Cell"), ElementsAreArray(cells));
+}
+
 TEST_F(UntaggedTables, ComeBackFromColumnsOfTextWithOrWithoutRules) {
   // A head over the two columns of numbers, which end at the right of their columns.
   for (const bool ruled : {true, false}) {

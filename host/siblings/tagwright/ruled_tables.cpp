@@ -4,8 +4,10 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <span>
 #include <utility>
 
@@ -19,8 +21,9 @@ namespace {
 // In points.
 /// Rules that stand this close stand at one place, as a double rule or the two edges of one line do.
 constexpr double kLeeway = kReach;
-/// Each line looks for the lines that cross it; past this many looks for each line, a page joins no more.
-constexpr size_t kLooksPerLine = 64;
+/// From this many lines on that each hold text in two columns, a band between two rules holds rows of its own, as a
+/// table without rules holds its rows from as many on.
+constexpr size_t kFewestRowsOfText = 3;
 
 /// A level rule at `at` from `from` to `to` across the page, or an upright one at `at` from `from` to `to` up it.
 struct Rule {
@@ -136,7 +139,13 @@ Point CentreOf(const Rect& box) { return {(box.x0 + box.x1) / 2, (box.y0 + box.y
 class RuledTableFinder {
  public:
   RuledTableFinder(const PageContent& content, const Rect& visible, std::vector<Fragment>& text)
-      : content_(content), visible_(visible), text_(text), centres_(CentresOf(content, text)), index_(centres_) {}
+      : content_(content),
+        visible_(visible),
+        text_(text),
+        direction_(DirectionOf(content, text)),
+        toText_(ToTextSpace(direction_)),
+        centres_(CentresOf()),
+        index_(centres_) {}
 
   std::vector<FoundTable> Find(Scope scope, std::vector<bool>& taken, std::vector<Fragment>& tablesText) {
     CollectRules(scope);
@@ -164,17 +173,34 @@ class RuledTableFinder {
       for (const uint32_t drawing : table.drawings) taken[drawing] = true;
     }
     TakeText(inTable, tables, tablesText);
+    // Back from the space in which the text runs to the right.
+    const Matrix toPage = ToTextSpace({direction_.x, -direction_.y});
+    for (FoundTable& table : tables) {
+      table.box = toPage.Apply(table.box);
+      for (FoundCell& cell : table.cells) cell.box = toPage.Apply(cell.box);
+    }
     return tables;
   }
 
  private:
-  static std::vector<Point> CentresOf(const PageContent& content, const std::vector<Fragment>& text) {
-    std::vector<Point> centres;
-    centres.reserve(text.size());
+  /// That in which most of the text runs: a table is read as its text is, also on a page that is shown turned.
+  static Point DirectionOf(const PageContent& content, const std::vector<Fragment>& text) {
+    std::vector<std::pair<Point, size_t>> directions;
     for (const Fragment& fragment : text) {
-      centres.push_back(CentreOf(Union(content.BoxOf(content.glyphs[fragment.firstGlyph]),
-                                       content.BoxOf(content.glyphs[fragment.endGlyph - 1]))));
+      const Point direction = content.RunOf(content.glyphs[fragment.firstGlyph]).direction;
+      auto found =
+          std::ranges::find_if(directions, [&](const auto& known) { return SameDirection(known.first, direction); });
+      if (found == directions.end()) found = directions.insert(directions.end(), {direction, 0});
+      found->second += fragment.endGlyph - fragment.firstGlyph;
     }
+    const auto most = std::ranges::max_element(directions, {}, &std::pair<Point, size_t>::second);
+    return most == directions.end() ? Point{1, 0} : most->first;
+  }
+
+  std::vector<Point> CentresOf() const {
+    std::vector<Point> centres;
+    centres.reserve(text_.size());
+    for (const Fragment& fragment : text_) centres.push_back(CentreOf(TextBoxOf(fragment)));
     return centres;
   }
 
@@ -196,11 +222,11 @@ class RuledTableFinder {
     for (uint32_t index = 0; index < content_.drawings.size(); ++index) {
       const Drawing& drawing = content_.drawings[index];
       if (drawing.white || !InScope(drawing.marking, scope) || !ContainsCentre(visible_, drawing.box)) continue;
+      const Rect box = toText_.Apply(drawing.box);
       if (drawing.kind != Drawing::Kind::kPath || !drawing.rectilinear) {
-        shapes.push_back(CentreOf(drawing.box));
+        shapes.push_back(CentreOf(box));
         continue;
       }
-      const Rect& box = drawing.box;
       const double thickness = std::min(box.Width(), box.Height());
       const double length = std::max(box.Width(), box.Height());
       if (thickness <= kThickestLine) {
@@ -223,18 +249,54 @@ class RuledTableFinder {
     shapes_ = PointIndex(std::move(shapes));
   }
 
-  /// The rules that cross or meet each other, as sets of level and upright ones. The level rules are sorted by their
-  /// place, so that an upright one looks only at those within its length.
+  /// The rules that cross or meet each other, as sets of level and upright ones. A sweep across the page keeps the
+  /// level rules that reach as far as it, by their places, in runs that are joined already; an upright rule joins the
+  /// runs that it crosses, once each, and they become one. So a sheet of many cells costs about n log n, and no rule
+  /// is left out of its grid.
   std::vector<std::vector<const Rule*>> Components() {
+    enum class Step { kEnter, kCross, kLeave };  // In this order where they fall together.
+    struct Event {
+      double x = 0;
+      Step step = Step::kEnter;
+      size_t index = 0;
+    };
+    std::vector<Event> events;
+    for (size_t index = 0; index < level_.size(); ++index) {
+      events.push_back({level_[index].from - kLeeway, Step::kEnter, index});
+      events.push_back({level_[index].to + kLeeway, Step::kLeave, index});
+    }
+    for (size_t index = 0; index < upright_.size(); ++index)
+      events.push_back({upright_[index].at, Step::kCross, index});
+    std::ranges::sort(events, {}, [](const Event& event) { return std::pair(event.x, event.step); });
+
     UnionFind sets(level_.size() + upright_.size());
-    size_t budget = kLooksPerLine * (level_.size() + upright_.size());
-    for (size_t index = 0; index < upright_.size() && budget > 0; ++index) {
-      const Rule& rule = upright_[index];
-      auto level = std::ranges::lower_bound(level_, rule.from - kLeeway, {}, &Rule::at);
-      for (; level != level_.end() && level->at <= rule.to + kLeeway && budget > 0; ++level, --budget) {
-        if (level->from - kLeeway <= rule.at && rule.at <= level->to + kLeeway)
-          sets.Join(static_cast<size_t>(level - level_.begin()), level_.size() + index);
+    using Reaching = std::pair<double, size_t>;  ///< A level rule's place and position.
+    std::set<Reaching> reaching;
+    std::set<Reaching> runStarts;  ///< A run holds the rules from its start to the next start.
+    for (const Event& event : events) {
+      if (event.step == Step::kCross) {
+        const Rule& rule = upright_[event.index];
+        const auto first = reaching.lower_bound({rule.from - kLeeway, 0});
+        if (first == reaching.end() || first->first > rule.to + kLeeway) continue;
+        sets.Join(first->second, level_.size() + event.index);
+        for (auto start = runStarts.upper_bound(*first); start != runStarts.end() && start->first <= rule.to + kLeeway;
+             start = runStarts.erase(start))
+          sets.Join(start->second, level_.size() + event.index);
+        continue;
       }
+      const Reaching rule{level_[event.index].at, event.index};
+      if (event.step == Step::kEnter) {
+        // It joins no run yet, and parts the run that it falls into.
+        const auto at = reaching.insert(rule).first;
+        runStarts.insert(rule);
+        if (const auto next = std::next(at); next != reaching.end()) runStarts.insert(*next);
+        continue;
+      }
+      const auto at = reaching.find(rule);
+      if (runStarts.erase(rule) > 0) {
+        if (const auto next = std::next(at); next != reaching.end()) runStarts.insert(*next);
+      }
+      reaching.erase(at);
     }
     std::vector<std::vector<const Rule*>> byRoot(level_.size() + upright_.size());
     for (size_t index = 0; index < level_.size(); ++index) byRoot[sets.Find(index)].push_back(&level_[index]);
@@ -272,24 +334,38 @@ class RuledTableFinder {
     if (openBelow) ys.insert(ys.begin(), *below);
     if (openAbove) ys.push_back(*above);
     const size_t firstUpright = openLeft ? 1 : 0;
-    const size_t firstLevel = openBelow ? 1 : 0;
+    std::vector<std::optional<size_t>> levelPlaces(ys.size());
+    for (size_t place = 0; place < levelRuling.Places().size(); ++place)
+      levelPlaces[place + (openBelow ? 1 : 0)] = place;
+    const std::vector<uint32_t> within = index_.Within({xs.front(), ys.front(), xs.back(), ys.back()});
+    std::vector<size_t> fragments;
+    std::vector<Rect> boxes;
+    for (const size_t index : within) {
+      if (inTable[index]) continue;
+      fragments.push_back(index);
+      boxes.push_back(TextBoxOf(text_[index]));
+    }
+    AddRowsOfText(fragments, boxes, xs, ys, levelPlaces);
     const size_t rows = ys.size() - 1;
     const size_t columns = xs.size() - 1;
     // From the top down.
     const auto top = [&](size_t row) { return ys[rows - row]; };
     const auto bottom = [&](size_t row) { return ys[rows - row - 1]; };
 
-    // A missing rule joins the places of the grid on either side of it.
+    // A missing rule joins the places of the grid on either side of it, unless text stands apart on both sides.
+    const TextInPlaces placed(boxes, xs, ys);
     UnionFind places(rows * columns);
     for (size_t row = 0; row < rows; ++row) {
       const double middle = (top(row) + bottom(row)) / 2;
-      for (size_t column = 0; column < columns; ++column) {
-        const size_t place = row * columns + column;
-        if (column + 1 < columns && !uprightRuling.Covers(column + 1 - firstUpright, middle))
-          places.Join(place + 1, place);
-        if (row + 1 < rows && !levelRuling.Covers(rows - row - 1 - firstLevel, (xs[column] + xs[column + 1]) / 2))
-          places.Join(place + columns, place);
-      }
+      JoinAcrossMissingRules(places, placed.ofRows, row * columns, 1, columns,
+                             [&](size_t column) { return uprightRuling.Covers(column + 1 - firstUpright, middle); });
+    }
+    for (size_t column = 0; column < columns; ++column) {
+      const double middle = (xs[column] + xs[column + 1]) / 2;
+      JoinAcrossMissingRules(places, placed.ofColumns, column, columns, rows, [&](size_t row) {
+        const std::optional<size_t> place = levelPlaces[rows - row - 1];
+        return !place || levelRuling.Covers(*place, middle);
+      });
     }
 
     FoundTable table{.box = {xs.front(), ys.front(), xs.back(), ys.back()},
@@ -328,7 +404,6 @@ class RuledTableFinder {
     const auto cellAt = [&](const Point& point) {
       return cellOf[(rows - 1 - IntervalOf(ys, point.y)) * columns + IntervalOf(xs, point.x)];
     };
-    const std::vector<uint32_t> within = index_.Within(table.box);
     std::vector<std::vector<Fragment>> text(table.cells.size());
     for (const size_t index : within) {
       if (inTable[index]) continue;
@@ -354,6 +429,162 @@ class RuledTableFinder {
     return table;
   }
 
+  /// In the space in which the table's text runs to the right, as every measure of the finder is.
+  Rect TextBoxOf(const Fragment& fragment) const {
+    return toText_.Apply(Union(content_.BoxOf(content_.glyphs[fragment.firstGlyph]),
+                               content_.BoxOf(content_.glyphs[fragment.endGlyph - 1])));
+  }
+
+  /// Cuts each band between two level rules that holds rows of text, lines each with text in two columns or more,
+  /// into those rows: where the rules across a table stop, its text's rows go on. A line with text in one column alone
+  /// goes on with the row above it, and so does one whose first word the line above had no room for in a column, as
+  /// the text of a cell wrapped onto lines does. The new places are ruled by no rule.
+  void AddRowsOfText(const std::vector<size_t>& fragments, const std::vector<Rect>& boxes,
+                     const std::vector<double>& xs, std::vector<double>& ys,
+                     std::vector<std::optional<size_t>>& levelPlaces) const {
+    std::vector<std::vector<size_t>> bands(ys.size() - 1);
+    for (size_t index = 0; index < boxes.size(); ++index)
+      bands[IntervalOf(ys, CentreOf(boxes[index]).y)].push_back(index);
+    std::vector<double> cuts;
+    for (std::vector<size_t>& band : bands) {
+      // Its lines, from the top down, each with its text in each column.
+      std::ranges::sort(band, std::greater{}, [&](size_t index) { return CentreOf(boxes[index]).y; });
+      struct TextLine {
+        double top = 0;
+        double bottom = 0;
+        std::vector<std::pair<size_t, size_t>> byColumn;  ///< Of each piece of text, its column and its position.
+      };
+      std::vector<TextLine> lines;
+      for (const size_t index : band) {
+        const Rect& box = boxes[index];
+        if (lines.empty() || lines.back().bottom > CentreOf(box).y) {
+          lines.push_back({.top = box.y1, .bottom = box.y0});
+        } else {
+          lines.back().bottom = std::min(lines.back().bottom, box.y0);
+        }
+        lines.back().byColumn.emplace_back(IntervalOf(xs, CentreOf(box).x), index);
+      }
+      // The room that the text of each column leaves beside it, at its narrowest.
+      std::vector<double> margins(xs.size() - 1, std::numeric_limits<double>::max());
+      for (TextLine& line : lines) {
+        std::ranges::sort(line.byColumn, {}, [&](const auto& piece) { return boxes[piece.second].x0; });
+        for (const auto& [column, index] : line.byColumn) {
+          margins[column] = std::min({margins[column], boxes[index].x0 - xs[column], xs[column + 1] - boxes[index].x1});
+        }
+      }
+      const auto columnsOf = [](const TextLine& line) {
+        size_t count = 0;
+        for (size_t piece = 0; piece < line.byColumn.size(); ++piece)
+          count += piece == 0 || line.byColumn[piece].first != line.byColumn[piece - 1].first ? 1 : 0;
+        return count;
+      };
+      const auto wrapsInto = [&](const TextLine& upper, const TextLine& lower) {
+        return std::ranges::any_of(lower.byColumn, [&](const auto& piece) {
+          const auto [column, index] = piece;
+          std::optional<Rect> above;
+          for (const auto& [other, at] : upper.byColumn) {
+            if (other == column) Extend(above, boxes[at]);
+          }
+          if (!above) return false;
+          const double room = xs[column + 1] - xs[column] - 2 * std::max(margins[column], 0.0);
+          return above->Width() + FirstWordOf(text_[fragments[index]]) > room;
+        });
+      };
+      std::vector<size_t> starts;
+      for (size_t line = 0; line < lines.size(); ++line) {
+        if (columnsOf(lines[line]) >= 2 && (starts.empty() || !wrapsInto(lines[line - 1], lines[line])))
+          starts.push_back(line);
+      }
+      if (starts.size() < kFewestRowsOfText) continue;
+      for (size_t next = 1; next < starts.size(); ++next)
+        cuts.push_back((lines[starts[next] - 1].bottom + lines[starts[next]].top) / 2);
+    }
+    for (const double cut : cuts) {
+      const auto at = std::ranges::upper_bound(ys, cut) - ys.begin();
+      ys.insert(ys.begin() + at, cut);
+      levelPlaces.insert(levelPlaces.begin() + at, std::nullopt);
+    }
+  }
+
+  /// The width of the fragment's first word, with the blank that would set it after another.
+  double FirstWordOf(const Fragment& fragment) const {
+    constexpr double kBlank = 0.25;  // In ems.
+    std::optional<double> start;
+    double end = 0;
+    const Glyph* previous = nullptr;
+    for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph; ++index) {
+      const Glyph& glyph = content_.glyphs[index];
+      if (content_.IsBlank(glyph)) {
+        if (start) break;
+        continue;
+      }
+      if (previous != nullptr && GapBetween(content_.PlaceOf(*previous), content_.PlaceOf(glyph)) != Gap::kNone) break;
+      if (!start) start = glyph.start;
+      end = glyph.end;
+      previous = &glyph;
+    }
+    return std::abs(end - start.value_or(end)) + kBlank * fragment.size;
+  }
+
+  /// Of the places of a grid, by row and then by column, which hold text, and across which of their edges text
+  /// runs: to the place on the right, and to the one below.
+  struct TextInPlaces {
+    struct Edges {
+      std::vector<bool> holds;
+      std::vector<bool> runsOn;
+    };
+    Edges ofRows;
+    Edges ofColumns;
+
+    TextInPlaces(const std::vector<Rect>& boxes, const std::vector<double>& xs, const std::vector<double>& ys) {
+      const size_t rows = ys.size() - 1;
+      const size_t columns = xs.size() - 1;
+      const auto rowAt = [&](double y) { return rows - 1 - IntervalOf(ys, y); };
+      for (Edges* edges : {&ofRows, &ofColumns}) {
+        edges->holds.assign(rows * columns, false);
+        edges->runsOn.assign(rows * columns, false);
+      }
+      for (const Rect& box : boxes) {
+        const Point centre = CentreOf(box);
+        const size_t row = rowAt(centre.y);
+        const size_t column = IntervalOf(xs, centre.x);
+        ofRows.holds[row * columns + column] = ofColumns.holds[row * columns + column] = true;
+        for (size_t from = IntervalOf(xs, box.x0 + kLeeway); from < IntervalOf(xs, box.x1 - kLeeway); ++from)
+          ofRows.runsOn[row * columns + from] = true;
+        for (size_t from = rowAt(box.y1 - kLeeway); from < rowAt(box.y0 + kLeeway); ++from)
+          ofColumns.runsOn[from * columns + column] = true;
+      }
+    }
+  };
+
+  /// Joins the places along one row or column of the grid, from `first` on in steps of `step`, across the edges
+  /// between them that no rule draws (`ruled` tells, by the first place's position, for the edge after it). Where text
+  /// that stays within its places stands on both sides of such edges, the places stay apart, as the cells of a table
+  /// whose rules stop do; where it runs over an edge, or only one place holds text, the places make one cell.
+  template <typename Ruled>
+  static void JoinAcrossMissingRules(UnionFind& places, const TextInPlaces::Edges& text, size_t first, size_t step,
+                                     size_t count, const Ruled& ruled) {
+    for (size_t from = 0; from < count;) {
+      size_t end = from + 1;
+      while (end < count && !ruled(end - 1)) ++end;
+      // The groups of places that text running over their edges joins, and how many of them hold text.
+      size_t texts = 0;
+      bool groupHolds = false;
+      for (size_t at = from; at < end; ++at) {
+        if (at > from && !text.runsOn[first + (at - 1) * step]) {
+          texts += groupHolds ? 1 : 0;
+          groupHolds = false;
+        }
+        groupHolds = groupHolds || text.holds[first + at * step];
+      }
+      texts += groupHolds ? 1 : 0;
+      for (size_t at = from; at + 1 < end; ++at) {
+        if (texts < 2 || text.runsOn[first + at * step]) places.Join(first + (at + 1) * step, first + at * step);
+      }
+      from = end;
+    }
+  }
+
   /// The pieces of a fragment in each cell, by the centres of the first glyphs of their words. Text that does not run
   /// to the right is not cut.
   template <typename CellAt>
@@ -362,10 +593,8 @@ class RuledTableFinder {
     const auto add = [&](int32_t cell, uint32_t first, uint32_t end) {
       if (std::optional<Fragment> piece = FragmentOf(content_, first, end)) pieces.emplace_back(cell, *piece);
     };
-    if (!SameDirection(content_.RunOf(content_.glyphs[fragment.firstGlyph]).direction, {1, 0})) {
-      add(cellAt(CentreOf(Union(content_.BoxOf(content_.glyphs[fragment.firstGlyph]),
-                                content_.BoxOf(content_.glyphs[fragment.endGlyph - 1])))),
-          fragment.firstGlyph, fragment.endGlyph);
+    if (!SameDirection(content_.RunOf(content_.glyphs[fragment.firstGlyph]).direction, direction_)) {
+      add(cellAt(CentreOf(TextBoxOf(fragment))), fragment.firstGlyph, fragment.endGlyph);
       return pieces;
     }
     uint32_t first = fragment.firstGlyph;
@@ -382,7 +611,7 @@ class RuledTableFinder {
           previous == nullptr || GapBetween(content_.PlaceOf(*previous), content_.PlaceOf(drawn)) != Gap::kNone;
       previous = &drawn;
       if (!beginsWord) continue;
-      const int32_t own = cellAt(CentreOf(content_.BoxOf(drawn)));
+      const int32_t own = cellAt(CentreOf(toText_.Apply(content_.BoxOf(drawn))));
       if (glyph == first) cell = own;
       if (own == cell) continue;
       add(cell, first, glyph);
@@ -401,7 +630,7 @@ class RuledTableFinder {
     std::vector<Rect> boxes;
     for (const Rule* rule : rules) {
       for (const uint32_t index : rule->drawings) {
-        if (content_.drawings[index].closed) boxes.push_back(content_.drawings[index].box);
+        if (content_.drawings[index].closed) boxes.push_back(toText_.Apply(content_.drawings[index].box));
       }
     }
     std::ranges::sort(boxes, {}, &Rect::x0);
@@ -410,7 +639,7 @@ class RuledTableFinder {
         for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph; ++index) {
           const Glyph& glyph = content_.glyphs[index];
           const TextRun& run = content_.RunOf(glyph);
-          if (content_.IsBlank(glyph) || !SameDirection(run.direction, {1, 0})) continue;
+          if (content_.IsBlank(glyph) || !SameDirection(run.direction, direction_)) continue;
           const double leeway = kLeewayAround * run.style.size;
           for (auto box = std::ranges::lower_bound(boxes, glyph.start - leeway, {}, &Rect::x0);
                box != boxes.end() && box->x0 <= glyph.start + leeway; ++box) {
@@ -443,7 +672,7 @@ class RuledTableFinder {
     for (const Rule* rule : rules) {
       for (const uint32_t index : rule->drawings) {
         const Drawing& drawing = content_.drawings[index];
-        const Rect& box = drawing.box;
+        const Rect box = toText_.Apply(drawing.box);
         if (drawing.filled && std::min(box.Width(), box.Height()) > kThickestLine && !index_.AnyWithin(box))
           return false;
       }
@@ -463,7 +692,9 @@ class RuledTableFinder {
   const PageContent& content_;
   Rect visible_;
   std::vector<Fragment>& text_;
-  std::vector<Point> centres_;  ///< Of the text, in user space.
+  Point direction_;
+  Matrix toText_;               ///< From user space to that in which the text runs to the right.
+  std::vector<Point> centres_;  ///< Of the text.
   PointIndex index_;            ///< Of those centres.
   std::vector<Rule> level_;
   std::vector<Rule> upright_;

@@ -278,8 +278,8 @@ struct NameShape {
   bool operator==(const NameShape&) const = default;
 };
 
-/// Whether the words, more than one, are those of a person's name: the first and the last begin in capitals, and none
-/// is without a letter or holds a digit, as "Erik de Castro Lopo" or "G. D. McBain".
+/// Whether the words, more than one, are set as a person's name is: the first and the last begin in capitals, and
+/// none is without a letter or holds a digit, whether lowercase particles or initials with their stops stand between.
 bool IsPersonsName(std::u16string_view name) {
   const size_t last = name.rfind(u' ');
   if (last == name.npos || !IsUppercase(name.front()) || !IsUppercase(name[last + 1]) ||
@@ -313,9 +313,9 @@ char16_t InitialOf(std::u16string_view word) {
 
 /// Whether the names, by row and column, read across the rows or down the columns, run in the order of their first
 /// words or of their surnames, as people's names listed in columns do; names of things of different kinds that a
-/// table's rows relate run in no such order. A surname may be any of the words after the first, particles included,
-/// as "de Abreu" and "Temple Lang" are. A name that runs on to the next line leaves a row of one cell under it, before
-/// the last row.
+/// table's rows relate run in no such order. A surname may be any of the words after the first, a lowercase
+/// particle or the first of two capitalised words included. A name that runs on to the next line leaves a row of one
+/// cell under it, before the last row.
 bool RunsInOrder(std::vector<std::vector<std::u16string>> grid) {
   const auto isFilled = [](const std::u16string& name) { return !name.empty(); };
   for (size_t row = 1; row + 1 < grid.size(); ++row) {

@@ -23,6 +23,8 @@ namespace {
 // In ems.
 /// Columns stand further apart than the words of a line.
 constexpr double kNarrowestGap = 1;
+/// Columns of numbers may stand closer, but further apart than the blank between the groups of a number's digits.
+constexpr double kNarrowestGapBetweenNumbers = 0.4;
 /// The lines of one cell follow each other as closely as those of a paragraph.
 constexpr double kWidestCellPitch = 1.4;
 /// A rule above or below the table stands within a line of it.
@@ -40,32 +42,41 @@ struct Interval {
   double right = 0;
 };
 
-/// The stretches across the page that the text of some lines covers.
+/// The stretches across the page that the text of some lines covers, and whether nothing but numbers covers each.
 class Coverage {
  public:
-  void Add(double left, double right) {
-    auto first = std::ranges::lower_bound(covered_, left, {}, &Interval::right);
+  void Add(double left, double right, bool number) {
+    auto first = std::ranges::lower_bound(covered_, left, {}, &Covered::right);
     auto end = first;
     while (end != covered_.end() && end->left <= right) {
       left = std::min(left, end->left);
       right = std::max(right, end->right);
+      number = number && end->number;
       ++end;
     }
-    covered_.insert(covered_.erase(first, end), {left, right});
+    covered_.insert(covered_.erase(first, end), {left, right, number});
   }
 
-  /// Those between the stretches, at least `least` wide.
-  std::vector<Interval> Gaps(double least) const {
+  /// Those between the stretches, at least `least` wide, or `leastBetweenNumbers` between two of numbers.
+  std::vector<Interval> Gaps(double least, double leastBetweenNumbers) const {
     std::vector<Interval> gaps;
     for (size_t index = 1; index < covered_.size(); ++index) {
-      if (covered_[index].left - covered_[index - 1].right >= least)
-        gaps.push_back({covered_[index - 1].right, covered_[index].left});
+      const Covered& before = covered_[index - 1];
+      const Covered& after = covered_[index];
+      if (after.left - before.right >= (before.number && after.number ? leastBetweenNumbers : least))
+        gaps.push_back({before.right, after.left});
     }
     return gaps;
   }
 
  private:
-  std::vector<Interval> covered_;  ///< Apart from each other, from the left.
+  struct Covered {
+    double left = 0;
+    double right = 0;
+    bool number = false;
+  };
+
+  std::vector<Covered> covered_;  ///< Apart from each other, from the left.
 };
 
 /// A row as found: the fragments of each column, or for a header row those of each cell with the columns it covers.
@@ -95,12 +106,20 @@ struct TextEdge {
   }
 };
 
+/// Whether the text is a number alone, with its signs, its stops and the blanks between the groups of its digits.
+bool IsNumber(std::u16string_view text) {
+  constexpr std::u16string_view kAround = u" ,.%+-()\u00A0\u2009\u202F\u2212";
+  return std::ranges::any_of(text, IsDigit) &&
+         std::ranges::all_of(text, [&](char16_t c) { return IsDigit(c) || kAround.find(c) != kAround.npos; });
+}
+
 class TextTableFinder {
  public:
   TextTableFinder(const PageContent& content, std::vector<Fragment>& text) : content_(content), text_(text) {}
 
   std::vector<FoundTable> Find(const Rect& visible, Scope scope, std::vector<bool>& taken,
                                std::vector<Fragment>& tablesText) {
+    SplitBetweenNumbers();
     FindLines(visible);
     std::vector<FoundTable> tables;
     for (size_t first = 0; first < lines_.size();) {
@@ -125,6 +144,59 @@ class TextTableFinder {
   }
 
  private:
+  /// Cuts the fragments between numbers that stand apart without a blank between them, as those of the cells of a
+  /// row do where its columns stand close; a fragment that no table takes comes back whole (`TakeText`).
+  void SplitBetweenNumbers() {
+    whole_ = text_;
+    text_.clear();
+    for (size_t index = 0; index < whole_.size(); ++index) {
+      const Fragment& fragment = whole_[index];
+      struct Word {
+        uint32_t first = 0;
+        uint32_t end = 0;
+        bool afterBlank = false;
+        std::u16string text;
+      };
+      std::vector<Word> words;
+      const Glyph* previous = nullptr;
+      bool blank = false;
+      for (uint32_t glyph = fragment.firstGlyph; glyph < fragment.endGlyph; ++glyph) {
+        const Glyph& drawn = content_.glyphs[glyph];
+        if (content_.IsBlank(drawn)) {
+          blank = true;
+          previous = nullptr;
+          continue;
+        }
+        if (previous == nullptr || GapBetween(content_.PlaceOf(*previous), content_.PlaceOf(drawn)) != Gap::kNone)
+          words.push_back({.first = glyph, .afterBlank = blank});
+        words.back().end = glyph + 1;
+        words.back().text += content_.TextOf(drawn);
+        previous = &drawn;
+        blank = false;
+      }
+      uint32_t first = fragment.firstGlyph;
+      for (size_t word = 1; word < words.size(); ++word) {
+        const Word& before = words[word - 1];
+        const Word& after = words[word];
+        const double gap = content_.glyphs[after.first].start - content_.glyphs[before.end - 1].end;
+        if (after.afterBlank || gap < kNarrowestGapBetweenNumbers * fragment.size || !IsNumber(before.text) ||
+            !IsNumber(after.text))
+          continue;
+        if (const std::optional<Fragment> piece = FragmentOf(content_, first, after.first)) {
+          text_.push_back(*piece);
+          origins_.push_back(index);
+        }
+        first = after.first;
+      }
+      if (first == fragment.firstGlyph) {
+        text_.push_back(fragment);
+      } else if (const std::optional<Fragment> piece = FragmentOf(content_, first, fragment.endGlyph)) {
+        text_.push_back(*piece);
+      }
+      origins_.resize(text_.size(), index);
+    }
+  }
+
   /// The lines of the text that runs to the right, the way in which tables are found.
   void FindLines(const Rect& visible) {
     const PageLines lines(content_, text_, visible);
@@ -168,16 +240,22 @@ class TextTableFinder {
   }
 
   void AddTo(Coverage& coverage, const TextLine& line) const {
-    for (const size_t index : line.fragments) coverage.Add(text_[index].box.x0, text_[index].box.x1);
+    for (const size_t index : line.fragments)
+      coverage.Add(text_[index].box.x0, text_[index].box.x1, IsNumber(TextOf(content_, text_[index])));
+  }
+
+  /// The gaps of the coverage between columns, for the lines that begin with `line`.
+  std::vector<Interval> GapsOf(const Coverage& coverage, size_t line) const {
+    const double em = lines_[line].size;
+    return coverage.Gaps(kNarrowestGap * em, kNarrowestGapBetweenNumbers * em);
   }
 
   /// The end of the lines from `first` on that follow each other closely and keep a gap clear of text down them. A
   /// line that crosses a gap between the columns of three rows under the lines that may head them ends them.
   size_t GrowBlock(size_t first) const {
-    const double em = lines_[first].size;
     Coverage coverage;
     AddTo(coverage, lines_[first]);
-    size_t gaps = coverage.Gaps(kNarrowestGap * em).size();
+    size_t gaps = GapsOf(coverage, first).size();
     size_t end = first + 1;
     for (; gaps > 0 && end < lines_.size(); ++end) {
       const TextLine& upper = lines_[end - 1];
@@ -185,7 +263,7 @@ class TextTableFinder {
       if (upper.bottom - lower.top > kRunningHeadDistance * std::min(upper.size, lower.size)) break;
       Coverage grown = coverage;
       AddTo(grown, lower);
-      const size_t count = grown.Gaps(kNarrowestGap * em).size();
+      const size_t count = GapsOf(grown, first).size();
       if (count == 0 || (end - first >= kMostHeaderLines + kFewestRows && count < gaps)) break;
       coverage = std::move(grown);
       gaps = count;
@@ -197,7 +275,7 @@ class TextTableFinder {
   std::vector<Interval> GapsOf(size_t first, size_t end) const {
     Coverage coverage;
     for (size_t line = first; line < end; ++line) AddTo(coverage, lines_[line]);
-    return coverage.Gaps(kNarrowestGap * lines_[first].size);
+    return GapsOf(coverage, first);
   }
 
   std::optional<FoundTable> TableOf(size_t first, size_t end) {
@@ -561,7 +639,23 @@ class TextTableFinder {
           code = code && (index == row.columns[numbers].front() || text_[index].monospace);
       }
     }
-    return previous && (bare || code);
+    return previous && (bare || code) && !HoldsNumbersBeside(rows, numbers);
+  }
+
+  /// Whether a column other than `column` holds nothing but numbers, in every body row, as the data beside a table's
+  /// first column of years or counts do, and the lines that numbers count do not.
+  bool HoldsNumbersBeside(const std::vector<FoundRow>& rows, size_t column) const {
+    for (size_t other = 0; other < rows.front().columns.size(); ++other) {
+      if (other == column) continue;
+      const bool numbers = std::ranges::all_of(rows, [&](const FoundRow& row) {
+        if (row.header) return true;
+        const std::vector<size_t>& cell = row.columns[other];
+        return !cell.empty() &&
+               std::ranges::all_of(cell, [&](size_t index) { return IsNumber(TextOf(content_, text_[index])); });
+      });
+      if (numbers) return true;
+    }
+    return false;
   }
 
   /// A display of mathematics: pieces of the large brackets that a formula's cases and matrices stand between; rows
@@ -842,17 +936,29 @@ class TextTableFinder {
     return inTable;
   }
 
+  /// Moves the tables' text out of the page's, and makes the fragments that were cut and that no table took whole
+  /// again.
   void TakeText(const std::vector<FoundTable>& tables, std::vector<Fragment>& tablesText) {
-    if (tables.empty()) return;
     const std::vector<bool> inTable = InTables(tables);
-    std::vector<Fragment> remaining;
+    std::vector<bool> cutForTable(whole_.size());
     for (size_t index = 0; index < text_.size(); ++index)
-      (inTable[index] ? tablesText : remaining).push_back(text_[index]);
+      cutForTable[origins_[index]] = cutForTable[origins_[index]] || inTable[index];
+    std::vector<Fragment> remaining;
+    for (size_t index = 0; index < text_.size(); ++index) {
+      const size_t origin = origins_[index];
+      if (cutForTable[origin]) {
+        (inTable[index] ? tablesText : remaining).push_back(text_[index]);
+      } else if (index == 0 || origins_[index - 1] != origin) {
+        remaining.push_back(whole_[origin]);
+      }
+    }
     text_ = std::move(remaining);
   }
 
   const PageContent& content_;
   std::vector<Fragment>& text_;
+  std::vector<Fragment> whole_;  ///< The page's text as it was given.
+  std::vector<size_t> origins_;  ///< Of each fragment of `text_`, the one of `whole_` that it was cut from.
   std::vector<TextLine> lines_;  ///< From the top.
   /// Whether the table last made has a column of descriptions that fill it, and of each table made, whether it is a
   /// table only under a head that a rule sets off.

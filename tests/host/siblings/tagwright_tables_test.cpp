@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <tuple>
 
 #include "host/runtime/atoms.h"
 #include "sdk/tectra.h"
@@ -147,8 +148,138 @@ TEST_F(TagwrightTables, CutsARuledTableIntoTheCellsOfItsRules) {
               ElementsAre(HasSubstr("TD B empty"), HasSubstr("TD A empty"), HasSubstr("TD A full")));
 }
 
-/// A table of regions whose numbers end at the right of their columns, under a head over two of them: drawn with
-/// rules above and below the header and at the foot when `ruled`.
+/// Rows of a label and four numbers set right, 18 points high from y 700 down in a frame from x 72 to 472, the first
+/// in bold; `ruledRows` tells, of each rule between two rows from the top, whether it is drawn, and `ruledColumns`,
+/// of each row, whether rules part its columns.
+std::string Framed(const std::vector<std::vector<std::string>>& rows, const std::vector<bool>& ruledRows,
+                   const std::vector<bool>& ruledColumns) {
+  const double rights[] = {172, 247, 322, 397, 472};
+  const double bottom = 700 - 18 * static_cast<double>(rows.size());
+  std::string content =
+      Line(72, 700, 472, 700) + Line(72, bottom, 472, bottom) + Line(72, bottom, 72, 700) + Line(472, bottom, 472, 700);
+  for (size_t row = 0; row < rows.size(); ++row) {
+    const double top = 700 - 18 * static_cast<double>(row);
+    if (row + 1 < rows.size() && ruledRows[row]) content += Line(72, top - 18, 472, top - 18);
+    for (size_t column = 0; column < rows[row].size(); ++column) {
+      const std::string font = row == 0 ? "/F2" : "/F1";
+      const std::string& text = rows[row][column];
+      if (column + 1 < rows[row].size() && ruledColumns[row])
+        content += Line(rights[column], top - 18, rights[column], top);
+      content += column == 0 ? Text(76, top - 13, text, font)
+                             : Text(rights[column] - 4 - 5.56 * static_cast<double>(text.size()), top - 13, text, font);
+    }
+  }
+  return content;
+}
+
+/// Of each row, its cells as `Tag` gives them, framed by rules or not.
+std::vector<std::string> Tagged(const std::vector<std::vector<std::string>>& rows, const std::string& framed) {
+  std::vector<std::string> tagged;
+  for (size_t row = 0; row < rows.size(); ++row) {
+    std::string cells;
+    for (const std::string& text : rows[row])
+      cells += (cells.empty() ? "" : " | ") + std::string(row == 0 ? "TH " : "TD ") + text + framed;
+    tagged.push_back(cells);
+  }
+  return tagged;
+}
+
+TEST_F(TagwrightTables, FindsTheCellsOfATextWhereItsRulesStop) {
+  std::vector<std::vector<std::string>> rows = {{"Place", "2019", "2020", "2021", "2022"}};
+  for (int row = 1; row < 9; ++row) {
+    rows.push_back({"place " + std::to_string(row), std::to_string(17 * row), std::to_string(203 * row % 1000),
+                    std::to_string(31 + row), std::to_string(4000 + 77 * row)});
+  }
+  // Rules under every row, and between the columns of the head alone.
+  std::vector<bool> headOnly(rows.size());
+  headOnly[0] = true;
+  EXPECT_EQ(TagPage(Framed(rows, std::vector<bool>(rows.size(), true), headOnly)), Tagged(rows, " #"));
+
+  // Rules between the columns of every row, but across the rows at the top, under the head, over the total and at
+  // the foot alone.
+  rows.push_back({"all", "612", "9144", "316", "35772"});
+  std::vector<bool> parts(rows.size());
+  parts[0] = parts[rows.size() - 2] = true;
+  EXPECT_EQ(TagPage(Framed(rows, parts, std::vector<bool>(rows.size(), true))), Tagged(rows, " #"));
+
+  // Printed sideways on a page that is shown turned, so that it reads upright: its rows are those of its text.
+  PdfBuilder turned;
+  turned.AddPage("q 0 1 -1 0 800 0 cm\n" + Framed(rows, parts, std::vector<bool>(rows.size(), true)) + "Q\n",
+                 "/Rotate 90");
+  EXPECT_EQ(Tag(turned), Tagged(rows, " #"));
+}
+
+TEST_F(TagwrightTables, KeepsEveryColumnOfASheetOfManyRuledCells) {
+  // As many rules across as up, 4 points apart, each crossing every other, and a letter in each corner.
+  constexpr int kSide = 130;
+  const auto at = [](int rule) { return 20 + 4 * static_cast<double>(rule); };
+  std::string sheet;
+  for (int rule = 0; rule <= kSide; ++rule)
+    sheet += Line(20, at(rule), at(kSide), at(rule)) + Line(at(rule), 20, at(rule), at(kSide));
+  for (const auto& [column, row, letter] : {std::tuple(0, kSide - 1, "a"), std::tuple(kSide - 1, kSide - 1, "b"),
+                                            std::tuple(0, 0, "c"), std::tuple(kSide - 1, 0, "d")})
+    sheet += ShownText(at(column) + 1, at(row) + 1, letter, "/F1 3");
+  const std::vector<std::string> rows = TagPage(sheet);
+  ASSERT_EQ(rows.size(), size_t{kSide});
+  EXPECT_THAT(rows.front(), testing::StartsWith("TD a #"));
+  EXPECT_THAT(rows.front(), testing::EndsWith("TD b #"));
+  EXPECT_THAT(rows.back(), testing::StartsWith("TD c #"));
+  EXPECT_THAT(rows.back(), testing::EndsWith("TD d #"));
+}
+
+/// Rows 10 points apart of a label and seven numbers in 8.5 point type, each number set right in a column 42 points
+/// wide, the first row in bold, ruled at the top, under the first row and at the foot.
+std::string Dense(const std::vector<std::vector<std::string>>& rows) {
+  // Helvetica's digits, and its comma, at 8.5 points.
+  const auto width = [](const std::string& text) {
+    double width = 0;
+    for (const char c : text) width += c == ',' ? 2.363 : 4.726;
+    return width;
+  };
+  std::string content;
+  for (size_t row = 0; row < rows.size(); ++row) {
+    const double y = 700 - 10 * static_cast<double>(row);
+    const std::string font = row == 0 ? "/F2 8.5" : "/F1 8.5";
+    content += ShownText(72, y, rows[row][0], font);
+    for (size_t column = 1; column < rows[row].size(); ++column) {
+      const double right = 130 + 42 * static_cast<double>(column);
+      content += ShownText(right - width(rows[row][column]), y, rows[row][column], font);
+    }
+  }
+  const double foot = 700 - 10 * static_cast<double>(rows.size());
+  return content + Line(70, 710, 430, 710) + Line(70, 697, 430, 697) + Line(70, foot + 7, 430, foot + 7);
+}
+
+TEST_F(TagwrightTables, KeepsTheColumnsOfNumbersThatStandCloseInSomeRows) {
+  std::vector<std::vector<std::string>> rows = {{"Year", "2011", "2012", "2013", "2014", "2015", "2016", "2017"}};
+  for (int row = 1; row < 8; ++row) {
+    rows.push_back({"Area " + std::to_string(row)});
+    for (int column = 1; column < 8; ++column) rows.back().push_back(std::to_string(100 * row + 13 * column));
+  }
+  const auto expected = [&] {
+    std::vector<std::string> tagged;
+    for (size_t row = 0; row < rows.size(); ++row) {
+      std::string cells;
+      for (const std::string& text : rows[row])
+        cells += (cells.empty() ? "" : " | ") + std::string(row == 0 ? "TH " : "TD ") + text;
+      tagged.push_back(cells);
+    }
+    return tagged;
+  };
+  // Seven-digit numbers in one row of the middle, and then in every row.
+  for (int column = 1; column < 8; ++column)
+    rows[4][column] = std::to_string(column) + ",234,56" + std::to_string(column);
+  EXPECT_EQ(TagPage(Dense(rows)), expected());
+  for (size_t row = 1; row < rows.size(); ++row) {
+    for (int column = 1; column < 8; ++column)
+      rows[row][column] = std::to_string(column) + ",2" + std::to_string(row) + "4,567";
+  }
+  EXPECT_EQ(TagPage(Dense(rows)), expected());
+}
+
+/// A table of regions whose numbers end at the right of their columns/// A table of regions whose numbers end at the
+/// right of their columns, under a head over two of them: drawn with rules above and below the header and at the foot
+/// when `ruled`.
 std::string Populations(double top, bool ruled) {
   std::string table = Text(72, top, "Region") + Text(275, top, "Population") + Number(260, top - 14, "2020") +
                       Number(360, top - 14, "2021");
@@ -835,6 +966,40 @@ TEST_F(TagwrightTables, LeavesAnAlignedDisplayAsTextButKeepsATableOfSigns) {
               ElementsAre("TD < 5 | TD low", "TD 5 to 10 | TD middling", "TD > 10 | TD high"));
   EXPECT_THAT(page({{"CODE", "RANGE"}, {"mathcode", "0 = 0"}, {"delcode", "0 < 7"}, {"catcode", "0 = 15"}}),
               Contains(HasSubstr("TD mathcode")));
+}
+
+TEST_F(TagwrightTables, KeepsATableWhoseFirstColumnCountsUpBesideNumbers) {
+  const std::vector<Stop> stops = {{72}, {200, true}, {280, true}, {360, true}};
+  const std::vector<std::vector<std::string>> rows = {{"answers", "Count", "Share", "Sum"},
+                                                      {"0", "138", "6.9", "6.9"},
+                                                      {"1", "178", "8.8", "15.7"},
+                                                      {"2", "626", "31.1", "46.8"},
+                                                      {"3", "1070", "53.2", "100.0"}};
+  EXPECT_THAT(TagPage(Columns(rows, stops)),
+              ElementsAre(HasSubstr("answers"), "TD 0 | TD 138 | TD 6.9 | TD 6.9", "TD 1 | TD 178 | TD 8.8 | TD 15.7",
+                          "TD 2 | TD 626 | TD 31.1 | TD 46.8", "TD 3 | TD 1070 | TD 53.2 | TD 100.0"));
+}
+
+TEST_F(TagwrightTables, KeepsATableOfRangesWhoseMinusSignsStateNoRelation) {
+  // A font whose hyphen reads as the minus sign of typeset mathematics.
+  PdfBuilder pdf;
+  const std::string minus =
+      "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Minus def 1 begincodespacerange <00> "
+      "<FF> endcodespacerange 1 beginbfrange <20> <7E> <0020> endbfrange 1 beginbfchar <2D> <2212> endbfchar endcmap "
+      "CMapName currentdict /CMap defineresource pop end end";
+  const std::string fonts =
+      "/Resources << /Font << /F7 " +
+      pdf.Add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode " + pdf.AddStream(minus) + " >>") +
+      " >> >>";
+  const char* rows[][2] = {{"-10 - 0", "cold"}, {"0 - 10", "cool"}, {"10 - 20", "mild"}, {"20 - 40", "warm"}};
+  std::string content;
+  for (size_t row = 0; row < std::size(rows); ++row) {
+    const double y = 700 - 15 * static_cast<double>(row);
+    content += Text(100, y, rows[row][0], "/F7") + Text(240, y, rows[row][1], "/F7");
+  }
+  pdf.AddPage(content, fonts);
+  EXPECT_THAT(Tag(pdf), ElementsAre("TD \u221210 \u2212 0 | TD cold", "TD 0 \u2212 10 | TD cool",
+                                    "TD 10 \u2212 20 | TD mild", "TD 20 \u2212 40 | TD warm"));
 }
 
 TEST_F(TagwrightTables, KeepsAHeaderRowThatAPageBreakRepeatsInItsTable) {
