@@ -60,8 +60,9 @@ void PageTagger::TagSequences(const Division& division, const std::vector<Group>
       }
       continue;
     }
-    if (containers[index].empty()) continue;
+    if (containers[index].empty() && part.block->widget.IsNull()) continue;
     const Object element = ElementFor(part, previous);
+    if (!part.block->widget.IsNull()) AddField(element, part.block->widget);
     for (ContentElement* container : containers[index]) {
       container->tag = element.Get("S").AsAtom();
       sink_.AddContent(element, *container);
@@ -104,7 +105,8 @@ Object PageTagger::ArtifactProperties(ArtifactKind kind) {
 Object PageTagger::ElementFor(const Part& part, const Part* previous) {
   const bool startsBlock = previous == nullptr || previous->block != part.block;
   if (startsBlock) {
-    if (previous != nullptr || !Continues(lastBlock_, *part.block)) blockElement_ = AddBlock(*part.block);
+    const bool runsOn = part.block->runsOn && previous != nullptr;
+    if (!runsOn && (previous != nullptr || !Continues(lastBlock_, *part.block))) blockElement_ = AddBlock(*part.block);
     lastBlock_ = {.size = part.block->size, .endsMidSentence = part.block->endsMidSentence, .group = part.block->group};
   }
   if (!part.link.IsNull() && (startsBlock || previous->link != part.link)) {
@@ -137,6 +139,11 @@ Object PageTagger::AddBlock(const Block& block) {
   setLength("TextIndent", block.textIndent);
   if (block.centred) set("TextAlign", Object::Name("Center"));
   return element;
+}
+
+void PageTagger::AddField(Object parent, Object widget) {
+  const Object form = sink_.AddElement(parent, "Form");
+  sink_.AddAnnotation(form, widget);
 }
 
 Object PageTagger::GroupElement(int32_t index) {
