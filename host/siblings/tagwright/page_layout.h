@@ -39,6 +39,8 @@ struct Block {
   Object widget;
   /// Its content goes on in the element of the block before, as the text after a widget within a paragraph does.
   bool runsOn = false;
+  /// The bullet that a figure shows, as a list item's label that is drawn does; 0 for none.
+  char16_t shows = 0;
 };
 
 /// An element that holds blocks, or other groups: a table with its rows and cells, or a list with its items, their

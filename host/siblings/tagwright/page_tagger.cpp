@@ -114,9 +114,15 @@ Object PageTagger::ElementFor(const Part& part, const Part* previous) {
     sink_.AddAnnotation(linkElement_, part.link);
   }
   const Object element = part.link.IsNull() ? blockElement_ : linkElement_;
-  if (!part.isSoftHyphen && part.baselineShift == 0) return element;
+  const char16_t shown = part.block->shows;
+  if (!part.isSoftHyphen && part.baselineShift == 0 && shown == 0) return element;
 
   const Object span = sink_.AddElement(element, "Span");
+  if (shown != 0) {
+    // With the blank that sets it off from the item's text, as a label in type has it.
+    const char16_t label[] = {shown, u' '};
+    sink_.SetAttribute(span, "ActualText", nullptr, document_.NewString("\xFE\xFF" + ToBigEndian({label, 2})));
+  }
   if (part.baselineShift != 0) sink_.SetAttribute(span, "BaselineShift", "Layout", Object::Integer(part.baselineShift));
   if (part.isSoftHyphen) {
     sink_.SetAttribute(span, "ActualText", nullptr, document_.NewString("\xFE\xFF" + ToBigEndian({&kSoftHyphen, 1})));

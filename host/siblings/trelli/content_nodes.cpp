@@ -175,10 +175,10 @@ void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred, Infe
     node.FitToKids();
     paragraph = &node;
     paragraphEnd = leaves.empty() ? nullptr : leaves.back();
-    if (lines == nullptr || block.content.passage.lines.empty()) continue;
+    if (lines == nullptr) continue;
     if (block.isFigure) {
       lines->figures.push_back(&node);
-    } else if (!leaves.empty()) {
+    } else if (!leaves.empty() && !block.content.passage.lines.empty()) {
       AddLines(lines->blocks.emplace_back(TextBlock{.node = &node}), block.content.passage, page, leaves, 0, nullptr,
                Gap::kLine);
     }

@@ -11,13 +11,14 @@
 namespace host::trelli {
 namespace {
 
-/// The value that a form field's widget shows, as text of the size of the paragraph around it.
-Passage FieldPassage(const tagwright::Block& block) {
+/// What a block shows that is not set in type: the value of a form field's widget, or a bullet that is drawn, as text
+/// of the size of the paragraph around it.
+Passage ShownPassage(const tagwright::Block& block) {
   Passage passage;
-  std::u16string value = tagwright::ShownValueOf(block.widget);
-  const std::optional<Rect> box = block.widget.Get("Rect").AsRect();
-  if (value.empty() || !box) return passage;
-  passage.pieces.push_back({std::move(value), {.size = block.size > 0 ? block.size : box->Height()}, *box});
+  std::u16string text = block.shows != 0 ? std::u16string(1, block.shows) : tagwright::ShownValueOf(block.widget);
+  const std::optional<Rect> box = block.shows != 0 ? block.box : block.widget.Get("Rect").AsRect();
+  if (text.empty() || !box) return passage;
+  passage.pieces.push_back({std::move(text), {.size = block.size > 0 ? block.size : box->Height()}, *box});
   return passage;
 }
 
@@ -30,7 +31,7 @@ InferredPage Inferred(const PageContent& content, tagwright::Layout layout, tagw
     InferredBlock& added = inferred.blocks.emplace_back(
         InferredBlock{block.isFigure, {ReadPassage(content, block.glyphs), {}}, block.group, block.bare, block.runsOn});
     for (const uint32_t drawing : block.drawings) added.content.drawings.push_back(content.drawings[drawing]);
-    if (!block.widget.IsNull()) added.content.passage = FieldPassage(block);
+    if (!block.widget.IsNull() || block.shows != 0) added.content.passage = ShownPassage(block);
   }
   return inferred;
 }
