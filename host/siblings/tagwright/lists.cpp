@@ -248,7 +248,7 @@ Block PieceOf(const Block& block, size_t first, size_t end) {
 }
 
 /// Parts a paragraph that begins with a label where a further line begins another item: one at the place of an
-/// earlier label, or one further in that a bullet or a tab sets off.
+/// earlier label, or one further in or further out that a bullet or a tab sets off.
 void PartAtItems(const PageContent& content, const DrawnMarks& marks, std::vector<Block>& blocks) {
   std::vector<Block> parted;
   parted.reserve(blocks.size());
@@ -268,9 +268,11 @@ void PartAtItems(const PageContent& content, const DrawnMarks& marks, std::vecto
       const bool isSibling = std::ranges::any_of(labels, [&](const LineLabel& earlier) {
         return std::abs(label->left - earlier.left) <= earlier.Leeway() && label->label.SharesFormWith(earlier.label);
       });
-      const bool isNested = label->left >= current.textLeft - current.Leeway() &&
-                            (label->label.bullet != 0 || label->gap > kTabGap * label->size);
-      if (!isSibling && !isNested) continue;
+      const bool isSetOff = label->label.bullet != 0 || label->gap > kTabGap * label->size;
+      const bool isNested = label->left >= current.textLeft - current.Leeway() && isSetOff;
+      // The item of a list that holds this one, after the last item of this one has filled its line.
+      const bool isOuter = label->left < current.left - current.Leeway() && isSetOff;
+      if (!isSibling && !isNested && !isOuter) continue;
       parted.push_back(PieceOf(block, pieceStart, lines[index].first));
       pieceStart = lines[index].first;
       labels.push_back(*label);
