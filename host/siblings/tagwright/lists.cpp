@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "host/pdf/content/characters.h"
 #include "host/pdf/content/text_flow.h"
 #include "host/siblings/tagwright/group_tree.h"
 #include "host/siblings/tagwright/lines.h"
+#include "host/siblings/tagwright/point_index.h"
 
 namespace host::tagwright {
 namespace {
@@ -25,6 +27,22 @@ constexpr double kNarrowestCellGap = 2.5;
 /// Wider than a blank: a label that a tab sets off.
 constexpr double kTabGap = 0.5;
 constexpr size_t kLongestLabel = 8;
+/// A mark drawn as a label is no larger than the text that it stands before, and about as high as it is wide.
+constexpr double kLargestMark = 0.8;
+constexpr double kMostMarkAspect = 2;
+/// Where a mark stands on the line of its item, above the baseline, as a bullet does between it and the x-height.
+constexpr double kMarkLowest = -0.1;
+constexpr double kMarkHighest = 0.8;
+
+/// The bullets that a drawn label shows, by its shape.
+constexpr char16_t kDisc = u'\u2022';
+constexpr char16_t kRing = u'\u25E6';
+constexpr char16_t kSquare = u'\u25AA';
+
+/// The characters of a glyph that tell nothing of what it shows, as those of a font without Unicode do. Such a glyph
+/// alone before the text of a line is a mark.
+constexpr std::pair<char16_t, char16_t> kMeaninglessCharacters[] = {
+    {0x0000, 0x001F}, {0x007F, 0x009F}, {0xE000, 0xF8FF}, {0xFFFD, 0xFFFD}};
 
 /// The glyphs `first` to `end` of a block's, which stand on one line.
 struct BlockLine {
@@ -41,6 +59,8 @@ struct LineLabel {
   double textLeft = 0;
   double gap = 0;  ///< Between the label and the text.
   double size = 0;
+  std::optional<uint32_t> drawing;  ///< A label that is drawn, not set in type.
+  std::optional<uint32_t> mark;     ///< A glyph whose characters tell nothing, that stands for `label.bullet`.
 
   double Leeway() const { return kLevelLeeway * size; }
   bool IsSiblingOf(double otherLeft, double otherTextLeft) const {
@@ -63,13 +83,92 @@ std::vector<BlockLine> LinesOf(const PageContent& content, const Block& block) {
   return lines;
 }
 
-/// The label that `line` of `block` begins with, with text right of it that is set as running text.
-std::optional<LineLabel> LabelOf(const PageContent& content, const Block& block, const BlockLine& line) {
+bool IsMeaningless(std::u16string_view text) {
+  return std::ranges::all_of(text, [](char16_t character) {
+    return std::ranges::any_of(kMeaninglessCharacters, [&](const auto& range) {
+      return character >= range.first && character <= range.second;
+    });
+  });
+}
+
+/// The small shapes and pictures that may be drawn as the labels of a list's items, as a browser draws them: those
+/// that no figure holds.
+class DrawnMarks {
+ public:
+  DrawnMarks(const PageContent& content, const std::vector<Block>& blocks)
+      : content_(content), index_(CentresOf(content, blocks)) {}
+
+  /// The mark that stands before `glyph`, the first of a line, on that line and no further off than a label.
+  std::optional<uint32_t> Before(const Glyph& glyph) const {
+    const TextRun& run = content_.RunOf(glyph);
+    const double size = run.style.size;
+    if (marks_.empty() || size <= 0 || run.direction.x < 1 - 1e-6) return std::nullopt;
+    const double reach = (kWidestLabelGap + kLargestMark) * size;
+    const Rect around{glyph.start - reach, glyph.baseline + kMarkLowest * size, glyph.start,
+                      glyph.baseline + kMarkHighest * size};
+    std::optional<uint32_t> found;
+    for (const uint32_t at : index_.Within(around)) {
+      const Rect& box = content_.drawings[marks_[at]].box;
+      if (box.x1 > glyph.start || std::max(box.Width(), box.Height()) > kLargestMark * size) continue;
+      if (!found || box.x0 > content_.drawings[*found].box.x0) found = marks_[at];
+    }
+    return found;
+  }
+
+  /// The bullet that a mark shows: a disc, a ring or a square.
+  char16_t BulletOf(uint32_t mark) const {
+    const Drawing& drawing = content_.drawings[mark];
+    if (drawing.rectilinear) return kSquare;
+    return drawing.kind == Drawing::Kind::kPath && !drawing.filled ? kRing : kDisc;
+  }
+
+ private:
+  std::vector<Point> CentresOf(const PageContent& content, const std::vector<Block>& blocks) {
+    std::vector<bool> inFigure(content.drawings.size());
+    for (const Block& block : blocks) {
+      for (const uint32_t drawing : block.drawings) inFigure[drawing] = true;
+    }
+    std::vector<Point> centres;
+    for (uint32_t index = 0; index < content.drawings.size(); ++index) {
+      const Drawing& drawing = content.drawings[index];
+      const Rect& box = drawing.box;
+      const double longer = std::max(box.Width(), box.Height());
+      const double shorter = std::min(box.Width(), box.Height());
+      // A frame is no mark, but a ring is.
+      const bool isShape = drawing.kind == Drawing::Kind::kImage ||
+                           (drawing.kind == Drawing::Kind::kPath && (drawing.filled || !drawing.rectilinear));
+      if (inFigure[index] || drawing.white || !isShape || shorter <= 0 || longer > kMostMarkAspect * shorter) continue;
+      centres.push_back({(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2});
+      marks_.push_back(index);
+    }
+    return centres;
+  }
+
+  const PageContent& content_;
+  std::vector<uint32_t> marks_;  ///< The drawings that may be marks, in the order of `index_`'s points.
+  PointIndex index_;
+};
+
+/// The label that `line` of `block` begins with, with text right of it that is set as running text: one in type, or
+/// one of the `marks` that stands before its first glyph.
+std::optional<LineLabel> LabelOf(const PageContent& content, const DrawnMarks& marks, const Block& block,
+                                 const BlockLine& line) {
   const auto glyphAt = [&](size_t index) -> const Glyph& { return content.glyphs[block.glyphs[index]]; };
   size_t at = line.first;
   while (at < line.end && content.IsBlank(glyphAt(at))) ++at;
   if (at == line.end) return std::nullopt;
   LineLabel found{.left = glyphAt(at).start, .size = content.RunOf(glyphAt(at)).style.size};
+  if (const std::optional<uint32_t> drawing = marks.Before(glyphAt(at))) {
+    const Rect& box = content.drawings[*drawing].box;
+    found.label = Label{.bullet = marks.BulletOf(*drawing)};
+    found.drawing = drawing;
+    found.end = at;
+    found.left = box.x0;
+    found.textLeft = glyphAt(at).start;
+    found.gap = found.textLeft - box.x1;
+    return found;
+  }
+  const size_t tokenStart = at;
   std::u16string token;
   const Glyph* last = nullptr;
   for (; at < line.end && !content.IsBlank(glyphAt(at)); ++at) {
@@ -78,8 +177,13 @@ std::optional<LineLabel> LabelOf(const PageContent& content, const Block& block,
     if (token.size() > kLongestLabel) return std::nullopt;
     last = &glyphAt(at);
   }
+  const size_t tokenEnd = at;
   while (at < line.end && content.IsBlank(glyphAt(at))) ++at;
-  const std::optional<Label> label = ReadLabel(token);
+  std::optional<Label> label = ReadLabel(token);
+  if (!label && tokenEnd == tokenStart + 1 && IsMeaningless(token)) {
+    label = Label{.bullet = kDisc};
+    found.mark = block.glyphs[tokenStart];
+  }
   if (!label || at == line.end || found.size <= 0) return std::nullopt;
   found.label = *label;
   found.end = at;
@@ -108,10 +212,10 @@ bool EndsInPageReference(const PageContent& content, const Block& block, const B
 
 /// The label of a block that is a list item: its further lines stand where its text begins, or where its label does,
 /// as those of numbered clauses do.
-std::optional<LineLabel> ItemLabelOf(const PageContent& content, const Block& block) {
+std::optional<LineLabel> ItemLabelOf(const PageContent& content, const DrawnMarks& marks, const Block& block) {
   if (block.isFigure || block.bare || block.glyphs.empty()) return std::nullopt;
   const std::vector<BlockLine> lines = LinesOf(content, block);
-  std::optional<LineLabel> found = LabelOf(content, block, lines[0]);
+  std::optional<LineLabel> found = LabelOf(content, marks, block, lines[0]);
   if (!found || (found->label.bullet == 0 && IsAllCode(content, block))) return std::nullopt;
   for (const BlockLine& line : std::span(lines).subspan(1)) {
     if (std::abs(line.left - found->textLeft) > found->Leeway() && std::abs(line.left - found->left) > found->Leeway())
@@ -144,8 +248,8 @@ Block PieceOf(const Block& block, size_t first, size_t end) {
 }
 
 /// Parts a paragraph that begins with a label where a further line begins another item: one at the place of an
-/// earlier label, or one further in that a bullet or a tab sets off.
-void PartAtItems(const PageContent& content, std::vector<Block>& blocks) {
+/// earlier label, or one further in or further out that a bullet or a tab sets off.
+void PartAtItems(const PageContent& content, const DrawnMarks& marks, std::vector<Block>& blocks) {
   std::vector<Block> parted;
   parted.reserve(blocks.size());
   for (Block& block : blocks) {
@@ -155,18 +259,20 @@ void PartAtItems(const PageContent& content, std::vector<Block>& blocks) {
     }
     const std::vector<BlockLine> lines = LinesOf(content, block);
     std::vector<LineLabel> labels;
-    if (std::optional<LineLabel> first = LabelOf(content, block, lines[0])) labels.push_back(*first);
+    if (std::optional<LineLabel> first = LabelOf(content, marks, block, lines[0])) labels.push_back(*first);
     size_t pieceStart = 0;
     for (size_t index = 1; index < lines.size() && !labels.empty(); ++index) {
-      const std::optional<LineLabel> label = LabelOf(content, block, lines[index]);
+      const std::optional<LineLabel> label = LabelOf(content, marks, block, lines[index]);
       if (!label) continue;
       const LineLabel& current = labels.back();
       const bool isSibling = std::ranges::any_of(labels, [&](const LineLabel& earlier) {
         return std::abs(label->left - earlier.left) <= earlier.Leeway() && label->label.SharesFormWith(earlier.label);
       });
-      const bool isNested = label->left >= current.textLeft - current.Leeway() &&
-                            (label->label.bullet != 0 || label->gap > kTabGap * label->size);
-      if (!isSibling && !isNested) continue;
+      const bool isSetOff = label->label.bullet != 0 || label->gap > kTabGap * label->size;
+      const bool isNested = label->left >= current.textLeft - current.Leeway() && isSetOff;
+      // The item of a list that holds this one, after the last item of this one has filled its line.
+      const bool isOuter = label->left < current.left - current.Leeway() && isSetOff;
+      if (!isSibling && !isNested && !isOuter) continue;
       parted.push_back(PieceOf(block, pieceStart, lines[index].first));
       pieceStart = lines[index].first;
       labels.push_back(*label);
@@ -298,8 +404,9 @@ class ListBuilder {
   std::vector<Level> levels_;
 };
 
-/// Each item's label and its text become blocks of their own, within its Lbl and its LBody.
-void PartLabels(Layout& layout, std::span<const std::optional<LineLabel>> labels) {
+/// Each item's label and its text become blocks of their own, within its Lbl and its LBody. A glyph that stands for
+/// a bullet reads as one.
+void PartLabels(PageContent& content, Layout& layout, std::span<const std::optional<LineLabel>> labels) {
   std::vector<Block> parted;
   parted.reserve(layout.blocks.size());
   for (size_t index = 0; index < layout.blocks.size(); ++index) {
@@ -310,9 +417,17 @@ void PartLabels(Layout& layout, std::span<const std::optional<LineLabel>> labels
       parted.push_back(std::move(block));
       continue;
     }
-    Block label = PieceOf(block, 0, labels[index]->end);
+    const LineLabel& found = *labels[index];
+    Block label = PieceOf(block, 0, found.end);
     label.group = block.group - 1;
     label.bare = true;
+    if (found.mark) content.SetText(content.glyphs[*found.mark], std::u16string(1, found.label.bullet));
+    if (found.drawing) {
+      label.isFigure = true;
+      label.drawings = {*found.drawing};
+      label.box = content.drawings[*found.drawing].box;
+      label.shows = found.label.bullet;
+    }
     parted.push_back(std::move(label));
     Block body = PieceOf(block, labels[index]->end, block.glyphs.size());
     body.bare = true;
@@ -339,11 +454,12 @@ bool EndsItemBefore(const PageContent& content, Layout& layout, std::span<const 
 
 }  // namespace
 
-std::optional<ListTail> FindLists(const PageContent& content, Layout& layout, const std::optional<ListTail>& before) {
-  PartAtItems(content, layout.blocks);
+std::optional<ListTail> FindLists(PageContent& content, Layout& layout, const std::optional<ListTail>& before) {
+  const DrawnMarks marks(content, layout.blocks);
+  PartAtItems(content, marks, layout.blocks);
   std::vector<std::optional<LineLabel>> labels;
   labels.reserve(layout.blocks.size());
-  for (const Block& block : layout.blocks) labels.push_back(ItemLabelOf(content, block));
+  for (const Block& block : layout.blocks) labels.push_back(ItemLabelOf(content, marks, block));
 
   const size_t listStart = EndsItemBefore(content, layout, labels, before) ? 1 : 0;
   std::vector<RunOfLists> runs;
@@ -394,7 +510,7 @@ std::optional<ListTail> FindLists(const PageContent& content, Layout& layout, co
                       .itemTextLeft = labels.back()->textLeft};
     }
   }
-  PartLabels(layout, labels);
+  PartLabels(content, layout, labels);
   return tail;
 }
 

@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 
+#include "host/siblings/tagwright/form_fields.h"
+
 namespace host::tagwright {
 namespace {
 
@@ -26,6 +28,7 @@ PageAnalysis AnalyzeInDocument(const Page& page, PageContent& content, const Con
   const auto listBefore = listTails.find(page.Number() - 1);
   PageAnalysis analysis{.layout = AnalyzePage(content, page.CropBox(), Scope::kAllContent, &furnishing,
                                               listBefore == listTails.end() ? std::nullopt : listBefore->second)};
+  PlaceFieldWidgets(content, FieldWidgetsOf(page), analysis.layout);
   listTails[page.Number()] = analysis.layout.listTail;
   marginLines.Keep(page.Number(), std::move(furnishing.margins));
   analysis.furniture = std::move(furnishing.furniture);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/pdf/content/page_content.h"
+#include "host/pdf/object.h"
 #include "host/siblings/tagwright/list_labels.h"
 
 namespace host::tagwright {
@@ -34,6 +35,12 @@ struct Block {
   bool bare = false;
   /// At the top of a page, in no group: the rest of the text of the list item that the page before ends with.
   bool endsItem = false;
+  /// A form field's widget, which stands in an element of its own within the paragraph, or the cell, that holds it.
+  Object widget;
+  /// Its content goes on in the element of the block before, as the text after a widget within a paragraph does.
+  bool runsOn = false;
+  /// The bullet that a figure shows, as a list item's label that is drawn does; 0 for none.
+  char16_t shows = 0;
 };
 
 /// An element that holds blocks, or other groups: a table with its rows and cells, or a list with its items, their

@@ -60,8 +60,9 @@ void PageTagger::TagSequences(const Division& division, const std::vector<Group>
       }
       continue;
     }
-    if (containers[index].empty()) continue;
+    if (containers[index].empty() && part.block->widget.IsNull()) continue;
     const Object element = ElementFor(part, previous);
+    if (!part.block->widget.IsNull()) AddField(element, part.block->widget);
     for (ContentElement* container : containers[index]) {
       container->tag = element.Get("S").AsAtom();
       sink_.AddContent(element, *container);
@@ -104,7 +105,8 @@ Object PageTagger::ArtifactProperties(ArtifactKind kind) {
 Object PageTagger::ElementFor(const Part& part, const Part* previous) {
   const bool startsBlock = previous == nullptr || previous->block != part.block;
   if (startsBlock) {
-    if (previous != nullptr || !Continues(lastBlock_, *part.block)) blockElement_ = AddBlock(*part.block);
+    const bool runsOn = part.block->runsOn && previous != nullptr;
+    if (!runsOn && (previous != nullptr || !Continues(lastBlock_, *part.block))) blockElement_ = AddBlock(*part.block);
     lastBlock_ = {.size = part.block->size, .endsMidSentence = part.block->endsMidSentence, .group = part.block->group};
   }
   if (!part.link.IsNull() && (startsBlock || previous->link != part.link)) {
@@ -112,9 +114,15 @@ Object PageTagger::ElementFor(const Part& part, const Part* previous) {
     sink_.AddAnnotation(linkElement_, part.link);
   }
   const Object element = part.link.IsNull() ? blockElement_ : linkElement_;
-  if (!part.isSoftHyphen && part.baselineShift == 0) return element;
+  const char16_t shown = part.block->shows;
+  if (!part.isSoftHyphen && part.baselineShift == 0 && shown == 0) return element;
 
   const Object span = sink_.AddElement(element, "Span");
+  if (shown != 0) {
+    // With the blank that sets it off from the item's text, as a label in type has it.
+    const char16_t label[] = {shown, u' '};
+    sink_.SetAttribute(span, "ActualText", nullptr, document_.NewString("\xFE\xFF" + ToBigEndian({label, 2})));
+  }
   if (part.baselineShift != 0) sink_.SetAttribute(span, "BaselineShift", "Layout", Object::Integer(part.baselineShift));
   if (part.isSoftHyphen) {
     sink_.SetAttribute(span, "ActualText", nullptr, document_.NewString("\xFE\xFF" + ToBigEndian({&kSoftHyphen, 1})));
@@ -137,6 +145,11 @@ Object PageTagger::AddBlock(const Block& block) {
   setLength("TextIndent", block.textIndent);
   if (block.centred) set("TextAlign", Object::Name("Center"));
   return element;
+}
+
+void PageTagger::AddField(Object parent, Object widget) {
+  const Object form = sink_.AddElement(parent, "Form");
+  sink_.AddAnnotation(form, widget);
 }
 
 Object PageTagger::GroupElement(int32_t index) {

@@ -96,6 +96,17 @@ void DivideParagraph(const PageContent& content, const Block& paragraph, const s
   FindMissingBlanks(content, paragraph, division.assignment.blankAfterGlyph);
 }
 
+/// The text before a form field that stands within its paragraph ends in a blank, as the gap between them on the page
+/// is one.
+void SetOffFields(const PageContent& content, const std::vector<Block>& blocks, std::vector<bool>& blankAfter) {
+  for (size_t index = 1; index < blocks.size(); ++index) {
+    const Block& before = blocks[index - 1];
+    if (blocks[index].widget.IsNull() || before.glyphs.empty() || before.isFigure) continue;
+    const uint32_t last = before.glyphs.back();
+    if (!content.IsBlank(content.glyphs[last])) blankAfter[last] = true;
+  }
+}
+
 /// The part of each kind of artifact, made when it is first needed.
 class ArtifactParts {
  public:
@@ -162,6 +173,10 @@ Division DivideIntoParts(const Page& page, const PageContent& content, const std
   const std::vector<LinkArea> areas = LinkAreasOf(page);
   const std::vector<Object> links = LinkOfEachGlyph(content, areas);
   for (const Block& block : blocks) {
+    if (!block.widget.IsNull()) {
+      division.parts.push_back({&block});
+      continue;
+    }
     if (!block.isFigure) {
       DivideParagraph(content, block, links, division);
       continue;
@@ -171,6 +186,7 @@ Division DivideIntoParts(const Page& page, const PageContent& content, const std
     for (const uint32_t glyph : block.glyphs) assignment.partOfGlyph[glyph] = part;
     for (const uint32_t drawing : block.drawings) assignment.partOfDrawing[drawing] = part;
   }
+  SetOffFields(content, blocks, assignment.blankAfterGlyph);
   AddArtifacts(page.CropBox(), content, furniture, division);
   return division;
 }

@@ -135,9 +135,12 @@ Attributes StyleAttributes::Make(const TextStyle& style) {
   const auto addName = [&](const char* name, std::string_view value) {
     if (!value.empty()) add(name, Object::Name(value));
   };
-  addName("FontName", style.face->name);
-  addName("FontFamily", style.face->family);
-  addName("FontFamilyClass", NameOf(style.face->familyClass));
+  // The value of a form field has no face of the page's.
+  if (style.face != nullptr) {
+    addName("FontName", style.face->name);
+    addName("FontFamily", style.face->family);
+    addName("FontFamilyClass", NameOf(style.face->familyClass));
+  }
   addName("FontStyle", style.italic ? "Italic" : "Normal");
   add("FontWeight", Object::Integer(style.bold ? kBoldWeight : kNormalWeight));
   add("FontSize", Object::Real(style.size));

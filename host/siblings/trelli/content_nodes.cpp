@@ -145,6 +145,8 @@ void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred, Infe
   };
   const InferredBlock* label = nullptr;  ///< The bare block before, with the last of its leaves.
   Node* labelEnd = nullptr;
+  Node* paragraph = nullptr;  ///< The block's node that the next may run on in, with the last of its leaves.
+  Node* paragraphEnd = nullptr;
   for (const InferredBlock& block : inferred.blocks) {
     if (block.bare) {
       const std::vector<Node*> leaves = AppendContent(groupNode(block.group), page, block.content);
@@ -159,13 +161,24 @@ void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred, Infe
       continue;
     }
     label = nullptr;
+    if (block.runsOn && paragraph != nullptr) {
+      // Text around a form field's value: the blanks that part them on the page are no part of either.
+      const std::vector<Node*> leaves = AppendContent(*paragraph, page, block.content);
+      if (leaves.empty()) continue;
+      if (paragraphEnd != nullptr) PrepareToJoin(paragraphEnd->text, leaves[0]->text, Gap::kWide);
+      paragraphEnd = leaves.back();
+      paragraph->FitToKids();
+      continue;
+    }
     Node& node = AppendBlock(groupNode(block.group), page, block.isFigure);
     const std::vector<Node*> leaves = AppendContent(node, page, block.content);
     node.FitToKids();
+    paragraph = &node;
+    paragraphEnd = leaves.empty() ? nullptr : leaves.back();
     if (lines == nullptr) continue;
     if (block.isFigure) {
       lines->figures.push_back(&node);
-    } else if (!leaves.empty()) {
+    } else if (!leaves.empty() && !block.content.passage.lines.empty()) {
       AddLines(lines->blocks.emplace_back(TextBlock{.node = &node}), block.content.passage, page, leaves, 0, nullptr,
                Gap::kLine);
     }

@@ -4,11 +4,23 @@
 
 #include "host/pdf/content/interpreter.h"
 #include "host/pdf/document.h"
+#include "host/siblings/tagwright/form_fields.h"
 #include "host/siblings/tagwright/page_analysis.h"
 #include "host/siblings/tagwright/page_layout.h"
 
 namespace host::trelli {
 namespace {
+
+/// What a block shows that is not set in type: the value of a form field's widget, or a bullet that is drawn, as text
+/// of the size of the paragraph around it.
+Passage ShownPassage(const tagwright::Block& block) {
+  Passage passage;
+  std::u16string text = block.shows != 0 ? std::u16string(1, block.shows) : tagwright::ShownValueOf(block.widget);
+  const std::optional<Rect> box = block.shows != 0 ? block.box : block.widget.Get("Rect").AsRect();
+  if (text.empty() || !box) return passage;
+  passage.pieces.push_back({std::move(text), {.size = block.size > 0 ? block.size : box->Height()}, *box});
+  return passage;
+}
 
 /// What the blocks that were inferred for `scope` hold.
 InferredPage Inferred(const PageContent& content, tagwright::Layout layout, tagwright::Scope scope) {
@@ -17,8 +29,9 @@ InferredPage Inferred(const PageContent& content, tagwright::Layout layout, tagw
     // Beside tagged content, a drawing without tags is taken for decoration.
     if (block.isFigure && block.glyphs.empty() && scope == tagwright::Scope::kUntaggedContent) continue;
     InferredBlock& added = inferred.blocks.emplace_back(
-        InferredBlock{block.isFigure, {ReadPassage(content, block.glyphs), {}}, block.group, block.bare});
+        InferredBlock{block.isFigure, {ReadPassage(content, block.glyphs), {}}, block.group, block.bare, block.runsOn});
     for (const uint32_t drawing : block.drawings) added.content.drawings.push_back(content.drawings[drawing]);
+    if (!block.widget.IsNull() || block.shows != 0) added.content.passage = ShownPassage(block);
   }
   return inferred;
 }

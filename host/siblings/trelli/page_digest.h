@@ -23,6 +23,7 @@ struct InferredBlock {
   Content content;
   int32_t group = tagwright::kNoGroup;  ///< The innermost group that holds it.
   bool bare = false;                    ///< Its content stands in its group's node, as a list item's label does.
+  bool runsOn = false;                  ///< Its content goes on in the node of the block before.
 };
 
 /// The blocks inferred for a page, in reading order, and the groups that hold them, as tag inference lays them out.

@@ -8,6 +8,7 @@
 #include "tests/export/support/drawn_lists.h"
 #include "tests/export/support/export_test.h"
 #include "tests/support/abiword.h"
+#include "tests/support/chromium.h"
 #include "tests/support/office.h"
 
 namespace {
@@ -185,6 +186,62 @@ TEST_F(UntaggedLists, ReadTheSymbolBulletsOfSlidesAsBullets) {
             {"\u2022", "Posted", 1},
             {"\u2022", "Kept", 1},
             {"\u2022", "Walks", 0}};
+  ExpectDrawnAsShown(ReadFile(Target("rtf")));
+}
+
+TEST_F(UntaggedLists, ReadTheShapesThatABrowserDrawsAsBullets) {
+  // A browser draws a disc, a ring and a small square before the items of the lists that it nests.
+  const std::string pdf = ChromiumPdf(folder(), "nested.html", R"(<html><body style="font: 12pt sans-serif">
+<p>Before the lists there is a paragraph of running text that says what they hold.</p>
+<ul><li>Gauges along the river, which the wardens read each morning and evening of the year, and which they keep
+ in the books of the station</li>
+<li>Maps of every station<ul><li>Posted each morning</li><li>Kept for a year<ul><li>Bound in leather</li>
+<li>Shelved by year</li></ul></li></ul></li>
+<li>Walks on the banks</li></ul>
+<p>After the lists.</p></body></html>)",
+                                      Tagging::kUntagged);
+  host::Document& document = OpenPdfFile(pdf);
+  ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
+  const std::string text = ReadFile(Target("txt"));
+  EXPECT_THAT(text, HasSubstr("\u2022 Gauges along the river"));
+  EXPECT_THAT(text, HasSubstr("\u25E6 Posted each morning"));
+  EXPECT_THAT(text, HasSubstr("\u25AA Bound in leather"));
+  ASSERT_EQ(Save(document, "rtf"), KVConversionStatus::kSuccess);
+  const std::string rtf = ReadFile(Target("rtf"));
+  const RtfDocument read(rtf);
+  EXPECT_NE(read.RunOf("Gauges")["ls"], 0);
+  EXPECT_EQ(read.RunOf("Walks")["ls"], read.RunOf("Gauges")["ls"]);
+  shown_ = {{"\u2022", "Gauges", 0}, {"\u2022", "Maps", 0},    {"\u2022", "Posted", 1}, {"\u2022", "Kept", 1},
+            {"\u2022", "Bound", 2},  {"\u2022", "Shelved", 2}, {"\u2022", "Walks", 0}};
+  ExpectDrawnAsShown(rtf);
+}
+
+TEST_F(UntaggedLists, ReadAGlyphThatTellsNothingBeforeEachItemAsABullet) {
+  // TeX without the outlines of its fonts draws them from bitmaps, in fonts whose glyph names tell nothing.
+  const std::string source = folder().Write("points.tex", R"(\pdfmapfile{}
+\documentclass{article}
+\usepackage[T1]{fontenc}
+\usepackage{textcomp}
+\renewcommand{\labelitemi}{\textbullet}
+\begin{document}
+Some text before the points of the article, which runs for a line or two so that it reads as running text of its own.
+\begin{itemize}
+\item Opening point of the list, which is long enough to wrap onto a second line, so that its further lines hang
+at its text.
+\item Middle point.
+\item Closing point.
+\end{itemize}
+And the text after the list.
+\end{document}
+)");
+  const ProgramResult run = RunProgram(
+      {"pdflatex", "-interaction=batchmode", "-halt-on-error", "-output-directory=" + folder().path(), source});
+  ASSERT_EQ(run.status, 0) << run.out;
+  host::Document& document = OpenPdfFile(folder() / "points.pdf");
+  ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
+  EXPECT_THAT(ReadFile(Target("txt")), HasSubstr("\u2022 Middle point."));
+  ASSERT_EQ(Save(document, "rtf"), KVConversionStatus::kSuccess);
+  shown_ = {{"\u2022", "Opening", 0}, {"\u2022", "Middle", 0}, {"\u2022", "Closing", 0}};
   ExpectDrawnAsShown(ReadFile(Target("rtf")));
 }
 

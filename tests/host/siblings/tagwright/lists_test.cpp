@@ -68,8 +68,10 @@ TEST(ListLabels, ReadTheWaysThatItemsAreCounted) {
     EXPECT_EQ(label->alpha, alpha);
     EXPECT_EQ(label->roman, roman);
   }
-  // Years, amounts, words and abbreviations; a numeral as it is never written.
-  for (const std::u16string token : {u"2024", u"1994.", u"1.5", u"mix.", u"e.g.", u"(a.", u"iiii.", u"No.", u"ab)"})
+  // Years, amounts, words and abbreviations; a numeral as it is never written; the end of a reference's number, or of
+  // an interval, that a line breaks.
+  for (const std::u16string token :
+       {u"2024", u"1994.", u"1.5", u"mix.", u"e.g.", u"(a.", u"iiii.", u"No.", u"ab)", u"1]", u"[2]"})
     EXPECT_FALSE(tagwright::ReadLabel(token)) << token.size();
   EXPECT_EQ(tagwright::ReadLabel(u"\u2022")->bullet, u'\u2022');
   EXPECT_FALSE(tagwright::ReadLabel(u"1.")->SharesFormWith(*tagwright::ReadLabel(u"1)")));
@@ -152,6 +154,82 @@ TEST_F(ListsTest, KeepsTheItemsOfEachColumnApart) {
   const std::vector<std::string> blocks = Tag({page});
   EXPECT_THAT(blocks, testing::Contains("L(LI(Lbl(1. )LBody(one))LI(Lbl(2. )LBody(two)))"));
   EXPECT_THAT(blocks, testing::Contains("L(LI(Lbl(3. )LBody(three))LI(Lbl(4. )LBody(four)))"));
+}
+
+TEST_F(ListsTest, FindsListsWhoseLabelsAParenthesisClosesOrEncloses) {
+  const struct {
+    std::string first;
+    std::string second;
+    const char* numbering;
+  } cases[] = {{"1)", "2)", "Decimal"}, {"a)", "b)", "LowerAlpha"}, {"(i)", "(ii)", "LowerRoman"}};
+  // As a PDF string holds them.
+  const auto escaped = [](const std::string& label) {
+    return label.front() == '(' ? label : label.substr(0, label.size() - 1) + "\\)";
+  };
+  for (const auto& [first, second, numbering] : cases) {
+    SCOPED_TRACE(first);
+    EXPECT_THAT(Tag({ShownText(72, 720, "Before the list.") + Item(72, 700, escaped(first), "one") +
+                     Item(72, 686, escaped(second), "two") + ShownText(72, 660, "After it.")}),
+                ElementsAre("P(Before the list.)",
+                            std::string("L(LI(Lbl(") + first + " )LBody(one))LI(Lbl(" + second + " )LBody(two)))",
+                            "P(After it.)"));
+    EXPECT_THAT(Numberings(), ElementsAre(numbering));
+  }
+}
+
+TEST_F(ListsTest, PartsTheLastItemOfANestedListThatFillsItsLineFromTheNextItemOutside) {
+  // The nested item's line reaches the measure and ends within its sentence, as the running text's lines do.
+  const std::string words = "vudu beke nuvidave gutate nipa vido beteki teto sitadesa leta vadipuvo relubutu";
+  const std::string page = ShownText(72, 740, words + " nuvida") + ShownText(72, 728, "and so on to its end.") +
+                           Item(72, 700, "1.", "one") + Item(90, 686, "\\225", words) + Item(72, 672, "2.", "two") +
+                           ShownText(72, 640, "After it.");
+  EXPECT_THAT(
+      Tag({page},
+          "/Resources << /Font << /F1 << /Subtype /Type1 /BaseFont /Helvetica "
+          "/Encoding /WinAnsiEncoding >> >> >>"),
+      testing::Contains("L(LI(Lbl(1. )LBody(oneL(LI(Lbl(\u2022 )LBody(" + words + ")))))LI(Lbl(2. )LBody(two)))"));
+}
+
+TEST_F(ListsTest, ReadsTheShapesDrawnBeforeItemsAsTheirBullets) {
+  // A disc, a ring and a small square, each before the first line of an item, three levels deep.
+  const auto disc = [](double x, double y, const char* paint) {
+    const std::string around = " " + std::to_string(x) + " " + std::to_string(y);
+    return "q " + std::to_string(x - 2.5) + " " + std::to_string(y) + " m " + std::to_string(x - 2.5) + " " +
+           std::to_string(y + 1.4) + " " + std::to_string(x - 1.4) + " " + std::to_string(y + 2.5) + around + " c " +
+           std::to_string(x + 1.4) + " " + std::to_string(y + 2.5) + " " + std::to_string(x + 2.5) + " " +
+           std::to_string(y + 1.4) + " " + std::to_string(x + 2.5) + " " + std::to_string(y) + " c " +
+           std::to_string(x + 2.5) + " " + std::to_string(y - 1.4) + " " + std::to_string(x + 1.4) + " " +
+           std::to_string(y - 2.5) + " " + std::to_string(x) + " " + std::to_string(y - 2.5) + " c " +
+           std::to_string(x - 1.4) + " " + std::to_string(y - 2.5) + " " + std::to_string(x - 2.5) + " " +
+           std::to_string(y - 1.4) + " " + std::to_string(x - 2.5) + " " + std::to_string(y) + " c h " + paint + " Q\n";
+  };
+  const auto square = [](double x, double y) {
+    return "q " + std::to_string(x - 2) + " " + std::to_string(y - 2) + " 4 4 re f Q\n";
+  };
+  std::string page = ShownText(72, 720, "Before the lists.");
+  const struct {
+    double x;
+    const char* text;
+    int level;
+  } items[] = {{0, "gauges", 0}, {0, "maps", 0},     {18, "posted", 1}, {18, "kept", 1},
+               {36, "bound", 2}, {36, "shelved", 2}, {0, "walks", 0}};
+  double y = 700;
+  for (const auto& [indent, text, level] : items) {
+    const double x = 80 + indent;
+    page += (level == 0   ? disc(x, y + 4, "f")
+             : level == 1 ? disc(x, y + 4, "S")
+                          : square(x, y + 4)) +
+            ShownText(x + 10, y, text);
+    y -= 14;
+  }
+  page += ShownText(72, y - 20, "After the lists.");
+  EXPECT_THAT(Tag({page}),
+              ElementsAre("P(Before the lists.)",
+                          "L(LI(Lbl(Span(#))LBody(gauges))LI(Lbl(Span(#))LBody(mapsL(LI(Lbl(Span(#))LBody(posted))"
+                          "LI(Lbl(Span(#))LBody(keptL(LI(Lbl(Span(#))LBody(bound))LI(Lbl(Span(#))"
+                          "LBody(shelved))))))))LI(Lbl(Span(#))LBody(walks)))",
+                          "P(After the lists.)"));
+  EXPECT_THAT(Numberings(), ElementsAre("Disc", "Circle", "Square"));
 }
 
 TEST_F(ListsTest, TakesNoOtherNumberedTextForAList) {
