@@ -13,7 +13,7 @@ enum class Tagging { kTagged, kUntagged };
 std::string FlatText(std::string_view body, int columns = 1, std::string_view styles = "");
 
 /// A flat OpenDocument presentation of the slides `pages` (each a draw:page of the master page "Default", 28 by 15.75
-/// cm), with the common styles `styles`.
+/// cm), with the styles `styles`, which its slides' frames and text may name.
 std::string FlatPresentation(std::string_view styles, std::string_view pages);
 
 /// Converts the file `source`, and returns the path of the result, which lies in a new folder within `folder`. `target`

@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
-#include <regex>
 #include <sstream>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tests/support/abiword.h"
 #include "tests/support/office.h"
@@ -159,60 +162,75 @@ TEST(PageFurniture, KeepsTheTextOfPagesThatLookAlike) {
   }
 }
 
-/// A presentation of `count` slides titled "Options (1)", "Options (2)" and so on, each with a few
-/// points of its own, set smaller than the title.
-std::string NumberedSlides(int count) {
-  constexpr std::string_view kStyles = R"(<style:style style:name="Title" style:family="presentation">
-<style:graphic-properties draw:stroke="none" draw:fill="none"/>
-<style:text-properties fo:font-family="'Liberation Sans'" fo:font-size="40pt"/></style:style>
-<style:style style:name="Points" style:family="presentation">
-<style:graphic-properties draw:stroke="none" draw:fill="none"/>
-<style:text-properties fo:font-family="'Liberation Sans'" fo:font-size="24pt"/></style:style>)";
+/// A presentation of slides with these `titles` in type of `titleSize`, each with a few points of its own in 24 pt.
+std::string Slides(const std::vector<std::string>& titles, std::string_view titleSize) {
+  const std::string styles = R"(<style:style style:name="Frame" style:family="presentation">
+<style:graphic-properties draw:stroke="none" draw:fill="none"/></style:style>
+<style:style style:name="Title" style:family="text"><style:text-properties fo:font-family="'Liberation Sans'"
+ fo:font-size=")" + std::string(titleSize) +
+                             R"("/></style:style>
+<style:style style:name="Point" style:family="text"><style:text-properties fo:font-family="'Liberation Sans'"
+ fo:font-size="24pt"/></style:style>)";
   std::string slides;
   const char* things[] = {"nets", "ropes", "sails", "oars", "buoys", "hooks", "lamps"};
-  for (int slide = 1; slide <= count; ++slide) {
+  for (size_t slide = 1; slide <= titles.size(); ++slide) {
     std::string points;
     // A slide of a single point has more glyphs in its title than in the point.
-    for (int point = 0; point < (slide == 3 ? 1 : 2 + slide % 3); ++point) {
-      points += "<text:list-item><text:p>Mend the " + std::string(things[(slide + point) % 7]) + " before dawn " +
-                std::to_string(point + 1) + "</text:p></text:list-item>";
+    for (size_t point = 0; point < (slide == 3 ? 1 : 2 + slide % 3); ++point) {
+      points += R"(<text:list-item><text:p><text:span text:style-name="Point">Mend the )" +
+                std::string(things[(slide + point) % 7]) + " before dawn " + std::to_string(point + 1) +
+                "</text:span></text:p></text:list-item>";
     }
-    slides += R"(<draw:page draw:master-page-name="Default"><draw:frame presentation:style-name="Title"
+    slides += R"(<draw:page draw:master-page-name="Default"><draw:frame presentation:style-name="Frame"
  presentation:class="title" svg:x="1.4cm" svg:y="0.6cm" svg:width="25.2cm" svg:height="2.6cm"><draw:text-box>
-<text:p>Options ()" +
-              std::to_string(slide) + R"()</text:p></draw:text-box></draw:frame><draw:frame
- presentation:style-name="Points" presentation:class="outline" svg:x="1.4cm" svg:y="3.7cm" svg:width="25.2cm"
+<text:p><text:span text:style-name="Title">)" +
+              titles[slide - 1] + R"(</text:span></text:p></draw:text-box></draw:frame><draw:frame
+ presentation:style-name="Frame" presentation:class="outline" svg:x="1.4cm" svg:y="3.7cm" svg:width="25.2cm"
  svg:height="10cm"><draw:text-box><text:list>)" +
               points + "</text:list></draw:text-box></draw:frame></draw:page>\n";
   }
-  return FlatPresentation(kStyles, slides);
+  return FlatPresentation(styles, slides);
 }
 
-/// The titles in `text`, in order.
-std::vector<std::string> TitlesIn(const std::string& text) {
-  std::vector<std::string> titles;
-  const std::regex title(R"(Options \(\d+\))");
-  for (auto at = std::sregex_iterator(text.begin(), text.end(), title); at != std::sregex_iterator(); ++at)
-    titles.push_back(at->str());
-  return titles;
+/// Where `titles` stand in `text`, in order.
+std::vector<std::string> TitlesIn(const std::string& text, const std::vector<std::string>& titles) {
+  std::vector<std::pair<size_t, std::string>> found;
+  for (const std::string& title : titles) {
+    for (size_t at = text.find(title); at != std::string::npos; at = text.find(title, at + 1))
+      found.emplace_back(at, title);
+  }
+  std::ranges::sort(found);
+  std::vector<std::string> inOrder;
+  for (const auto& [at, title] : found) inOrder.push_back(title);
+  return inOrder;
 }
 
+/// A title numbered as those of the slides around it is the slide's, not a running head: where it is set larger than
+/// the text, and where it is set in the size of the text among titles that read otherwise.
 TEST(PageFurniture, LeavesTheTitlesOfSlidesThatAreNumberedAlikeInTheText) {
-  constexpr int kSlides = 8;
-  const TempFolder folder;
-  const std::string pdf = OfficePdf(folder, "slides.fodp", NumberedSlides(kSlides), Tagging::kUntagged);
-  std::vector<std::string> titles;
-  for (int slide = 1; slide <= kSlides; ++slide) titles.push_back("Options (" + std::to_string(slide) + ")");
-
-  const std::string text = folder / "slides.txt";
-  const ProgramResult exported = RunProgram({ProgramPath("kxhost"), "export", pdf, text});
-  ASSERT_EQ(exported.status, 0) << exported.err;
-  EXPECT_EQ(TitlesIn(ReadFile(text)), titles);
-  const std::string rtf = folder / "slides.rtf";
-  const ProgramResult written = RunProgram({ProgramPath("kxhost"), "export", pdf, rtf});
-  ASSERT_EQ(written.status, 0) << written.err;
-  EXPECT_EQ(TitlesIn(ReadFile(OfficeConvert(folder, rtf, "txt"))), titles) << "LibreOffice";
-  EXPECT_EQ(TitlesIn(ReadFile(AbiWordConvert(folder, rtf, "txt"))), titles) << "AbiWord";
+  std::vector<std::string> numbered;
+  for (int slide = 1; slide <= 8; ++slide) numbered.push_back("Options (" + std::to_string(slide) + ")");
+  const struct {
+    std::vector<std::string> titles;
+    std::string_view size;
+  } decks[] = {
+      {numbered, "40pt"},
+      {{"Harbour", "Boats", "Options (1)", "Options (2)", "Options (3)", "Crews", "Tides", "Summary"}, "24pt"},
+  };
+  for (const auto& [titles, size] : decks) {
+    SCOPED_TRACE(titles[0] + " in " + std::string(size));
+    const TempFolder folder;
+    const std::string pdf = OfficePdf(folder, "slides.fodp", Slides(titles, size), Tagging::kUntagged);
+    const std::string text = folder / "slides.txt";
+    const ProgramResult exported = RunProgram({ProgramPath("kxhost"), "export", pdf, text});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(TitlesIn(ReadFile(text), titles), titles);
+    const std::string rtf = folder / "slides.rtf";
+    const ProgramResult written = RunProgram({ProgramPath("kxhost"), "export", pdf, rtf});
+    ASSERT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(TitlesIn(ReadFile(OfficeConvert(folder, rtf, "txt")), titles), titles) << "LibreOffice";
+    EXPECT_EQ(TitlesIn(ReadFile(AbiWordConvert(folder, rtf, "txt")), titles), titles) << "AbiWord";
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,6 +89,43 @@ TEST_F(PrintedLines, OfTextThatWrapsBesidePicturesAreItsParagraphs) {
     SCOPED_TRACE(tagging == Tagging::kTagged ? "tagged" : "untagged");
     const std::string pdf = OfficePdf(folder, "beside.fodt", FlatText(body, 1, styles), tagging);
     EXPECT_THAT(ReadFile(Export(pdf, "out.rtf")), Not(testing::HasSubstr("\\line")));
+    for (const std::vector<std::string>& lines : ReadBack(pdf)) EXPECT_THAT(lines, IsSupersetOf(paragraphs));
+  }
+}
+
+TEST_F(PrintedLines, OfRaggedTextInColumnsAreItsParagraphs) {
+  // Many lines of ragged text end within a hair of having room for their next word, in one type or another: none of
+  // them is broken. The text fills one page, whose accessible text holds the whole of each paragraph.
+  const char* words[] = {"the",  "river",  "society", "reads", "each",  "gauge", "along", "its",   "banks",
+                         "at",   "dawn",   "and",     "posts", "a",     "map",   "of",    "every", "station",
+                         "so",   "that",   "anyone",  "can",   "see",   "how",   "high",  "water", "stands",
+                         "when", "valley", "may",     "flood", "again", "mill",  "weir"};
+  const char* fonts[] = {"Liberation Serif", "Liberation Sans", "DejaVu Sans"};
+  const char* sizes[] = {"9pt", "10.5pt", "12pt"};
+  std::string styles;
+  std::string body;
+  std::vector<std::string> paragraphs;
+  std::minstd_rand pick(45);
+  for (const char* font : fonts) {
+    for (const char* size : sizes) {
+      const std::string style = "Ragged" + std::to_string(styles.size());
+      styles += "<style:style style:name=\"" + style + R"(" style:family="paragraph">
+<style:paragraph-properties fo:margin-bottom="0.25cm" fo:text-align="start"/><style:text-properties
+ style:font-name=")" +
+                font + "\" fo:font-family=\"'" + font + "'\" fo:font-size=\"" + size + "\"/></style:style>";
+      for (int paragraph = 0; paragraph < 2; ++paragraph) {
+        std::string text = "Gauges";
+        for (int word = 0; word < 36; ++word) text += std::string(" ") + words[pick() % std::size(words)];
+        paragraphs.push_back(text + ".");
+        body += "<text:p text:style-name=\"" + style + "\">" + paragraphs.back() + "</text:p>";
+      }
+    }
+  }
+  for (const Tagging tagging : {Tagging::kTagged, Tagging::kUntagged}) {
+    SCOPED_TRACE(tagging == Tagging::kTagged ? "tagged" : "untagged");
+    const std::string pdf = OfficePdf(folder, "ragged.fodt", FlatText(body, 2, styles), tagging);
+    // The section's "\linex0" is no break.
+    EXPECT_THAT(ReadFile(Export(pdf, "out.rtf")), Not(testing::ContainsRegex(R"(\\line[^a-z])")));
     for (const std::vector<std::string>& lines : ReadBack(pdf)) EXPECT_THAT(lines, IsSupersetOf(paragraphs));
   }
 }

@@ -56,7 +56,7 @@ std::vector<Furniture> TakeFurniture(const PageContent& content, std::vector<Fra
   std::vector<bool> inMargin(lines.Lines().size(), false);
   const auto takeLine = [&](size_t line) {
     const MarginLine margin = lines.Describe(line);
-    const bool runs = std::ranges::any_of(nearby, [&](const MarginLine& other) { return RunsOn(margin, other); });
+    const bool runs = RunsOver(margin, nearby);
     // Only the outermost line may be told by its place alone.
     const bool outermost = line == 0 || line + 1 == lines.Lines().size();
     const TextLine& own = lines.Lines()[line];

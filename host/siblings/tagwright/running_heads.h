@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,14 @@ struct MarginLine {
 /// larger than its text, such as the title of a slide numbered as the slides before it are. A foot is no title, however
 /// it is set, as the larger type of a printed listing's foot shows.
 bool RunsOn(const MarginLine& line, const MarginLine& other);
+
+/// Whether `line` runs over the pages around it, whose margin lines are `nearby`: it runs on with a line of one of
+/// them, and where it does so by a number that steps with the page, it stands so on more of them than say otherwise
+/// where it stands. A page says otherwise with a line there that neither runs on with it nor carries its number stepped
+/// with the page, as a verso's head does beside a recto's. So a running head repeats in the margin of most pages of a
+/// stretch, while a title numbered as those of a few slides around it stands where every slide has its title, and the
+/// slides around read otherwise there.
+bool RunsOver(const MarginLine& line, std::span<const MarginLine> nearby);
 
 /// The margin lines of a document's pages as they were first read, before a page was laid out anew.
 class MarginLineBook {

@@ -325,10 +325,22 @@ bool MayBreakBetween(const RunLine& line, const RunLine& next, const PageFrames&
   return FollowsOn(line, next) && MayEndBefore(next);
 }
 
-/// Whether the first word of `next`, after a blank, would have fit at the end of `line` within `room`.
+/// How far the page may have rounded the reach of a line and of a word after it, apart from what they measure: a
+/// producer places glyphs in units as coarse as a twip, and a page gives the widths of a font's glyphs in thousandths
+/// of an em, each rounded, for glyphs that are a quarter of an em wide or wider.
+double RoundingOf(double reach) {
+  constexpr double kTwip = 0.05;
+  constexpr double kWidthRounding = 0.0005 / 0.25;
+  // Each end of the line, and the line that the room is measured by.
+  constexpr double kEnds = 3;
+  return kEnds * kTwip + kWidthRounding * reach;
+}
+
+/// Whether the first word of `next`, after a blank, would have fit at the end of `line` within `room`, with room to
+/// spare beyond what the page may have rounded. A tie is a wrap: the page's own measure may have missed by a hair.
 bool WouldFit(const RunLine& line, const RunLine& next, double room) {
-  const double word = next.measure.firstWordEnd - next.measure.start;
-  return line.measure.end + BlankAfter(line) + word <= room;
+  const double word = BlankAfter(line) + next.measure.firstWordEnd - next.measure.start;
+  return line.measure.end + word + RoundingOf(word) < room;
 }
 
 /// A listing in a fixed pitch keeps its lines but for one that reaches the edge of its column: as far as its own room,

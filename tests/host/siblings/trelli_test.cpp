@@ -551,6 +551,30 @@ TEST_F(TrelliTest, GivesALineTheRoomOfTheBlankThatItsTypeSets) {
   EXPECT_EQ(TextOf(BlocksOf(OpenPdf(pdf))[0]), "a b ab aaaaai");
 }
 
+TEST_F(TrelliTest, BreaksALineOnlyWhereTheNextWordHadRoomToSpare) {
+  // In Helvetica of 12 points "a" is 6.672 wide and a blank 3.336. The first line of the paragraph ends at 115.368,
+  // and its next word, after a blank, would reach 138.72; the paragraph above sets the column, its last glyph moved
+  // by `spare` from there. What the page may have rounded is no room to spare.
+  const struct {
+    double spare;
+    const char* text;
+  } cases[] = {
+      {-0.02, "aaa aaa aaa"},
+      {0, "aaa aaa aaa"},
+      {0.1, "aaa aaa aaa"},
+      {1, "aaa aaa\naaa"},
+  };
+  for (const auto& [spare, text] : cases) {
+    SCOPED_TRACE(spare);
+    PdfBuilder pdf;
+    const std::string shift = std::to_string(-spare * 1000 / 12);
+    pdf.AddPage(Shown(0, 72, 740, "", "[(aaaaaaaaa) " + shift + " (a)] TJ") +
+                Shown(1, 72, 700, "aaa aaa", "0 -14 Td (aaa) Tj"));
+    pdf.Tag({{.type = "P", .mcids = {0}}, {.type = "P", .mcids = {1}}});
+    EXPECT_EQ(TextOf(BlocksOf(OpenPdf(pdf))[1]), text);
+  }
+}
+
 TEST_F(TrelliTest, KeepsTheLinesOfAWordWhoseHyphenABrowserDrawsInATypeOfItsOwn) {
   // A soft hyphen and the hyphen drawn behind it, in a bold type, end the first line; nothing is left of them.
   PdfBuilder pdf;
