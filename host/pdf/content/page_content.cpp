@@ -22,11 +22,6 @@ void PageContent::SetText(Glyph& glyph, std::u16string_view characters) {
   text += characters;
 }
 
-GlyphPlace PageContent::PlaceOf(const Glyph& glyph) const {
-  const TextRun& run = RunOf(glyph);
-  return {run.direction, glyph.start, glyph.end, glyph.baseline, run.style.size};
-}
-
 Rect PageContent::BoxOf(const Glyph& glyph) const {
   const TextRun& run = RunOf(glyph);
   return ToUserSpace(UprightBox(glyph, run), run.direction);

@@ -120,7 +120,10 @@ struct PageContent {
   void SetText(Glyph& glyph, std::u16string_view characters);
   bool IsBlank(const Glyph& glyph) const { return glyph.textLength == 1 && text[glyph.textStart] == u' '; }
   const TextRun& RunOf(const Glyph& glyph) const { return runs[glyph.run]; }
-  GlyphPlace PlaceOf(const Glyph& glyph) const;
+  GlyphPlace PlaceOf(const Glyph& glyph) const {
+    const TextRun& run = RunOf(glyph);
+    return {run.direction, glyph.start, glyph.end, glyph.baseline, run.style.size};
+  }
   /// From the font's descent to its ascent, and over the glyph's advance.
   Rect BoxOf(const Glyph& glyph) const;
   /// Of all that is drawn.

@@ -33,6 +33,8 @@ std::optional<long> RomanValue(std::u16string_view word) {
   }
   std::u16string rest;
   for (const char16_t c : word) rest += IsUppercase(c) ? static_cast<char16_t>(c - u'A' + u'a') : c;
+  // Most words of a page are asked, and have other letters.
+  if (rest.find_first_not_of(u"ivxlc") != std::u16string::npos) return std::nullopt;
   long value = 0;
   size_t at = 0;
   for (const Place& place : kPlaces) {

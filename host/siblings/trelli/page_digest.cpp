@@ -1,5 +1,7 @@
 #include "host/siblings/trelli/page_digest.h"
 
+#include <cstdlib>
+#include <map>
 #include <utility>
 
 #include "host/pdf/content/interpreter.h"
@@ -36,6 +38,46 @@ InferredPage Inferred(const PageContent& content, tagwright::Layout layout, tagw
   return inferred;
 }
 
+/// What the pages around a page show, as read for its running heads and folios, kept for when their own turn comes:
+/// their text is mostly read in the order of the pages. Only what the document showed since its latest edit is kept.
+class ReadAhead {
+ public:
+  explicit ReadAhead(const Document& document) : document_(document) {}
+
+  /// What `page` shows, read now unless it was read ahead.
+  PageContent Take(const Page& page) {
+    Forget();
+    const auto found = contents_.find(page.Number());
+    if (found == contents_.end()) return InterpretPage(page);
+    PageContent content = std::move(found->second);
+    contents_.erase(found);
+    return content;
+  }
+
+  const PageContent& Read(const Page& page) {
+    Forget();
+    auto found = contents_.find(page.Number());
+    if (found == contents_.end()) found = contents_.emplace(page.Number(), InterpretPage(page)).first;
+    return found->second;
+  }
+
+  /// Lets go of the pages that lie too far from `page` to be asked for soon: it holds only a few, whatever the order in
+  /// which the pages are asked for. Any that is let go is read again when it is asked for.
+  void KeepNear(int32_t page) {
+    constexpr int32_t kFarthestKept = 4;
+    std::erase_if(contents_, [&](const auto& kept) { return std::abs(kept.first - page) > kFarthestKept; });
+  }
+
+ private:
+  void Forget() {
+    if (std::exchange(editCount_, document_.EditCount()) != document_.EditCount()) contents_.clear();
+  }
+
+  const Document& document_;
+  uint64_t editCount_ = 0;
+  std::map<int32_t, PageContent> contents_;
+};
+
 }  // namespace
 
 PageDigest DigestPage(const Page& page, const TextSelection* selection) {
@@ -68,13 +110,11 @@ PageDigest DigestPage(const Page& page, const TextSelection* selection) {
 }
 
 InferredPage InferBlocks(const Page& page) {
-  PageContent content = InterpretPage(page);
-  PageContent neighbour;
-  tagwright::PageAnalysis analysis =
-      tagwright::AnalyzeInDocument(page, content, [&](const Page& other) -> const PageContent& {
-        neighbour = InterpretPage(other);
-        return neighbour;
-      });
+  ReadAhead& ahead = page.Owner().Attachment<ReadAhead>();
+  PageContent content = ahead.Take(page);
+  tagwright::PageAnalysis analysis = tagwright::AnalyzeInDocument(
+      page, content, [&](const Page& other) -> const PageContent& { return ahead.Read(other); });
+  ahead.KeepNear(page.Number());
   return Inferred(content, std::move(analysis.layout), tagwright::Scope::kAllContent);
 }
 

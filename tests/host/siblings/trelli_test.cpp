@@ -691,6 +691,23 @@ TEST_F(TrelliTest, TakesInTheTextThatTheTagsLeaveOut) {
   EXPECT_EQ(Outline(RootOf(OpenPdf(pdf))), "StructTreeRoot(Document(H1(First)P(Stray)P(Inserted)H2(Last)))");
 }
 
+TEST_F(TrelliTest, ReadsEachPageWithoutTagsAsItStandsThoughItsNeighboursReadItFirst) {
+  const char* words[] = {"anchor", "beacon", "current", "dredger"};
+  PdfBuilder pdf;
+  for (const char* word : words) {
+    pdf.AddPage(ShownText(72, 760, "Notes on the tides") +
+                ShownText(72, 700, std::string("The ") + word + " is here."));
+  }
+  host::Document& document = OpenPdf(pdf);
+  for (int32_t page = 0; page < 4; ++page) {
+    EXPECT_EQ(PageText(document, page), std::string("The ") + words[page] + " is here.\n") << page;
+  }
+
+  // What was read before an edit is not what the page shows after it.
+  document.PageAt(2).Dict().Put("Contents", document.NewStream(ShownText(72, 700, "The ferry is here.")));
+  EXPECT_EQ(PageText(document, 2), "The ferry is here.\n");
+}
+
 TEST_F(TrelliTest, GivesTheCellsOfATableOnAPageWithoutTagsTheirSpans) {
   PdfBuilder pdf;
   pdf.AddPage(
