@@ -365,7 +365,8 @@ class TextTableFinder {
     if (IsProseInEveryColumn(rows, columns) || StandsInMargin(first, end, rows, columns) ||
         HasNotesInMargin(first, end, rows, columns))
       return std::nullopt;
-    if (IsLabelColumn(rows) || IsNumberedLines(rows) || IsContents(rows) || EndsInBrokenWord(rows) || IsFormula(rows))
+    if (IsLabelColumn(rows) || IsNumberedLines(rows) || IsContents(rows) || EndsInBrokenWord(rows) || IsFormula(rows) ||
+        IsKeysAndValues(rows))
       return std::nullopt;
     return Made(rows, columns, static_cast<int32_t>(headerLines));
   }
@@ -737,6 +738,29 @@ class TextTableFinder {
     text = text.substr(1, text.size() - 2);
     const size_t digits = text.find_first_not_of(u"0123456789.");
     return digits == text.npos || (digits + 1 == text.size() && IsLowercase(text[digits]));
+  }
+
+  /// Values of different kinds beside their keys, in two columns under no head set as one: below the first row,
+  /// which may head a table without being set as a head, the second column holds numbers in some rows and words in
+  /// others, as "3.2" stands under a name beside "Version" and "Author". Each column of a table holds cells of one
+  /// kind.
+  bool IsKeysAndValues(const std::vector<FoundRow>& rows) const {
+    if (IsSetAsHead(rows.front())) return false;
+    std::vector<size_t> filled;
+    for (size_t column = 0; column < rows.front().columns.size(); ++column) {
+      if (std::any_of(rows.begin() + 1, rows.end(), [&](const FoundRow& row) { return !row.columns[column].empty(); }))
+        filled.push_back(column);
+    }
+    if (filled.size() != 2) return false;
+    bool numbers = false;
+    bool words = false;
+    for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+      std::u16string text;
+      for (const size_t index : row->columns[filled[1]]) text += TextOf(content_, text_[index]);
+      numbers = numbers || IsNumber(text);
+      words = words || std::ranges::any_of(text, IsLetter);
+    }
+    return numbers && words;
   }
 
   /// A first column of nothing but the labels of a list or those of a form's fields, each before the text that it
