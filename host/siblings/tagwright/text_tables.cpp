@@ -10,6 +10,7 @@
 
 #include "host/pdf/content/characters.h"
 #include "host/pdf/content/text_flow.h"
+#include "host/siblings/tagwright/box_overlaps.h"
 #include "host/siblings/tagwright/drawing_measures.h"
 #include "host/siblings/tagwright/lines.h"
 #include "host/siblings/tagwright/lookalike_tables.h"
@@ -901,19 +902,11 @@ class TextTableFinder {
                                    {box.x1, box.y0, box.x1, box.y1}});
       }
     }
-    // Past this many comparisons, as many lines over as much text can only be a drawing.
-    constexpr size_t kMostComparisons = size_t{1} << 24;
-    size_t fragments = 0;
-    for (const FoundCell& cell : table.cells) fragments += cell.text.size();
-    if (fragments * lines.size() > kMostComparisons) return true;
-    return std::ranges::any_of(table.cells, [&](const FoundCell& cell) {
-      return std::ranges::any_of(cell.text, [&](const Fragment& fragment) {
-        const Rect& text = fragment.box;
-        return std::ranges::any_of(lines, [&](const Rect& line) {
-          return line.x0 < text.x1 && line.x1 > text.x0 && line.y0 < text.y1 && line.y1 > text.y0;
-        });
-      });
-    });
+    std::vector<Rect> text;
+    for (const FoundCell& cell : table.cells) {
+      for (const Fragment& fragment : cell.text) text.push_back(fragment.box);
+    }
+    return AnyOverlap(lines, text);
   }
 
   /// The rows above a level rule across the table, as one that sets off its header, where no such rule parts the rows
