@@ -17,6 +17,7 @@
 #include "host/siblings/tagwright/page_lines.h"
 #include "host/siblings/tagwright/point_index.h"
 #include "host/siblings/tagwright/set_beside.h"
+#include "host/siblings/tagwright/table_notes.h"
 
 namespace host::tagwright {
 namespace {
@@ -292,7 +293,7 @@ class TextTableFinder {
       ++headerLines;
       gaps = GapsOf(first + headerLines, end);
     }
-    if (gaps.empty()) return std::nullopt;
+    if (gaps.empty()) return LeftAsText(first, end, "no gap between columns stays clear down its rows");
     double left = text_[lines_[first].fragments.front()].box.x0;
     double right = text_[lines_[first].fragments.back()].box.x1;
     for (size_t line = first; line < end; ++line) {
@@ -342,34 +343,52 @@ class TextTableFinder {
     while (!rows.empty() && !rows.back().header && rows.back().FilledCells() < 2) rows.pop_back();
     if (std::ranges::count_if(rows, [](const FoundRow& row) { return row.FilledCells() >= 2; }) <
         static_cast<ptrdiff_t>(kFewestRows))
-      return std::nullopt;
+      return LeftAsText(first, end, "fewer than three of its rows fill two cells");
     std::vector<RowOfColumns> cut;
     for (const FoundRow& row : rows) cut.push_back({row.columns, row.header});
-    if (IsContentsWithoutLeaders(content_, text_, cut) || IsCodeInColumns(content_, text_, cut) ||
-        IsDrawnInCharacters(content_, text_, cut))
-      return std::nullopt;
+    if (IsContentsWithoutLeaders(content_, text_, cut))
+      return LeftAsText(first, end, "its entries end in the numbers of pages, as contents do");
+    if (IsCodeInColumns(content_, text_, cut)) return LeftAsText(first, end, "it is code set in columns");
+    if (IsDrawnInCharacters(content_, text_, cut)) return LeftAsText(first, end, "it is a drawing made of characters");
     // Running text fills its columns and goes on from line to line; a column of phrases that fills its share beside
     // one of short names or numbers begins anew on each row, as a table's descriptions do.
     bool filled = false;
     bool shortLines = false;
     for (size_t column = 0; column < columns.size(); ++column) {
-      if (BreaksWordAcrossRows(rows, column)) return std::nullopt;
+      if (BreaksWordAcrossRows(rows, column))
+        return LeftAsText(first, end, "a word breaks from one of its rows into the next");
       const ColumnLines lines = LinesOf(rows, column, columns[column]);
-      if (lines.fill && RunOnOf(rows, column).OfMost()) return std::nullopt;
+      if (lines.fill && RunOnOf(rows, column).OfMost())
+        return LeftAsText(first, end, "a column fills its share and runs on from line to line, as running text does");
       filled = filled || lines.fill;
       shortLines = shortLines || !lines.MostlyLong();
     }
-    if (filled && !shortLines) return std::nullopt;
+    if (filled && !shortLines) return LeftAsText(first, end, "long lines fill its columns, and none holds short ones");
     // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or,
     // as is seen once the rules are, one that a rule sets off.
     describes_ = filled && !IsSetAsHead(rows.front());
-    if (IsProseInEveryColumn(rows, columns) || StandsInMargin(first, end, rows, columns) ||
-        HasNotesInMargin(first, end, rows, columns))
-      return std::nullopt;
-    if (IsLabelColumn(rows) || IsNumberedLines(rows) || IsContents(rows) || EndsInBrokenWord(rows) || IsFormula(rows) ||
-        IsKeysAndValues(rows))
-      return std::nullopt;
+    if (IsProseInEveryColumn(rows, columns)) return LeftAsText(first, end, "every column reads as prose");
+    if (StandsInMargin(first, end, rows, columns))
+      return LeftAsText(first, end, "names in fixed pitch stand in the margin beside the text that tells of them");
+    if (HasNotesInMargin(first, end, rows, columns))
+      return LeftAsText(first, end, "notes stand in the margin beside the running text");
+    if (IsLabelColumn(rows)) return LeftAsText(first, end, "its first column holds the labels of a list or a form");
+    if (IsNumberedLines(rows)) return LeftAsText(first, end, "numbers count its lines");
+    if (IsContents(rows)) return LeftAsText(first, end, "its rows end in leaders and the numbers of pages");
+    if (EndsInBrokenWord(rows)) return LeftAsText(first, end, "a cell ends in a word that runs on elsewhere");
+    if (IsFormula(rows)) return LeftAsText(first, end, "its rows state relations under no head, as a formula does");
+    if (IsKeysAndValues(rows)) return LeftAsText(first, end, "it holds values of different kinds beside their keys");
     return Made(rows, columns, static_cast<int32_t>(headerLines));
+  }
+
+  /// Tells why the lines from `first` to `end` stay text.
+  std::optional<FoundTable> LeftAsText(size_t first, size_t end, std::string_view reason) const {
+    std::optional<Rect> box;
+    for (size_t line = first; line < end; ++line) {
+      for (const size_t index : lines_[line].fragments) Extend(box, text_[index].box);
+    }
+    NoteLeftAsText(box.value_or(Rect{}), reason);
+    return std::nullopt;
   }
 
   /// A first column of names in fixed pitch that ends before the edge at which the page's running text begins, and
@@ -867,12 +886,25 @@ class TextTableFinder {
     }
     std::vector<FoundTable> kept;
     for (size_t index = 0; index < tables.size(); ++index) {
-      if (charts[index] || AreDrawnThrough(tables[index], crossing[index])) continue;
+      if (charts[index]) {
+        NoteLeftAsText(tables[index].box, "shapes are drawn among its text, as among a chart's labels");
+        continue;
+      }
+      if (AreDrawnThrough(tables[index], crossing[index])) {
+        NoteLeftAsText(tables[index].box, "lines run through its text, as through a diagram's labels");
+        continue;
+      }
       tables[index].drawings = std::move(rules[index]);
       if (tables[index].headerRows == 0)
         tables[index].headerRows = IsHeadedInBold(tables[index]) ? 1 : HeaderRowsRuledOff(tables[index]);
-      if (needsRuledHead_[index] && HeaderRowsRuledOff(tables[index]) == 0) continue;
-      if (IsTextSetBeside(content_, tables[index])) continue;
+      if (needsRuledHead_[index] && HeaderRowsRuledOff(tables[index]) == 0) {
+        NoteLeftAsText(tables[index].box, "descriptions fill a column under no head that says so");
+        continue;
+      }
+      if (IsTextSetBeside(content_, tables[index])) {
+        NoteLeftAsText(tables[index].box, "it is text set beside text");
+        continue;
+      }
       for (const uint32_t drawing : tables[index].drawings) taken[drawing] = true;
       kept.push_back(std::move(tables[index]));
     }
