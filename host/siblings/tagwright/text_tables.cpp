@@ -153,42 +153,10 @@ class TextTableFinder {
     text_.clear();
     for (size_t index = 0; index < whole_.size(); ++index) {
       const Fragment& fragment = whole_[index];
-      struct Word {
-        uint32_t first = 0;
-        uint32_t end = 0;
-        bool afterBlank = false;
-        std::u16string text;
-      };
-      std::vector<Word> words;
-      const Glyph* previous = nullptr;
-      bool blank = false;
-      for (uint32_t glyph = fragment.firstGlyph; glyph < fragment.endGlyph; ++glyph) {
-        const Glyph& drawn = content_.glyphs[glyph];
-        if (content_.IsBlank(drawn)) {
-          blank = true;
-          previous = nullptr;
-          continue;
-        }
-        if (previous == nullptr || GapBetween(content_.PlaceOf(*previous), content_.PlaceOf(drawn)) != Gap::kNone)
-          words.push_back({.first = glyph, .afterBlank = blank});
-        words.back().end = glyph + 1;
-        words.back().text += content_.TextOf(drawn);
-        previous = &drawn;
-        blank = false;
-      }
       uint32_t first = fragment.firstGlyph;
-      for (size_t word = 1; word < words.size(); ++word) {
-        const Word& before = words[word - 1];
-        const Word& after = words[word];
-        const double gap = content_.glyphs[after.first].start - content_.glyphs[before.end - 1].end;
-        if (after.afterBlank || gap < kNarrowestGapBetweenNumbers * fragment.size || !IsNumber(before.text) ||
-            !IsNumber(after.text))
-          continue;
-        if (const std::optional<Fragment> piece = FragmentOf(content_, first, after.first)) {
-          text_.push_back(*piece);
-          origins_.push_back(index);
-        }
-        first = after.first;
+      for (const uint32_t cut : CutsBetweenNumbers(fragment)) {
+        if (const std::optional<Fragment> piece = FragmentOf(content_, first, cut)) text_.push_back(*piece);
+        first = cut;
       }
       if (first == fragment.firstGlyph) {
         text_.push_back(fragment);
@@ -197,6 +165,41 @@ class TextTableFinder {
       }
       origins_.resize(text_.size(), index);
     }
+  }
+
+  /// The first glyph of each number of the fragment that follows another with no blank between them, further from it
+  /// than a blank would stand.
+  std::vector<uint32_t> CutsBetweenNumbers(const Fragment& fragment) const {
+    std::vector<uint32_t> cuts;
+    const auto startsWord = [&](const Glyph* previous, const Glyph& glyph) {
+      return previous == nullptr || GapBetween(content_.PlaceOf(*previous), content_.PlaceOf(glyph)) != Gap::kNone;
+    };
+    const auto isNumber = [&](uint32_t first, uint32_t end) {
+      std::u16string text;
+      for (uint32_t glyph = first; glyph < end; ++glyph) text += content_.TextOf(content_.glyphs[glyph]);
+      return IsNumber(text);
+    };
+    uint32_t word = fragment.firstGlyph;  ///< Where the word that ends in `previous` begins.
+    const Glyph* previous = nullptr;      ///< The last glyph that shows something, unless a blank came after it.
+    for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph; ++index) {
+      const Glyph& glyph = content_.glyphs[index];
+      if (content_.IsBlank(glyph)) {
+        previous = nullptr;
+        continue;
+      }
+      if (startsWord(previous, glyph)) {
+        if (previous != nullptr && glyph.start - previous->end >= kNarrowestGapBetweenNumbers * fragment.size) {
+          uint32_t end = index + 1;
+          while (end < fragment.endGlyph && !content_.IsBlank(content_.glyphs[end]) &&
+                 !startsWord(&content_.glyphs[end - 1], content_.glyphs[end]))
+            ++end;
+          if (isNumber(word, index) && isNumber(index, end)) cuts.push_back(index);
+        }
+        word = index;
+      }
+      previous = &glyph;
+    }
+    return cuts;
   }
 
   /// The lines of the text that runs to the right, the way in which tables are found.
