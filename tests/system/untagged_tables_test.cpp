@@ -157,6 +157,31 @@ TEST_F(UntaggedTables, ComeBackFromColumnsOfTextWithOrWithoutRules) {
   }
 }
 
+TEST_F(UntaggedTables, ComeBackFromTheBordersOfABrowsersCellsAsText) {
+  const std::vector<std::string> cells = {"Name",  "Value", "Meaning",    "ALPHA", "1",       "the first of them",
+                                          "BETA",  "2",     "the second", "GAMMA", "3",       "the third",
+                                          "DELTA", "4",     "one more",   "OMEGA", "1000000", "the last"};
+  // A border around each cell, with square corners and with rounded ones.
+  for (const std::string corners : {"0", "4px"}) {
+    std::string rows;
+    for (size_t cell = 0; cell < cells.size(); ++cell) {
+      const std::string tag = cell < 3 ? "th" : "td";
+      rows += (cell % 3 == 0 ? "<tr>" : "") + ("<" + tag + ">" + cells[cell] + "</" + tag + ">") +
+              (cell % 3 == 2 ? "</tr>" : "");
+    }
+    const std::string pdf = BrowserPdf(
+        folder, "bordered.html",
+        "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Constants</title><style>body { font: 11pt "
+        "sans-serif } th, td { border: 1px solid #444; padding: 3px 6px; text-align: left; border-radius: " +
+            corners + " }</style><p>Words before the table.</p><table>" + rows +
+            "</table><p>Words after it.</p></html>");
+    const std::string rtf = Export(pdf, "bordered.rtf");
+    EXPECT_THAT(ReadFile(rtf), Not(HasSubstr("\\pict"))) << "its words are no picture";
+    ExpectCells(rtf, cells);
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "bordered.xml")), "Cell"), ElementsAreArray(cells));
+  }
+}
+
 TEST_F(UntaggedTables, LeaveWhatAPageSetsInColumnsOrBoxesAsText) {
   // Each block as the page sets it, and its words as they are to come back.
   struct Block {

@@ -225,7 +225,7 @@ class RuledTableFinder {
       const Drawing& drawing = content_.drawings[index];
       if (drawing.white || !InScope(drawing.marking, scope) || !ContainsCentre(visible_, drawing.box)) continue;
       const Rect box = toText_.Apply(drawing.box);
-      if (drawing.kind != Drawing::Kind::kPath || !drawing.rectilinear) {
+      if (drawing.kind != Drawing::Kind::kPath || !(drawing.rectilinear || drawing.rounded)) {
         shapes.push_back(CentreOf(box));
         continue;
       }

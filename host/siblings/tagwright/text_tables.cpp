@@ -869,7 +869,7 @@ class TextTableFinder {
       if (drawing.white || taken[index] || !InScope(drawing.marking, scope) || !ContainsCentre(visible, drawing.box))
         continue;
       const Rect& box = drawing.box;
-      const bool ruled = drawing.kind == Drawing::Kind::kPath && drawing.rectilinear;
+      const bool ruled = drawing.kind == Drawing::Kind::kPath && (drawing.rectilinear || drawing.rounded);
       // The table that it stands in or above, and the one above it.
       const size_t at = tableAt((box.y0 + box.y1) / 2);
       for (size_t candidate = at > 0 ? at - 1 : at; candidate <= at && candidate < tables.size(); ++candidate) {
