@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "tests/support/abiword.h"
+#include "tests/support/browser.h"
 #include "tests/support/office.h"
 #include "tests/support/pdf_builder.h"
 
@@ -153,6 +154,102 @@ TEST_F(UntaggedTables, ComeBackFromColumnsOfTextWithOrWithoutRules) {
     EXPECT_THAT(TextsOf(workbook, "Row"), ElementsAreArray({"Region Population", "2020 2021", "North 1204 99",
                                                             "South 1241 410", "East 1278 721", "West 1315 1032"}));
     EXPECT_THAT(workbook, ContainsRegex(R"(MergeAcross="1"[^>]*><Data[^>]*>Population)"));
+  }
+}
+
+TEST_F(UntaggedTables, ComeBackFromTheBordersOfABrowsersCellsAsText) {
+  const std::vector<std::string> cells = {"Name",  "Value", "Meaning",    "ALPHA", "1",       "the first of them",
+                                          "BETA",  "2",     "the second", "GAMMA", "3",       "the third",
+                                          "DELTA", "4",     "one more",   "OMEGA", "1000000", "the last"};
+  // A border around each cell, with square corners and with rounded ones.
+  for (const std::string corners : {"0", "4px"}) {
+    std::string rows;
+    for (size_t cell = 0; cell < cells.size(); ++cell) {
+      const std::string tag = cell < 3 ? "th" : "td";
+      rows += (cell % 3 == 0 ? "<tr>" : "") + ("<" + tag + ">" + cells[cell] + "</" + tag + ">") +
+              (cell % 3 == 2 ? "</tr>" : "");
+    }
+    const std::string pdf = BrowserPdf(
+        folder, "bordered.html",
+        "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Constants</title><style>body { font: 11pt "
+        "sans-serif } th, td { border: 1px solid #444; padding: 3px 6px; text-align: left; border-radius: " +
+            corners + " }</style><p>Words before the table.</p><table>" + rows +
+            "</table><p>Words after it.</p></html>");
+    const std::string rtf = Export(pdf, "bordered.rtf");
+    EXPECT_THAT(ReadFile(rtf), Not(HasSubstr("\\pict"))) << "its words are no picture";
+    ExpectCells(rtf, cells);
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "bordered.xml")), "Cell"), ElementsAreArray(cells));
+  }
+}
+
+TEST_F(UntaggedTables, LeaveWhatAPageSetsInColumnsOrBoxesAsText) {
+  // Each block as the page sets it, and its words as they are to come back.
+  struct Block {
+    std::string html;
+    std::string words;
+  };
+  const std::string sentence = "Every word of this sentence stands in a box of its own drawn around it";
+  std::string boxed;
+  for (size_t start = 0; start < sentence.size();) {
+    const size_t end = std::min(sentence.find(' ', start), sentence.size());
+    boxed += "<span class=\"boxed\">" + sentence.substr(start, end - start) + "</span> ";
+    start = end + 1;
+  }
+  std::vector<Block> blocks = {{"<p>" + boxed + "</p>", sentence}};
+  std::string swatches;
+  std::string fields;
+  const char* fruits[] = {"Apples", "Pears", "Plums", "Cherries", "Figs", "Dates"};
+  const char* labels[] = {"Name", "Street", "Town", "Postcode", "Telephone", "Email"};
+  for (int index = 0; index < 6; ++index) {
+    swatches += "<span class=\"swatch\"><span style=\"background:hsl(" + std::to_string(60 * index) +
+                ",60%,50%)\"></span> " + fruits[index] + "</span>";
+    fields += "<div class=\"field\"><span>" + std::string(labels[index]) + "</span><span class=\"box\"></span></div>";
+  }
+  blocks.push_back({"<p>" + swatches + "</p>", "Apples Pears Plums Cherries Figs Dates"});
+  blocks.push_back({fields, "Name Street Town Postcode Telephone Email"});
+  blocks.push_back(
+      {"<dl><dt>Author</dt><dd>Rina Tolvek</dd><dt>Version</dt><dd>3.2</dd><dt>Licence</dt>"
+       "<dd>permissive</dd><dt>Released</dt><dd>in spring</dd></dl>",
+       "Author Rina Tolvek Version 3.2 Licence permissive Released in spring"});
+  // Running text in two columns, on a page of its own.
+  std::string columns = "<div class=\"two\">";
+  for (int number = 0; number < 6; ++number) {
+    const std::string paragraph = "Paragraph " + std::to_string(number) +
+                                  " tells how the river rose in the night and the people of the valley moved their "
+                                  "goods to higher ground before the morning came.";
+    columns += "<p>" + paragraph + "</p>";
+    blocks.push_back({"", paragraph});
+  }
+  blocks.push_back({columns + "</div>", ""});
+  blocks.push_back(
+      {"<pre>int first  = 1;    // the first value\nint second = 22;   // the second value\n"
+       "int third  = 333;  // the third value\nint fourth = 4444; // the fourth value</pre>",
+       "int first = 1; // the first value int second = 22; // the second value"});
+  std::string html =
+      "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Blocks</title><style>"
+      "body { font: 11pt sans-serif } .boxed { border: 1px solid black; padding: 1px } .swatch { margin-right: 1em }"
+      " .swatch span { display: inline-block; width: 12px; height: 12px } .field { display: grid;"
+      " grid-template-columns: 120px 260px } .box { border: 1px solid gray; height: 16px } dl { display: grid;"
+      " grid-template-columns: 120px 1fr } .two { column-count: 2; break-before: page }</style>";
+  for (const Block& block : blocks) html += block.html;
+  const std::string pdf = BrowserPdf(folder, "blocks.html", html + "</html>");
+
+  const ProgramResult workbook = RunProgram({ProgramPath("kxhost"), "export", pdf, folder / "blocks.xml", "--verbose"});
+  EXPECT_EQ(workbook.status, 1) << "no table is found";
+  // The debug notes tell why each block that stands in columns is none.
+  EXPECT_THAT(workbook.err, HasSubstr("is no table: it holds values of different kinds beside their keys."));
+  EXPECT_THAT(workbook.err, HasSubstr("is no table: it is code set in columns."));
+  const std::string rtf = Export(pdf, "blocks.rtf");
+  const auto wordsOf = [](std::string markup) {
+    markup = std::regex_replace(markup, std::regex("<[^>]*>|&nbsp;"), " ");
+    return std::regex_replace(markup, std::regex("\\s+"), " ");
+  };
+  const std::string office = ReadFile(OfficeConvert(folder, rtf, "fodt"));
+  const std::string abiword = ReadFile(AbiWordConvert(folder, rtf, "html"));
+  for (const std::string& read : {office, abiword}) {
+    EXPECT_THAT(read, Not(HasSubstr("table-cell")));
+    EXPECT_THAT(read, Not(HasSubstr("<td")));
+    for (const Block& block : blocks) EXPECT_THAT(wordsOf(read), HasSubstr(block.words));
   }
 }
 

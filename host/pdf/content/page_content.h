@@ -99,6 +99,7 @@ struct Drawing {
   Kind kind = Kind::kPath;
   Rect box;                  ///< Cut to the clipping path's bounds.
   bool rectilinear = false;  ///< A path of nothing but level and upright lines.
+  bool rounded = false;      ///< A box whose level and upright lines turn at its corners through short curves.
   bool closed = false;       ///< A path that encloses an area, as a frame does.
   bool filled = false;       ///< A path that is filled.
   bool white = false;        ///< A path in the colour of the paper.

@@ -25,7 +25,12 @@ constexpr Rect kEverywhere{-1e6, -1e6, 1e6, 1e6};
 struct PathShape {
   bool rectilinear = true;
   bool closed = true;  ///< Every part of it ends where it began.
+  /// Every part of it is a box with rounded corners, or a line: its level and upright lines turn through short curves.
+  bool rounded = true;
 };
+
+/// A corner's curve spans no more than this share of the shorter side of the box that it rounds.
+constexpr double kRoundedCornerShare = 0.25;
 
 PathShape ShapeOf(const fz_path& path) {
   struct Pen {
@@ -33,14 +38,26 @@ PathShape ShapeOf(const fz_path& path) {
     Point at;
     bool open = false;
     PathShape shape;
+    Rect part;              ///< The bounds of the part being drawn.
+    double widestTurn = 0;  ///< Of its curves, the longest side of the box of one.
 
     void MoveTo(Point to) {
       shape.closed = shape.closed && !open;
+      shape.rounded = shape.rounded && widestTurn <= kRoundedCornerShare * std::min(part.Width(), part.Height());
       start = at = to;
       open = false;
+      part = {to.x, to.y, to.x, to.y};
+      widestTurn = 0;
     }
     void LineTo(Point to, bool straight) {
-      shape.rectilinear = shape.rectilinear && straight && (at.x == to.x || at.y == to.y);
+      const bool levelOrUpright = at.x == to.x || at.y == to.y;
+      shape.rectilinear = shape.rectilinear && straight && levelOrUpright;
+      if (straight) {
+        shape.rounded = shape.rounded && levelOrUpright;
+      } else {
+        widestTurn = std::max({widestTurn, std::abs(to.x - at.x), std::abs(to.y - at.y)});
+      }
+      part = Union(part, {to.x, to.y, to.x, to.y});
       at = to;
       open = at.x != start.x || at.y != start.y;
     }
@@ -174,6 +191,7 @@ void Recorder::AddPath(const fz_path& path, const fz_stroke_state* stroke, const
   drawing.box = {line.x0 - pen, line.y0 - pen, line.x1 + pen, line.y1 + pen};
   const PathShape shape = ShapeOf(path);
   drawing.rectilinear = shape.rectilinear;
+  drawing.rounded = !shape.rectilinear && shape.rounded;
   // Filling closes each part of a path.
   drawing.closed = stroke == nullptr || shape.closed;
   drawing.filled = stroke == nullptr;

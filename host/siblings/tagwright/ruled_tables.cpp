@@ -9,11 +9,13 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "host/pdf/content/text_flow.h"
 #include "host/siblings/tagwright/drawing_measures.h"
 #include "host/siblings/tagwright/point_index.h"
+#include "host/siblings/tagwright/table_notes.h"
 
 namespace host::tagwright {
 namespace {
@@ -223,7 +225,7 @@ class RuledTableFinder {
       const Drawing& drawing = content_.drawings[index];
       if (drawing.white || !InScope(drawing.marking, scope) || !ContainsCentre(visible_, drawing.box)) continue;
       const Rect box = toText_.Apply(drawing.box);
-      if (drawing.kind != Drawing::Kind::kPath || !drawing.rectilinear) {
+      if (drawing.kind != Drawing::Kind::kPath || !(drawing.rectilinear || drawing.rounded)) {
         shapes.push_back(CentreOf(box));
         continue;
       }
@@ -389,12 +391,13 @@ class RuledTableFinder {
       cell.colSpan = std::max(cell.colSpan, static_cast<int32_t>(place % columns) - cell.column + 1);
     }
     // Each cell is a rectangle of places, or the rules draw something else than a table.
-    if (shapeless) return std::nullopt;
+    if (shapeless) return LeftAsText(table.box, "its rules draw something other than cells");
     std::vector<size_t> counts(table.cells.size());
     for (size_t place = 0; place < rows * columns; ++place) ++counts[cellOf[place]];
     for (size_t cell = 0; cell < table.cells.size(); ++cell) {
       FoundCell& found = table.cells[cell];
-      if (counts[cell] != static_cast<size_t>(found.rowSpan * found.colSpan)) return std::nullopt;
+      if (counts[cell] != static_cast<size_t>(found.rowSpan * found.colSpan))
+        return LeftAsText(table.box, "its rules draw something other than cells");
       const auto row = static_cast<size_t>(found.row);
       const auto column = static_cast<size_t>(found.column);
       found.box = {xs[column], bottom(row + found.rowSpan - 1), xs[column + found.colSpan], top(row)};
@@ -417,8 +420,12 @@ class RuledTableFinder {
       columnsWithText[table.cells[cell].column] = true;
     }
     if (std::ranges::count(rowsWithText, true) < 2 || std::ranges::count(columnsWithText, true) < 2)
-      return std::nullopt;
-    if (!FillsHoldText(rules) || shapes_.AnyWithin(table.box) || FramesGlyphs(rules, text)) return std::nullopt;
+      return LeftAsText(table.box, "its text stands in fewer than two of its rows or columns");
+    if (!FillsHoldText(rules))
+      return LeftAsText(table.box, "a filled box among its rules holds no text, as a bar does");
+    if (shapes_.AnyWithin(table.box)) return LeftAsText(table.box, "marks that are no rules stand among them");
+    if (FramesGlyphs(rules, text))
+      return LeftAsText(table.box, "its boxes frame single glyphs, as measures of type do");
 
     for (const size_t index : within) inTable[index] = true;
     for (size_t cell = 0; cell < table.cells.size(); ++cell) table.cells[cell].text = std::move(text[cell]);
@@ -583,6 +590,12 @@ class RuledTableFinder {
       }
       from = end;
     }
+  }
+
+  /// Tells why the text within the rules at `box`, in the space in which it runs, stays text.
+  std::optional<FoundTable> LeftAsText(const Rect& box, std::string_view reason) const {
+    NoteLeftAsText(ToTextSpace({direction_.x, -direction_.y}).Apply(box), reason);
+    return std::nullopt;
   }
 
   /// The pieces of a fragment in each cell, by the centres of the first glyphs of their words. Text that does not run

@@ -10,12 +10,14 @@
 
 #include "host/pdf/content/characters.h"
 #include "host/pdf/content/text_flow.h"
+#include "host/siblings/tagwright/box_overlaps.h"
 #include "host/siblings/tagwright/drawing_measures.h"
 #include "host/siblings/tagwright/lines.h"
 #include "host/siblings/tagwright/lookalike_tables.h"
 #include "host/siblings/tagwright/page_lines.h"
 #include "host/siblings/tagwright/point_index.h"
 #include "host/siblings/tagwright/set_beside.h"
+#include "host/siblings/tagwright/table_notes.h"
 
 namespace host::tagwright {
 namespace {
@@ -151,42 +153,10 @@ class TextTableFinder {
     text_.clear();
     for (size_t index = 0; index < whole_.size(); ++index) {
       const Fragment& fragment = whole_[index];
-      struct Word {
-        uint32_t first = 0;
-        uint32_t end = 0;
-        bool afterBlank = false;
-        std::u16string text;
-      };
-      std::vector<Word> words;
-      const Glyph* previous = nullptr;
-      bool blank = false;
-      for (uint32_t glyph = fragment.firstGlyph; glyph < fragment.endGlyph; ++glyph) {
-        const Glyph& drawn = content_.glyphs[glyph];
-        if (content_.IsBlank(drawn)) {
-          blank = true;
-          previous = nullptr;
-          continue;
-        }
-        if (previous == nullptr || GapBetween(content_.PlaceOf(*previous), content_.PlaceOf(drawn)) != Gap::kNone)
-          words.push_back({.first = glyph, .afterBlank = blank});
-        words.back().end = glyph + 1;
-        words.back().text += content_.TextOf(drawn);
-        previous = &drawn;
-        blank = false;
-      }
       uint32_t first = fragment.firstGlyph;
-      for (size_t word = 1; word < words.size(); ++word) {
-        const Word& before = words[word - 1];
-        const Word& after = words[word];
-        const double gap = content_.glyphs[after.first].start - content_.glyphs[before.end - 1].end;
-        if (after.afterBlank || gap < kNarrowestGapBetweenNumbers * fragment.size || !IsNumber(before.text) ||
-            !IsNumber(after.text))
-          continue;
-        if (const std::optional<Fragment> piece = FragmentOf(content_, first, after.first)) {
-          text_.push_back(*piece);
-          origins_.push_back(index);
-        }
-        first = after.first;
+      for (const uint32_t cut : CutsBetweenNumbers(fragment)) {
+        if (const std::optional<Fragment> piece = FragmentOf(content_, first, cut)) text_.push_back(*piece);
+        first = cut;
       }
       if (first == fragment.firstGlyph) {
         text_.push_back(fragment);
@@ -195,6 +165,41 @@ class TextTableFinder {
       }
       origins_.resize(text_.size(), index);
     }
+  }
+
+  /// The first glyph of each number of the fragment that follows another with no blank between them, further from it
+  /// than a blank would stand.
+  std::vector<uint32_t> CutsBetweenNumbers(const Fragment& fragment) const {
+    std::vector<uint32_t> cuts;
+    const auto startsWord = [&](const Glyph* previous, const Glyph& glyph) {
+      return previous == nullptr || GapBetween(content_.PlaceOf(*previous), content_.PlaceOf(glyph)) != Gap::kNone;
+    };
+    const auto isNumber = [&](uint32_t first, uint32_t end) {
+      std::u16string text;
+      for (uint32_t glyph = first; glyph < end; ++glyph) text += content_.TextOf(content_.glyphs[glyph]);
+      return IsNumber(text);
+    };
+    uint32_t word = fragment.firstGlyph;  ///< Where the word that ends in `previous` begins.
+    const Glyph* previous = nullptr;      ///< The last glyph that shows something, unless a blank came after it.
+    for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph; ++index) {
+      const Glyph& glyph = content_.glyphs[index];
+      if (content_.IsBlank(glyph)) {
+        previous = nullptr;
+        continue;
+      }
+      if (startsWord(previous, glyph)) {
+        if (previous != nullptr && glyph.start - previous->end >= kNarrowestGapBetweenNumbers * fragment.size) {
+          uint32_t end = index + 1;
+          while (end < fragment.endGlyph && !content_.IsBlank(content_.glyphs[end]) &&
+                 !startsWord(&content_.glyphs[end - 1], content_.glyphs[end]))
+            ++end;
+          if (isNumber(word, index) && isNumber(index, end)) cuts.push_back(index);
+        }
+        word = index;
+      }
+      previous = &glyph;
+    }
+    return cuts;
   }
 
   /// The lines of the text that runs to the right, the way in which tables are found.
@@ -291,7 +296,7 @@ class TextTableFinder {
       ++headerLines;
       gaps = GapsOf(first + headerLines, end);
     }
-    if (gaps.empty()) return std::nullopt;
+    if (gaps.empty()) return LeftAsText(first, end, "no gap between columns stays clear down its rows");
     double left = text_[lines_[first].fragments.front()].box.x0;
     double right = text_[lines_[first].fragments.back()].box.x1;
     for (size_t line = first; line < end; ++line) {
@@ -341,33 +346,52 @@ class TextTableFinder {
     while (!rows.empty() && !rows.back().header && rows.back().FilledCells() < 2) rows.pop_back();
     if (std::ranges::count_if(rows, [](const FoundRow& row) { return row.FilledCells() >= 2; }) <
         static_cast<ptrdiff_t>(kFewestRows))
-      return std::nullopt;
+      return LeftAsText(first, end, "fewer than three of its rows fill two cells");
     std::vector<RowOfColumns> cut;
     for (const FoundRow& row : rows) cut.push_back({row.columns, row.header});
-    if (IsContentsWithoutLeaders(content_, text_, cut) || IsCodeInColumns(content_, text_, cut) ||
-        IsDrawnInCharacters(content_, text_, cut))
-      return std::nullopt;
+    if (IsContentsWithoutLeaders(content_, text_, cut))
+      return LeftAsText(first, end, "its entries end in the numbers of pages, as contents do");
+    if (IsCodeInColumns(content_, text_, cut)) return LeftAsText(first, end, "it is code set in columns");
+    if (IsDrawnInCharacters(content_, text_, cut)) return LeftAsText(first, end, "it is a drawing made of characters");
     // Running text fills its columns and goes on from line to line; a column of phrases that fills its share beside
     // one of short names or numbers begins anew on each row, as a table's descriptions do.
     bool filled = false;
     bool shortLines = false;
     for (size_t column = 0; column < columns.size(); ++column) {
-      if (BreaksWordAcrossRows(rows, column)) return std::nullopt;
+      if (BreaksWordAcrossRows(rows, column))
+        return LeftAsText(first, end, "a word breaks from one of its rows into the next");
       const ColumnLines lines = LinesOf(rows, column, columns[column]);
-      if (lines.fill && RunOnOf(rows, column).OfMost()) return std::nullopt;
+      if (lines.fill && RunOnOf(rows, column).OfMost())
+        return LeftAsText(first, end, "a column fills its share and runs on from line to line, as running text does");
       filled = filled || lines.fill;
       shortLines = shortLines || !lines.MostlyLong();
     }
-    if (filled && !shortLines) return std::nullopt;
+    if (filled && !shortLines) return LeftAsText(first, end, "long lines fill its columns, and none holds short ones");
     // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or,
     // as is seen once the rules are, one that a rule sets off.
     describes_ = filled && !IsSetAsHead(rows.front());
-    if (IsProseInEveryColumn(rows, columns) || StandsInMargin(first, end, rows, columns) ||
-        HasNotesInMargin(first, end, rows, columns))
-      return std::nullopt;
-    if (IsLabelColumn(rows) || IsNumberedLines(rows) || IsContents(rows) || EndsInBrokenWord(rows) || IsFormula(rows))
-      return std::nullopt;
+    if (IsProseInEveryColumn(rows, columns)) return LeftAsText(first, end, "every column reads as prose");
+    if (StandsInMargin(first, end, rows, columns))
+      return LeftAsText(first, end, "names in fixed pitch stand in the margin beside the text that tells of them");
+    if (HasNotesInMargin(first, end, rows, columns))
+      return LeftAsText(first, end, "notes stand in the margin beside the running text");
+    if (IsLabelColumn(rows)) return LeftAsText(first, end, "its first column holds the labels of a list or a form");
+    if (IsNumberedLines(rows)) return LeftAsText(first, end, "numbers count its lines");
+    if (IsContents(rows)) return LeftAsText(first, end, "its rows end in leaders and the numbers of pages");
+    if (EndsInBrokenWord(rows)) return LeftAsText(first, end, "a cell ends in a word that runs on elsewhere");
+    if (IsFormula(rows)) return LeftAsText(first, end, "its rows state relations under no head, as a formula does");
+    if (IsKeysAndValues(rows)) return LeftAsText(first, end, "it holds values of different kinds beside their keys");
     return Made(rows, columns, static_cast<int32_t>(headerLines));
+  }
+
+  /// Tells why the lines from `first` to `end` stay text.
+  std::optional<FoundTable> LeftAsText(size_t first, size_t end, std::string_view reason) const {
+    std::optional<Rect> box;
+    for (size_t line = first; line < end; ++line) {
+      for (const size_t index : lines_[line].fragments) Extend(box, text_[index].box);
+    }
+    NoteLeftAsText(box.value_or(Rect{}), reason);
+    return std::nullopt;
   }
 
   /// A first column of names in fixed pitch that ends before the edge at which the page's running text begins, and
@@ -739,6 +763,29 @@ class TextTableFinder {
     return digits == text.npos || (digits + 1 == text.size() && IsLowercase(text[digits]));
   }
 
+  /// Values of different kinds beside their keys, in two columns under no head set as one: below the first row,
+  /// which may head a table without being set as a head, the second column holds numbers in some rows and words in
+  /// others, as "3.2" stands under a name beside "Version" and "Author". Each column of a table holds cells of one
+  /// kind.
+  bool IsKeysAndValues(const std::vector<FoundRow>& rows) const {
+    if (IsSetAsHead(rows.front())) return false;
+    std::vector<size_t> filled;
+    for (size_t column = 0; column < rows.front().columns.size(); ++column) {
+      if (std::any_of(rows.begin() + 1, rows.end(), [&](const FoundRow& row) { return !row.columns[column].empty(); }))
+        filled.push_back(column);
+    }
+    if (filled.size() != 2) return false;
+    bool numbers = false;
+    bool words = false;
+    for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+      std::u16string text;
+      for (const size_t index : row->columns[filled[1]]) text += TextOf(content_, text_[index]);
+      numbers = numbers || IsNumber(text);
+      words = words || std::ranges::any_of(text, IsLetter);
+    }
+    return numbers && words;
+  }
+
   /// A first column of nothing but the labels of a list or those of a form's fields, each before the text that it
   /// labels.
   bool IsLabelColumn(const std::vector<FoundRow>& rows) const {
@@ -822,7 +869,7 @@ class TextTableFinder {
       if (drawing.white || taken[index] || !InScope(drawing.marking, scope) || !ContainsCentre(visible, drawing.box))
         continue;
       const Rect& box = drawing.box;
-      const bool ruled = drawing.kind == Drawing::Kind::kPath && drawing.rectilinear;
+      const bool ruled = drawing.kind == Drawing::Kind::kPath && (drawing.rectilinear || drawing.rounded);
       // The table that it stands in or above, and the one above it.
       const size_t at = tableAt((box.y0 + box.y1) / 2);
       for (size_t candidate = at > 0 ? at - 1 : at; candidate <= at && candidate < tables.size(); ++candidate) {
@@ -842,12 +889,25 @@ class TextTableFinder {
     }
     std::vector<FoundTable> kept;
     for (size_t index = 0; index < tables.size(); ++index) {
-      if (charts[index] || AreDrawnThrough(tables[index], crossing[index])) continue;
+      if (charts[index]) {
+        NoteLeftAsText(tables[index].box, "shapes are drawn among its text, as among a chart's labels");
+        continue;
+      }
+      if (AreDrawnThrough(tables[index], crossing[index])) {
+        NoteLeftAsText(tables[index].box, "lines run through its text, as through a diagram's labels");
+        continue;
+      }
       tables[index].drawings = std::move(rules[index]);
       if (tables[index].headerRows == 0)
         tables[index].headerRows = IsHeadedInBold(tables[index]) ? 1 : HeaderRowsRuledOff(tables[index]);
-      if (needsRuledHead_[index] && HeaderRowsRuledOff(tables[index]) == 0) continue;
-      if (IsTextSetBeside(content_, tables[index])) continue;
+      if (needsRuledHead_[index] && HeaderRowsRuledOff(tables[index]) == 0) {
+        NoteLeftAsText(tables[index].box, "descriptions fill a column under no head that says so");
+        continue;
+      }
+      if (IsTextSetBeside(content_, tables[index])) {
+        NoteLeftAsText(tables[index].box, "it is text set beside text");
+        continue;
+      }
       for (const uint32_t drawing : tables[index].drawings) taken[drawing] = true;
       kept.push_back(std::move(tables[index]));
     }
@@ -877,19 +937,11 @@ class TextTableFinder {
                                    {box.x1, box.y0, box.x1, box.y1}});
       }
     }
-    // Past this many comparisons, as many lines over as much text can only be a drawing.
-    constexpr size_t kMostComparisons = size_t{1} << 24;
-    size_t fragments = 0;
-    for (const FoundCell& cell : table.cells) fragments += cell.text.size();
-    if (fragments * lines.size() > kMostComparisons) return true;
-    return std::ranges::any_of(table.cells, [&](const FoundCell& cell) {
-      return std::ranges::any_of(cell.text, [&](const Fragment& fragment) {
-        const Rect& text = fragment.box;
-        return std::ranges::any_of(lines, [&](const Rect& line) {
-          return line.x0 < text.x1 && line.x1 > text.x0 && line.y0 < text.y1 && line.y1 > text.y0;
-        });
-      });
-    });
+    std::vector<Rect> text;
+    for (const FoundCell& cell : table.cells) {
+      for (const Fragment& fragment : cell.text) text.push_back(fragment.box);
+    }
+    return AnyOverlap(lines, text);
   }
 
   /// The rows above a level rule across the table, as one that sets off its header, where no such rule parts the rows

@@ -65,6 +65,19 @@ std::string Columns(const std::vector<std::vector<std::string>>& rows, const std
   return content;
 }
 
+/// The resources of a page with /F1 and the font `name`, `base` whose codes read as text through `mappings`, the
+/// ranges and characters of a map in its own syntax.
+std::string FontsWithMap(PdfBuilder& pdf, const std::string& name, const std::string& base,
+                         const std::string& mappings) {
+  const std::string map =
+      "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Map def 1 begincodespacerange <00> "
+      "<FF> endcodespacerange " +
+      mappings + " endcmap CMapName currentdict /CMap defineresource pop end end";
+  return "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> " + name + " " +
+         pdf.Add("<< /Type /Font /Subtype /Type1 /BaseFont " + base + " /ToUnicode " + pdf.AddStream(map) + " >>") +
+         " >> >>";
+}
+
 class TagwrightTables : public StructureTest {
  protected:
   /// Tags the pages and gives their blocks: a table as its rows, each as its cells, such as "TH Name" or
@@ -922,14 +935,8 @@ TEST_F(TagwrightTables, KeepsTablesThatLookLikeContentsOrCode) {
 TEST_F(TagwrightTables, LeavesTheCasesOfAFormulaAsText) {
   // The pieces of a large brace, from a font that maps "a" to "d" to them, stand before the cases.
   PdfBuilder pdf;
-  const std::string pieces =
-      "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Pieces def 1 begincodespacerange <00> "
-      "<FF> endcodespacerange 4 beginbfchar <61> <23A7> <62> <23A8> <63> <23AA> <64> <23A9> endbfchar endcmap CMapName "
-      "currentdict /CMap defineresource pop end end";
   const std::string fonts =
-      "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> /F6 " +
-      pdf.Add("<< /Type /Font /Subtype /Type1 /BaseFont /Symbol /ToUnicode " + pdf.AddStream(pieces) + " >>") +
-      " >> >>";
+      FontsWithMap(pdf, "/F6", "/Symbol", "4 beginbfchar <61> <23A7> <62> <23A8> <63> <23AA> <64> <23A9> endbfchar");
   const std::string cases[][2] = {{"0", "for n = 0"}, {"1", "for n = 1"}, {"F + F", "for n > 1"}, {"-F", "for n < 0"}};
   std::string formula = Text(72, 678, "F =") + Text(500, 678, "(1)");
   for (size_t row = 0; row < std::size(cases); ++row) {
@@ -983,14 +990,8 @@ TEST_F(TagwrightTables, KeepsATableWhoseFirstColumnCountsUpBesideNumbers) {
 TEST_F(TagwrightTables, KeepsATableOfRangesWhoseMinusSignsStateNoRelation) {
   // A font whose hyphen reads as the minus sign of typeset mathematics.
   PdfBuilder pdf;
-  const std::string minus =
-      "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Minus def 1 begincodespacerange <00> "
-      "<FF> endcodespacerange 1 beginbfrange <20> <7E> <0020> endbfrange 1 beginbfchar <2D> <2212> endbfchar endcmap "
-      "CMapName currentdict /CMap defineresource pop end end";
-  const std::string fonts =
-      "/Resources << /Font << /F7 " +
-      pdf.Add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode " + pdf.AddStream(minus) + " >>") +
-      " >> >>";
+  const std::string fonts = FontsWithMap(
+      pdf, "/F7", "/Helvetica", "1 beginbfrange <20> <7E> <0020> endbfrange 1 beginbfchar <2D> <2212> endbfchar");
   const char* rows[][2] = {{"-10 - 0", "cold"}, {"0 - 10", "cool"}, {"10 - 20", "mild"}, {"20 - 40", "warm"}};
   std::string content;
   for (size_t row = 0; row < std::size(rows); ++row) {
