@@ -223,12 +223,14 @@ TEST_F(ListsTest, ReadsTheShapesDrawnBeforeItemsAsTheirBullets) {
     y -= 14;
   }
   page += ShownText(72, y - 20, "After the lists.");
-  EXPECT_THAT(Tag({page}),
-              ElementsAre("P(Before the lists.)",
-                          "L(LI(Lbl(Span(#))LBody(gauges))LI(Lbl(Span(#))LBody(mapsL(LI(Lbl(Span(#))LBody(posted))"
-                          "LI(Lbl(Span(#))LBody(keptL(LI(Lbl(Span(#))LBody(bound))LI(Lbl(Span(#))"
-                          "LBody(shelved))))))))LI(Lbl(Span(#))LBody(walks)))",
-                          "P(After the lists.)"));
+  EXPECT_THAT(
+      Tag({page}),
+      ElementsAre("P(Before the lists.)",
+                  "L(LI(Lbl(Span(Figure(#)))LBody(gauges))LI(Lbl(Span(Figure(#)))LBody(mapsL(LI(Lbl(Span(Figure(#)))"
+                  "LBody(posted))"
+                  "LI(Lbl(Span(Figure(#)))LBody(keptL(LI(Lbl(Span(Figure(#)))LBody(bound))LI(Lbl(Span(Figure(#)))"
+                  "LBody(shelved))))))))LI(Lbl(Span(Figure(#)))LBody(walks)))",
+                  "P(After the lists.)"));
   EXPECT_THAT(Numberings(), ElementsAre("Disc", "Circle", "Square"));
 }
 
