@@ -241,6 +241,7 @@ std::optional<LineLabel> ItemLabelOf(const PageContent& content, const DrawnMark
 /// Whether `next` stands higher than `previous` ends, as at the top of the next column: the items of a list there
 /// are set apart from those before.
 bool BeginsColumn(const PageContent& content, const Block& previous, const Block& next) {
+  if (previous.glyphs.empty() || next.glyphs.empty()) return false;
   const Glyph& end = content.glyphs[previous.glyphs.back()];
   const Glyph& start = content.glyphs[next.glyphs.front()];
   return start.baseline > end.baseline + content.RunOf(end).style.size;

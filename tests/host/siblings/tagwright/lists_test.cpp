@@ -244,6 +244,12 @@ TEST_F(ListsTest, KeepsWhatStandsAtTheTextOfAnItemWithinIt) {
                                        "L(LI(Lbl(1. )LBody(Fetch the source:P(git clone example)P(cd example)))"
                                        "LI(Lbl(2. )LBody(Configure it.))LI(Lbl(3. )LBody(Build it.)))",
                                        "P(Then run it.)"));
+  // A figure between the items ends the list before it.
+  const std::string figure = "q 0.2 0.4 0.8 rg 90 560 120 80 re f Q\n";
+  EXPECT_THAT(Tag({ShownText(72, 720, "Build it in two steps.") + Item(72, 700, "1.", "Fetch the source.") +
+                   Item(72, 686, "2.", "Look at the picture:") + figure + Item(72, 540, "3.", "Build it.") +
+                   Item(72, 526, "4.", "Run it.")}),
+              testing::Contains(testing::StartsWith("Figure(")));
 }
 
 TEST_F(ListsTest, KeepsTheRestOfAnItemThatGoesOnInTheNextColumnWithin) {
