@@ -60,7 +60,9 @@ struct LineLabel {
   double gap = 0;  ///< Between the label and the text.
   double size = 0;
   std::optional<uint32_t> drawing;  ///< A label that is drawn, not set in type.
-  std::optional<uint32_t> mark;     ///< A glyph whose characters tell nothing, that stands for `label.bullet`.
+  /// A drawn label's room on its line: from its left to the item's text, and from the baseline to its top.
+  Rect room;
+  std::optional<uint32_t> mark;  ///< A glyph whose characters tell nothing, that stands for `label.bullet`.
   /// How far the item's text moves where it goes on in the next column; the items after it stand there too.
   double columnShift = 0;
 
@@ -168,6 +170,7 @@ std::optional<LineLabel> LabelOf(const PageContent& content, const DrawnMarks& m
     found.left = box.x0;
     found.textLeft = glyphAt(at).start;
     found.gap = found.textLeft - box.x1;
+    found.room = {box.x0, std::min(box.y0, glyphAt(at).baseline), found.textLeft, box.y1};
     return found;
   }
   const size_t tokenStart = at;
@@ -450,7 +453,7 @@ void PartLabels(PageContent& content, Layout& layout, std::span<const std::optio
     if (found.drawing) {
       label.isFigure = true;
       label.drawings = {*found.drawing};
-      label.box = content.drawings[*found.drawing].box;
+      label.box = found.room;
       label.shows = found.label.bullet;
     }
     parted.push_back(std::move(label));
