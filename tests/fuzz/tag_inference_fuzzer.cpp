@@ -3,7 +3,8 @@
 //
 // The input is the content of the book's pages, one after another with a form feed between them. A book of one page's
 // content has three pages of it, so that heads, folios and line numbers stand again on the pages around; on each page,
-// an '@' is its number.
+// an '@' is its number. A line of a page's content that begins with "%Annots" gives the page its annotations, such as
+// the widgets of a form's fields: the rest of the line is the value of the page's /Annots.
 
 #include <unistd.h>
 
@@ -28,6 +29,28 @@ namespace {
 /// Enough for heads to be compared with those two pages on and back.
 constexpr size_t kMostPages = 6;
 constexpr size_t kPagesOfOneContent = 3;
+constexpr std::string_view kAnnotationsLine = "%Annots";
+
+/// What one page is built from: its content, and the further entries of its dictionary.
+struct PageSource {
+  std::string content;
+  std::string entries;
+};
+
+PageSource SourceOf(std::string content) {
+  PageSource source;
+  for (size_t at = content.find(kAnnotationsLine); at != content.npos; at = content.find(kAnnotationsLine, at)) {
+    if (at > 0 && content[at - 1] != '\n') {
+      at += kAnnotationsLine.size();
+      continue;
+    }
+    const size_t end = std::min(content.find('\n', at), content.size());
+    source.entries += "/Annots " + content.substr(at + kAnnotationsLine.size(), end - at - kAnnotationsLine.size());
+    content.erase(at, end - at);
+  }
+  source.content = std::move(content);
+  return source;
+}
 
 std::vector<std::string> PagesOf(std::string_view input) {
   std::vector<std::string> pages;
@@ -76,7 +99,10 @@ void FuzzOne(std::string_view input) {
       (std::filesystem::temp_directory_path() / ("tag_inference_fuzzer." + std::to_string(getpid()) + ".pdf")).string();
 
   PdfBuilder book;
-  for (const std::string& content : PagesOf(input)) book.AddPage(content);
+  for (std::string& content : PagesOf(input)) {
+    const PageSource page = SourceOf(std::move(content));
+    book.AddPage(page.content, page.entries);
+  }
   std::ofstream(path, std::ios::binary) << book.Bytes();
 
   host::Document* document = nullptr;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "tests/support/chromium.h"
 #include "tests/support/office.h"
 
 namespace {
@@ -36,6 +37,30 @@ TEST(ReflowRoundTrip, KeepsEveryWordOfTwoColumnsInOrderAndOnThePage) {
     EXPECT_EQ(WordsOf(RunProgram({"pdftotext", "-layout", narrow, "-"}).out), WordsOf(text));
     EXPECT_EQ(RunProgram({"qpdf", "--check", narrow}).status, 0);
   }
+}
+
+/// How many shapes the PDF file fills or strokes.
+int ShapesOf(const std::string& pdf) {
+  std::istringstream trace(RunProgram({"mutool", "trace", pdf}).out);
+  int shapes = 0;
+  for (std::string line; std::getline(trace, line);)
+    shapes += line.find("<fill_path") != line.npos || line.find("<stroke_path") != line.npos ? 1 : 0;
+  return shapes;
+}
+
+TEST(ReflowRoundTrip, KeepsTheBulletsThatABrowserDrewBeforeItsItems) {
+  const TempFolder folder;
+  const std::string pdf = ChromiumPdf(folder, "list.html", R"(<html><body style="font: 12pt sans-serif">
+<p>The society keeps these records.</p>
+<ul><li>Gauges along the river</li><li>Maps of every station<ul><li>Posted each morning</li>
+<li>Kept for a year<ul><li>Bound in leather</li></ul></li></ul></li></ul></body></html>)",
+                                      Tagging::kUntagged);
+  const std::string narrow = folder / "narrow.pdf";
+  const ProgramResult result = RunProgram({ProgramPath("kxhost"), "reflow", pdf, narrow, "--width", "200"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(ShapesOf(narrow), 5);
+  EXPECT_EQ(ShapesOf(pdf), 5);
+  EXPECT_EQ(WordsOf(RunProgram({"pdftotext", narrow, "-"}).out), WordsOf(RunProgram({"pdftotext", pdf, "-"}).out));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ int32_t EnclosingCell(const std::vector<Group>& groups, int32_t group) {
 class Placer {
  public:
   Placer(const PageContent& content, const std::vector<FieldWidget>& widgets, const Layout& layout)
-      : content_(content), widgets_(widgets), layout_(layout), index_(IndexGlyphs()) {}
+      : content_(content), widgets_(widgets), layout_(layout), index_(IndexGlyphs()), boxes_(BoxesOfBlocks()) {}
 
   std::vector<Placing> Place() const {
     std::vector<Placing> placings;
@@ -147,7 +147,7 @@ class Placer {
       return after.value_or(blocks.size());
     }
     for (size_t block = 0; block < blocks.size(); ++block) {
-      const std::optional<Rect> shown = BoxOfBlock(blocks[block]);
+      const std::optional<Rect>& shown = boxes_[block];
       if (!shown || shown->y1 > box.y0 || shown->x1 < box.x0 || shown->x0 > box.x1) continue;
       size_t at = block;
       while (at > 0 && blocks[at].group != kNoGroup && TopOf(blocks[at - 1].group) == TopOf(blocks[at].group)) --at;
@@ -161,11 +161,18 @@ class Placer {
     return group;
   }
 
-  std::optional<Rect> BoxOfBlock(const Block& block) const {
-    if (block.isFigure) return block.box;
-    std::optional<Rect> box;
-    for (const uint32_t glyph : block.glyphs) Extend(box, content_.BoxOf(content_.glyphs[glyph]));
-    return box;
+  std::vector<std::optional<Rect>> BoxesOfBlocks() const {
+    std::vector<std::optional<Rect>> boxes;
+    boxes.reserve(layout_.blocks.size());
+    for (const Block& block : layout_.blocks) {
+      std::optional<Rect>& box = boxes.emplace_back();
+      if (block.isFigure) {
+        box = block.box;
+        continue;
+      }
+      for (const uint32_t glyph : block.glyphs) Extend(box, content_.BoxOf(content_.glyphs[glyph]));
+    }
+    return boxes;
   }
 
   const PageContent& content_;
@@ -173,6 +180,7 @@ class Placer {
   const Layout& layout_;
   std::vector<Seat> seats_;
   PointIndex index_;
+  std::vector<std::optional<Rect>> boxes_;  ///< Of the blocks, by block.
 };
 
 /// The glyphs `first` to `end` of `block`, which go on in the element of what comes before them unless they `open`

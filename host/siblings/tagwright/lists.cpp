@@ -60,7 +60,11 @@ struct LineLabel {
   double gap = 0;  ///< Between the label and the text.
   double size = 0;
   std::optional<uint32_t> drawing;  ///< A label that is drawn, not set in type.
-  std::optional<uint32_t> mark;     ///< A glyph whose characters tell nothing, that stands for `label.bullet`.
+  /// A drawn label's room on its line: from its left to the item's text, and from the baseline to its top.
+  Rect room;
+  std::optional<uint32_t> mark;  ///< A glyph whose characters tell nothing, that stands for `label.bullet`.
+  /// How far the item's text moves where it goes on in the next column; the items after it stand there too.
+  double columnShift = 0;
 
   double Leeway() const { return kLevelLeeway * size; }
   bool IsSiblingOf(double otherLeft, double otherTextLeft) const {
@@ -166,6 +170,7 @@ std::optional<LineLabel> LabelOf(const PageContent& content, const DrawnMarks& m
     found.left = box.x0;
     found.textLeft = glyphAt(at).start;
     found.gap = found.textLeft - box.x1;
+    found.room = {box.x0, std::min(box.y0, glyphAt(at).baseline), found.textLeft, box.y1};
     return found;
   }
   const size_t tokenStart = at;
@@ -217,9 +222,20 @@ std::optional<LineLabel> ItemLabelOf(const PageContent& content, const DrawnMark
   const std::vector<BlockLine> lines = LinesOf(content, block);
   std::optional<LineLabel> found = LabelOf(content, marks, block, lines[0]);
   if (!found || (found->label.bullet == 0 && IsAllCode(content, block))) return std::nullopt;
-  for (const BlockLine& line : std::span(lines).subspan(1)) {
-    if (std::abs(line.left - found->textLeft) > found->Leeway() && std::abs(line.left - found->left) > found->Leeway())
-      return std::nullopt;
+  // Lines that go on at the top of the next column stand where the first of them does.
+  std::optional<double> columnLeft;
+  for (size_t index = 1; index < lines.size(); ++index) {
+    const BlockLine& line = lines[index];
+    const Glyph& start = content.glyphs[block.glyphs[line.first]];
+    const Glyph& before = content.glyphs[block.glyphs[lines[index - 1].first]];
+    if (start.baseline > before.baseline + found->size) {
+      columnLeft = line.left;
+      found->columnShift = line.left - found->textLeft;
+    }
+    const bool isHung = columnLeft ? std::abs(line.left - *columnLeft) <= found->Leeway()
+                                   : std::abs(line.left - found->textLeft) <= found->Leeway() ||
+                                         std::abs(line.left - found->left) <= found->Leeway();
+    if (!isHung) return std::nullopt;
   }
   if (EndsInPageReference(content, block, lines.back())) return std::nullopt;
   return found;
@@ -228,6 +244,7 @@ std::optional<LineLabel> ItemLabelOf(const PageContent& content, const DrawnMark
 /// Whether `next` stands higher than `previous` ends, as at the top of the next column: the items of a list there
 /// are set apart from those before.
 bool BeginsColumn(const PageContent& content, const Block& previous, const Block& next) {
+  if (previous.glyphs.empty() || next.glyphs.empty()) return false;
   const Glyph& end = content.glyphs[previous.glyphs.back()];
   const Glyph& start = content.glyphs[next.glyphs.front()];
   return start.baseline > end.baseline + content.RunOf(end).style.size;
@@ -319,11 +336,18 @@ class ListBuilder {
   ListBuilder(const Layout& layout, std::span<const std::optional<LineLabel>> labels)
       : layout_(layout), labels_(labels) {}
 
-  /// `goesOn` makes the first list go on with the one that ended the page before.
+  /// `goesOn` makes the first list go on with the one that ended the page before. A block without a label belongs to
+  /// the item before it.
   RunOfLists Build(size_t first, size_t end, bool goesOn) {
     run_.insertion.parent = layout_.blocks[first].group;
     run_.insertion.at = PlaceFor(first);
-    for (size_t block = first; block < end; ++block) Add(block);
+    for (size_t block = first; block < end; ++block) {
+      if (labels_[block]) {
+        Add(block);
+      } else {
+        run_.bodies.emplace_back(block, levels_.back().body);
+      }
+    }
     while (!levels_.empty()) Close();
     run_.insertion.groups[0].continuesList = goesOn;
     return std::move(run_);
@@ -351,7 +375,10 @@ class ListBuilder {
   }
 
   void Add(size_t block) {
-    const LineLabel& label = *labels_[block];
+    LineLabel label = *labels_[block];
+    label.left -= shift_;
+    label.textLeft -= shift_;
+    shift_ += label.columnShift;
     while (!levels_.empty()) {
       const Level& level = levels_.back();
       if (label.IsSiblingOf(level.label.left, level.label.textLeft)) {
@@ -370,7 +397,7 @@ class ListBuilder {
     if (levels_.empty()) Open(label, kNoGroup);
 
     Level& level = levels_.back();
-    level.labels.push_back(&label.label);
+    level.labels.push_back(&labels_[block]->label);
     const int32_t item = Append("LI", level.list);
     Append("Lbl", item);
     level.body = Append("LBody", item);
@@ -402,6 +429,7 @@ class ListBuilder {
   std::span<const std::optional<LineLabel>> labels_;
   RunOfLists run_;
   std::vector<Level> levels_;
+  double shift_ = 0;  ///< Of the column that the items stand in now, from that of the first.
 };
 
 /// Each item's label and its text become blocks of their own, within its Lbl and its LBody. A glyph that stands for
@@ -425,7 +453,7 @@ void PartLabels(PageContent& content, Layout& layout, std::span<const std::optio
     if (found.drawing) {
       label.isFigure = true;
       label.drawings = {*found.drawing};
-      label.box = content.drawings[*found.drawing].box;
+      label.box = found.room;
       label.shows = found.label.bullet;
     }
     parted.push_back(std::move(label));
@@ -452,6 +480,29 @@ bool EndsItemBefore(const PageContent& content, Layout& layout, std::span<const 
   return true;
 }
 
+/// Whether the block `at` may go on with the run of items that begins with the block `first`: in the same group, and
+/// not at the top of the next column.
+bool InRun(const PageContent& content, const Layout& layout, size_t first, size_t at) {
+  return layout.blocks[at].group == layout.blocks[first].group &&
+         !BeginsColumn(content, layout.blocks[at - 1], layout.blocks[at]);
+}
+
+/// The next item of a run from the block `at` on, after `item`: that block, or one after blocks that stand in as far as
+/// the text of `item`, as a block of code or a further paragraph within an item does.
+std::optional<size_t> NextItem(const PageContent& content, const Layout& layout,
+                               std::span<const std::optional<LineLabel>> labels, size_t at, const LineLabel& item) {
+  for (size_t block = at; block < labels.size(); ++block) {
+    if (labels[block]) return block;
+    const Block& held = layout.blocks[block];
+    if (block > at && !InRun(content, layout, at, block)) return std::nullopt;
+    if (held.isFigure || held.bare || held.glyphs.empty()) return std::nullopt;
+    const std::vector<BlockLine> lines = LinesOf(content, held);
+    const double left = std::ranges::min(lines, {}, &BlockLine::left).left;
+    if (std::abs(left - item.textLeft) > item.Leeway()) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ListTail> FindLists(PageContent& content, Layout& layout, const std::optional<ListTail>& before) {
@@ -469,14 +520,18 @@ std::optional<ListTail> FindLists(PageContent& content, Layout& layout, const st
       continue;
     }
     size_t end = first + 1;
-    while (end < labels.size() && labels[end] && layout.blocks[end].group == layout.blocks[first].group &&
-           !BeginsColumn(content, layout.blocks[end - 1], layout.blocks[end]))
-      ++end;
+    size_t items = 1;
+    for (size_t item = first; end < labels.size() && InRun(content, layout, first, end); ++items) {
+      const std::optional<size_t> next = NextItem(content, layout, labels, end, *labels[item]);
+      if (!next) break;
+      item = *next;
+      end = item + 1;
+    }
     const LineLabel& label = *labels[first];
     const bool goesOn = first == listStart && layout.blocks[first].group == kNoGroup && before &&
                         label.IsSiblingOf(before->labelLeft, before->textLeft) &&
                         label.label.SharesFormWith(before->label);
-    if (end - first > 1 || goesOn) runs.push_back(ListBuilder(layout, labels).Build(first, end, goesOn));
+    if (items > 1 || goesOn) runs.push_back(ListBuilder(layout, labels).Build(first, end, goesOn));
     first = end;
   }
   std::vector<Insertion> insertions;

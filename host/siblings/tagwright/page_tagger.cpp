@@ -118,16 +118,22 @@ Object PageTagger::ElementFor(const Part& part, const Part* previous) {
   if (!part.isSoftHyphen && part.baselineShift == 0 && shown == 0) return element;
 
   const Object span = sink_.AddElement(element, "Span");
-  if (shown != 0) {
-    // With the blank that sets it off from the item's text, as a label in type has it.
-    const char16_t label[] = {shown, u' '};
-    sink_.SetAttribute(span, "ActualText", nullptr, document_.NewString("\xFE\xFF" + ToBigEndian({label, 2})));
-  }
+  if (shown != 0) return DrawnLabel(span, *part.block);
   if (part.baselineShift != 0) sink_.SetAttribute(span, "BaselineShift", "Layout", Object::Integer(part.baselineShift));
   if (part.isSoftHyphen) {
     sink_.SetAttribute(span, "ActualText", nullptr, document_.NewString("\xFE\xFF" + ToBigEndian({&kSoftHyphen, 1})));
   }
   return span;
+}
+
+Object PageTagger::DrawnLabel(Object span, const Block& label) {
+  // With the blank that sets it off from the item's text, as a label in type has it.
+  const char16_t text[] = {label.shows, u' '};
+  sink_.SetAttribute(span, "ActualText", nullptr, document_.NewString("\xFE\xFF" + ToBigEndian({text, 2})));
+  const Object figure = sink_.AddElement(span, "Figure");
+  sink_.SetAttribute(figure, "Placement", "Layout", Object::Name("Inline"));
+  sink_.SetAttribute(figure, "BBox", "Layout", document_.NewRect(label.box));
+  return figure;
 }
 
 Object PageTagger::AddBlock(const Block& block) {

@@ -34,6 +34,9 @@ class PageTagger {
   /// The element that gets the part's content. `previous` is the page's part before it, or null.
   Object ElementFor(const Part& part, const Part* previous);
   Object AddBlock(const Block& block);
+  /// The element of a label that is drawn, within `span`: a figure in the line, which the span reads as the bullet
+  /// that it shows.
+  Object DrawnLabel(Object span, const Block& label);
   /// A form field's element within `parent`, with the widget that shows it.
   void AddField(Object parent, Object widget);
   /// The element of the page's group `index`, made together with those before it that are not made yet, so that an

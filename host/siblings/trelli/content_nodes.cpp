@@ -149,6 +149,7 @@ void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred, Infe
   Node* paragraphEnd = nullptr;
   for (const InferredBlock& block : inferred.blocks) {
     if (block.bare) {
+      paragraph = nullptr;
       const std::vector<Node*> leaves = AppendContent(groupNode(block.group), page, block.content);
       if (leaves.empty()) continue;
       // A label and the text of its item stand apart, as a tab parts them on the page.

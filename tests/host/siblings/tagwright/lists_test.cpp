@@ -223,13 +223,48 @@ TEST_F(ListsTest, ReadsTheShapesDrawnBeforeItemsAsTheirBullets) {
     y -= 14;
   }
   page += ShownText(72, y - 20, "After the lists.");
-  EXPECT_THAT(Tag({page}),
-              ElementsAre("P(Before the lists.)",
-                          "L(LI(Lbl(Span(#))LBody(gauges))LI(Lbl(Span(#))LBody(mapsL(LI(Lbl(Span(#))LBody(posted))"
-                          "LI(Lbl(Span(#))LBody(keptL(LI(Lbl(Span(#))LBody(bound))LI(Lbl(Span(#))"
-                          "LBody(shelved))))))))LI(Lbl(Span(#))LBody(walks)))",
-                          "P(After the lists.)"));
+  EXPECT_THAT(
+      Tag({page}),
+      ElementsAre("P(Before the lists.)",
+                  "L(LI(Lbl(Span(Figure(#)))LBody(gauges))LI(Lbl(Span(Figure(#)))LBody(mapsL(LI(Lbl(Span(Figure(#)))"
+                  "LBody(posted))"
+                  "LI(Lbl(Span(Figure(#)))LBody(keptL(LI(Lbl(Span(Figure(#)))LBody(bound))LI(Lbl(Span(Figure(#)))"
+                  "LBody(shelved))))))))LI(Lbl(Span(Figure(#)))LBody(walks)))",
+                  "P(After the lists.)"));
   EXPECT_THAT(Numberings(), ElementsAre("Disc", "Circle", "Square"));
+}
+
+TEST_F(ListsTest, KeepsWhatStandsAtTheTextOfAnItemWithinIt) {
+  // A block of code between two items, set in as far as their text.
+  const std::string page = ShownText(72, 720, "Build it in three steps.") + Item(72, 700, "1.", "Fetch the source:") +
+                           ShownText(90, 684, "git clone example", "/F5 10") +
+                           ShownText(90, 672, "cd example", "/F5 10") + Item(72, 652, "2.", "Configure it.") +
+                           Item(72, 638, "3.", "Build it.") + ShownText(72, 610, "Then run it.");
+  EXPECT_THAT(Tag({page}), ElementsAre("P(Build it in three steps.)",
+                                       "L(LI(Lbl(1. )LBody(Fetch the source:P(git clone example)P(cd example)))"
+                                       "LI(Lbl(2. )LBody(Configure it.))LI(Lbl(3. )LBody(Build it.)))",
+                                       "P(Then run it.)"));
+  // A figure between the items ends the list before it.
+  const std::string figure = "q 0.2 0.4 0.8 rg 90 560 120 80 re f Q\n";
+  EXPECT_THAT(Tag({ShownText(72, 720, "Build it in two steps.") + Item(72, 700, "1.", "Fetch the source.") +
+                   Item(72, 686, "2.", "Look at the picture:") + figure + Item(72, 540, "3.", "Build it.") +
+                   Item(72, 526, "4.", "Run it.")}),
+              testing::Contains(testing::StartsWith("Figure(")));
+}
+
+TEST_F(ListsTest, KeepsTheRestOfAnItemThatGoesOnInTheNextColumnWithin) {
+  const std::string words = "vudu beke nuvidave gutate nipa vido";
+  std::string page = ShownText(150, 730, "A title that runs across both of the columns", "/F2 16");
+  for (int line = 0; line < 4; ++line)
+    page += ShownText(72, 700 - 12.0 * line, "The left column holds line " + std::to_string(line) + " of its text.");
+  page += Item(72, 640, "1.", "one thing.") + Item(72, 626, "2.", words) + ShownText(90, 614, words);
+  // The item goes on at the top of the right column, and the list after it.
+  page += ShownText(338, 700, "and the end of the second.") + Item(320, 686, "3.", "three things.") +
+          Item(320, 672, "4.", "four things.") + ShownText(320, 640, "The right column holds the rest of the text.") +
+          ShownText(72, 60, "Foot");
+  EXPECT_THAT(Tag({page}), testing::Contains("L(LI(Lbl(1. )LBody(one thing.))LI(Lbl(2. )LBody(" + words + " " + words +
+                                             " and the end of the second.))LI(Lbl(3. )LBody(three things.))"
+                                             "LI(Lbl(4. )LBody(four things.)))"));
 }
 
 TEST_F(ListsTest, TakesNoOtherNumberedTextForAList) {
@@ -251,6 +286,11 @@ TEST_F(ListsTest, TakesNoOtherNumberedTextForAList) {
       {"lines that hang from a label but not where its text begins", ShownText(72, 700, "1. The first line") +
                                                                          ShownText(150, 686, "stands far off") +
                                                                          ShownText(72, 672, "2. The second")},
+      {"a sentence that counts its steps, which its lines happen to begin",
+       ShownText(72, 740, "The lines of this paragraph are all as long as each other, for they fill the measure") +
+           ShownText(72, 728, "1. mix the flour and the salt in a bowl and stir them well with a spoon, then") +
+           ShownText(72, 716, "2. add the water a little at a time and knead the dough until it is smooth, and") +
+           ShownText(72, 704, "the bread is ready for the oven once it has risen overnight in a warm room.")},
   };
   for (const auto& [name, page] : cases) {
     SCOPED_TRACE(name);
