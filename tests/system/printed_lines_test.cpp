@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/abiword.h"
+#include "tests/support/browser.h"
 #include "tests/support/office.h"
 
 namespace {
@@ -127,6 +128,35 @@ TEST_F(PrintedLines, OfRaggedTextInColumnsAreItsParagraphs) {
     // The section's "\linex0" is no break.
     EXPECT_THAT(ReadFile(Export(pdf, "out.rtf")), Not(testing::ContainsRegex(R"(\\line[^a-z])")));
     for (const std::vector<std::string>& lines : ReadBack(pdf)) EXPECT_THAT(lines, IsSupersetOf(paragraphs));
+  }
+}
+
+TEST_F(PrintedLines, OfABrowsersPageKeepTheHyphensOfItsWords) {
+  // A browser breaks a line after a word's own hyphen, and adds none of its own. Each word stands once, so that only
+  // how the page was set tells whose its hyphen is.
+  const std::vector<std::string> compounds = {"valley-wide",  "water-level",     "river-mile",   "flood-warning",
+                                              "thread-local", "weather-station", "lock-free",    "high-water",
+                                              "rain-gauge",   "mill-stream",     "dam-keeper",   "storm-drain",
+                                              "snow-melt",    "bridge-pier",     "harbour-wall", "tide-table"};
+  std::string text = "The";
+  for (const std::string& compound : compounds) text += " " + compound + " map of the";
+  const std::string html =
+      "<html><body style=\"font: 12pt 'Liberation Serif'\"><p style=\"width: 150px\">" + text + ".</p></body></html>";
+  for (const Tagging tagging : {Tagging::kTagged, Tagging::kUntagged}) {
+    SCOPED_TRACE(tagging == Tagging::kTagged ? "tagged" : "untagged");
+    const std::string pdf = BrowserPdf(folder, "compounds.html", html, tagging);
+    ASSERT_THAT(LinesOf(RunProgram({"pdftotext", "-layout", pdf, "-"}).out), Contains(testing::EndsWith("-")))
+        << "some compound is broken at its hyphen";
+    for (const std::vector<std::string>& lines : ReadBack(pdf)) {
+      std::string read;
+      for (const std::string& line : lines) read += line + " ";
+      for (const std::string& compound : compounds) {
+        std::string joined = compound;
+        std::erase(joined, '-');
+        EXPECT_THAT(read, testing::HasSubstr(compound));
+        EXPECT_THAT(read, Not(testing::HasSubstr(joined)));
+      }
+    }
   }
 }
 

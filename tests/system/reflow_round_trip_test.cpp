@@ -5,7 +5,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "tests/support/chromium.h"
+#include "tests/support/browser.h"
 #include "tests/support/office.h"
 
 namespace {
@@ -50,7 +50,7 @@ int ShapesOf(const std::string& pdf) {
 
 TEST(ReflowRoundTrip, KeepsTheBulletsThatABrowserDrewBeforeItsItems) {
   const TempFolder folder;
-  const std::string pdf = ChromiumPdf(folder, "list.html", R"(<html><body style="font: 12pt sans-serif">
+  const std::string pdf = BrowserPdf(folder, "list.html", R"(<html><body style="font: 12pt sans-serif">
 <p>The society keeps these records.</p>
 <ul><li>Gauges along the river</li><li>Maps of every station<ul><li>Posted each morning</li>
 <li>Kept for a year<ul><li>Bound in leather</li></ul></li></ul></li></ul></body></html>)",

@@ -174,7 +174,8 @@ TEST_F(UntaggedTables, ComeBackFromTheBordersOfABrowsersCellsAsText) {
         "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Constants</title><style>body { font: 11pt "
         "sans-serif } th, td { border: 1px solid #444; padding: 3px 6px; text-align: left; border-radius: " +
             corners + " }</style><p>Words before the table.</p><table>" + rows +
-            "</table><p>Words after it.</p></html>");
+            "</table><p>Words after it.</p></html>",
+        Tagging::kUntagged);
     const std::string rtf = Export(pdf, "bordered.rtf");
     EXPECT_THAT(ReadFile(rtf), Not(HasSubstr("\\pict"))) << "its words are no picture";
     ExpectCells(rtf, cells);
@@ -232,7 +233,7 @@ TEST_F(UntaggedTables, LeaveWhatAPageSetsInColumnsOrBoxesAsText) {
       " grid-template-columns: 120px 260px } .box { border: 1px solid gray; height: 16px } dl { display: grid;"
       " grid-template-columns: 120px 1fr } .two { column-count: 2; break-before: page }</style>";
   for (const Block& block : blocks) html += block.html;
-  const std::string pdf = BrowserPdf(folder, "blocks.html", html + "</html>");
+  const std::string pdf = BrowserPdf(folder, "blocks.html", html + "</html>", Tagging::kUntagged);
 
   const ProgramResult workbook = RunProgram({ProgramPath("kxhost"), "export", pdf, folder / "blocks.xml", "--verbose"});
   EXPECT_EQ(workbook.status, 1) << "no table is found";

@@ -27,7 +27,8 @@ PageAnalysis AnalyzeInDocument(const Page& page, PageContent& content, const Con
   std::map<int32_t, std::optional<ListTail>>& listTails = document.Attachment<ListTails>().ofPage;
   const auto listBefore = listTails.find(page.Number() - 1);
   PageAnalysis analysis{.layout = AnalyzePage(content, page.CropBox(), Scope::kAllContent, &furnishing,
-                                              listBefore == listTails.end() ? std::nullopt : listBefore->second)};
+                                              listBefore == listTails.end() ? std::nullopt : listBefore->second,
+                                              WordBreakingOf(document))};
   PlaceFieldWidgets(content, FieldWidgetsOf(page), analysis.layout);
   listTails[page.Number()] = analysis.layout.listTail;
   marginLines.Keep(page.Number(), std::move(furnishing.margins));

@@ -53,7 +53,7 @@ bool Continues(const Block& previous, const Block& next) {
 }
 
 Layout AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furnishing* furnishing,
-                   const std::optional<ListTail>& listBefore) {
+                   const std::optional<ListTail>& listBefore, WordBreaking breaking) {
   std::vector<Fragment> fragments = FindFragments(content, visible, scope);
   if (furnishing != nullptr) furnishing->margins = MarginLinesOf(content, fragments, visible);
   // A table's text, a header row repeated at the top of a page too, is no furniture.
@@ -70,7 +70,7 @@ Layout AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furni
   }
 
   Layout layout;
-  for (Flow& flow : flows) AppendBlocks(content, OrderForReading(std::move(flow.fragments)), layout.blocks);
+  for (Flow& flow : flows) AppendBlocks(content, OrderForReading(std::move(flow.fragments)), layout.blocks, breaking);
   LayOutTables(content, tables, layout);
   layout.listTail = FindLists(content, layout, listBefore);
   return layout;

@@ -8,6 +8,7 @@
 #include "host/pdf/content/page_content.h"
 #include "host/pdf/object.h"
 #include "host/siblings/tagwright/list_labels.h"
+#include "host/siblings/tagwright/word_breaking.h"
 
 namespace host::tagwright {
 
@@ -82,10 +83,11 @@ inline bool InScope(const Marking& marking, Scope scope) {
 
 struct Furnishing;
 
-/// The blocks within `visible`, in reading order, and their groups. Hyphens that only break a word become soft hyphens
-/// in `content`. With `furnishing`, the page's furniture is told apart and left out of them. `listBefore` is the list
-/// that the page before ends in.
+/// The blocks within `visible`, in reading order, and their groups. Hyphens that the line breaker put where it broke a
+/// word, as `breaking` tells, become soft hyphens in `content`. With `furnishing`, the page's furniture is told apart
+/// and left out of them. `listBefore` is the list that the page before ends in.
 Layout AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furnishing* furnishing = nullptr,
-                   const std::optional<ListTail>& listBefore = std::nullopt);
+                   const std::optional<ListTail>& listBefore = std::nullopt,
+                   WordBreaking breaking = WordBreaking::kAnyWord);
 
 }  // namespace host::tagwright

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/pdf/content/characters.h"
+#include "host/siblings/tagwright/broken_words.h"
 #include "host/siblings/tagwright/lines.h"
 
 namespace host::tagwright {
@@ -150,8 +151,8 @@ std::vector<bool> HangingItems(std::span<const Line> lines, const Measure& measu
 
 class BlockBuilder {
  public:
-  BlockBuilder(PageContent& content, double pitch, std::vector<Block>& blocks)
-      : content_(content), pitch_(pitch), blocks_(blocks) {}
+  BlockBuilder(PageContent& content, double pitch, const Spellings& spellings, std::vector<Block>& blocks)
+      : content_(content), pitch_(pitch), spellings_(spellings), blocks_(blocks) {}
 
   void AddColumn(std::span<const Line> lines) {
     column_ = MeasureOf(lines);
@@ -204,7 +205,7 @@ class BlockBuilder {
   }
 
   void AddLine(const Line& line) {
-    if (last_ != nullptr && last_->EndsInBrokenWord() && !line.text.empty() && IsLowercase(line.text[0])) {
+    if (last_ != nullptr && !line.text.empty() && IsLowercase(line.text[0]) && spellings_.IsAddedHyphen(*last_, line)) {
       Glyph& hyphen = content_.glyphs[last_->glyphs.back()];
       if (hyphen.textLength == 1 && IsHyphen(content_.TextOf(hyphen)[0])) content_.SetText(hyphen, {&kSoftHyphen, 1});
     }
@@ -234,6 +235,7 @@ class BlockBuilder {
 
   PageContent& content_;
   double pitch_;
+  const Spellings& spellings_;
   std::vector<Block>& blocks_;
   Measure column_;
   const Line* above_ = nullptr;  ///< The latest line of this column.
@@ -243,7 +245,8 @@ class BlockBuilder {
 
 }  // namespace
 
-void AppendBlocks(PageContent& content, const std::vector<Region>& regions, std::vector<Block>& blocks) {
+void AppendBlocks(PageContent& content, const std::vector<Region>& regions, std::vector<Block>& blocks,
+                  WordBreaking breaking) {
   std::vector<std::vector<Line>> columns;
   std::vector<const Block*> figures;
   for (const Region& region : regions) {
@@ -252,7 +255,8 @@ void AppendBlocks(PageContent& content, const std::vector<Region>& regions, std:
   }
 
   ForgetCodeOnTypewrittenPage(columns);
-  BlockBuilder builder(content, PitchOf(columns), blocks);
+  const Spellings spellings(columns, breaking);
+  BlockBuilder builder(content, PitchOf(columns), spellings, blocks);
   for (const std::vector<Line>& lines : columns) builder.AddColumn(lines);
   builder.Close(figures);
 }

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "host/siblings/tagwright/reading_order.h"
+#include "host/siblings/tagwright/word_breaking.h"
 
 namespace host::tagwright {
 
-/// Appends the paragraphs and figures of `regions`. Hyphens that only break a word become soft hyphens in `content`.
-void AppendBlocks(PageContent& content, const std::vector<Region>& regions, std::vector<Block>& blocks);
+/// Appends the paragraphs and figures of `regions`. Hyphens that the line breaker put where it broke a word become soft
+/// hyphens in `content`; `breaking` tells how its producer breaks words.
+void AppendBlocks(PageContent& content, const std::vector<Region>& regions, std::vector<Block>& blocks,
+                  WordBreaking breaking = WordBreaking::kAnyWord);
 
 }  // namespace host::tagwright

@@ -8,7 +8,7 @@
 #include "tests/export/support/drawn_lists.h"
 #include "tests/export/support/export_test.h"
 #include "tests/support/abiword.h"
-#include "tests/support/chromium.h"
+#include "tests/support/browser.h"
 #include "tests/support/office.h"
 
 namespace {
@@ -191,7 +191,7 @@ TEST_F(UntaggedLists, ReadTheSymbolBulletsOfSlidesAsBullets) {
 
 TEST_F(UntaggedLists, ReadTheShapesThatABrowserDrawsAsBullets) {
   // A browser draws a disc, a ring and a small square before the items of the lists that it nests.
-  const std::string pdf = ChromiumPdf(folder(), "nested.html", R"(<html><body style="font: 12pt sans-serif">
+  const std::string pdf = BrowserPdf(folder(), "nested.html", R"(<html><body style="font: 12pt sans-serif">
 <p>Before the lists there is a paragraph of running text that says what they hold.</p>
 <ul><li>Gauges along the river, which the wardens read each morning and evening of the year, and which they keep
  in the books of the station</li>
