@@ -28,6 +28,7 @@ std::string ReadPassword(const std::string& path) {
 Session::Session(const Arguments& arguments) : arguments_(arguments) {
   ShowPDFWarnings(arguments.Has(kVerboseOption));
   State<Features>().debugNotes = arguments.Has(kVerboseOption);
+  State<Features>().serviceNotes = arguments.Has(kVerboseOption);
   State<Alerts>().listener = [](const Alert& alert) { Say(alert.message); };
   State<Status>().listener = &ShowProgress;
   State<Status>().isCancelled = &WasInterrupted;

@@ -8,7 +8,7 @@
 namespace host::tagwright {
 
 void NoteLeftAsText(const Rect& box, std::string_view reason) {
-  if (!State<Features>().debugNotes) return;
+  if (!State<Features>().serviceNotes) return;
   std::fprintf(stderr, "Tagwright: the text from (%.0f, %.0f) to (%.0f, %.0f) is no table: %.*s.\n", box.x0, box.y0,
                box.x1, box.y1, static_cast<int>(reason.size()), reason.data());
 }
