@@ -215,6 +215,26 @@ TEST_F(TagwrightTables, FindsTheCellsOfATextWhereItsRulesStop) {
   parts[0] = parts[rows.size() - 2] = true;
   EXPECT_EQ(TagPage(Framed(rows, parts, std::vector<bool>(rows.size(), true))), Tagged(rows, " #"));
 
+  // A cell of two lines around the line of the others, between rules under the head and at the foot alone.
+  std::string wrapped = Line(72, 700, 472, 700) + Line(72, 682, 472, 682) + Line(72, 600, 472, 600);
+  for (const int x : {72, 172, 272, 372, 472}) wrapped += Line(x, 600, x, 700);
+  wrapped += Text(76, 688, "Item", "/F2") + Text(176, 688, "Limit", "/F2") + Text(276, 688, "Note", "/F2") +
+             Text(376, 688, "Code", "/F2");
+  const char* items[][4] = {{"alpha", "10", "short", "x1"},
+                            {"beta", "20", "", "x2"},
+                            {"gamma", "30", "brief", "x3"},
+                            {"delta", "40", "terse", "x4"}};
+  for (int row = 0; row < 4; ++row) {
+    const double y = 668 - 16 * row - (row > 1 ? 8 : 0);
+    for (int column = 0; column < 4; ++column) wrapped += Text(76 + 100 * column, y, items[row][column]);
+  }
+  wrapped += Text(276, 658, "kept as one of the") + Text(276, 646, "others");
+  EXPECT_THAT(
+      TagPage(wrapped),
+      ElementsAre("TH Item # | TH Limit # | TH Note # | TH Code #", "TD alpha # | TD 10 # | TD short # | TD x1 #",
+                  "TD beta # | TD 20 # | TD kept as one of the\nothers # | TD x2 #",
+                  "TD gamma # | TD 30 # | TD brief # | TD x3 #", "TD delta # | TD 40 # | TD terse # | TD x4 #"));
+
   // Printed sideways on a page that is shown turned, so that it reads upright: its rows are those of its text.
   PdfBuilder turned;
   turned.AddPage("q 0 1 -1 0 800 0 cm\n" + Framed(rows, parts, std::vector<bool>(rows.size(), true)) + "Q\n",
