@@ -323,7 +323,7 @@ class RuledTableFinder {
     const Ruling uprightRuling(upright);
     std::vector<double> ys = levelRuling.Places();
     std::vector<double> xs = uprightRuling.Places();
-    if (ys.size() < 3 || xs.size() < 3) return std::nullopt;
+    if (ys.size() < 2 || xs.size() < 2) return std::nullopt;
     // The open rows and columns at the edges hold text; the places of the rules follow theirs.
     const auto [left, right] = levelRuling.OpenEnds(xs.front(), xs.back());
     const bool openLeft = left && index_.AnyWithin({*left, ys.front(), xs.front(), ys.back()});
@@ -335,6 +335,9 @@ class RuledTableFinder {
     if (openRight) xs.push_back(*right);
     if (openBelow) ys.insert(ys.begin(), *below);
     if (openAbove) ys.push_back(*above);
+    // Two rows and two columns at least, closed by rules or open at an edge, as a table whose rules run only between
+    // its columns and under its rows has them.
+    if (ys.size() < 3 || xs.size() < 3) return std::nullopt;
     const size_t firstUpright = openLeft ? 1 : 0;
     std::vector<std::optional<size_t>> levelPlaces(ys.size());
     for (size_t place = 0; place < levelRuling.Places().size(); ++place)

@@ -159,6 +159,19 @@ TEST_F(TagwrightTables, CutsARuledTableIntoTheCellsOfItsRules) {
                Text(276, 646, "A and B");
   EXPECT_THAT(TagPage(decisions),
               ElementsAre(HasSubstr("TD B empty"), HasSubstr("TD A empty"), HasSubstr("TD A full")));
+
+  // Rules between the columns alone, and under every row from edge to edge: the first and the last column are open.
+  std::string open;
+  for (int rule = 0; rule < 5; ++rule) open += Line(72, 700 - 20 * rule, 372, 700 - 20 * rule);
+  for (const int x : {172, 272}) open += Line(x, 620, x, 700);
+  const char* cells[][3] = {
+      {"Course", "People", "Share"}, {"welding", "79", "55"}, {"masonry", "2961", "73"}, {"all", "3040", "72"}};
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 3; ++column)
+      open += Text(76 + 100 * column, 686 - 20 * row, cells[row][column], row == 0 ? "/F2" : "/F1");
+  }
+  EXPECT_THAT(TagPage(open), ElementsAre("TH Course # | TH People # | TH Share #", "TD welding # | TD 79 # | TD 55 #",
+                                         "TD masonry # | TD 2961 # | TD 73 #", "TD all # | TD 3040 # | TD 72 #"));
 }
 
 /// Rows of a label and four numbers set right, 18 points high from y 700 down in a frame from x 72 to 472, the first
