@@ -699,17 +699,20 @@ class RuledTableFinder {
     return std::max(thicknesses[thicknesses.size() / 2], kHairLine / 2);
   }
 
-  /// A filled box among the rules, such as a cell's shading, holds text, as the bars of a chart do not.
+  /// The filled boxes among the rules, such as the shading of cells, hold text, most of them, as the bars of a chart
+  /// do not; a table may shade a cell that it leaves empty.
   bool FillsHoldText(const std::vector<const Rule*>& rules) const {
+    size_t holding = 0;
+    size_t empty = 0;
     for (const Rule* rule : rules) {
       for (const uint32_t index : rule->drawings) {
         const Drawing& drawing = content_.drawings[index];
         const Rect box = toText_.Apply(drawing.box);
-        if (drawing.filled && std::min(box.Width(), box.Height()) > kThickestLine && !index_.AnyWithin(box))
-          return false;
+        if (!drawing.filled || std::min(box.Width(), box.Height()) <= kThickestLine) continue;
+        (index_.AnyWithin(box) ? holding : empty) += 1;
       }
     }
-    return true;
+    return empty <= holding;
   }
 
   void TakeText(const std::vector<bool>& inTable, const std::vector<FoundTable>& tables,

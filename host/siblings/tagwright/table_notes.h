@@ -7,8 +7,11 @@
 
 namespace host::tagwright {
 
-/// Tells, on standard error and only while debug notes are shown, why the text within `box` stays text, so that a
-/// table that is missed or a lookalike that is caught can be traced to the measure that decided it.
+/// Whether the notes are told: as the user asks, whatever the plug-ins' own debug notes are set to meanwhile.
+void ShowTableNotes(bool show);
+
+/// Tells, on standard error and only while the notes are shown, why the text within `box` stays text, so that a table
+/// that is missed or a lookalike that is caught can be traced to the measure that decided it.
 void NoteLeftAsText(const Rect& box, std::string_view reason);
 
 }  // namespace host::tagwright
