@@ -160,6 +160,27 @@ TEST_F(TagwrightTables, CutsARuledTableIntoTheCellsOfItsRules) {
   EXPECT_THAT(TagPage(decisions),
               ElementsAre(HasSubstr("TD B empty"), HasSubstr("TD A empty"), HasSubstr("TD A full")));
 
+  // Shaded cells, the head's and one left empty, and a chart whose filled bars hold no text between the rules of its
+  // scale.
+  std::string shaded = Line(72, 700, 372, 700) + Line(72, 640, 372, 640);
+  for (const int x : {72, 172, 272, 372}) shaded += Line(x, 640, x, 700);
+  for (const int x : {72, 172, 272}) shaded += "0.8 g " + std::to_string(x) + " 680 100 20 re f 0 g\n";
+  shaded += "0.8 g 272 640 100 20 re f 0 g\n" + Line(72, 680, 372, 680) + Line(72, 660, 372, 660);
+  const char* texts[][3] = {{"Name", "Count", "Note"}, {"apple", "12", "red"}, {"pear", "7", ""}};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) shaded += Text(76 + 100 * column, 686 - 20 * row, texts[row][column]);
+  }
+  EXPECT_THAT(TagPage(shaded), ElementsAre("TD Name # | TD Count # | TD Note #", "TD apple # | TD 12 # | TD red #",
+                                           "TD pear # | TD 7 # | TD #"));
+  std::string bars;
+  for (int rule = 0; rule < 4; ++rule) bars += Line(72, 600 + 40 * rule, 372, 600 + 40 * rule);
+  for (int bar = 0; bar < 3; ++bar) {
+    bars += Line(92 + 100 * bar, 600, 92 + 100 * bar, 720) + Line(152 + 100 * bar, 600, 152 + 100 * bar, 720);
+    bars += "0.5 g " + std::to_string(92 + 100 * bar) + " 600 60 " + std::to_string(40 + 35 * bar) + " re f 0 g\n";
+    bars += Text(156 + 100 * bar, 705, "y" + std::to_string(bar)) + Text(76, 605 + 40 * bar, std::to_string(bar));
+  }
+  EXPECT_THAT(TagPage(bars), testing::Each(Not(HasSubstr("TD"))));
+
   // Rules between the columns alone, and under every row from edge to edge: the first and the last column are open.
   std::string open;
   for (int rule = 0; rule < 5; ++rule) open += Line(72, 700 - 20 * rule, 372, 700 - 20 * rule);
