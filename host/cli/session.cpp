@@ -7,6 +7,7 @@
 #include "host/cli/terminal.h"
 #include "host/pdf/diagnostics.h"
 #include "host/runtime/errors.h"
+#include "host/siblings/tagwright/table_notes.h"
 #include "host/viewer/alerts.h"
 #include "host/viewer/features.h"
 #include "host/viewer/notifications.h"
@@ -27,8 +28,8 @@ std::string ReadPassword(const std::string& path) {
 
 Session::Session(const Arguments& arguments) : arguments_(arguments) {
   ShowPDFWarnings(arguments.Has(kVerboseOption));
+  tagwright::ShowTableNotes(arguments.Has(kVerboseOption));
   State<Features>().debugNotes = arguments.Has(kVerboseOption);
-  State<Features>().serviceNotes = arguments.Has(kVerboseOption);
   State<Alerts>().listener = [](const Alert& alert) { Say(alert.message); };
   State<Status>().listener = &ShowProgress;
   State<Status>().isCancelled = &WasInterrupted;

@@ -17,12 +17,6 @@ constexpr size_t kLongestNumber = 6;
 
 bool HasText(const std::vector<size_t>& cell) { return !cell.empty(); }
 
-std::u16string_view Trimmed(std::u16string_view text) {
-  const size_t start = text.find_first_not_of(u' ');
-  if (start == text.npos) return {};
-  return text.substr(start, text.find_last_not_of(u' ') - start + 1);
-}
-
 /// The text of a cell, its fragments parted by a blank.
 std::u16string TextOfCell(const PageContent& content, std::span<const Fragment> text, const std::vector<size_t>& cell) {
   std::u16string joined;

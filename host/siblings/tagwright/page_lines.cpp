@@ -19,6 +19,12 @@ bool Apart(const TextLine& upper, const TextLine& lower) {
 
 }  // namespace
 
+std::u16string_view Trimmed(std::u16string_view text) {
+  const size_t start = text.find_first_not_of(u' ');
+  if (start == text.npos) return {};
+  return text.substr(start, text.find_last_not_of(u' ') - start + 1);
+}
+
 std::u16string TextOf(const PageContent& content, const Fragment& fragment) {
   std::u16string text;
   for (uint32_t glyph = fragment.firstGlyph; glyph < fragment.endGlyph; ++glyph)

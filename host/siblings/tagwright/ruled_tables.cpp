@@ -323,7 +323,7 @@ class RuledTableFinder {
     const Ruling uprightRuling(upright);
     std::vector<double> ys = levelRuling.Places();
     std::vector<double> xs = uprightRuling.Places();
-    if (ys.size() < 3 || xs.size() < 3) return std::nullopt;
+    if (ys.size() < 2 || xs.size() < 2) return std::nullopt;
     // The open rows and columns at the edges hold text; the places of the rules follow theirs.
     const auto [left, right] = levelRuling.OpenEnds(xs.front(), xs.back());
     const bool openLeft = left && index_.AnyWithin({*left, ys.front(), xs.front(), ys.back()});
@@ -335,6 +335,9 @@ class RuledTableFinder {
     if (openRight) xs.push_back(*right);
     if (openBelow) ys.insert(ys.begin(), *below);
     if (openAbove) ys.push_back(*above);
+    // Two rows and two columns at least, closed by rules or open at an edge, as a table whose rules run only between
+    // its columns and under its rows has them.
+    if (ys.size() < 3 || xs.size() < 3) return std::nullopt;
     const size_t firstUpright = openLeft ? 1 : 0;
     std::vector<std::optional<size_t>> levelPlaces(ys.size());
     for (size_t place = 0; place < levelRuling.Places().size(); ++place)
@@ -444,8 +447,8 @@ class RuledTableFinder {
 
   /// Cuts each band between two level rules that holds rows of text, lines each with text in two columns or more,
   /// into those rows: where the rules across a table stop, its text's rows go on. A line with text in one column alone
-  /// goes on with the row above it, and so does one whose first word the line above had no room for in a column, as
-  /// the text of a cell wrapped onto lines does. The new places are ruled by no rule.
+  /// goes on with the row above it, and so does one whose first word the text above it in a column had no room for,
+  /// as the text of a cell wrapped onto lines does. The new places are ruled by no rule.
   void AddRowsOfText(const std::vector<size_t>& fragments, const std::vector<Rect>& boxes,
                      const std::vector<double>& xs, std::vector<double>& ys,
                      std::vector<std::optional<size_t>>& levelPlaces) const {
@@ -455,18 +458,20 @@ class RuledTableFinder {
     std::vector<double> cuts;
     for (std::vector<size_t>& band : bands) {
       // Its lines, from the top down, each with its text in each column.
-      std::ranges::sort(band, std::greater{}, [&](size_t index) { return CentreOf(boxes[index]).y; });
+      std::ranges::sort(band, std::greater{}, [&](size_t index) { return text_[fragments[index]].baseline; });
       struct TextLine {
         double top = 0;
         double bottom = 0;
+        size_t first = 0;                                 ///< The position of its first piece of text.
         std::vector<std::pair<size_t, size_t>> byColumn;  ///< Of each piece of text, its column and its position.
       };
       std::vector<TextLine> lines;
       for (const size_t index : band) {
         const Rect& box = boxes[index];
-        if (lines.empty() || lines.back().bottom > CentreOf(box).y) {
-          lines.push_back({.top = box.y1, .bottom = box.y0});
+        if (lines.empty() || !OnSameLine(text_[fragments[lines.back().first]], text_[fragments[index]])) {
+          lines.push_back({.top = box.y1, .bottom = box.y0, .first = index});
         } else {
+          lines.back().top = std::max(lines.back().top, box.y1);
           lines.back().bottom = std::min(lines.back().bottom, box.y0);
         }
         lines.back().byColumn.emplace_back(IntervalOf(xs, CentreOf(box).x), index);
@@ -485,22 +490,36 @@ class RuledTableFinder {
           count += piece == 0 || line.byColumn[piece].first != line.byColumn[piece - 1].first ? 1 : 0;
         return count;
       };
-      const auto wrapsInto = [&](const TextLine& upper, const TextLine& lower) {
-        return std::ranges::any_of(lower.byColumn, [&](const auto& piece) {
-          const auto [column, index] = piece;
-          std::optional<Rect> above;
-          for (const auto& [other, at] : upper.byColumn) {
-            if (other == column) Extend(above, boxes[at]);
-          }
-          if (!above) return false;
-          const double room = xs[column + 1] - xs[column] - 2 * std::max(margins[column], 0.0);
-          return above->Width() + FirstWordOf(text_[fragments[index]]) > room;
-        });
+      // Whether the text of `upper` in the column had no room for the first word of the piece, which it wraps into.
+      const auto wrapsInto = [&](const TextLine& upper, size_t column, size_t index) {
+        std::optional<Rect> above;
+        for (const auto& [other, at] : upper.byColumn) {
+          if (other == column) Extend(above, boxes[at]);
+        }
+        const double room = xs[column + 1] - xs[column] - 2 * std::max(margins[column], 0.0);
+        return above && above->Width() + FirstWordOf(text_[fragments[index]]) > room;
       };
+      // The lines at which the rows begin. The text of a cell may wrap past lines of the other columns, as a label of
+      // two lines does around values set between them: the rows between join the row that it wraps from, and a line
+      // of that text alone that went with the row above begins that row.
       std::vector<size_t> starts;
+      std::vector<std::optional<size_t>> lastInColumn(xs.size() - 1);
+      std::vector<bool> loose(lines.size());  ///< Of one column, and with the row above for no reason but that.
       for (size_t line = 0; line < lines.size(); ++line) {
-        if (columnsOf(lines[line]) >= 2 && (starts.empty() || !wrapsInto(lines[line - 1], lines[line])))
+        std::optional<size_t> wrapsFrom;
+        for (const auto& [column, index] : lines[line].byColumn) {
+          if (lastInColumn[column] && wrapsInto(lines[*lastInColumn[column]], column, index))
+            wrapsFrom = std::min(wrapsFrom.value_or(line), *lastInColumn[column]);
+        }
+        if (wrapsFrom) {
+          while (!starts.empty() && starts.back() > *wrapsFrom) starts.pop_back();
+          if (loose[*wrapsFrom]) starts.push_back(*wrapsFrom);
+        } else if (columnsOf(lines[line]) >= 2) {
           starts.push_back(line);
+        } else {
+          loose[line] = true;
+        }
+        for (const auto& [column, index] : lines[line].byColumn) lastInColumn[column] = line;
       }
       if (starts.size() < kFewestRowsOfText) continue;
       for (size_t next = 1; next < starts.size(); ++next)
@@ -680,17 +699,20 @@ class RuledTableFinder {
     return std::max(thicknesses[thicknesses.size() / 2], kHairLine / 2);
   }
 
-  /// A filled box among the rules, such as a cell's shading, holds text, as the bars of a chart do not.
+  /// The filled boxes among the rules, such as the shading of cells, hold text, most of them, as the bars of a chart
+  /// do not; a table may shade a cell that it leaves empty.
   bool FillsHoldText(const std::vector<const Rule*>& rules) const {
+    size_t holding = 0;
+    size_t empty = 0;
     for (const Rule* rule : rules) {
       for (const uint32_t index : rule->drawings) {
         const Drawing& drawing = content_.drawings[index];
         const Rect box = toText_.Apply(drawing.box);
-        if (drawing.filled && std::min(box.Width(), box.Height()) > kThickestLine && !index_.AnyWithin(box))
-          return false;
+        if (!drawing.filled || std::min(box.Width(), box.Height()) <= kThickestLine) continue;
+        (index_.AnyWithin(box) ? holding : empty) += 1;
       }
     }
-    return true;
+    return empty <= holding;
   }
 
   void TakeText(const std::vector<bool>& inTable, const std::vector<FoundTable>& tables,

@@ -1,4 +1,4 @@
-// Why text that stands as a table's would is left as text, told when the stand-in is asked to be verbose.
+// Why text that stands as a table's would is left as text, told when the plug-ins' debug notes are shown.
 #pragma once
 
 #include <string_view>
@@ -7,8 +7,11 @@
 
 namespace host::tagwright {
 
-/// Tells, on standard error and only when the stand-in is asked to be verbose, why the text within `box` stays text, so
-/// that a table that is missed or a lookalike that is caught can be traced to the measure that decided it.
+/// Whether the notes are told: as the user asks, whatever the plug-ins' own debug notes are set to meanwhile.
+void ShowTableNotes(bool show);
+
+/// Tells, on standard error and only while the notes are shown, why the text within `box` stays text, so that a table
+/// that is missed or a lookalike that is caught can be traced to the measure that decided it.
 void NoteLeftAsText(const Rect& box, std::string_view reason);
 
 }  // namespace host::tagwright

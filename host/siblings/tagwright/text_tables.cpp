@@ -595,9 +595,7 @@ class TextTableFinder {
       for (const std::vector<size_t>& cell : cells) {
         for (const size_t index : cell) text += TextOf(content_, text_[index]) + u' ';
       }
-      text.erase(text.find_last_not_of(u' ') + 1);
-      text.erase(0, text.find_first_not_of(u' '));
-      return text;
+      return std::u16string(Trimmed(text));
     };
     const auto endsInPageReference = [&](std::span<const std::vector<size_t>> cells) {
       return Line{.text = textOf(cells)}.EndsInPageReference();
@@ -754,9 +752,7 @@ class TextTableFinder {
 
   /// Whether the text is the number of an equation alone, as "(1)", "(2a)" or "(3.4)".
   static bool IsEquationNumber(std::u16string_view text) {
-    const size_t start = text.find_first_not_of(u' ');
-    if (start == text.npos) return false;
-    text = text.substr(start, text.find_last_not_of(u' ') - start + 1);
+    text = Trimmed(text);
     if (text.size() < 3 || text.front() != u'(' || text.back() != u')' || !IsDigit(text[1])) return false;
     text = text.substr(1, text.size() - 2);
     const size_t digits = text.find_first_not_of(u"0123456789.");
@@ -793,10 +789,7 @@ class TextTableFinder {
     for (const FoundRow& row : rows) {
       if (row.header || row.columns[0].empty()) continue;
       if (row.columns[0].size() != 1) return false;
-      labels.push_back(TextOf(content_, text_[row.columns[0][0]]));
-      std::u16string& label = labels.back();
-      label.erase(0, label.find_first_not_of(u' '));
-      label.erase(label.find_last_not_of(u' ') + 1);
+      labels.emplace_back(Trimmed(TextOf(content_, text_[row.columns[0][0]])));
     }
     if (labels.empty()) return false;
     const auto isListLabel = [](const std::u16string& label) {

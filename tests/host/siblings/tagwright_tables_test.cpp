@@ -159,6 +159,40 @@ TEST_F(TagwrightTables, CutsARuledTableIntoTheCellsOfItsRules) {
                Text(276, 646, "A and B");
   EXPECT_THAT(TagPage(decisions),
               ElementsAre(HasSubstr("TD B empty"), HasSubstr("TD A empty"), HasSubstr("TD A full")));
+
+  // Shaded cells, the head's and one left empty, and a chart whose filled bars hold no text between the rules of its
+  // scale.
+  std::string shaded = Line(72, 700, 372, 700) + Line(72, 640, 372, 640);
+  for (const int x : {72, 172, 272, 372}) shaded += Line(x, 640, x, 700);
+  for (const int x : {72, 172, 272}) shaded += "0.8 g " + std::to_string(x) + " 680 100 20 re f 0 g\n";
+  shaded += "0.8 g 272 640 100 20 re f 0 g\n" + Line(72, 680, 372, 680) + Line(72, 660, 372, 660);
+  const char* texts[][3] = {{"Name", "Count", "Note"}, {"apple", "12", "red"}, {"pear", "7", ""}};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) shaded += Text(76 + 100 * column, 686 - 20 * row, texts[row][column]);
+  }
+  EXPECT_THAT(TagPage(shaded), ElementsAre("TD Name # | TD Count # | TD Note #", "TD apple # | TD 12 # | TD red #",
+                                           "TD pear # | TD 7 # | TD #"));
+  std::string bars;
+  for (int rule = 0; rule < 4; ++rule) bars += Line(72, 600 + 40 * rule, 372, 600 + 40 * rule);
+  for (int bar = 0; bar < 3; ++bar) {
+    bars += Line(92 + 100 * bar, 600, 92 + 100 * bar, 720) + Line(152 + 100 * bar, 600, 152 + 100 * bar, 720);
+    bars += "0.5 g " + std::to_string(92 + 100 * bar) + " 600 60 " + std::to_string(40 + 35 * bar) + " re f 0 g\n";
+    bars += Text(156 + 100 * bar, 705, "y" + std::to_string(bar)) + Text(76, 605 + 40 * bar, std::to_string(bar));
+  }
+  EXPECT_THAT(TagPage(bars), testing::Each(Not(HasSubstr("TD"))));
+
+  // Rules between the columns alone, and under every row from edge to edge: the first and the last column are open.
+  std::string open;
+  for (int rule = 0; rule < 5; ++rule) open += Line(72, 700 - 20 * rule, 372, 700 - 20 * rule);
+  for (const int x : {172, 272}) open += Line(x, 620, x, 700);
+  const char* cells[][3] = {
+      {"Course", "People", "Share"}, {"welding", "79", "55"}, {"masonry", "2961", "73"}, {"all", "3040", "72"}};
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 3; ++column)
+      open += Text(76 + 100 * column, 686 - 20 * row, cells[row][column], row == 0 ? "/F2" : "/F1");
+  }
+  EXPECT_THAT(TagPage(open), ElementsAre("TH Course # | TH People # | TH Share #", "TD welding # | TD 79 # | TD 55 #",
+                                         "TD masonry # | TD 2961 # | TD 73 #", "TD all # | TD 3040 # | TD 72 #"));
 }
 
 /// Rows of a label and four numbers set right, 18 points high from y 700 down in a frame from x 72 to 472, the first
@@ -214,6 +248,26 @@ TEST_F(TagwrightTables, FindsTheCellsOfATextWhereItsRulesStop) {
   std::vector<bool> parts(rows.size());
   parts[0] = parts[rows.size() - 2] = true;
   EXPECT_EQ(TagPage(Framed(rows, parts, std::vector<bool>(rows.size(), true))), Tagged(rows, " #"));
+
+  // A cell of two lines around the line of the others, between rules under the head and at the foot alone.
+  std::string wrapped = Line(72, 700, 472, 700) + Line(72, 682, 472, 682) + Line(72, 600, 472, 600);
+  for (const int x : {72, 172, 272, 372, 472}) wrapped += Line(x, 600, x, 700);
+  wrapped += Text(76, 688, "Item", "/F2") + Text(176, 688, "Limit", "/F2") + Text(276, 688, "Note", "/F2") +
+             Text(376, 688, "Code", "/F2");
+  const char* items[][4] = {{"alpha", "10", "short", "x1"},
+                            {"beta", "20", "", "x2"},
+                            {"gamma", "30", "brief", "x3"},
+                            {"delta", "40", "terse", "x4"}};
+  for (int row = 0; row < 4; ++row) {
+    const double y = 668 - 16 * row - (row > 1 ? 8 : 0);
+    for (int column = 0; column < 4; ++column) wrapped += Text(76 + 100 * column, y, items[row][column]);
+  }
+  wrapped += Text(276, 658, "kept as one of the") + Text(276, 646, "others");
+  EXPECT_THAT(
+      TagPage(wrapped),
+      ElementsAre("TH Item # | TH Limit # | TH Note # | TH Code #", "TD alpha # | TD 10 # | TD short # | TD x1 #",
+                  "TD beta # | TD 20 # | TD kept as one of the\nothers # | TD x2 #",
+                  "TD gamma # | TD 30 # | TD brief # | TD x3 #", "TD delta # | TD 40 # | TD terse # | TD x4 #"));
 
   // Printed sideways on a page that is shown turned, so that it reads upright: its rows are those of its text.
   PdfBuilder turned;
