@@ -6,6 +6,7 @@
 #include "host/pdf/document.h"
 #include "host/siblings/tagwright/page_analysis.h"
 #include "host/siblings/tagwright/page_layout.h"
+#include "host/siblings/trelli/text_frames.h"
 
 namespace host::trelli {
 namespace {
@@ -62,7 +63,9 @@ InferredPage InferBlocks(const Page& page) {
         neighbour = InterpretPage(other);
         return neighbour;
       });
-  return Inferred(content, std::move(analysis.layout), tagwright::Scope::kAllContent);
+  InferredPage inferred = Inferred(content, std::move(analysis.layout), tagwright::Scope::kAllContent);
+  inferred.rulesAndBoxes = RulesAndBoxesOf(content.drawings);
+  return inferred;
 }
 
 }  // namespace host::trelli
