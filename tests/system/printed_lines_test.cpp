@@ -131,6 +131,34 @@ TEST_F(PrintedLines, OfRaggedTextInColumnsAreItsParagraphs) {
   }
 }
 
+TEST_F(PrintedLines, OfABrowsersPageThatTheAuthorEndsAreItsLines) {
+  // Each line ended by the author, none of them as wide as the page's text; the second set in a box narrower than the
+  // page. A line has the room of its column all the same.
+  const std::vector<std::string> lines = {"Read each gauge along the river at dawn.",
+                                          "Post the map of every station.",
+                                          "Mark the level in its colour on the map.",
+                                          "Keep the readings for ten years.",
+                                          "Send the map to the valley.",
+                                          "Ring the bell when the water stands high."};
+  const std::vector<std::string> boxed = {"Open the sluice at the mill.", "Close it again at dusk.",
+                                          "Write the hour in the book.", "Tell the keeper of the weir."};
+  const auto broken = [](const std::vector<std::string>& ended) {
+    std::string html;
+    for (const std::string& line : ended) html += (html.empty() ? "" : "<br>") + line;
+    return html;
+  };
+  const std::string html = "<html><body style=\"font: 12pt 'Liberation Sans'\"><h1>Gauges</h1><hr><p>" + broken(lines) +
+                           "</p><div style=\"width: 300px; border: 1px solid gray; padding: 6px\">" + broken(boxed) +
+                           "</div></body></html>";
+  for (const Tagging tagging : {Tagging::kTagged, Tagging::kUntagged}) {
+    SCOPED_TRACE(tagging == Tagging::kTagged ? "tagged" : "untagged");
+    for (const std::vector<std::string>& read : ReadBack(BrowserPdf(folder, "lines.html", html, tagging))) {
+      EXPECT_THAT(read, IsSupersetOf(lines));
+      EXPECT_THAT(read, IsSupersetOf(boxed));
+    }
+  }
+}
+
 TEST_F(PrintedLines, OfABrowsersPageKeepTheHyphensOfItsWords) {
   // A browser breaks a line after a word's own hyphen, and adds none of its own. Each word stands once, so that only
   // how the page was set tells whose its hyphen is.

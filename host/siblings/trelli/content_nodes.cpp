@@ -128,6 +128,10 @@ Node& AppendBlock(Node& parent, int32_t page, bool isFigure) {
 }
 
 void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred, InferredLines* lines) {
+  if (lines != nullptr && !inferred.rulesAndBoxes.empty()) {
+    std::vector<Rect>& drawn = lines->drawn[page];
+    drawn.insert(drawn.end(), inferred.rulesAndBoxes.begin(), inferred.rulesAndBoxes.end());
+  }
   // The groups' nodes are made in their order, so that one that holds nothing still stands in its place.
   std::vector<Node*> groups;
   RoleMap roles{Object()};

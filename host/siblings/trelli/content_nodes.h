@@ -7,6 +7,7 @@
 #include "host/siblings/trelli/block_lines.h"
 #include "host/siblings/trelli/node.h"
 #include "host/siblings/trelli/page_digest.h"
+#include "host/siblings/trelli/text_frames.h"
 
 namespace host::trelli {
 
@@ -24,10 +25,11 @@ Node& AppendBlock(Node& parent, int32_t page, bool isFigure = false);
 struct InferredLines {
   std::deque<TextBlock> blocks;
   std::vector<const Node*> figures;
+  DrawnBoxes drawn;  ///< The rules and boxes of the pages.
 };
 
-/// Appends the inferred blocks of a page, within elements for the groups that hold them, and adds their lines to
-/// `lines` when it is given.
+/// Appends the inferred blocks of a page, within elements for the groups that hold them, and adds their lines, and the
+/// page's rules and boxes, to `lines` when it is given.
 void AppendBlocks(Node& parent, int32_t page, const InferredPage& inferred, InferredLines* lines = nullptr);
 
 }  // namespace host::trelli

@@ -18,6 +18,7 @@
 #include "host/siblings/trelli/page_frames.h"
 #include "host/siblings/trelli/paragraph_gaps.h"
 #include "host/siblings/trelli/structure_doc.h"
+#include "host/siblings/trelli/text_frames.h"
 
 namespace host::trelli {
 namespace {
@@ -225,6 +226,20 @@ class Columns {
       if (at < starts.size() && (!nearest || starts[at].at < *nearest)) nearest = starts[at].at;
     }
     return nearest;
+  }
+
+  /// Whether any text begins beside `line`, to its right, even that of its own block, as where a paragraph goes on in
+  /// the next column.
+  bool HasTextBeside(const RunLine& line) const {
+    if (!frames_.IsUpright(line)) return false;
+    const GlyphPlace& place = line.measure.place;
+    const int64_t first = BandOf(place.baseline);
+    for (int64_t band = first; band <= std::min(BandOf(place.baseline + place.size), first + kMostBands); ++band) {
+      const auto found = starts_.find({line.page, band});
+      if (found == starts_.end()) continue;
+      if (std::ranges::lower_bound(found->second, line.measure.end, {}, &Start::at) != found->second.end()) return true;
+    }
+    return false;
   }
 
   /// How far the lines in type of the size of `line` reach that begin at `left`, as those of a column beside other text
@@ -449,17 +464,23 @@ std::vector<std::optional<double>> ReachesBesidePictures(const TextBlock& block,
 /// The room that `line` had: as far as the lines of its block reach, and in a browser's box as far as its column
 /// reaches. The column is measured by the lines that begin where the block begins or further left: one set further
 /// in, as a listing often is, may run out past the column's edge. On the pages of `columnLimits`, the room of running
-/// text reaches as far as the column of its type that it stands in, where that column stays short of the limit. A
+/// text reaches as far as the column of its type that it stands in, where that column stays short of the limit. On a
+/// page whose text stands in no columns, running text has the room of the frame of the page's text too, set in from
+/// its right edge as far as the block is from its left one: in a browser's box, and elsewhere short of the limit. A
 /// picture beside the line ends its room.
 double RoomOf(const TextBlock& block, const RunLine& line, const std::map<int32_t, double>& leftEdges,
               const Reaches& reaches, const Columns& columns, const std::map<int32_t, double>& columnLimits,
-              std::optional<double> besidePicture) {
+              std::optional<double> besidePicture, const TextFrames& textFrames) {
   constexpr double kSameEdge = 0.5;
   const double end = line.measure.end;
   const double own = reaches.Of(block.node, false, line.page, end, end);
   const double edge = leftEdges.at(line.page);
   const double left = std::min(end, edge + kSameEdge);
   double room = std::max(own, reaches.Of(block.node->parent, true, line.page, left, end));
+  const bool hasFrame = !line.measure.isFixedPitch;
+  const std::optional<TextFrame> frame = hasFrame ? textFrames.Of(line.page) : std::nullopt;
+  const bool isInFrame = frame && edge >= frame->left;
+  const double inFrame = isInFrame ? frame->left + frame->right - edge : -std::numeric_limits<double>::infinity();
   // Beside other text, only the lines that begin where the block does show its column: those further left may span
   // both.
   const auto limit = columnLimits.find(line.page);
@@ -468,6 +489,9 @@ double RoomOf(const TextBlock& block, const RunLine& line, const std::map<int32_
     const std::optional<double> column =
         isBeside ? columns.ReachAt(line, edge) : columns.ReachOf(block.node, line, edge);
     if (column && *column < limit->second) room = std::max(room, *column);
+    if (inFrame < limit->second) room = std::max(room, inFrame);
+  } else if (columnLimits.empty()) {
+    room = std::max(room, inFrame);
   }
   return besidePicture ? std::min(room, *besidePicture) : room;
 }
@@ -519,7 +543,8 @@ std::map<int32_t, double> ColumnLimitsOf(const TextBlock& block, const Columns& 
 }
 
 void KeepBreaksOf(TextBlock& block, const Reaches& reaches, const PageReaches& pageReaches, const Columns& columns,
-                  const std::map<int32_t, double>& columnLimits, const Pictures& pictures, const PageFrames& frames) {
+                  const std::map<int32_t, double>& columnLimits, const Pictures& pictures, const PageFrames& frames,
+                  const TextFrames& textFrames) {
   const std::map<int32_t, double> leftEdges = LeftEdgesOf(block, frames);
   const std::vector<std::optional<double>> besidePictures = ReachesBesidePictures(block, pictures);
   std::vector<RunLine*> breaks;
@@ -529,7 +554,8 @@ void KeepBreaksOf(TextBlock& block, const Reaches& reaches, const PageReaches& p
     const RunLine& line = block.lines[at - 1];
     RunLine& next = block.lines[at];
     if (!MayBreakBetween(line, next, frames)) continue;
-    const double room = RoomOf(block, line, leftEdges, reaches, columns, columnLimits, besidePictures[at - 1]);
+    const double room =
+        RoomOf(block, line, leftEdges, reaches, columns, columnLimits, besidePictures[at - 1], textFrames);
     // Lines in a fixed pitch are those of a listing, even where a label or a button stands among them.
     const bool isListing = line.measure.isFixedPitch && next.measure.isFixedPitch;
     const bool isBroken = isListing ? IsListingLineBroken(block, line, room, pageReaches)
@@ -553,14 +579,24 @@ void KeepBreaksOf(TextBlock& block, const Reaches& reaches, const PageReaches& p
 }  // namespace
 
 void KeepLineBreaks(std::deque<TextBlock>& blocks, const std::unordered_set<const Node*>& browserBoxes,
-                    const std::vector<const Node*>& figures) {
+                    const std::vector<const Node*>& figures, const DrawnBoxes& drawn) {
   const PageFrames frames(blocks);
   const Reaches reaches(blocks, browserBoxes, frames);
   const PageReaches pageReaches(blocks, frames);
   const Columns columns(blocks, frames);
   const Pictures pictures(figures, frames);
-  for (TextBlock& block : blocks) {
-    KeepBreaksOf(block, reaches, pageReaches, columns, ColumnLimitsOf(block, columns, browserBoxes), pictures, frames);
+  // Text beside other text, in columns or in the cells of a table, tells that the page is set in columns.
+  std::vector<std::map<int32_t, double>> limits;
+  std::set<int32_t> pagesInColumns;
+  for (const TextBlock& block : blocks) {
+    limits.push_back(ColumnLimitsOf(block, columns, browserBoxes));
+    for (const RunLine& line : block.lines) {
+      if (columns.HasTextBeside(line)) pagesInColumns.insert(line.page);
+    }
+  }
+  const TextFrames textFrames(blocks, frames, drawn, pagesInColumns);
+  for (size_t block = 0; block < blocks.size(); ++block) {
+    KeepBreaksOf(blocks[block], reaches, pageReaches, columns, limits[block], pictures, frames, textFrames);
   }
 }
 

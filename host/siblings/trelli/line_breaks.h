@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/siblings/trelli/block_lines.h"
+#include "host/siblings/trelli/text_frames.h"
 
 namespace host::trelli {
 
@@ -17,8 +18,9 @@ namespace host::trelli {
 /// the block, and a block in a fixed pitch reaches as far as its column on the page. None reaches past one of the
 /// `figures` beside the line. Lines are measured as their page is shown, turned or not. A line that breaks within an
 /// element's text begins with a line feed in place of the blank before it; in a made-up paragraph, one that begins with
-/// a sequence of its own begins a paragraph instead.
+/// a sequence of its own begins a paragraph instead. `drawn` are the rules and boxes of the pages, which show how far
+/// the frame of their text reaches.
 void KeepLineBreaks(std::deque<TextBlock>& blocks, const std::unordered_set<const Node*>& browserBoxes,
-                    const std::vector<const Node*>& figures);
+                    const std::vector<const Node*>& figures, const DrawnBoxes& drawn = {});
 
 }  // namespace host::trelli

@@ -9,6 +9,7 @@
 #include "host/siblings/tagwright/form_fields.h"
 #include "host/siblings/tagwright/page_analysis.h"
 #include "host/siblings/tagwright/page_layout.h"
+#include "host/siblings/trelli/text_frames.h"
 
 namespace host::trelli {
 namespace {
@@ -115,7 +116,9 @@ InferredPage InferBlocks(const Page& page) {
   tagwright::PageAnalysis analysis = tagwright::AnalyzeInDocument(
       page, content, [&](const Page& other) -> const PageContent& { return ahead.Read(other); });
   ahead.KeepNear(page.Number());
-  return Inferred(content, std::move(analysis.layout), tagwright::Scope::kAllContent);
+  InferredPage inferred = Inferred(content, std::move(analysis.layout), tagwright::Scope::kAllContent);
+  inferred.rulesAndBoxes = RulesAndBoxesOf(content.drawings);
+  return inferred;
 }
 
 }  // namespace host::trelli

@@ -30,6 +30,7 @@ struct InferredBlock {
 struct InferredPage {
   std::vector<InferredBlock> blocks;
   std::vector<tagwright::Group> groups;
+  std::vector<Rect> rulesAndBoxes;  ///< What the page draws of them, artifacts too, in its user space.
 };
 
 struct PageDigest {

@@ -66,7 +66,7 @@ Node& StructureDoc::AcquirePage(int32_t page) {
     if (node.kids.empty()) {
       InferredLines lines;
       AppendBlocks(node, page, InferBlocks(source), &lines);
-      KeepLineBreaks(lines.blocks, {}, lines.figures);
+      KeepLineBreaks(lines.blocks, {}, lines.figures, lines.drawn);
     }
     node.FitToKids();
     acquired.node = &node;

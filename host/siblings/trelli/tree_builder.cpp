@@ -16,6 +16,7 @@
 #include "host/siblings/trelli/line_breaks.h"
 #include "host/siblings/trelli/paragraph_gaps.h"
 #include "host/siblings/trelli/structure_doc.h"
+#include "host/siblings/trelli/text_frames.h"
 
 namespace host::trelli {
 namespace {
@@ -150,7 +151,8 @@ class TreeBuilder {
   ContentOfPages Build(Node& root) {
     seen_.insert(root.object.Id());
     AddKids(root, root.object, {});
-    KeepLineBreaks(blocks_, browserBoxes_, figures_);
+    for (const auto& [page, digest] : digests_) AddRulesAndBoxes(page, digest.looseDrawings);
+    KeepLineBreaks(blocks_, browserBoxes_, figures_, drawn_);
     SplitAtParagraphGaps(blocks_);
     if (selection_ == nullptr && !root.kids.empty()) AddUntaggedText(root);
     root.FitToKids();
@@ -353,7 +355,7 @@ class TreeBuilder {
       AppendBlocks(body, page, isTagged ? std::move(digest->second.looseText) : InferBlocks(document_.PageAt(page)),
                    &lines);
     }
-    KeepLineBreaks(lines.blocks, {}, lines.figures);
+    KeepLineBreaks(lines.blocks, {}, lines.figures, lines.drawn);
     SortInByPage(body, firstAdded);
     body.FitToKids();
   }
@@ -382,6 +384,7 @@ class TreeBuilder {
 
     const GlyphPlace first = sequence.mapped().passage.first;
     const GlyphPlace last = sequence.mapped().passage.last;
+    AddRulesAndBoxes(page, sequence.mapped().drawings);
     const std::vector<Node*> leaves = AppendContent(parent, page, sequence.mapped());
     if (leaves.empty()) return;
 
@@ -410,6 +413,11 @@ class TreeBuilder {
     if (twoBlanks) next.erase(0, 1);
     PrepareToJoin(text, next, gap);
     return twoBlanks ? 1 : 0;
+  }
+
+  void AddRulesAndBoxes(int32_t page, const std::vector<Drawing>& drawings) {
+    std::vector<Rect> boxes = RulesAndBoxesOf(drawings);
+    if (!boxes.empty()) drawn_[page].insert(drawn_[page].end(), boxes.begin(), boxes.end());
   }
 
   void AddReference(Node& parent, int32_t page, Object referenced) {
@@ -454,6 +462,7 @@ class TreeBuilder {
   std::deque<TextBlock> blocks_;
   TextBlock* filling_ = nullptr;                  ///< The one whose lines the content being read is on, if any.
   std::unordered_set<const Node*> browserBoxes_;  ///< Elements that gather runs into made-up paragraphs.
+  DrawnBoxes drawn_;                              ///< The rules and boxes of the pages read.
   std::vector<const Node*> figures_;
   bool atEdgeOfBox_ = false;
   bool insideParagraph_ = false;  ///< Of an element without meaning that holds its runs of text itself.

@@ -286,7 +286,8 @@ TEST_F(TagwrightTest, MakesAFigureOfEachDrawingWithTheTextInsideIt) {
 
 TEST_F(TagwrightTest, KeepsTheTextOfABoxAroundAParagraphOrOfACell) {
   const auto [lines, paragraph] = Paragraph(640, 4, "A paragraph that a ruled box holds");
-  EXPECT_THAT(TagPage("66 590 480 70 re S " + lines), ElementsAre(paragraph));
+  // The box holds the lines closely, as it would those that wrap within it.
+  EXPECT_THAT(TagPage("66 590 204 70 re S " + lines), ElementsAre(paragraph));
   EXPECT_THAT(TagPage("0.9 g 70 395 200 30 re f 0 g " + ShownText(72, 400, "Shaded heading")),
               ElementsAre("P(Shaded heading)"));
 

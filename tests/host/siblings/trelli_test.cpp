@@ -73,7 +73,7 @@ TEST_F(TrelliTest, GivesAWordProcessorsParagraphsWithTheirStylesAndBoxes) {
 TEST_F(TrelliTest, ReadsEveryFormOfKidsAndCutsCycles) {
   PdfBuilder pdf;
   const auto form =
-      pdf.AddStream(MarkedText(0, 72, 600, "in a form"), "/Subtype /Form /BBox [0 0 612 792] /StructParents 9");
+      pdf.AddStream(MarkedText(0, 72, 600, "form"), "/Subtype /Form /BBox [0 0 612 792] /StructParents 9");
   const auto link = pdf.Add("<< /Subtype /Link /Rect [0 0 600 790] >>");
   pdf.AddPage(MarkedText(0, 72, 100, "Runs"));
   const auto second = pdf.AddPage(
@@ -98,14 +98,14 @@ TEST_F(TrelliTest, ReadsEveryFormOfKidsAndCutsCycles) {
   EXPECT_EQ(PageOf(blocks[0]), 0);
   EXPECT_LT(BoxOf(blocks[0]).y1, 115) << "neither the next page nor the annotation counts";
 
-  EXPECT_EQ(Outline(blocks[1]), "Sect(Aside(in a form))");
+  EXPECT_EQ(Outline(blocks[1]), "Sect(Aside(form))");
   EXPECT_EQ(TrelliNodeGetStandardType(TrelliNodeGetFirstKid(blocks[1])), kNoAtom);
   EXPECT_EQ(PageOf(blocks[1]), 1);
 
   EXPECT_EQ(TrelliNodeGetKids(blocks[2]), nullptr);
   EXPECT_EQ(BoxOf(blocks[2]), Rect{});
   EXPECT_EQ(PageOf(blocks[2]), 1);
-  EXPECT_EQ(PageText(document, 1), "on\nin a form\n");
+  EXPECT_EQ(PageText(document, 1), "on\nform\n");
 }
 
 TEST_F(TrelliTest, RefusesATreeOfAbsurdDepth) {
