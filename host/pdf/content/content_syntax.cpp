@@ -1,7 +1,9 @@
 #include "host/pdf/content/content_syntax.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 #include "host/pdf/mupdf.h"
 
@@ -16,7 +18,21 @@ void AppendHex(std::string& text, char byte) {
 
 }  // namespace
 
+/// Reads tokens up to the next operator in one call into the library, which costs as much as the reading of a token
+/// does. Within the call nothing is allocated: a token's bytes are copied to `bytes`, or, for the last token of a
+/// batch, left in the library's buffer.
 struct OperationReader::Lexer {
+  struct Lexed {
+    int kind = PDF_TOK_ERROR;
+    int64_t integer = 0;
+    float real = 0;
+    size_t start = 0;
+    size_t end = 0;
+    size_t bytesAt = 0;
+    size_t length = 0;
+    bool inBuffer = false;  ///< Its bytes are still in `buffer`.
+  };
+
   explicit Lexer(std::string_view content)
       : stream(mupdf::Own([&](fz_context* context) {
           return fz_open_memory(context, reinterpret_cast<const unsigned char*>(content.data()), content.size());
@@ -27,8 +43,43 @@ struct OperationReader::Lexer {
 
   size_t Position() const { return static_cast<size_t>(fz_tell(mupdf::Context(), stream.get())); }
 
+  /// Fills `batch` up to the next operator, the end, or as far as it has room.
+  void ReadBatch() {
+    count = 0;
+    mupdf::Call([&](fz_context* context) {
+      size_t used = 0;
+      while (count < batch.size()) {
+        Lexed& lexed = batch[count++];
+        lexed.start = static_cast<size_t>(fz_tell(context, stream.get()));
+        lexed.kind = pdf_lex(context, stream.get(), &buffer);
+        lexed.end = static_cast<size_t>(fz_tell(context, stream.get()));
+        lexed.integer = buffer.i;
+        lexed.real = buffer.f;
+        const bool hasBytes =
+            lexed.kind == PDF_TOK_STRING || lexed.kind == PDF_TOK_NAME || lexed.kind == PDF_TOK_KEYWORD;
+        lexed.length = !hasBytes ? 0 : lexed.kind == PDF_TOK_STRING ? buffer.len : std::strlen(buffer.scratch);
+        lexed.inBuffer = hasBytes && lexed.length > bytes.size() - used;
+        if (hasBytes && !lexed.inBuffer) {
+          std::memcpy(bytes.data() + used, buffer.scratch, lexed.length);
+          lexed.bytesAt = used;
+          used += lexed.length;
+        }
+        if (lexed.kind == PDF_TOK_EOF || lexed.kind == PDF_TOK_KEYWORD || lexed.inBuffer || lexed.end == lexed.start) {
+          return;
+        }
+      }
+    });
+  }
+
+  std::string_view BytesOf(const Lexed& lexed) const {
+    return {lexed.inBuffer ? buffer.scratch : bytes.data() + lexed.bytesAt, lexed.length};
+  }
+
   mupdf::Owned<fz_stream> stream;
   pdf_lexbuf buffer{};
+  std::array<Lexed, 64> batch;
+  size_t count = 0;  ///< Of the tokens in `batch`.
+  std::array<char, 4096> bytes{};
 };
 
 OperationReader::OperationReader(std::string_view content, Document& document, Object resources)
@@ -38,39 +89,45 @@ OperationReader::~OperationReader() = default;
 
 const std::vector<Token>& OperationReader::Next() {
   tokens_.clear();
-  while (ReadToken(tokens_.emplace_back())) {
-    if (tokens_.back().kind == Token::Kind::kOperator) return tokens_;
+  while (true) {
+    lexer_->ReadBatch();
+    for (size_t index = 0; index < lexer_->count; ++index) {
+      if (!TakeToken(index, tokens_.emplace_back())) {
+        tokens_.clear();
+        return tokens_;
+      }
+      if (tokens_.back().kind == Token::Kind::kOperator) return tokens_;
+    }
   }
-  tokens_.clear();
-  return tokens_;
 }
 
-bool OperationReader::ReadToken(Token& token) {
-  const size_t start = lexer_->Position();
-  const pdf_lexbuf& lexed = lexer_->buffer;
-  switch (mupdf::Call([&](fz_context* context) { return pdf_lex(context, lexer_->stream.get(), &lexer_->buffer); })) {
+bool OperationReader::TakeToken(size_t index, Token& token) {
+  const Lexer::Lexed& lexed = lexer_->batch[index];
+  switch (lexed.kind) {
     case PDF_TOK_EOF:
       return false;
     case PDF_TOK_INT:
-      token = {.kind = Token::Kind::kNumber, .number = static_cast<double>(lexed.i)};
+      token = {.kind = Token::Kind::kNumber, .number = static_cast<double>(lexed.integer)};
       break;
     case PDF_TOK_REAL:
-      token = {.kind = Token::Kind::kNumber, .number = lexed.f};
+      token = {.kind = Token::Kind::kNumber, .number = lexed.real};
       break;
     case PDF_TOK_STRING:
-      token = {.kind = Token::Kind::kString, .value = {lexed.scratch, lexed.len}};
+      token = {.kind = Token::Kind::kString, .value = std::string(lexer_->BytesOf(lexed))};
       break;
     case PDF_TOK_NAME:
-      token = {.kind = Token::Kind::kName, .value = lexed.scratch};
+      token = {.kind = Token::Kind::kName, .value = std::string(lexer_->BytesOf(lexed))};
       break;
     case PDF_TOK_KEYWORD:
-      token = {.kind = Token::Kind::kOperator, .value = lexed.scratch};
+      token = {.kind = Token::Kind::kOperator, .value = std::string(lexer_->BytesOf(lexed))};
       if (token.value == "BI") SkipInlineImage();
       break;
     default:
       break;
   }
-  token.source = content_.substr(start, lexer_->Position() - start);
+  // An operator ends its batch, and an inline image after it has been skipped since.
+  const size_t end = lexed.kind == PDF_TOK_KEYWORD ? lexer_->Position() : lexed.end;
+  token.source = content_.substr(lexed.start, end - lexed.start);
   return !token.source.empty();
 }
 

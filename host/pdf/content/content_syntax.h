@@ -33,7 +33,8 @@ class OperationReader {
  private:
   struct Lexer;
 
-  bool ReadToken(Token& token);
+  /// Makes the lexer's `index`-th token of its batch into `token`. False at the end.
+  bool TakeToken(size_t index, Token& token);
   void SkipInlineImage();
 
   std::string_view content_;

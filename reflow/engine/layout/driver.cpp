@@ -22,7 +22,7 @@ Reading RunTablePhase(ContextRec& ctx, const RoleMatch& table, int32_t textObjec
 }
 
 /// The same for ruby.
-Reading RunRubyPhase(ContextRec& ctx, Lineage lineage) {
+Reading RunRubyPhase(ContextRec& ctx, const Lineage& lineage) {
   const RoleMatch ruby = LSElement_GetRuby_MeOrEldestAncestor(ctx.roleMap, lineage);
   if (!ctx.CanReflowThisRuby(ruby.element)) return Reading::kGoesOn;
   if (ruby && ctx.IsSameRuby(ruby.element)) {
@@ -66,7 +66,7 @@ void LayOutFigure(ContextRec& ctx, const LSKidRec& kid, const RoleMatch& figure)
 
 /// Content that is in no figure and no block is left to the page loop, which removes it. `lineage` is the kid's
 /// element's.
-void LayOutContent(ContextRec& ctx, const LSKidRec& kid, Lineage lineage, const RoleMatch& table) {
+void LayOutContent(ContextRec& ctx, const LSKidRec& kid, const Lineage& lineage, const RoleMatch& table) {
   const bool isTableAFigure = table && ctx.TableState() == PassState::kNone;
   const RoleMatch figure = isTableAFigure ? table : LSElement_GetIllustration_MeOrEldestAncestor(ctx.roleMap, lineage);
   if (figure) {
@@ -81,7 +81,7 @@ void LayOutContent(ContextRec& ctx, const LSKidRec& kid, Lineage lineage, const 
 Reading Process_LSE_MCID(ContextRec& ctx, const LSKidRec& kid, int32_t sequenceStart, int32_t textObjectStart) {
   ctx.sequence.start = sequenceStart;
   // Every sequence asks its element's ancestors for its table, ruby, link, figure and block.
-  const miVector<MoxObj> lineage = LSElement_MeAndAncestors(kid.element);
+  const Lineage lineage(kid.element);
   const RoleMatch table = LSElement_GetTable_MeOrEldestAncestor(ctx.roleMap, lineage);
   if (RunTablePhase(ctx, table, textObjectStart) == Reading::kWentBack) return Reading::kWentBack;
   if (!table && RunRubyPhase(ctx, lineage) == Reading::kWentBack) return Reading::kWentBack;

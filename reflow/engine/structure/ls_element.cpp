@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ranges>
-#include <span>
 
 #include "foundation/atoms.h"
 #include "reflow/engine/structure/object_chain.h"
@@ -30,17 +29,23 @@ std::optional<MoxObj> LinkAnnotOf(MoxObj kid) {
   return std::ranges::count(subtypes, subtype) > 0 ? annot : std::nullopt;
 }
 
-template <typename Elements>
-RoleMatch FirstMatch(const ReflowRoleMapRec& roles, Elements&& elements, RoleTest matches) {
-  for (const MoxObj element : elements) {
-    const KSAtom role = roles.GetPrimitiveRole(LSElement_GetSubtype(element));
-    if (matches(role)) return {role, element};
+/// The first of the elements at `indices` whose primitive role `matches`.
+template <typename Indices>
+RoleMatch FirstMatch(const ReflowRoleMapRec& roles, const Lineage& lineage, Indices&& indices, RoleTest matches) {
+  for (const size_t index : indices) {
+    const KSAtom role = roles.GetPrimitiveRole(lineage.SubtypeAt(index));
+    if (matches(role)) return {role, lineage.ElementAt(index)};
   }
   return {};
 }
 
-RoleMatch LastMatch(const ReflowRoleMapRec& roles, Lineage elements, RoleTest matches) {
-  return FirstMatch(roles, std::views::reverse(elements), matches);
+RoleMatch FirstMatch(const ReflowRoleMapRec& roles, const Lineage& lineage, RoleTest matches) {
+  return FirstMatch(roles, lineage, std::views::iota(size_t{0}, lineage.Size()), matches);
+}
+
+/// The same from the eldest of the first `count` down.
+RoleMatch LastMatch(const ReflowRoleMapRec& roles, const Lineage& lineage, size_t count, RoleTest matches) {
+  return FirstMatch(roles, lineage, std::views::iota(size_t{0}, count) | std::views::reverse, matches);
 }
 
 }  // namespace
@@ -56,6 +61,11 @@ int32_t LSElement_KidCount(MoxObj element) {
 std::optional<MoxObj> LSElement_GetParent(MoxObj element) { return MoxDictGetDict(element, P_K); }
 
 miVector<MoxObj> LSElement_MeAndAncestors(MoxObj element) { return FollowChain(element, LSElement_GetParent); }
+
+Lineage::Lineage(MoxObj element) : elements_(LSElement_MeAndAncestors(element)) {
+  subtypes_.reserve(elements_.size());
+  for (const MoxObj each : elements_) subtypes_.push_back(LSElement_GetSubtype(each));
+}
 
 bool LSElement_IsFirstKidOf(MoxObj element, MoxObj parent) { return MoxObjEqual(KidOf(parent, 0), element); }
 
@@ -87,10 +97,11 @@ std::optional<MoxObj> LSElement_HasLinkAnnotKid(MoxObj element) {
 
 std::optional<MoxObj> LSElement_GetLink_Me_OrAncestor(MoxObj element) { return LinkAnnotFinder().Find(element); }
 
-std::optional<MoxObj> LinkAnnotFinder::Find(MoxObj element) { return Find(LSElement_MeAndAncestors(element)); }
+std::optional<MoxObj> LinkAnnotFinder::Find(MoxObj element) { return Find(Lineage(element)); }
 
-std::optional<MoxObj> LinkAnnotFinder::Find(Lineage lineage) {
-  for (const MoxObj candidate : lineage) {
+std::optional<MoxObj> LinkAnnotFinder::Find(const Lineage& lineage) {
+  for (size_t index = 0; index < lineage.Size(); ++index) {
+    const MoxObj candidate = lineage.ElementAt(index);
     auto known = annotOfElement_.find(candidate);
     if (known == annotOfElement_.end()) {
       const bool mayBeLink = LSElement_KidCount(candidate) <= kMostKidsOfLink;
@@ -101,44 +112,44 @@ std::optional<MoxObj> LinkAnnotFinder::Find(Lineage lineage) {
   return std::nullopt;
 }
 
-RoleMatch LSElement_GetPrimitive_MeOrAncestor(const ReflowRoleMapRec& roles, Lineage lineage) {
+RoleMatch LSElement_GetPrimitive_MeOrAncestor(const ReflowRoleMapRec& roles, const Lineage& lineage) {
   return FirstMatch(roles, lineage, [](KSAtom role) { return role != kNoAtom; });
 }
 
-RoleMatch LSElement_GetBLSE_MeOrAncestor(const ReflowRoleMapRec& roles, Lineage lineage) {
+RoleMatch LSElement_GetBLSE_MeOrAncestor(const ReflowRoleMapRec& roles, const Lineage& lineage) {
   return FirstMatch(roles, lineage, ReflowRoleMapRec::IsRoleBLSE);
 }
 
-RoleMatch LSElement_GetRuby_MeOrEldestAncestor(const ReflowRoleMapRec& roles, Lineage lineage) {
-  const auto unnamed = std::ranges::find(lineage, kNoAtom, LSElement_GetSubtype);
-  return LastMatch(roles, lineage.first(static_cast<size_t>(unnamed - lineage.begin())),
-                   ReflowRoleMapRec::IsRoleRubyLike);
+RoleMatch LSElement_GetRuby_MeOrEldestAncestor(const ReflowRoleMapRec& roles, const Lineage& lineage) {
+  size_t named = 0;
+  while (named < lineage.Size() && lineage.SubtypeAt(named) != kNoAtom) ++named;
+  return LastMatch(roles, lineage, named, ReflowRoleMapRec::IsRoleRubyLike);
 }
 
-RoleMatch LSElement_GetTable_MeOrEldestAncestor(const ReflowRoleMapRec& roles, Lineage lineage) {
-  return LastMatch(roles, lineage, ReflowRoleMapRec::IsRoleTableLike);
+RoleMatch LSElement_GetTable_MeOrEldestAncestor(const ReflowRoleMapRec& roles, const Lineage& lineage) {
+  return LastMatch(roles, lineage, lineage.Size(), ReflowRoleMapRec::IsRoleTableLike);
 }
 
-RoleMatch LSElement_GetIllustration_MeOrEldestAncestor(const ReflowRoleMapRec& roles, Lineage lineage) {
-  return LastMatch(roles, lineage, ReflowRoleMapRec::IsRoleIllustrationLike);
+RoleMatch LSElement_GetIllustration_MeOrEldestAncestor(const ReflowRoleMapRec& roles, const Lineage& lineage) {
+  return LastMatch(roles, lineage, lineage.Size(), ReflowRoleMapRec::IsRoleIllustrationLike);
 }
 
 RoleMatch LSElement_GetPrimitive_MeOrAncestor(const ReflowRoleMapRec& roles, MoxObj element) {
-  return LSElement_GetPrimitive_MeOrAncestor(roles, LSElement_MeAndAncestors(element));
+  return LSElement_GetPrimitive_MeOrAncestor(roles, Lineage(element));
 }
 
 RoleMatch LSElement_GetBLSE_MeOrAncestor(const ReflowRoleMapRec& roles, MoxObj element) {
-  return LSElement_GetBLSE_MeOrAncestor(roles, LSElement_MeAndAncestors(element));
+  return LSElement_GetBLSE_MeOrAncestor(roles, Lineage(element));
 }
 
 RoleMatch LSElement_GetRuby_MeOrEldestAncestor(const ReflowRoleMapRec& roles, MoxObj element) {
-  return LSElement_GetRuby_MeOrEldestAncestor(roles, LSElement_MeAndAncestors(element));
+  return LSElement_GetRuby_MeOrEldestAncestor(roles, Lineage(element));
 }
 
 RoleMatch LSElement_GetTable_MeOrEldestAncestor(const ReflowRoleMapRec& roles, MoxObj element) {
-  return LSElement_GetTable_MeOrEldestAncestor(roles, LSElement_MeAndAncestors(element));
+  return LSElement_GetTable_MeOrEldestAncestor(roles, Lineage(element));
 }
 
 RoleMatch LSElement_GetIllustration_MeOrEldestAncestor(const ReflowRoleMapRec& roles, MoxObj element) {
-  return LSElement_GetIllustration_MeOrEldestAncestor(roles, LSElement_MeAndAncestors(element));
+  return LSElement_GetIllustration_MeOrEldestAncestor(roles, Lineage(element));
 }

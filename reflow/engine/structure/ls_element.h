@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 
 #include "foundation/memory/containers.h"
 #include "reflow/content/objects/mox_access.h"
@@ -16,8 +15,20 @@ int32_t LSElement_KidCount(MoxObj element);
 std::optional<MoxObj> LSElement_GetParent(MoxObj element);
 /// `element`, its parent and so on, up to the root or to where the chain would repeat itself.
 miVector<MoxObj> LSElement_MeAndAncestors(MoxObj element);
-/// What `LSElement_MeAndAncestors` gives, read once for the several questions asked of one element.
-using Lineage = std::span<const MoxObj>;
+
+/// What `LSElement_MeAndAncestors` gives, each with its /S, read once for the several questions asked of one element.
+class Lineage {
+ public:
+  explicit Lineage(MoxObj element);
+
+  size_t Size() const { return elements_.size(); }
+  MoxObj ElementAt(size_t index) const { return elements_[index]; }
+  KSAtom SubtypeAt(size_t index) const { return subtypes_[index]; }
+
+ private:
+  miVector<MoxObj> elements_;
+  miVector<KSAtom> subtypes_;
+};
 
 // These take constant time, however many kids `parent` has.
 bool LSElement_IsFirstKidOf(MoxObj element, MoxObj parent);
@@ -38,7 +49,7 @@ std::optional<MoxObj> LSElement_GetLink_Me_OrAncestor(MoxObj element);
 class LinkAnnotFinder {
  public:
   std::optional<MoxObj> Find(MoxObj element);
-  std::optional<MoxObj> Find(Lineage lineage);
+  std::optional<MoxObj> Find(const Lineage& lineage);
 
  private:
   miMap<MoxObj, std::optional<MoxObj>, MoxObjLess> annotOfElement_;
@@ -54,11 +65,11 @@ struct RoleMatch {
 
 // Each of these also takes the element's lineage in its place.
 
-RoleMatch LSElement_GetPrimitive_MeOrAncestor(const ReflowRoleMapRec& roles, Lineage lineage);
-RoleMatch LSElement_GetBLSE_MeOrAncestor(const ReflowRoleMapRec& roles, Lineage lineage);
-RoleMatch LSElement_GetRuby_MeOrEldestAncestor(const ReflowRoleMapRec& roles, Lineage lineage);
-RoleMatch LSElement_GetTable_MeOrEldestAncestor(const ReflowRoleMapRec& roles, Lineage lineage);
-RoleMatch LSElement_GetIllustration_MeOrEldestAncestor(const ReflowRoleMapRec& roles, Lineage lineage);
+RoleMatch LSElement_GetPrimitive_MeOrAncestor(const ReflowRoleMapRec& roles, const Lineage& lineage);
+RoleMatch LSElement_GetBLSE_MeOrAncestor(const ReflowRoleMapRec& roles, const Lineage& lineage);
+RoleMatch LSElement_GetRuby_MeOrEldestAncestor(const ReflowRoleMapRec& roles, const Lineage& lineage);
+RoleMatch LSElement_GetTable_MeOrEldestAncestor(const ReflowRoleMapRec& roles, const Lineage& lineage);
+RoleMatch LSElement_GetIllustration_MeOrEldestAncestor(const ReflowRoleMapRec& roles, const Lineage& lineage);
 RoleMatch LSElement_GetPrimitive_MeOrAncestor(const ReflowRoleMapRec& roles, MoxObj element);
 RoleMatch LSElement_GetBLSE_MeOrAncestor(const ReflowRoleMapRec& roles, MoxObj element);
 /// Looks no further than the first element without a role.

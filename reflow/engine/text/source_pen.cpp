@@ -51,14 +51,14 @@ std::optional<FloatPoint> SourcePen::Position() const {
 
 std::optional<FloatPoint> SourcePen::Position(float lift) const {
   std::optional<FloatPoint> at = Position();
-  const float uprightLength = place_ ? std::hypot(place_->toPage.c, place_->toPage.d) : 0;
-  if (!at || uprightLength == 0) return at;
-  at->h += lift * place_->toPage.c / uprightLength;
-  at->v += lift * place_->toPage.d / uprightLength;
+  if (!at || uprightLength_ == 0) return at;
+  at->h += lift * place_->toPage.c / uprightLength_;
+  at->v += lift * place_->toPage.d / uprightLength_;
   return at;
 }
 
 void SourcePen::MoveTo(const SourcePlace& place) {
   if (!IsInRun(place.run)) advanced_ = 0;
   place_ = place;
+  uprightLength_ = std::hypot(place.toPage.c, place.toPage.d);
 }

@@ -36,6 +36,7 @@ class SourcePen {
 
  private:
   std::optional<SourcePlace> place_;
+  float uprightLength_ = 0;  ///< Of the place's text space, on the page: the ink of each glyph asks for it.
   float advanced_ = 0;
   char16_t lastUnit_ = u' ';
 };
