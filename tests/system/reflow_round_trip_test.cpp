@@ -54,7 +54,7 @@ TEST(ReflowRoundTrip, KeepsTheBulletsThatABrowserDrewBeforeItsItems) {
 <p>The society keeps these records.</p>
 <ul><li>Gauges along the river</li><li>Maps of every station<ul><li>Posted each morning</li>
 <li>Kept for a year<ul><li>Bound in leather</li></ul></li></ul></li></ul></body></html>)",
-                                      Tagging::kUntagged);
+                                     Tagging::kUntagged);
   const std::string narrow = folder / "narrow.pdf";
   const ProgramResult result = RunProgram({ProgramPath("kxhost"), "reflow", pdf, narrow, "--width", "200"});
   ASSERT_EQ(result.status, 0) << result.err;

@@ -199,7 +199,7 @@ TEST_F(UntaggedLists, ReadTheShapesThatABrowserDrawsAsBullets) {
 <li>Shelved by year</li></ul></li></ul></li>
 <li>Walks on the banks</li></ul>
 <p>After the lists.</p></body></html>)",
-                                      Tagging::kUntagged);
+                                     Tagging::kUntagged);
   host::Document& document = OpenPdfFile(pdf);
   ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
   const std::string text = ReadFile(Target("txt"));
