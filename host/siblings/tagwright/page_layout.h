@@ -73,6 +73,7 @@ inline bool InScope(const Marking& marking, Scope scope) {
   return !marking.artifact && (scope == Scope::kAllContent || !marking.IsTagged());
 }
 
+struct Fragment;
 struct Furnishing;
 
 /// The blocks within `visible`, in reading order, and their groups. Hyphens that only break a word become soft hyphens
@@ -80,5 +81,8 @@ struct Furnishing;
 /// that the page before ends in.
 Layout AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furnishing* furnishing = nullptr,
                    const std::optional<ListTail>& listBefore = std::nullopt);
+/// The same with the `fragments` that `FindFragments` found for them, as the margin lines of a page are read from.
+Layout AnalyzePage(PageContent& content, std::vector<Fragment> fragments, const Rect& visible, Scope scope,
+                   Furnishing* furnishing, const std::optional<ListTail>& listBefore);
 
 }  // namespace host::tagwright
