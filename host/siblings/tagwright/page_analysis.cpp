@@ -14,22 +14,32 @@ struct ListTails {
   std::map<int32_t, std::optional<ListTail>> ofPage;
 };
 
+/// The fragments of all the text that `reading` holds of `page`, found now unless they were found before.
+std::vector<Fragment>& FragmentsOf(const Page& page, PageReading& reading) {
+  if (!reading.fragments) reading.fragments = FindFragments(reading.content, page.CropBox(), Scope::kAllContent);
+  return *reading.fragments;
+}
+
 }  // namespace
 
-PageAnalysis AnalyzeInDocument(const Page& page, PageContent& content, const ContentReader& read) {
+PageAnalysis AnalyzeInDocument(const Page& page, PageReading& reading, const ContentReader& read) {
   Document& document = page.Owner();
   MarginLineBook& marginLines = document.Attachment<MarginLineBook>();
   const std::vector<MarginLine> nearby = marginLines.Around(page.Number(), [&](int32_t other) {
     const Page& neighbour = document.PageAt(other);
-    return MarginLinesOf(neighbour, read(neighbour));
+    PageReading& around = read(neighbour);
+    return MarginLinesOf(around.content, FragmentsOf(neighbour, around), neighbour.CropBox());
   });
   Furnishing furnishing{.nearby = nearby};
   std::map<int32_t, std::optional<ListTail>>& listTails = document.Attachment<ListTails>().ofPage;
   const auto listBefore = listTails.find(page.Number() - 1);
-  PageAnalysis analysis{.layout = AnalyzePage(content, page.CropBox(), Scope::kAllContent, &furnishing,
-                                              listBefore == listTails.end() ? std::nullopt : listBefore->second,
-                                              WordBreakingOf(document))};
-  PlaceFieldWidgets(content, FieldWidgetsOf(page), analysis.layout);
+  std::vector<Fragment> fragments = std::move(FragmentsOf(page, reading));
+  reading.fragments.reset();
+  PageAnalysis analysis{.layout =
+                            AnalyzePage(reading.content, std::move(fragments), page.CropBox(), Scope::kAllContent,
+                                        &furnishing, listBefore == listTails.end() ? std::nullopt : listBefore->second,
+                                        WordBreakingOf(document))};
+  PlaceFieldWidgets(reading.content, FieldWidgetsOf(page), analysis.layout);
   listTails[page.Number()] = analysis.layout.listTail;
   marginLines.Keep(page.Number(), std::move(furnishing.margins));
   analysis.furniture = std::move(furnishing.furniture);

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "host/pdf/document.h"
+#include "host/siblings/tagwright/fragments.h"
 #include "host/siblings/tagwright/furniture.h"
 #include "host/siblings/tagwright/page_layout.h"
 
@@ -16,11 +18,18 @@ struct PageAnalysis {
   std::vector<Furniture> furniture;
 };
 
-/// Gives what another page of the document shows, as it was first drawn.
-using ContentReader = std::function<const PageContent&(const Page& page)>;
+/// What a page shows, as it was first drawn, and the fragments of all its text once they were found for its margin
+/// lines, for its own analysis.
+struct PageReading {
+  PageContent content;
+  std::optional<std::vector<Fragment>> fragments;
+};
 
-/// Analyses `content`, which `page` shows, and keeps its margin lines in its document for the pages around it. `read`
-/// is asked for those pages whose margin lines the document has not kept yet.
-PageAnalysis AnalyzeInDocument(const Page& page, PageContent& content, const ContentReader& read);
+/// Gives another page of the document as it was read, or reads it.
+using ContentReader = std::function<PageReading&(const Page& page)>;
+
+/// Analyses what `page` shows, and keeps its margin lines in its document for the pages around it. `read` is asked
+/// for those pages whose margin lines the document has not kept yet.
+PageAnalysis AnalyzeInDocument(const Page& page, PageReading& reading, const ContentReader& read);
 
 }  // namespace host::tagwright

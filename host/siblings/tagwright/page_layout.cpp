@@ -54,7 +54,11 @@ bool Continues(const Block& previous, const Block& next) {
 
 Layout AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furnishing* furnishing,
                    const std::optional<ListTail>& listBefore, WordBreaking breaking) {
-  std::vector<Fragment> fragments = FindFragments(content, visible, scope);
+  return AnalyzePage(content, FindFragments(content, visible, scope), visible, scope, furnishing, listBefore, breaking);
+}
+
+Layout AnalyzePage(PageContent& content, std::vector<Fragment> fragments, const Rect& visible, Scope scope,
+                   Furnishing* furnishing, const std::optional<ListTail>& listBefore, WordBreaking breaking) {
   if (furnishing != nullptr) furnishing->margins = MarginLinesOf(content, fragments, visible);
   // A table's text, a header row repeated at the top of a page too, is no furniture.
   const Tables tables = FindTables(content, visible, scope, fragments);

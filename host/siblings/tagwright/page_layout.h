@@ -81,6 +81,7 @@ inline bool InScope(const Marking& marking, Scope scope) {
   return !marking.artifact && (scope == Scope::kAllContent || !marking.IsTagged());
 }
 
+struct Fragment;
 struct Furnishing;
 
 /// The blocks within `visible`, in reading order, and their groups. Hyphens that the line breaker put where it broke a
@@ -89,5 +90,8 @@ struct Furnishing;
 Layout AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furnishing* furnishing = nullptr,
                    const std::optional<ListTail>& listBefore = std::nullopt,
                    WordBreaking breaking = WordBreaking::kAnyWord);
+/// The same with the `fragments` that `FindFragments` found for them, as the margin lines of a page are read from.
+Layout AnalyzePage(PageContent& content, std::vector<Fragment> fragments, const Rect& visible, Scope scope,
+                   Furnishing* furnishing, const std::optional<ListTail>& listBefore, WordBreaking breaking);
 
 }  // namespace host::tagwright

@@ -33,9 +33,9 @@ constexpr ArtifactName kArtifactNames[] = {
 
 void PageTagger::Tag(const Page& page, Purpose purpose) {
   const std::unique_ptr<Reading> reading = TakeReading(page.Number());
-  PageContent& content = reading->content;
+  PageContent& content = reading->page.content;
   const PageAnalysis analysis = AnalyzeInDocument(
-      page, content, [&](const Page& other) -> const PageContent& { return ReadAhead(other.Number()).content; });
+      page, reading->page, [&](const Page& other) -> PageReading& { return ReadAhead(other.Number()).page; });
   const Layout& layout = analysis.layout;
   Division division = DivideIntoParts(page, content, layout.blocks, analysis.furniture);
   if (purpose == Purpose::kLaidOutAnew) DarkenPaleText(content, layout.blocks, division.assignment);
@@ -81,7 +81,7 @@ std::unique_ptr<PageTagger::Reading> PageTagger::TakeReading(int32_t number) {
   return reading;
 }
 
-const PageTagger::Reading& PageTagger::ReadAhead(int32_t number) {
+PageTagger::Reading& PageTagger::ReadAhead(int32_t number) {
   auto found = readAhead_.find(number);
   if (found == readAhead_.end()) found = readAhead_.emplace(number, Read(number)).first;
   return *found->second;
@@ -89,8 +89,8 @@ const PageTagger::Reading& PageTagger::ReadAhead(int32_t number) {
 
 std::unique_ptr<PageTagger::Reading> PageTagger::Read(int32_t number) {
   const Page& page = document_.PageAt(number);
-  auto reading = std::make_unique<Reading>(ContentProgram(page), PageContent{});
-  reading->content = InterpretProgram(page, reading->program);
+  auto reading = std::make_unique<Reading>(ContentProgram(page), PageReading{});
+  reading->page.content = InterpretProgram(page, reading->program);
   return reading;
 }
 

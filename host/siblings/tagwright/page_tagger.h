@@ -7,6 +7,7 @@
 #include "host/pdf/content/content_program.h"
 #include "host/pdf/document.h"
 #include "host/siblings/tagwright/furniture.h"
+#include "host/siblings/tagwright/page_analysis.h"
 #include "host/siblings/tagwright/page_layout.h"
 #include "host/siblings/tagwright/structure_sink.h"
 
@@ -50,12 +51,12 @@ class PageTagger {
   /// A page's content, read once for the pages around it and for itself.
   struct Reading {
     ContentProgram program;
-    PageContent content;
+    PageReading page;
   };
 
   std::unique_ptr<Reading> TakeReading(int32_t number);
   /// A page that is to be tagged later.
-  const Reading& ReadAhead(int32_t number);
+  Reading& ReadAhead(int32_t number);
   std::unique_ptr<Reading> Read(int32_t number);
   void TagSequences(const Division& division, const std::vector<Group>& groups, MarkedContent& marked);
 

@@ -46,19 +46,21 @@ class ReadAhead {
   explicit ReadAhead(const Document& document) : document_(document) {}
 
   /// What `page` shows, read now unless it was read ahead.
-  PageContent Take(const Page& page) {
+  tagwright::PageReading Take(const Page& page) {
     Forget();
-    const auto found = contents_.find(page.Number());
-    if (found == contents_.end()) return InterpretPage(page);
-    PageContent content = std::move(found->second);
-    contents_.erase(found);
-    return content;
+    const auto found = readings_.find(page.Number());
+    if (found == readings_.end()) return {.content = InterpretPage(page)};
+    tagwright::PageReading reading = std::move(found->second);
+    readings_.erase(found);
+    return reading;
   }
 
-  const PageContent& Read(const Page& page) {
+  tagwright::PageReading& Read(const Page& page) {
     Forget();
-    auto found = contents_.find(page.Number());
-    if (found == contents_.end()) found = contents_.emplace(page.Number(), InterpretPage(page)).first;
+    auto found = readings_.find(page.Number());
+    if (found == readings_.end()) {
+      found = readings_.emplace(page.Number(), tagwright::PageReading{.content = InterpretPage(page)}).first;
+    }
     return found->second;
   }
 
@@ -66,17 +68,17 @@ class ReadAhead {
   /// which the pages are asked for. Any that is let go is read again when it is asked for.
   void KeepNear(int32_t page) {
     constexpr int32_t kFarthestKept = 4;
-    std::erase_if(contents_, [&](const auto& kept) { return std::abs(kept.first - page) > kFarthestKept; });
+    std::erase_if(readings_, [&](const auto& kept) { return std::abs(kept.first - page) > kFarthestKept; });
   }
 
  private:
   void Forget() {
-    if (std::exchange(editCount_, document_.EditCount()) != document_.EditCount()) contents_.clear();
+    if (std::exchange(editCount_, document_.EditCount()) != document_.EditCount()) readings_.clear();
   }
 
   const Document& document_;
   uint64_t editCount_ = 0;
-  std::map<int32_t, PageContent> contents_;
+  std::map<int32_t, tagwright::PageReading> readings_;
 };
 
 }  // namespace
@@ -112,12 +114,12 @@ PageDigest DigestPage(const Page& page, const TextSelection* selection) {
 
 InferredPage InferBlocks(const Page& page) {
   ReadAhead& ahead = page.Owner().Attachment<ReadAhead>();
-  PageContent content = ahead.Take(page);
+  tagwright::PageReading reading = ahead.Take(page);
   tagwright::PageAnalysis analysis = tagwright::AnalyzeInDocument(
-      page, content, [&](const Page& other) -> const PageContent& { return ahead.Read(other); });
+      page, reading, [&](const Page& other) -> tagwright::PageReading& { return ahead.Read(other); });
   ahead.KeepNear(page.Number());
-  InferredPage inferred = Inferred(content, std::move(analysis.layout), tagwright::Scope::kAllContent);
-  inferred.rulesAndBoxes = RulesAndBoxesOf(content.drawings);
+  InferredPage inferred = Inferred(reading.content, std::move(analysis.layout), tagwright::Scope::kAllContent);
+  inferred.rulesAndBoxes = RulesAndBoxesOf(reading.content.drawings);
   return inferred;
 }
 
