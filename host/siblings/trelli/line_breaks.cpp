@@ -477,10 +477,9 @@ double RoomOf(const TextBlock& block, const RunLine& line, const std::map<int32_
   const double edge = leftEdges.at(line.page);
   const double left = std::min(end, edge + kSameEdge);
   double room = std::max(own, reaches.Of(block.node->parent, true, line.page, left, end));
-  const bool hasFrame = !line.measure.isFixedPitch;
-  const std::optional<TextFrame> frame = hasFrame ? textFrames.Of(line.page) : std::nullopt;
-  const bool isInFrame = frame && edge >= frame->left;
-  const double inFrame = isInFrame ? frame->left + frame->right - edge : -std::numeric_limits<double>::infinity();
+  const std::optional<TextFrame> frame = line.measure.isFixedPitch ? std::nullopt : textFrames.Of(line.page);
+  const double inFrame =
+      frame && edge >= frame->left ? frame->left + frame->right - edge : -std::numeric_limits<double>::infinity();
   // Beside other text, only the lines that begin where the block does show its column: those further left may span
   // both.
   const auto limit = columnLimits.find(line.page);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <tuple>
 
@@ -14,6 +15,25 @@ constexpr double kSameEdge = 0.5;
 int64_t Filed(double length) {
   constexpr double kLargest = 1e12;
   return std::isfinite(length) ? std::llround(std::clamp(length, -kLargest, kLargest) / kSameEdge) : 0;
+}
+
+/// How far the lines that end at `ends` show the frame of their text to reach: to the edge at which most of them end
+/// together, as justified text does, whatever runs out past it; or, where lines end apart, as ragged text does, to the
+/// farthest of them.
+double ReachOfLines(std::vector<double>& ends) {
+  // Lines that end at one edge, as justified text does: three of them, so that two of the same width tell nothing.
+  constexpr ptrdiff_t kFewestAtEdge = 3;
+  std::ranges::sort(ends);
+  double edge = ends.back();
+  ptrdiff_t most = 0;
+  for (auto first = ends.begin(); first != ends.end(); ++first) {
+    const ptrdiff_t count = std::upper_bound(first, ends.end(), *first + kSameEdge) - first;
+    if (count >= most) {
+      most = count;
+      edge = *(first + count - 1);
+    }
+  }
+  return most >= kFewestAtEdge ? edge : ends.back();
 }
 
 }  // namespace
@@ -29,8 +49,9 @@ std::vector<Rect> RulesAndBoxesOf(const std::vector<Drawing>& drawings) {
 TextFrames::TextFrames(const std::deque<TextBlock>& blocks, const PageFrames& frames, const DrawnBoxes& drawn,
                        const std::set<int32_t>& inColumns)
     : frames_(frames) {
-  // Where the lines of each page begin, by their baselines, and how far they reach.
+  // Where the lines of each page begin, by their baselines, and where they end.
   std::map<int32_t, std::vector<std::pair<double, double>>> starts;
+  std::map<int32_t, std::vector<double>> ends;
   std::map<int32_t, TextFrame> extents;
   for (const TextBlock& block : blocks) {
     for (const RunLine& line : block.lines) {
@@ -38,12 +59,13 @@ TextFrames::TextFrames(const std::deque<TextBlock>& blocks, const PageFrames& fr
           !frames.CropBoxOf(line.page))
         continue;
       starts[line.page].emplace_back(line.measure.place.baseline, line.measure.start);
+      ends[line.page].push_back(line.measure.end);
       const auto [extent, isNew] = extents.try_emplace(line.page, TextFrame{line.measure.start, line.measure.end});
-      extent->second = {std::min(extent->second.left, line.measure.start),
-                        std::max(extent->second.right, line.measure.end)};
+      extent->second.left = std::min(extent->second.left, line.measure.start);
     }
   }
   for (auto& [page, extent] : extents) {
+    extent.right = ReachOfLines(ends.at(page));
     std::vector<std::pair<double, double>>& lines = starts.at(page);
     std::ranges::sort(lines);
     const auto found = drawn.find(page);
