@@ -245,4 +245,43 @@ And the text after the list.
   ExpectDrawnAsShown(ReadFile(Target("rtf")));
 }
 
+TEST_F(UntaggedLists, ReadTheLabelsThatAParenthesisClosesOrEnclosesAsTeXSetsThem) {
+  // Each list numbers its items in its own way, as an article sets them.
+  const struct {
+    const char* numbering;
+    std::vector<ShownItem> items;
+  } lists[] = {{R"(\arabic{enumi}))", {{"1)", "Apple"}, {"2)", "Birch"}, {"3)", "Cedar"}}},
+               {R"(\alph{enumi}))", {{"a)", "Daisy"}, {"b)", "Elder"}, {"c)", "Fern"}}},
+               {R"((\roman{enumi}))", {{"(i)", "Gorse"}, {"(ii)", "Hazel"}, {"(iii)", "Iris"}}}};
+  std::string body;
+  for (const auto& list : lists) {
+    body += std::string(R"(\renewcommand{\labelenumi}{)") + list.numbering + "}\n" +
+            "Some running text before the list, long enough to fill a line of its own and to run on to the next one.\n"
+            "\\begin{enumerate}\n\\item " +
+            list.items[0].word +
+            " stands first, in words enough to wrap onto a second line, so that its further lines hang at its text.\n";
+    for (size_t item = 1; item < list.items.size(); ++item)
+      body += "\\item " + list.items[item].word + " stands next.\n";
+    body += "\\end{enumerate}\n";
+  }
+  const std::string source =
+      folder().Write("counted.tex", R"(\documentclass{article}\begin{document})" + body + R"(\end{document})");
+  const ProgramResult run = RunProgram(
+      {"pdflatex", "-interaction=batchmode", "-halt-on-error", "-output-directory=" + folder().path(), source});
+  ASSERT_EQ(run.status, 0) << run.out;
+  host::Document& document = OpenPdfFile(folder() / "counted.pdf");
+  ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
+  const std::string text = ReadFile(Target("txt"));
+  for (const auto& list : lists) {
+    for (const ShownItem& item : list.items) EXPECT_THAT(text, HasSubstr(item.label + " " + item.word + " stands"));
+  }
+  ASSERT_EQ(Save(document, "rtf"), KVConversionStatus::kSuccess);
+  const std::string rtf = folder().Write("counted.rtf", ReadFile(Target("rtf")));
+  for (const auto& [reader, drawn] : {std::pair{"LibreOffice", OfficeConvert(folder(), rtf, "pdf")},
+                                      std::pair{"AbiWord", AbiWordConvert(folder(), rtf, "pdf")}}) {
+    SCOPED_TRACE(reader);
+    for (const auto& list : lists) ExpectListDrawn(drawn, list.items);
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <tuple>
 
@@ -55,17 +56,22 @@ std::vector<DrawnLine> DrawnLines(const std::string& pdf) {
 
 void ExpectListDrawn(const std::string& pdf, const std::vector<ShownItem>& items) {
   const std::vector<DrawnLine> lines = DrawnLines(pdf);
-  std::map<int, double> lefts;
+  // Where the label and the text of the item last drawn at each depth begin.
+  struct Edges {
+    double label = 0;
+    double text = 0;
+  };
+  std::map<int, Edges> lefts;
   for (const auto& [label, word, depth] : items) {
     SCOPED_TRACE(word);
     std::vector<std::string> before;
-    double left = 0;
+    Edges left;
     for (const DrawnLine& line : lines) {
       const auto found =
           std::find_if(line.begin(), line.end(), [&](const auto& drawn) { return drawn.second == word; });
       if (found == line.end()) continue;
       for (auto drawn = line.begin(); drawn != found; ++drawn) before.push_back(drawn->second);
-      left = line.begin()->first;
+      left = {line.begin()->first, found->first};
     }
     if (label == "\u2022") {
       EXPECT_THAT(before, ElementsAre(testing::AnyOfArray(kBullets)));
@@ -73,10 +79,14 @@ void ExpectListDrawn(const std::string& pdf, const std::vector<ShownItem>& items
       EXPECT_THAT(before, ElementsAre(label));
     }
     if (depth > 0) {
-      EXPECT_GT(left, lefts[depth - 1] + 3);
+      EXPECT_GT(left.label, lefts[depth - 1].label + 3);
     }
+    // Labels of several widths may stand flush right, before text that stands flush, as the page set them.
     if (lefts.contains(depth)) {
-      EXPECT_NEAR(left, lefts[depth], 2);
+      const Edges& flush = lefts[depth];
+      EXPECT_TRUE(std::abs(left.label - flush.label) <= 2 || std::abs(left.text - flush.text) <= 2)
+          << "label at " << left.label << " and text at " << left.text << ", where the item before has them at "
+          << flush.label << " and " << flush.text;
     }
     lefts[depth] = left;
     std::erase_if(lefts, [depth](const auto& level) { return level.first > depth; });

@@ -19,5 +19,5 @@ struct ShownItem {
 };
 
 /// Each item drawn once, with its label and nothing else before its first word, right of the item that holds it
-/// and flush with the items of its list before it.
+/// and flush with the items of its list before it, by their labels or by their text.
 void ExpectListDrawn(const std::string& pdf, const std::vector<ShownItem>& items);
