@@ -45,7 +45,8 @@ constexpr std::string_view kClosing = "</office:text></office:body></office:docu
 
 constexpr std::string_view kSlidesUpToStyles = "\">\n<office:automatic-styles>";
 
-constexpr std::string_view kSlidesUpToPages = R"(<style:page-layout style:name="Slide"><style:page-layout-properties fo:margin-top="0cm"
+constexpr std::string_view kSlidesUpToPages =
+    R"(<style:page-layout style:name="Slide"><style:page-layout-properties fo:margin-top="0cm"
  fo:margin-bottom="0cm" fo:margin-left="0cm" fo:margin-right="0cm" fo:page-width="28cm" fo:page-height="15.75cm"/>
 </style:page-layout></office:automatic-styles>
 <office:master-styles><style:master-page style:name="Default" style:page-layout-name="Slide"/></office:master-styles>
