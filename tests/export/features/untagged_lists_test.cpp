@@ -1,6 +1,7 @@
 // Lists of pages without tags, as tag inference finds them and both readers draw the export.
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,14 @@ namespace {
 
 std::string Text(double x, double y, const std::string& text, const std::string& font = "/F1 11") {
   return "BT " + font + " Tf " + std::to_string(x) + " " + std::to_string(y) + " Td (" + text + ") Tj ET\n";
+}
+
+/// The PDF file that TeX sets of `source`, written to the file `name` (a ".tex") within `folder`.
+std::string TexPdf(const TempFolder& folder, const std::string& name, const std::string& source) {
+  const ProgramResult run = RunProgram({"pdflatex", "-interaction=batchmode", "-halt-on-error",
+                                        "-output-directory=" + folder.path(), folder.Write(name, source)});
+  EXPECT_EQ(run.status, 0) << run.out;
+  return folder / std::filesystem::path(name).replace_extension("pdf").string();
 }
 
 class UntaggedLists : public ExportTest {
@@ -218,7 +227,7 @@ TEST_F(UntaggedLists, ReadTheShapesThatABrowserDrawsAsBullets) {
 
 TEST_F(UntaggedLists, ReadAGlyphThatTellsNothingBeforeEachItemAsABullet) {
   // TeX without the outlines of its fonts draws them from bitmaps, in fonts whose glyph names tell nothing.
-  const std::string source = folder().Write("points.tex", R"(\pdfmapfile{}
+  const std::string pdf = TexPdf(folder(), "points.tex", R"(\pdfmapfile{}
 \documentclass{article}
 \usepackage[T1]{fontenc}
 \usepackage{textcomp}
@@ -234,10 +243,7 @@ at its text.
 And the text after the list.
 \end{document}
 )");
-  const ProgramResult run = RunProgram(
-      {"pdflatex", "-interaction=batchmode", "-halt-on-error", "-output-directory=" + folder().path(), source});
-  ASSERT_EQ(run.status, 0) << run.out;
-  host::Document& document = OpenPdfFile(folder() / "points.pdf");
+  host::Document& document = OpenPdfFile(pdf);
   ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
   EXPECT_THAT(ReadFile(Target("txt")), HasSubstr("\u2022 Middle point."));
   ASSERT_EQ(Save(document, "rtf"), KVConversionStatus::kSuccess);
@@ -264,12 +270,8 @@ TEST_F(UntaggedLists, ReadTheLabelsThatAParenthesisClosesOrEnclosesAsTeXSetsThem
       body += "\\item " + list.items[item].word + " stands next.\n";
     body += "\\end{enumerate}\n";
   }
-  const std::string source =
-      folder().Write("counted.tex", R"(\documentclass{article}\begin{document})" + body + R"(\end{document})");
-  const ProgramResult run = RunProgram(
-      {"pdflatex", "-interaction=batchmode", "-halt-on-error", "-output-directory=" + folder().path(), source});
-  ASSERT_EQ(run.status, 0) << run.out;
-  host::Document& document = OpenPdfFile(folder() / "counted.pdf");
+  host::Document& document = OpenPdfFile(
+      TexPdf(folder(), "counted.tex", R"(\documentclass{article}\begin{document})" + body + R"(\end{document})"));
   ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
   const std::string text = ReadFile(Target("txt"));
   for (const auto& list : lists) {
@@ -281,6 +283,81 @@ TEST_F(UntaggedLists, ReadTheLabelsThatAParenthesisClosesOrEnclosesAsTeXSetsThem
                                       std::pair{"AbiWord", AbiWordConvert(folder(), rtf, "pdf")}}) {
     SCOPED_TRACE(reader);
     for (const auto& list : lists) ExpectListDrawn(drawn, list.items);
+  }
+}
+
+TEST_F(UntaggedLists, KeepABlockOfCodeBetweenItemsWithinTheListAsTeXSetsIt) {
+  const std::string pdf = TexPdf(folder(), "steps.tex", R"(\documentclass{article}
+\begin{document}
+Build the program in three steps, each of which the text below says in words of its own.
+\begin{enumerate}
+\item Fetch the source, in words enough to wrap onto a second line, so that its further lines hang at its text:
+\begin{verbatim}
+git clone example
+cd example
+\end{verbatim}
+\item Configure the build.
+\item Compile the program.
+\end{enumerate}
+Then run it.
+\end{document}
+)");
+  host::Document& document = OpenPdfFile(pdf);
+  ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
+  const std::string text = ReadFile(Target("txt"));
+  for (const char* kept :
+       {"1. Fetch the source", "git clone example", "cd example", "2. Configure the build.", "3. Compile the program."})
+    EXPECT_THAT(text, HasSubstr(kept));
+  ASSERT_EQ(Save(document, "rtf"), KVConversionStatus::kSuccess);
+  const std::string rtf = ReadFile(Target("rtf"));
+  const RtfDocument read(rtf);
+  EXPECT_THAT(read.Texts(), testing::IsSupersetOf({"git clone example", "cd example"}));
+  // One list, whose numbering the code between its items does not break.
+  EXPECT_NE(read.RunOf("Fetch")["ls"], 0);
+  EXPECT_EQ(read.RunOf("Configure")["ls"], read.RunOf("Fetch")["ls"]);
+  EXPECT_EQ(read.RunOf("Compile")["ls"], read.RunOf("Fetch")["ls"]);
+  shown_ = {{"1.", "Fetch", 0}, {"2.", "Configure", 0}, {"3.", "Compile", 0}};
+  ExpectDrawnAsShown(rtf);
+}
+
+TEST_F(UntaggedLists, TakeNoSentenceThatCountsWithinRunningTextForAList) {
+  // Justified, so that the count falls where it may along the lines, at their starts too.
+  const std::string sentence =
+      "To make the bread 1. mix the flour and the salt 2. stir in the yeast 3. add the water 4. knead the dough "
+      "5. leave it to rise 6. knead it again 7. shape the loaf 8. leave it once more 9. bake it in a hot oven 10. "
+      "let it cool 11. cut it 12. eat it while it is fresh 13. keep the rest in a cloth 14. give the crumbs to the "
+      "birds 15. wash the bowl 16. put the flour away 17. sweep the floor 18. and rest";
+  const std::pair<const char*, std::string> pages[] = {
+      {"LibreOffice", OfficePdf(folder(), "bread.fodt",
+                                FlatText("<text:p text:style-name=\"Body\">Before the sentence.</text:p>"
+                                         "<text:p text:style-name=\"Counted\">" +
+                                             sentence + ".</text:p><text:p text:style-name=\"Body\">After it.</text:p>",
+                                         1,
+                                         R"(<style:style style:name="Counted" style:family="paragraph"
+ style:parent-style-name="Body"><style:paragraph-properties fo:text-align="justify"/></style:style>)"),
+                                Tagging::kUntagged)},
+      {"Chromium", BrowserPdf(folder(), "bread.html",
+                              "<html><body style=\"font: 12pt serif; width: 30em\"><p>Before the sentence.</p>"
+                              "<p style=\"text-align: justify\">" +
+                                  sentence + ".</p><p>After it.</p></body></html>",
+                              Tagging::kUntagged)}};
+  for (const auto& [producer, pdf] : pages) {
+    SCOPED_TRACE(producer);
+    host::Document& document = OpenPdfFile(pdf);
+    ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
+    EXPECT_THAT(ReadFile(Target("txt")), HasSubstr(sentence + "."));
+    ASSERT_EQ(Save(document, "rtf"), KVConversionStatus::kSuccess);
+    const std::string rtf = ReadFile(Target("rtf"));
+    const RtfDocument read(rtf);
+    EXPECT_THAT(read.Texts(), testing::Contains(sentence + "."));
+    EXPECT_EQ(read.RunOf("To make the bread")["ls"], 0);
+    // Each reader draws one paragraph of the sentence, which no label begins.
+    const std::string file = folder().Write(std::string(producer) + ".rtf", rtf);
+    for (const auto& [reader, drawn] : {std::pair{"LibreOffice", OfficeConvert(folder(), file, "txt:Text")},
+                                        std::pair{"AbiWord", AbiWordConvert(folder(), file, "txt")}}) {
+      SCOPED_TRACE(reader);
+      EXPECT_THAT(ReadFile(drawn), HasSubstr("\n" + sentence + ".\n"));
+    }
   }
 }
 
