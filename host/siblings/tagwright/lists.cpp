@@ -557,12 +557,18 @@ std::optional<ListTail> FindLists(PageContent& content, Layout& layout, const st
                                          layout.blocks.begin());
     if (std::string_view(layout.groups[list].type) == "L" && labels[top]) {
       const LineLabel& first = *labels[top];
+      // The last item's text as it stands in the column where the list began, as the list's first item does: the
+      // next page goes on in its first column.
+      double shift = 0;
+      for (size_t block = top; block + 1 < labels.size(); ++block) {
+        if (labels[block]) shift += labels[block]->columnShift;
+      }
       tail = ListTail{.label = first.label,
                       .labelLeft = first.left,
                       .textLeft = first.textLeft,
                       .size = first.size,
                       .itemGoesOn = layout.blocks.back().endsMidSentence,
-                      .itemTextLeft = labels.back()->textLeft};
+                      .itemTextLeft = labels.back()->textLeft - shift};
     }
   }
   PartLabels(content, layout, labels);

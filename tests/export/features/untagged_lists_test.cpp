@@ -1,6 +1,7 @@
 // Lists of pages without tags, as tag inference finds them and both readers draw the export.
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -359,6 +360,56 @@ TEST_F(UntaggedLists, TakeNoSentenceThatCountsWithinRunningTextForAList) {
       EXPECT_THAT(ReadFile(drawn), HasSubstr("\n" + sentence + ".\n"));
     }
   }
+}
+
+/// A word of its own for each of many items, made of syllables that read as no word of a language.
+std::string Word(int number) {
+  constexpr const char* kSyllables[] = {"ba", "ke", "di", "mo", "lu", "ra", "se", "to", "vi", "no"};
+  return std::string(kSyllables[number / 10 % 10]) + kSyllables[number % 10] + "gu";
+}
+
+TEST_F(UntaggedLists, KeepEachItemOfAListThatRunsOnAcrossColumnsAndPagesWhole) {
+  // Items of four lines or so, enough to fill both columns of a page and to go on into the next.
+  std::string body =
+      "<text:p text:style-name=\"Body\">Before the list, a paragraph of running text.</text:p>"
+      "<text:list text:style-name=\"Numbers\">";
+  std::vector<std::string> items;
+  for (int item = 0; item < 36; ++item) {
+    // Its first word is its own, in capitals.
+    std::string text = Word(item);
+    text[0] = static_cast<char>(std::toupper(text[0]));
+    for (int word = 1; word < 24; ++word) text += " " + Word(item * 7 + word * 3);
+    items.push_back(text + ".");
+    body += "<text:list-item><text:p text:style-name=\"Body\">" + items.back() + "</text:p></text:list-item>";
+    shown_.push_back({std::to_string(item + 1) + ".", text.substr(0, text.find(' ')), 0});
+  }
+  body += "</text:list><text:p text:style-name=\"Body\">After the list.</text:p>";
+  const std::string pdf =
+      OfficePdf(folder(), "columns.fodt", FlatText(body, 2, R"(<text:list-style style:name="Numbers">
+<text:list-level-style-number text:level="1" style:num-suffix="." style:num-format="1">
+<style:list-level-properties text:list-level-position-and-space-mode="label-alignment">
+<style:list-level-label-alignment text:label-followed-by="listtab" text:list-tab-stop-position="0.7cm"
+ fo:text-indent="-0.7cm" fo:margin-left="0.7cm"/></style:list-level-properties></text:list-level-style-number>
+</text:list-style>)"),
+                Tagging::kUntagged);
+  host::Document& document = OpenPdfFile(pdf);
+  ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
+  // The accessible text is page by page, so that the item that ends a page goes on after the page's end.
+  std::string text = ReadFile(Target("txt"));
+  std::ranges::replace_if(
+      text, [](char blank) { return std::isspace(static_cast<unsigned char>(blank)); }, ' ');
+  text.erase(std::ranges::unique(text, [](char a, char b) { return a == ' ' && b == ' '; }).begin(), text.end());
+  for (size_t item = 0; item < items.size(); ++item)
+    EXPECT_THAT(text, HasSubstr(std::to_string(item + 1) + ". " + items[item]));
+  ASSERT_EQ(Save(document, "rtf"), KVConversionStatus::kSuccess);
+  const std::string rtf = ReadFile(Target("rtf"));
+  const RtfDocument read(rtf);
+  for (const std::string& item : items) {
+    EXPECT_THAT(read.Texts(), testing::Contains(testing::EndsWith(item)));
+    EXPECT_EQ(read.RunOf(item.substr(0, item.find(' ')))["ls"], read.RunOf(shown_[0].word)["ls"]) << item;
+  }
+  EXPECT_NE(read.RunOf(shown_[0].word)["ls"], 0);
+  ExpectDrawnAsShown(rtf);
 }
 
 }  // namespace
