@@ -412,4 +412,34 @@ TEST_F(UntaggedLists, KeepEachItemOfAListThatRunsOnAcrossColumnsAndPagesWhole) {
   ExpectDrawnAsShown(rtf);
 }
 
+TEST_F(UntaggedLists, BeginTheNextOuterItemAfterANestedOneThatReachesTheMarginAnew) {
+  // The nested item's last line is justified too, so that it ends at the margin, within its sentence.
+  const std::string words =
+      "vudu beke nuvidave gutate nipa vido beteki teto sitadesa leta vadipuvo relubutu nuvida gutate nipa vido "
+      "beteki teto sitadesa leta vadipuvo relubutu babu";
+  const std::string pdf = BrowserPdf(folder(), "nested.html",
+                                     R"(<html><body style="font: 12pt sans-serif">
+<p>Before the list there is a paragraph of running text that says what it holds.</p>
+<ol><li>Gauges along the river<ul><li style="text-align: justify; text-align-last: justify">)" +
+                                         words +
+                                         R"(</li></ul></li>
+<li>ragokogi next</li></ol>
+<p>After the list.</p></body></html>)",
+                                     Tagging::kUntagged);
+  host::Document& document = OpenPdfFile(pdf);
+  ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
+  const std::string text = ReadFile(Target("txt"));
+  EXPECT_THAT(text, HasSubstr(words));
+  EXPECT_THAT(text, Not(HasSubstr("babu 2.")));
+  EXPECT_THAT(text, HasSubstr("2. ragokogi next"));
+  ASSERT_EQ(Save(document, "rtf"), KVConversionStatus::kSuccess);
+  const std::string rtf = ReadFile(Target("rtf"));
+  const RtfDocument read(rtf);
+  EXPECT_THAT(read.Texts(), testing::Contains(testing::EndsWith(words)));
+  EXPECT_NE(read.RunOf("ragokogi")["ls"], 0);
+  EXPECT_EQ(read.RunOf("ragokogi")["ls"], read.RunOf("Gauges")["ls"]);
+  shown_ = {{"1.", "Gauges", 0}, {"\u2022", "vudu", 1}, {"2.", "ragokogi", 0}};
+  ExpectDrawnAsShown(rtf);
+}
+
 }  // namespace
