@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -344,6 +345,13 @@ TEST_F(UntaggedLists, TakeNoSentenceThatCountsWithinRunningTextForAList) {
                               Tagging::kUntagged)}};
   for (const auto& [producer, pdf] : pages) {
     SCOPED_TRACE(producer);
+    // A line of the page begins with a count, as an item's would.
+    EXPECT_TRUE(std::ranges::any_of(DrawnLines(pdf), [](const DrawnLine& line) {
+      const std::string_view first = line.begin()->second;
+      return first.size() > 1 && first.ends_with('.') &&
+             std::ranges::all_of(first.substr(0, first.size() - 1),
+                                 [](char digit) { return std::isdigit(static_cast<unsigned char>(digit)) != 0; });
+    }));
     host::Document& document = OpenPdfFile(pdf);
     ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
     EXPECT_THAT(ReadFile(Target("txt")), HasSubstr(sentence + "."));
