@@ -319,7 +319,24 @@ Then run it.
   EXPECT_EQ(read.RunOf("Configure")["ls"], read.RunOf("Fetch")["ls"]);
   EXPECT_EQ(read.RunOf("Compile")["ls"], read.RunOf("Fetch")["ls"]);
   shown_ = {{"1.", "Fetch", 0}, {"2.", "Configure", 0}, {"3.", "Compile", 0}};
-  ExpectDrawnAsShown(rtf);
+  const std::string file = folder().Write("steps.rtf", rtf);
+  for (const auto& [reader, drawn] : {std::pair{"LibreOffice", OfficeConvert(folder(), file, "pdf")},
+                                      std::pair{"AbiWord", AbiWordConvert(folder(), file, "pdf")}}) {
+    SCOPED_TRACE(reader);
+    ExpectListDrawn(drawn, shown_);
+    // The code stands in as far as the item's text, as on the page.
+    const auto leftOf = [lines = DrawnLines(drawn)](const std::string& word) {
+      for (const DrawnLine& line : lines) {
+        for (const auto& [left, drawnWord] : line) {
+          if (drawnWord == word) return left;
+        }
+      }
+      ADD_FAILURE() << "No line holds " << word;
+      return 0.0;
+    };
+    EXPECT_NEAR(leftOf("git"), leftOf("Fetch"), 2);
+    EXPECT_NEAR(leftOf("cd"), leftOf("Fetch"), 2);
+  }
 }
 
 TEST_F(UntaggedLists, TakeNoSentenceThatCountsWithinRunningTextForAList) {
