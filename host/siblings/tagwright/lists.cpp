@@ -278,21 +278,37 @@ void PartAtItems(const PageContent& content, const DrawnMarks& marks, std::vecto
     std::vector<LineLabel> labels;
     if (std::optional<LineLabel> first = LabelOf(content, marks, block, lines[0])) labels.push_back(*first);
     size_t pieceStart = 0;
+    // Whether the further lines of the latest item, if it has any, all hang at its text.
+    bool hangs = true;
+    size_t furtherLines = 0;
     for (size_t index = 1; index < lines.size() && !labels.empty(); ++index) {
-      const std::optional<LineLabel> label = LabelOf(content, marks, block, lines[index]);
-      if (!label) continue;
       const LineLabel& current = labels.back();
+      const std::optional<LineLabel> label = LabelOf(content, marks, block, lines[index]);
+      const auto goOn = [&] {
+        hangs = hangs && std::abs(lines[index].left - current.textLeft) <= current.Leeway();
+        ++furtherLines;
+      };
+      if (!label) {
+        goOn();
+        continue;
+      }
       const bool isSibling = std::ranges::any_of(labels, [&](const LineLabel& earlier) {
         return std::abs(label->left - earlier.left) <= earlier.Leeway() && label->label.SharesFormWith(earlier.label);
       });
       const bool isSetOff = label->label.bullet != 0 || label->gap > kTabGap * label->size;
       const bool isNested = label->left >= current.textLeft - current.Leeway() && isSetOff;
-      // The item of a list that holds this one, after the last item of this one has filled its line.
-      const bool isOuter = label->left < current.left - current.Leeway() && isSetOff;
-      if (!isSibling && !isNested && !isOuter) continue;
+      // The item of a list that holds this one, after the last item of this one has filled its line: a label set off
+      // from its text, or one out of an item whose lines hang at its text, as no line of that item stands.
+      const bool isOuter = label->left < current.left - current.Leeway() && (isSetOff || (furtherLines > 0 && hangs));
+      if (!isSibling && !isNested && !isOuter) {
+        goOn();
+        continue;
+      }
       parted.push_back(PieceOf(block, pieceStart, lines[index].first));
       pieceStart = lines[index].first;
       labels.push_back(*label);
+      hangs = true;
+      furtherLines = 0;
     }
     if (pieceStart == 0) {
       parted.push_back(std::move(block));
@@ -557,12 +573,18 @@ std::optional<ListTail> FindLists(PageContent& content, Layout& layout, const st
                                          layout.blocks.begin());
     if (std::string_view(layout.groups[list].type) == "L" && labels[top]) {
       const LineLabel& first = *labels[top];
+      // The last item's text as it stands in the column where the list began, as the list's first item does: the
+      // next page goes on in its first column.
+      double shift = 0;
+      for (size_t block = top; block + 1 < labels.size(); ++block) {
+        if (labels[block]) shift += labels[block]->columnShift;
+      }
       tail = ListTail{.label = first.label,
                       .labelLeft = first.left,
                       .textLeft = first.textLeft,
                       .size = first.size,
                       .itemGoesOn = layout.blocks.back().endsMidSentence,
-                      .itemTextLeft = labels.back()->textLeft};
+                      .itemTextLeft = labels.back()->textLeft - shift};
     }
   }
   PartLabels(content, layout, labels);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "host/pdf/content/characters.h"
 #include "host/pdf/content/interpreter.h"
@@ -148,6 +149,10 @@ Object PageTagger::AddBlock(const Block& block) {
     set("BBox", document_.NewRect(block.box));
   }
   setLength("SpaceBefore", block.spaceBefore);
+  // A block after the text of an item, as a block of code is, stands in as far as that text.
+  if (block.group >= 0 && std::string_view((*groups_)[block.group].type) == "LBody") {
+    setLength("StartIndent", (*groups_)[block.group].startIndent);
+  }
   setLength("TextIndent", block.textIndent);
   if (block.centred) set("TextAlign", Object::Name("Center"));
   return element;

@@ -1,7 +1,10 @@
 // Lists of pages without tags, as tag inference finds them and both readers draw the export.
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +18,14 @@ namespace {
 
 std::string Text(double x, double y, const std::string& text, const std::string& font = "/F1 11") {
   return "BT " + font + " Tf " + std::to_string(x) + " " + std::to_string(y) + " Td (" + text + ") Tj ET\n";
+}
+
+/// The PDF file that TeX sets of `source`, written to the file `name` (a ".tex") within `folder`.
+std::string TexPdf(const TempFolder& folder, const std::string& name, const std::string& source) {
+  const ProgramResult run = RunProgram({"pdflatex", "-interaction=batchmode", "-halt-on-error",
+                                        "-output-directory=" + folder.path(), folder.Write(name, source)});
+  EXPECT_EQ(run.status, 0) << run.out;
+  return folder / std::filesystem::path(name).replace_extension("pdf").string();
 }
 
 class UntaggedLists : public ExportTest {
@@ -218,7 +229,7 @@ TEST_F(UntaggedLists, ReadTheShapesThatABrowserDrawsAsBullets) {
 
 TEST_F(UntaggedLists, ReadAGlyphThatTellsNothingBeforeEachItemAsABullet) {
   // TeX without the outlines of its fonts draws them from bitmaps, in fonts whose glyph names tell nothing.
-  const std::string source = folder().Write("points.tex", R"(\pdfmapfile{}
+  const std::string pdf = TexPdf(folder(), "points.tex", R"(\pdfmapfile{}
 \documentclass{article}
 \usepackage[T1]{fontenc}
 \usepackage{textcomp}
@@ -234,10 +245,7 @@ at its text.
 And the text after the list.
 \end{document}
 )");
-  const ProgramResult run = RunProgram(
-      {"pdflatex", "-interaction=batchmode", "-halt-on-error", "-output-directory=" + folder().path(), source});
-  ASSERT_EQ(run.status, 0) << run.out;
-  host::Document& document = OpenPdfFile(folder() / "points.pdf");
+  host::Document& document = OpenPdfFile(pdf);
   ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
   EXPECT_THAT(ReadFile(Target("txt")), HasSubstr("\u2022 Middle point."));
   ASSERT_EQ(Save(document, "rtf"), KVConversionStatus::kSuccess);
@@ -264,12 +272,8 @@ TEST_F(UntaggedLists, ReadTheLabelsThatAParenthesisClosesOrEnclosesAsTeXSetsThem
       body += "\\item " + list.items[item].word + " stands next.\n";
     body += "\\end{enumerate}\n";
   }
-  const std::string source =
-      folder().Write("counted.tex", R"(\documentclass{article}\begin{document})" + body + R"(\end{document})");
-  const ProgramResult run = RunProgram(
-      {"pdflatex", "-interaction=batchmode", "-halt-on-error", "-output-directory=" + folder().path(), source});
-  ASSERT_EQ(run.status, 0) << run.out;
-  host::Document& document = OpenPdfFile(folder() / "counted.pdf");
+  host::Document& document = OpenPdfFile(
+      TexPdf(folder(), "counted.tex", R"(\documentclass{article}\begin{document})" + body + R"(\end{document})"));
   ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
   const std::string text = ReadFile(Target("txt"));
   for (const auto& list : lists) {
@@ -282,6 +286,185 @@ TEST_F(UntaggedLists, ReadTheLabelsThatAParenthesisClosesOrEnclosesAsTeXSetsThem
     SCOPED_TRACE(reader);
     for (const auto& list : lists) ExpectListDrawn(drawn, list.items);
   }
+}
+
+TEST_F(UntaggedLists, KeepABlockOfCodeBetweenItemsWithinTheListAsTeXSetsIt) {
+  const std::string pdf = TexPdf(folder(), "steps.tex", R"(\documentclass{article}
+\begin{document}
+Build the program in three steps, each of which the text below says in words of its own.
+\begin{enumerate}
+\item Fetch the source, in words enough to wrap onto a second line, so that its further lines hang at its text:
+\begin{verbatim}
+git clone example
+cd example
+\end{verbatim}
+\item Configure the build.
+\item Compile the program.
+\end{enumerate}
+Then run it.
+\end{document}
+)");
+  host::Document& document = OpenPdfFile(pdf);
+  ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
+  const std::string text = ReadFile(Target("txt"));
+  for (const char* kept :
+       {"1. Fetch the source", "git clone example", "cd example", "2. Configure the build.", "3. Compile the program."})
+    EXPECT_THAT(text, HasSubstr(kept));
+  ASSERT_EQ(Save(document, "rtf"), KVConversionStatus::kSuccess);
+  const std::string rtf = ReadFile(Target("rtf"));
+  const RtfDocument read(rtf);
+  EXPECT_THAT(read.Texts(), testing::IsSupersetOf({"git clone example", "cd example"}));
+  // One list, whose numbering the code between its items does not break.
+  EXPECT_NE(read.RunOf("Fetch")["ls"], 0);
+  EXPECT_EQ(read.RunOf("Configure")["ls"], read.RunOf("Fetch")["ls"]);
+  EXPECT_EQ(read.RunOf("Compile")["ls"], read.RunOf("Fetch")["ls"]);
+  shown_ = {{"1.", "Fetch", 0}, {"2.", "Configure", 0}, {"3.", "Compile", 0}};
+  const std::string file = folder().Write("steps.rtf", rtf);
+  for (const auto& [reader, drawn] : {std::pair{"LibreOffice", OfficeConvert(folder(), file, "pdf")},
+                                      std::pair{"AbiWord", AbiWordConvert(folder(), file, "pdf")}}) {
+    SCOPED_TRACE(reader);
+    ExpectListDrawn(drawn, shown_);
+    // The code stands in as far as the item's text, as on the page.
+    const auto leftOf = [lines = DrawnLines(drawn)](const std::string& word) {
+      for (const DrawnLine& line : lines) {
+        for (const auto& [left, drawnWord] : line) {
+          if (drawnWord == word) return left;
+        }
+      }
+      ADD_FAILURE() << "No line holds " << word;
+      return 0.0;
+    };
+    EXPECT_NEAR(leftOf("git"), leftOf("Fetch"), 2);
+    EXPECT_NEAR(leftOf("cd"), leftOf("Fetch"), 2);
+  }
+}
+
+TEST_F(UntaggedLists, TakeNoSentenceThatCountsWithinRunningTextForAList) {
+  // Justified, so that the count falls where it may along the lines, at their starts too.
+  const std::string sentence =
+      "To make the bread 1. mix the flour and the salt 2. stir in the yeast 3. add the water 4. knead the dough "
+      "5. leave it to rise 6. knead it again 7. shape the loaf 8. leave it once more 9. bake it in a hot oven 10. "
+      "let it cool 11. cut it 12. eat it while it is fresh 13. keep the rest in a cloth 14. give the crumbs to the "
+      "birds 15. wash the bowl 16. put the flour away 17. sweep the floor 18. and rest";
+  const std::pair<const char*, std::string> pages[] = {
+      {"LibreOffice", OfficePdf(folder(), "bread.fodt",
+                                FlatText("<text:p text:style-name=\"Body\">Before the sentence.</text:p>"
+                                         "<text:p text:style-name=\"Counted\">" +
+                                             sentence + ".</text:p><text:p text:style-name=\"Body\">After it.</text:p>",
+                                         1,
+                                         R"(<style:style style:name="Counted" style:family="paragraph"
+ style:parent-style-name="Body"><style:paragraph-properties fo:text-align="justify"/></style:style>)"),
+                                Tagging::kUntagged)},
+      {"Chromium", BrowserPdf(folder(), "bread.html",
+                              "<html><body style=\"font: 12pt serif; width: 30em\"><p>Before the sentence.</p>"
+                              "<p style=\"text-align: justify\">" +
+                                  sentence + ".</p><p>After it.</p></body></html>",
+                              Tagging::kUntagged)}};
+  for (const auto& [producer, pdf] : pages) {
+    SCOPED_TRACE(producer);
+    // A line of the page begins with a count, as an item's would.
+    EXPECT_TRUE(std::ranges::any_of(DrawnLines(pdf), [](const DrawnLine& line) {
+      const std::string_view first = line.begin()->second;
+      return first.size() > 1 && first.ends_with('.') &&
+             std::ranges::all_of(first.substr(0, first.size() - 1),
+                                 [](char digit) { return std::isdigit(static_cast<unsigned char>(digit)) != 0; });
+    }));
+    host::Document& document = OpenPdfFile(pdf);
+    ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
+    EXPECT_THAT(ReadFile(Target("txt")), HasSubstr(sentence + "."));
+    ASSERT_EQ(Save(document, "rtf"), KVConversionStatus::kSuccess);
+    const std::string rtf = ReadFile(Target("rtf"));
+    const RtfDocument read(rtf);
+    EXPECT_THAT(read.Texts(), testing::Contains(sentence + "."));
+    EXPECT_EQ(read.RunOf("To make the bread")["ls"], 0);
+    // Each reader draws one paragraph of the sentence, which no label begins.
+    const std::string file = folder().Write(std::string(producer) + ".rtf", rtf);
+    for (const auto& [reader, drawn] : {std::pair{"LibreOffice", OfficeConvert(folder(), file, "txt:Text")},
+                                        std::pair{"AbiWord", AbiWordConvert(folder(), file, "txt")}}) {
+      SCOPED_TRACE(reader);
+      EXPECT_THAT(ReadFile(drawn), HasSubstr("\n" + sentence + ".\n"));
+    }
+  }
+}
+
+/// A word of its own for each of many items, made of syllables that read as no word of a language.
+std::string Word(int number) {
+  constexpr const char* kSyllables[] = {"ba", "ke", "di", "mo", "lu", "ra", "se", "to", "vi", "no"};
+  return std::string(kSyllables[number / 10 % 10]) + kSyllables[number % 10] + "gu";
+}
+
+TEST_F(UntaggedLists, KeepEachItemOfAListThatRunsOnAcrossColumnsAndPagesWhole) {
+  // Items of four lines or so, enough to fill both columns of a page and to go on into the next.
+  std::string body =
+      "<text:p text:style-name=\"Body\">Before the list, a paragraph of running text.</text:p>"
+      "<text:list text:style-name=\"Numbers\">";
+  std::vector<std::string> items;
+  for (int item = 0; item < 36; ++item) {
+    // Its first word is its own, in capitals.
+    std::string text = Word(item);
+    text[0] = static_cast<char>(std::toupper(text[0]));
+    for (int word = 1; word < 24; ++word) text += " " + Word(item * 7 + word * 3);
+    items.push_back(text + ".");
+    body += "<text:list-item><text:p text:style-name=\"Body\">" + items.back() + "</text:p></text:list-item>";
+    shown_.push_back({std::to_string(item + 1) + ".", text.substr(0, text.find(' ')), 0});
+  }
+  body += "</text:list><text:p text:style-name=\"Body\">After the list.</text:p>";
+  const std::string pdf =
+      OfficePdf(folder(), "columns.fodt", FlatText(body, 2, R"(<text:list-style style:name="Numbers">
+<text:list-level-style-number text:level="1" style:num-suffix="." style:num-format="1">
+<style:list-level-properties text:list-level-position-and-space-mode="label-alignment">
+<style:list-level-label-alignment text:label-followed-by="listtab" text:list-tab-stop-position="0.7cm"
+ fo:text-indent="-0.7cm" fo:margin-left="0.7cm"/></style:list-level-properties></text:list-level-style-number>
+</text:list-style>)"),
+                Tagging::kUntagged);
+  host::Document& document = OpenPdfFile(pdf);
+  ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
+  // The accessible text is page by page, so that the item that ends a page goes on after the page's end.
+  std::string text = ReadFile(Target("txt"));
+  std::ranges::replace_if(
+      text, [](char blank) { return std::isspace(static_cast<unsigned char>(blank)); }, ' ');
+  text.erase(std::ranges::unique(text, [](char a, char b) { return a == ' ' && b == ' '; }).begin(), text.end());
+  for (size_t item = 0; item < items.size(); ++item)
+    EXPECT_THAT(text, HasSubstr(std::to_string(item + 1) + ". " + items[item]));
+  ASSERT_EQ(Save(document, "rtf"), KVConversionStatus::kSuccess);
+  const std::string rtf = ReadFile(Target("rtf"));
+  const RtfDocument read(rtf);
+  for (const std::string& item : items) {
+    EXPECT_THAT(read.Texts(), testing::Contains(testing::EndsWith(item)));
+    EXPECT_EQ(read.RunOf(item.substr(0, item.find(' ')))["ls"], read.RunOf(shown_[0].word)["ls"]) << item;
+  }
+  EXPECT_NE(read.RunOf(shown_[0].word)["ls"], 0);
+  ExpectDrawnAsShown(rtf);
+}
+
+TEST_F(UntaggedLists, BeginTheNextOuterItemAfterANestedOneThatReachesTheMarginAnew) {
+  // The nested item's last line is justified too, so that it ends at the margin, within its sentence.
+  const std::string words =
+      "vudu beke nuvidave gutate nipa vido beteki teto sitadesa leta vadipuvo relubutu nuvida gutate nipa vido "
+      "beteki teto sitadesa leta vadipuvo relubutu babu";
+  const std::string pdf = BrowserPdf(folder(), "nested.html",
+                                     R"(<html><body style="font: 12pt sans-serif">
+<p>Before the list there is a paragraph of running text that says what it holds.</p>
+<ol><li>Gauges along the river<ul><li style="text-align: justify; text-align-last: justify">)" +
+                                         words +
+                                         R"(</li></ul></li>
+<li>ragokogi next</li></ol>
+<p>After the list.</p></body></html>)",
+                                     Tagging::kUntagged);
+  host::Document& document = OpenPdfFile(pdf);
+  ASSERT_EQ(Save(document, "txt"), KVConversionStatus::kSuccess);
+  const std::string text = ReadFile(Target("txt"));
+  EXPECT_THAT(text, HasSubstr(words));
+  EXPECT_THAT(text, Not(HasSubstr("babu 2.")));
+  EXPECT_THAT(text, HasSubstr("2. ragokogi next"));
+  ASSERT_EQ(Save(document, "rtf"), KVConversionStatus::kSuccess);
+  const std::string rtf = ReadFile(Target("rtf"));
+  const RtfDocument read(rtf);
+  EXPECT_THAT(read.Texts(), testing::Contains(testing::EndsWith(words)));
+  EXPECT_NE(read.RunOf("ragokogi")["ls"], 0);
+  EXPECT_EQ(read.RunOf("ragokogi")["ls"], read.RunOf("Gauges")["ls"]);
+  shown_ = {{"1.", "Gauges", 0}, {"\u2022", "vudu", 1}, {"2.", "ragokogi", 0}};
+  ExpectDrawnAsShown(rtf);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "tests/support/files.h"
 
@@ -15,6 +17,18 @@ using testing::ElementsAre;
 
 /// What readers draw for a bullet.
 constexpr const char* kBullets[] = {"\u2022", "\u25E6", "\u25AA", "\u25A0", "\u25CF", "\u25CB", "\u2013", "-"};
+
+/// A reader may set letters as one of the ligatures of type; the words stay those of the file.
+constexpr std::pair<const char*, const char*> kLigatures[] = {
+    {"\uFB00", "ff"}, {"\uFB01", "fi"}, {"\uFB02", "fl"}, {"\uFB03", "ffi"}, {"\uFB04", "ffl"}};
+
+std::string WithoutLigatures(std::string word) {
+  for (const auto& [ligature, letters] : kLigatures) {
+    for (size_t at = word.find(ligature); at != std::string::npos; at = word.find(ligature, at))
+      word.replace(at, std::string_view(ligature).size(), letters);
+  }
+  return word;
+}
 
 }  // namespace
 
@@ -34,7 +48,7 @@ std::vector<DrawnLine> DrawnLines(const std::string& pdf) {
     char text[256] = {};
     if (std::sscanf(&bboxes[at], R"(<word xMin="%lf" yMin="%*f" xMax="%*f" yMax="%lf">%255[^<])", &word.left,
                     &word.bottom, text) == 3) {
-      word.text = text;
+      word.text = WithoutLigatures(text);
       words.push_back(std::move(word));
     }
   }
