@@ -97,13 +97,21 @@ std::string FlatPresentation(std::string_view styles, std::string_view pages) {
   return slides.append(pages).append(kSlidesClosing);
 }
 
+std::string FlatSpreadsheet(std::string_view tables) {
+  std::string sheet(kDocumentUpToKind);
+  sheet.append("spreadsheet\">\n<office:body><office:spreadsheet>").append(tables);
+  return sheet.append("</office:spreadsheet></office:body></office:document>\n");
+}
+
 std::string OfficeConvert(const TempFolder& folder, const std::string& source, std::string_view target) {
   return Convert(folder, source, target, {});
 }
 
 std::string OfficePdf(const TempFolder& folder, std::string_view name, std::string_view source, Tagging tagging) {
   const std::string tagged = tagging == Tagging::kTagged ? "true" : "false";
-  const std::string filter = name.ends_with(".fodp") ? "impress_pdf_Export" : "writer_pdf_Export";
+  const std::string filter = name.ends_with(".fodp")   ? "impress_pdf_Export"
+                             : name.ends_with(".fods") ? "calc_pdf_Export"
+                                                       : "writer_pdf_Export";
   const std::string target = "pdf:" + filter + R"(:{"UseTaggedPDF":{"type":"boolean","value":")" + tagged + R"("}})";
   std::vector<std::string> options;
   if (name.ends_with(".html")) options.emplace_back("--infilter=HTML (StarWriter)");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <regex>
 
 #include "tests/support/abiword.h"
@@ -181,6 +182,118 @@ TEST_F(UntaggedTables, ComeBackFromTheBordersOfABrowsersCellsAsText) {
     ExpectCells(rtf, cells);
     EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "bordered.xml")), "Cell"), ElementsAreArray(cells));
   }
+}
+
+/// A table of a label column and numeric columns under a head row, as the programs that print without tags set it.
+const std::vector<std::vector<std::string>> kRainfall = {{"Place", "Spring", "Summer", "Autumn"},
+                                                         {"Nolava", "12.5", "3.1", "417"},
+                                                         {"Rukimo", "0", "86.7", "1,662"},
+                                                         {"Sadeti", "94.2", "5.8", "43"},
+                                                         {"Tavuro", "3.4", "0", "13,802"}};
+
+std::vector<std::string> CellsOf(const std::vector<std::vector<std::string>>& rows) {
+  std::vector<std::string> cells;
+  for (const std::vector<std::string>& row : rows) cells.insert(cells.end(), row.begin(), row.end());
+  return cells;
+}
+
+TEST_F(UntaggedTables, ComeBackFromASheetPrintedWithoutGridlinesCellByCell) {
+  // The sheet sets its heads flush left and its numbers flush right, each cell as wide as the others.
+  std::vector<std::vector<std::string>> rows = kRainfall;
+  rows.push_back({"Velimo", "61.9", "27.3", "905"});
+  std::string sheet = "<table:table table:name=\"Rain\"><table:table-column table:number-columns-repeated=\"4\"/>";
+  for (const std::vector<std::string>& row : rows) {
+    sheet += "<table:table-row>";
+    for (const std::string& value : row) {
+      const bool number = std::isdigit(static_cast<unsigned char>(value[0]));
+      sheet += number ? "<table:table-cell office:value-type=\"float\" office:value=\"" +
+                            std::regex_replace(value, std::regex(","), "") + "\">"
+                      : std::string("<table:table-cell office:value-type=\"string\">");
+      sheet += "<text:p>" + value + "</text:p></table:table-cell>";
+    }
+    sheet += "</table:table-row>";
+  }
+  const std::string pdf =
+      OfficePdf(folder, "sheet.fods", FlatSpreadsheet(sheet + "</table:table>"), Tagging::kUntagged);
+
+  // The sheet writes its numbers in its own format, without the groups' commas.
+  std::vector<std::string> cells = CellsOf(rows);
+  for (std::string& cell : cells) cell = std::regex_replace(cell, std::regex(","), "");
+  ExpectCells(Export(pdf, "sheet.rtf"), cells);
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "sheet.xml")), "Cell"), ElementsAreArray(cells));
+}
+
+TEST_F(UntaggedTables, ComeBackFromTheTabularsOfAnArticle) {
+  // Ruled under the head alone, not ruled at all, and headed over two of its columns by one head.
+  const std::string row =
+      "Nolava & 12.5 & 3.1 & 417 \\\\ Rukimo & 0 & 86.7 & 1,662 \\\\ Sadeti & 94.2 & 5.8 & 43 "
+      "\\\\ Tavuro & 3.4 & 0 & 13,802 \\\\\n";
+  const struct {
+    std::string head;
+    std::vector<std::vector<std::string>> rows;
+  } tabulars[] = {{"Place & Spring & Summer & Autumn \\\\ \\hline\n", kRainfall},
+                  {"Place & Spring & Summer & Autumn \\\\\n", kRainfall},
+                  {"Place & \\multicolumn{2}{c}{Rain} & Autumn \\\\ & Spring & Summer & \\\\\n",
+                   {{"Place", "Rain", "Autumn"},
+                    {"", "Spring", "Summer", ""},
+                    kRainfall[1],
+                    kRainfall[2],
+                    kRainfall[3],
+                    kRainfall[4]}}};
+  std::string body;
+  std::vector<std::string> cells;
+  std::vector<std::string> workbookRows;
+  for (const auto& tabular : tabulars) {
+    body +=
+        "Some running text before the table, long enough to fill a line of its own and to run on to the next "
+        "one.\n\n\\begin{tabular}{lrrr}\n" +
+        tabular.head + row + "\\end{tabular}\n\n";
+    for (const std::vector<std::string>& shown : tabular.rows) {
+      cells.insert(cells.end(), shown.begin(), shown.end());
+      // A row of the workbook reads as its cells' words, each once.
+      std::string words;
+      for (const std::string& cell : shown) words += cell.empty() || words.empty() ? cell : " " + cell;
+      workbookRows.push_back(words);
+    }
+  }
+  const std::string source = folder.Write("tabulars.tex", "\\documentclass{article}\\begin{document}\n" + body +
+                                                              "And the text after the tables.\n\\end{document}\n");
+  const ProgramResult run = RunProgram(
+      {"pdflatex", "-interaction=batchmode", "-halt-on-error", "-output-directory=" + folder.path(), source});
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::string pdf = folder / "tabulars.pdf";
+
+  ExpectCells(Export(pdf, "tabulars.rtf"), cells);
+  const std::string workbook = ReadFile(Export(pdf, "tabulars.xml"));
+  EXPECT_THAT(TextsOf(workbook, "Row"), ElementsAreArray(workbookRows));
+  EXPECT_THAT(workbook, ContainsRegex(R"(MergeAcross="1"[^>]*><Data[^>]*>Rain)"));
+}
+
+TEST_F(UntaggedTables, ComeBackFromTheTablesOfATypesetter) {
+  // A boxed table whose head a rule sets off, and one without rules.
+  std::string source;
+  for (const std::string options : {"box;\n", ""}) {
+    source +=
+        ".PP\nSome running text before the table, long enough to fill a line of its own and to run on to the "
+        "next one.\n.TS\n" +
+        options + "l r r r.\n";
+    for (size_t row = 0; row < kRainfall.size(); ++row) {
+      for (size_t column = 0; column < kRainfall[row].size(); ++column)
+        source += (column == 0 ? "" : "\t") + kRainfall[row][column];
+      source += row == 0 && !options.empty() ? "\n_\n" : "\n";
+    }
+    source += ".TE\n";
+  }
+  const ProgramResult printed = RunProgram(
+      {"groff", "-t", "-ms", "-Tpdf", folder.Write("tables.ms", source + ".PP\nAnd the text after them.\n")});
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  const std::string pdf = folder.Write("tables.pdf", printed.out);
+
+  const std::vector<std::string> table = CellsOf(kRainfall);
+  std::vector<std::string> cells = table;
+  cells.insert(cells.end(), table.begin(), table.end());
+  ExpectCells(Export(pdf, "tables.rtf"), cells);
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "tables.xml")), "Cell"), ElementsAreArray(cells));
 }
 
 TEST_F(UntaggedTables, LeaveWhatAPageSetsInColumnsOrBoxesAsText) {

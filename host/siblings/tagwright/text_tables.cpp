@@ -311,18 +311,46 @@ class TextTableFinder {
           {column == 0 ? left : gaps[column - 1].right, column == gaps.size() ? right : gaps[column].left});
     }
 
+    // A head over several columns spans the heads of the line under it as well as the text of the body: each line of
+    // the head is read against the columns widened by the heads under it.
+    std::vector<std::vector<Interval>> headColumns(headerLines, columns);
+    for (size_t line = first + headerLines; line-- > first + 1;) {
+      std::vector<Interval>& widened = headColumns[line - first - 1] = headColumns[line - first];
+      for (const size_t index : lines_[line].fragments) {
+        const Rect& box = text_[index].box;
+        const auto [from, to] = ColumnsCovered(headColumns[line - first], box.x0, box.x1);
+        const Interval& under = headColumns[line - first][from];
+        if (from != to || under.right <= box.x0 || under.left >= box.x1) continue;
+        widened[from] = {std::min(widened[from].left, box.x0), std::max(widened[from].right, box.x1)};
+      }
+    }
     std::vector<FoundRow> rows;
     for (size_t line = first; line < end; ++line) {
       const TextLine& printed = lines_[line];
+      const std::vector<Interval>& reading = line < first + headerLines ? headColumns[line - first] : columns;
       FoundRow row{.columns = std::vector<std::vector<size_t>>(columns.size()),
                    .top = printed.top,
                    .bottom = printed.bottom,
                    .baseline = printed.baseline,
                    .size = printed.size,
                    .header = line < first + headerLines};
-      for (const size_t index : printed.fragments) {
-        const Rect& box = text_[index].box;
-        const auto [from, to] = ColumnsCovered(columns, box.x0, box.x1);
+      std::vector<std::pair<int32_t, int32_t>> covered;
+      for (const size_t index : printed.fragments)
+        covered.push_back(ColumnsCovered(reading, text_[index].box.x0, text_[index].box.x1));
+      for (size_t at = 0; at < covered.size(); ++at) {
+        const size_t index = printed.fragments[at];
+        auto [from, to] = covered[at];
+        // A head that stands in the gap beside a column that the head next to it reaches into heads the column on
+        // its other side alone, as a sheet sets its heads flush left over columns of numbers set flush right.
+        if (row.header && from + 1 == to && reading[from].right <= text_[index].box.x0 &&
+            reading[to].left >= text_[index].box.x1) {
+          if (at > 0 && covered[at - 1].second >= from) {
+            from = to;
+          } else if (at + 1 < covered.size() && covered[at + 1].first <= to) {
+            to = from;
+          }
+          covered[at] = {from, to};
+        }
         row.columns[from].push_back(index);
         if (!row.header) continue;
         if (!row.spans.empty() && row.spans.back().first + row.spans.back().second > from) {
@@ -824,7 +852,10 @@ class TextTableFinder {
       int32_t column = 0;
       for (const auto& [from, count] : row.spans) {
         for (; column < from; ++column) addCell(column, 1, {});
-        addCell(from, count, row.columns[from]);
+        std::vector<size_t> fragments;
+        for (int32_t covered = from; covered < from + count; ++covered)
+          fragments.insert(fragments.end(), row.columns[covered].begin(), row.columns[covered].end());
+        addCell(from, count, fragments);
         column = from + count;
       }
       for (; column < std::ssize(columns); ++column) addCell(column, 1, {});

@@ -344,12 +344,11 @@ TEST_F(TagwrightTables, KeepsTheColumnsOfNumbersThatStandCloseInSomeRows) {
   EXPECT_EQ(TagPage(Dense(rows)), expected());
 }
 
-/// A table of regions whose numbers end at the right of their columns/// A table of regions whose numbers end at the
-/// right of their columns, under a head over two of them: drawn with rules above and below the header and at the foot
-/// when `ruled`.
-std::string Populations(double top, bool ruled) {
-  std::string table = Text(72, top, "Region") + Text(275, top, "Population") + Number(260, top - 14, "2020") +
-                      Number(360, top - 14, "2021");
+/// A table of regions whose numbers end at the right of their columns, under a head over two of them, or under
+/// `head`: drawn with rules above and below the header and at the foot when `ruled`.
+std::string Populations(double top, bool ruled, const std::string& head = "") {
+  std::string table = (head.empty() ? Text(72, top, "Region") + Text(275, top, "Population") : head) +
+                      Number(260, top - 14, "2020") + Number(360, top - 14, "2021");
   const char* regions[] = {"North", "South", "East", "West"};
   for (int row = 0; row < 4; ++row) {
     const double y = top - 32 - 14 * row;
@@ -367,6 +366,14 @@ TEST_F(TagwrightTables, FindsATableOfColumnsOfTextUnderAHeadOverTwoOfThem) {
                                              "TD East | TD 1278 | TD 721",   "TD West | TD 1315 | TD 1032"};
   EXPECT_EQ(TagPage(Populations(700, true)), expected) << "its rules are no figure";
   EXPECT_EQ(TagPage(Populations(700, false)), expected);
+  // The head over the two columns reaches into both, and its unit stands apart from it over the second alone.
+  std::vector<std::string> unit = expected;
+  unit[0] = "TH Region | TH Population of the towns (people) >2";
+  EXPECT_EQ(TagPage(Populations(
+                700, false,
+                Text(72, 700, "Region") + Text(240, 700, "Population of the towns") + Text(370, 700, "(people)"))),
+            unit)
+      << "no word of a head over several columns is lost";
 }
 
 TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
