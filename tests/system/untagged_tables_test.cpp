@@ -9,6 +9,7 @@
 #include "tests/support/browser.h"
 #include "tests/support/office.h"
 #include "tests/support/pdf_builder.h"
+#include "tests/support/tex.h"
 
 namespace {
 
@@ -256,12 +257,9 @@ TEST_F(UntaggedTables, ComeBackFromTheTabularsOfAnArticle) {
       workbookRows.push_back(words);
     }
   }
-  const std::string source = folder.Write("tabulars.tex", "\\documentclass{article}\\begin{document}\n" + body +
-                                                              "And the text after the tables.\n\\end{document}\n");
-  const ProgramResult run = RunProgram(
-      {"pdflatex", "-interaction=batchmode", "-halt-on-error", "-output-directory=" + folder.path(), source});
-  ASSERT_EQ(run.status, 0) << run.out;
-  const std::string pdf = folder / "tabulars.pdf";
+  const std::string pdf = TexPdf(
+      folder, "tabulars.tex",
+      "\\documentclass{article}\\begin{document}\n" + body + "And the text after the tables.\n\\end{document}\n");
 
   ExpectCells(Export(pdf, "tabulars.rtf"), cells);
   const std::string workbook = ReadFile(Export(pdf, "tabulars.xml"));

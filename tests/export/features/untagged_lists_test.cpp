@@ -13,19 +13,12 @@
 #include "tests/support/abiword.h"
 #include "tests/support/browser.h"
 #include "tests/support/office.h"
+#include "tests/support/tex.h"
 
 namespace {
 
 std::string Text(double x, double y, const std::string& text, const std::string& font = "/F1 11") {
   return "BT " + font + " Tf " + std::to_string(x) + " " + std::to_string(y) + " Td (" + text + ") Tj ET\n";
-}
-
-/// The PDF file that TeX sets of `source`, written to the file `name` (a ".tex") within `folder`.
-std::string TexPdf(const TempFolder& folder, const std::string& name, const std::string& source) {
-  const ProgramResult run = RunProgram({"pdflatex", "-interaction=batchmode", "-halt-on-error",
-                                        "-output-directory=" + folder.path(), folder.Write(name, source)});
-  EXPECT_EQ(run.status, 0) << run.out;
-  return folder / std::filesystem::path(name).replace_extension("pdf").string();
 }
 
 class UntaggedLists : public ExportTest {
