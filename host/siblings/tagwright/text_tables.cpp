@@ -908,8 +908,7 @@ class TextTableFinder {
           crossing[candidate].push_back(index);
       }
     }
-    std::vector<FoundTable> kept;
-    std::vector<std::vector<size_t>> holds;
+    std::vector<size_t> kept;
     for (size_t index = 0; index < tables.size(); ++index) {
       if (charts[index]) {
         NoteLeftAsText(tables[index].box, "shapes are drawn among its text, as among a chart's labels");
@@ -931,11 +930,20 @@ class TextTableFinder {
         continue;
       }
       for (const uint32_t drawing : tables[index].drawings) taken[drawing] = true;
-      kept.push_back(std::move(tables[index]));
-      holds.push_back(std::move(holds_[index]));
+      kept.push_back(index);
     }
-    tables = std::move(kept);
-    holds_ = std::move(holds);
+    KeepOnly(kept, tables);
+  }
+
+  /// Keeps the tables at the positions `kept`, in their order, with the fragments that each holds.
+  void KeepOnly(const std::vector<size_t>& kept, std::vector<FoundTable>& tables) {
+    for (size_t at = 0; at < kept.size(); ++at) {
+      if (kept[at] == at) continue;
+      tables[at] = std::move(tables[kept[at]]);
+      holds_[at] = std::move(holds_[kept[at]]);
+    }
+    tables.resize(kept.size());
+    holds_.resize(kept.size());
   }
 
   /// That of the text of its first cell that has any.
@@ -958,6 +966,7 @@ class TextTableFinder {
       }
     }
     std::vector<Rect> text;
+    text.reserve(table.text.size());
     for (const Fragment& fragment : table.text) text.push_back(fragment.box);
     return AnyOverlap(lines, text);
   }
