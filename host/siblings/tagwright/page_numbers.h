@@ -26,8 +26,7 @@ std::optional<long> RomanValue(std::u16string_view word);
 
 /// A number that may count pages: whole, in digits or in roman numerals.
 std::optional<long> PageNumberOf(std::u16string_view number);
-/// The same in digits alone, as contents and indexes give the pages of their entries; a roman numeral there is a
-/// title's or a label's as often.
+/// The same in digits alone, as the cell of a contents entry that holds nothing but its page is read.
 std::optional<long> PageNumberInDigits(std::u16string_view number);
 
 /// The page number that a contents entry's cell of its own holds, after leaders if it has any.
