@@ -76,6 +76,12 @@ char16_t BaseLetterOf(char16_t character) {
 
 bool IsHyphen(char16_t character) { return character == u'-' || character == u'\u2010' || character == kSoftHyphen; }
 
+std::u16string_view Trimmed(std::u16string_view text) {
+  const size_t start = text.find_first_not_of(u' ');
+  if (start == text.npos) return {};
+  return text.substr(start, text.find_last_not_of(u' ') - start + 1);
+}
+
 bool HasRightToLeftClass(char16_t character) {
   const int bidiClass = ucdn_get_bidi_class(character);
   return bidiClass == UCDN_BIDI_CLASS_R || bidiClass == UCDN_BIDI_CLASS_AL;

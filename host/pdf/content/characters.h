@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace host {
 
@@ -18,6 +19,9 @@ bool IsUppercase(char16_t character);
 bool IsDigit(char16_t character);
 bool IsSpace(char16_t character);
 bool IsHyphen(char16_t character);
+
+/// The text without the blanks at its ends.
+std::u16string_view Trimmed(std::u16string_view text);
 bool HasRightToLeftClass(char16_t character);
 /// The letter without its accents, as "o" for "\u00F6", which is where an alphabetical order sorts it.
 char16_t BaseLetterOf(char16_t character);

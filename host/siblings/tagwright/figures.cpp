@@ -297,8 +297,8 @@ class FigureFinder {
     Region region;
     for (const size_t index : fragments) region.push_back(text_[index]);
     SortByLines(region);
-    std::vector<const Block*> figures;
-    const std::vector<Line> lines = LinesOf(content_, region, figures);
+    std::vector<const Fragment*> placed;
+    const std::vector<Line> lines = LinesOf(content_, region, placed);
     if (lines.size() < 2) return false;
     const double rightEdge = std::ranges::max(lines, {}, &Line::right).right;
     for (size_t i = 1; i < lines.size(); ++i) {

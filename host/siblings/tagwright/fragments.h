@@ -10,7 +10,10 @@
 
 namespace host::tagwright {
 
-/// A stretch of a line without a wide gap, or a figure. Measures are in the space in which its text runs to the right.
+struct FoundTable;
+
+/// A stretch of a line without a wide gap, or a figure or a table where it stands among the text. Measures are in the
+/// space in which its text runs to the right.
 struct Fragment {
   Rect box;  ///< Of text: without blanks at the ends, and low enough to stay clear of the next line.
   double baseline = 0;
@@ -21,6 +24,10 @@ struct Fragment {
   bool monospace = false;  ///< All of it.
   bool rightToLeft = false;
   const Block* figure = nullptr;
+  const FoundTable* table = nullptr;
+
+  /// Whether it is text, and stands for no figure and no table.
+  bool IsText() const { return figure == nullptr && table == nullptr; }
 };
 
 /// In ems: from this distance on, a line above or below the text is a running head or foot.

@@ -16,11 +16,10 @@ constexpr double kColumnLeeway = 1;
 
 /// A whole number in ASCII digits, with blanks around it, as line numbers are set.
 std::optional<long> NumberOf(std::u16string_view text) {
-  const size_t first = text.find_first_not_of(u' ');
-  const size_t last = text.find_last_not_of(u' ');
-  if (first == text.npos || last - first + 1 > kLongestNumber) return std::nullopt;
+  const std::u16string_view number = Trimmed(text);
+  if (number.empty() || number.size() > kLongestNumber) return std::nullopt;
   long value = 0;
-  for (const char16_t c : text.substr(first, last - first + 1)) {
+  for (const char16_t c : number) {
     if (!IsDigit(c) || c > u'9') return std::nullopt;
     value = value * 10 + (c - u'0');
   }

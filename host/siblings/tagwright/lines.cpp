@@ -57,9 +57,9 @@ Line LineOf(const PageContent& content, std::span<const Fragment> fragments) {
     for (uint32_t glyph = fragment.firstGlyph; glyph < fragment.endGlyph; ++glyph) line.glyphs.push_back(glyph);
   }
 
-  for (const TextPiece& piece : ReadPassage(content, line.glyphs).pieces) line.text += piece.text;
-  line.text.erase(0, line.text.find_first_not_of(u' '));
-  line.text.erase(line.text.find_last_not_of(u' ') + 1);
+  std::u16string text;
+  for (const TextPiece& piece : ReadPassage(content, line.glyphs).pieces) text += piece.text;
+  line.text = Trimmed(text);
   line.firstWordWidth = FirstWordWidth(content, line);
   return line;
 }
@@ -69,14 +69,6 @@ Line LineOf(const PageContent& content, std::span<const Fragment> fragments) {
 bool Line::EndsSentence() const {
   const size_t last = text.find_last_not_of(u")]\"'\u201D\u2019\u00BB\u300D");
   return last != text.npos && IsOneOf(text[last], u".!?:\u3002\uFF01\uFF1F\u061F");
-}
-
-bool Line::EndsInPageReference() const {
-  constexpr ptrdiff_t kFewestDots = 4;
-  const size_t numberStart = text.find_last_not_of(u"0123456789ivx") + 1;
-  const std::u16string_view before = std::u16string_view(text).substr(0, numberStart);
-  return numberStart < text.size() &&
-         std::ranges::count(before.substr(before.find_last_not_of(u". ") + 1), u'.') >= kFewestDots;
 }
 
 bool Line::StartsMidSentence() const {
@@ -105,18 +97,17 @@ bool Line::EndsInBrokenWord() const {
          IsLetter(word[word.size() - 3]) && std::ranges::count_if(word, IsHyphen) == 1;
 }
 
-std::vector<Line> LinesOf(const PageContent& content, const Region& region, std::vector<const Block*>& figures) {
+std::vector<Line> LinesOf(const PageContent& content, const Region& region, std::vector<const Fragment*>& placed) {
   std::vector<Line> lines;
   for (auto first = region.begin(); first != region.end();) {
-    if (first->figure != nullptr) {
-      figures.push_back(first++->figure);
+    if (!first->IsText()) {
+      placed.push_back(&*first++);
       continue;
     }
-    const auto end = std::find_if(first + 1, region.end(), [&](const Fragment& other) {
-      return other.figure != nullptr || !OnSameLine(*first, other);
-    });
+    const auto end = std::find_if(first + 1, region.end(),
+                                  [&](const Fragment& other) { return !other.IsText() || !OnSameLine(*first, other); });
     lines.push_back(LineOf(content, {first, end}));
-    lines.back().figuresBefore = std::exchange(figures, {});
+    lines.back().placedBefore = std::exchange(placed, {});
     first = end;
   }
   return lines;

@@ -20,12 +20,10 @@ struct Line {
   bool bold = false;
   bool code = false;  ///< All of it is monospaced, unlike other text on the page.
   bool rightToLeft = false;
-  bool tabular = false;  ///< It has gaps that are too wide for running text.
-  std::vector<const Block*> figuresBefore;
+  bool tabular = false;                       ///< It has gaps that are too wide for running text.
+  std::vector<const Fragment*> placedBefore;  ///< The figures and tables that come before it.
 
   bool EndsSentence() const;
-  /// In a row of dots and a number, as in a table of contents.
-  bool EndsInPageReference() const;
   bool StartsMidSentence() const;
   bool StartsWithBullet() const;
   /// Such as "2.", "(b)" or "IV.".
@@ -34,7 +32,8 @@ struct Line {
   bool EndsInBrokenWord() const;
 };
 
-/// The lines of a region. Figures that no line follows are left in `figures`, whose earlier ones go to the first line.
-std::vector<Line> LinesOf(const PageContent& content, const Region& region, std::vector<const Block*>& figures);
+/// The lines of a region. The fragments of figures and tables that no line follows are left in `placed`, whose earlier
+/// ones go to the first line; they point into `region`.
+std::vector<Line> LinesOf(const PageContent& content, const Region& region, std::vector<const Fragment*>& placed);
 
 }  // namespace host::tagwright

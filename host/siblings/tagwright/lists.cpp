@@ -13,6 +13,7 @@
 #include "host/pdf/content/text_flow.h"
 #include "host/siblings/tagwright/group_tree.h"
 #include "host/siblings/tagwright/lines.h"
+#include "host/siblings/tagwright/page_numbers.h"
 #include "host/siblings/tagwright/point_index.h"
 
 namespace host::tagwright {
@@ -208,11 +209,10 @@ bool IsAllCode(const PageContent& content, const Block& block) {
 
 /// An entry of a table of contents, whose number is that of its section.
 bool EndsInPageReference(const PageContent& content, const Block& block, const BlockLine& line) {
-  Line read;
+  std::u16string text;
   for (size_t index = line.first; index < line.end; ++index)
-    read.text += content.TextOf(content.glyphs[block.glyphs[index]]);
-  read.text.erase(read.text.find_last_not_of(u' ') + 1);
-  return read.EndsInPageReference();
+    text += content.TextOf(content.glyphs[block.glyphs[index]]);
+  return EndsInLeadersAndPageNumber(Trimmed(text));
 }
 
 /// The label of a block that is a list item: its further lines stand where its text begins, or where its label does,

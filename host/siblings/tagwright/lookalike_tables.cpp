@@ -7,6 +7,7 @@
 
 #include "host/pdf/content/characters.h"
 #include "host/siblings/tagwright/page_lines.h"
+#include "host/siblings/tagwright/page_numbers.h"
 
 namespace host::tagwright {
 namespace {
@@ -37,12 +38,6 @@ std::optional<long> NumberOf(std::u16string_view digits) {
   long number = 0;
   for (const char16_t digit : digits) number = 10 * number + (digit - u'0');
   return number;
-}
-
-/// The page number that a contents entry's last cell holds, after leaders if it has any.
-std::optional<long> PageNumberOf(std::u16string_view cell) {
-  const size_t start = cell.find_first_not_of(u". ");
-  return start == cell.npos ? std::nullopt : NumberOf(cell.substr(start));
 }
 
 /// Whether the text is the number of a section, such as "2", "10.3." or "10.3.9".
@@ -78,7 +73,7 @@ bool IsContentsList(const PageContent& content, std::span<const Fragment> text, 
     if (last != row.columns.rbegin() && !row.header) return false;
     std::u16string ending = TextOfCell(content, text, *last);
     if (last != row.columns.rbegin()) ending.erase(0, ending.find_last_not_of(u"0123456789") + 1);
-    const std::optional<long> page = PageNumberOf(ending);
+    const std::optional<long> page = PageNumberAfterLeaders(ending);
     if (!page || (previous && *page < *previous)) return false;
     previous = page;
     ++entries;

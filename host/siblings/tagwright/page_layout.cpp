@@ -63,19 +63,22 @@ Layout AnalyzePage(PageContent& content, std::vector<Fragment> fragments, const 
   // A table's text, a header row repeated at the top of a page too, is no furniture.
   const Tables tables = FindTables(content, visible, scope, fragments);
   if (furnishing != nullptr)
-    furnishing->furniture = TakeFurniture(content, fragments, visible, furnishing->nearby, tables.text);
+    furnishing->furniture = TakeFurniture(content, fragments, visible, furnishing->nearby, tables.taken);
   const std::vector<Block> figures = FindFigures(content, visible, scope, fragments, tables.drawings);
   std::vector<Flow> flows = FlowsOf(content, fragments);
-  for (const std::vector<Block>* placed : {&figures, &tables.placeholders}) {
-    for (const Block& figure : *placed) {
-      const Rect box = ToTextSpace(flows[0].direction).Apply(figure.box);
-      flows[0].fragments.push_back({.box = box, .baseline = box.y0, .size = kFigureEm, .figure = &figure});
-    }
-  }
+  // Figures and tables are read among the text that runs the page's main way, each where its box stands.
+  const auto place = [&](const Rect& userBox, Fragment fragment) {
+    const Rect box = ToTextSpace(flows[0].direction).Apply(userBox);
+    fragment.box = box;
+    fragment.baseline = box.y0;
+    fragment.size = kFigureEm;
+    flows[0].fragments.push_back(fragment);
+  };
+  for (const Block& figure : figures) place(figure.box, {.figure = &figure});
+  for (const FoundTable& table : tables.found) place(table.box, {.table = &table});
 
   Layout layout;
-  for (Flow& flow : flows) AppendBlocks(content, OrderForReading(std::move(flow.fragments)), layout.blocks, breaking);
-  LayOutTables(content, tables, layout);
+  for (Flow& flow : flows) AppendBlocks(content, OrderForReading(std::move(flow.fragments)), layout, breaking);
   layout.listTail = FindLists(content, layout, listBefore);
   return layout;
 }

@@ -19,12 +19,6 @@ bool Apart(const TextLine& upper, const TextLine& lower) {
 
 }  // namespace
 
-std::u16string_view Trimmed(std::u16string_view text) {
-  const size_t start = text.find_first_not_of(u' ');
-  if (start == text.npos) return {};
-  return text.substr(start, text.find_last_not_of(u' ') - start + 1);
-}
-
 std::u16string TextOf(const PageContent& content, const Fragment& fragment) {
   std::u16string text;
   for (uint32_t glyph = fragment.firstGlyph; glyph < fragment.endGlyph; ++glyph)
@@ -48,7 +42,7 @@ PageLines::PageLines(const PageContent& content, const std::vector<Fragment>& fr
       visible_(toText_.Apply(visible)) {
   std::vector<size_t> order;
   for (size_t index = 0; index < fragments.size(); ++index) {
-    if (direction_ && fragments[index].figure == nullptr && SameDirection(DirectionOf(fragments[index]), *direction_))
+    if (direction_ && fragments[index].IsText() && SameDirection(DirectionOf(fragments[index]), *direction_))
       order.push_back(index);
   }
   std::ranges::stable_sort(order, std::greater(), [&](size_t index) { return fragments[index].baseline; });
@@ -98,7 +92,7 @@ Point PageLines::DirectionOf(const Fragment& fragment) const {
 std::optional<Point> PageLines::MainDirection() const {
   std::vector<std::pair<Point, size_t>> counts;
   for (const Fragment& fragment : fragments_) {
-    if (fragment.figure != nullptr) continue;
+    if (!fragment.IsText()) continue;
     const Point direction = DirectionOf(fragment);
     auto found = std::ranges::find_if(counts, [&](const auto& count) { return SameDirection(count.first, direction); });
     if (found == counts.end()) found = counts.insert(counts.end(), {direction, 0});

@@ -23,8 +23,6 @@ struct TextLine {
 
 std::u16string TextOf(const PageContent& content, const Fragment& fragment);
 
-/// The text without the blanks at its ends.
-std::u16string_view Trimmed(std::u16string_view text);
 /// The fragment's text, with the blanks between its words that its glyphs may only show as gaps.
 std::u16string ReadOf(const PageContent& content, const Fragment& fragment);
 

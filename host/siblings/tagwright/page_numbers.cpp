@@ -57,10 +57,46 @@ std::optional<long> RomanValue(std::u16string_view word) {
 
 std::optional<long> PageNumberOf(std::u16string_view number) {
   if (!std::ranges::all_of(number, IsDigit)) return RomanValue(number);
-  if (number.empty() || number.size() > kLongestNumber) return std::nullopt;
+  return PageNumberInDigits(number);
+}
+
+std::optional<long> PageNumberInDigits(std::u16string_view number) {
+  if (number.empty() || number.size() > kLongestNumber || !std::ranges::all_of(number, IsDigit)) return std::nullopt;
   long value = 0;
   for (const char16_t c : number) value = value * 10 + DigitValue(c);
   return value;
+}
+
+std::optional<long> PageNumberAfterLeaders(std::u16string_view cell) {
+  const size_t start = cell.find_first_not_of(u". ");
+  return start == cell.npos ? std::nullopt : PageNumberInDigits(cell.substr(start));
+}
+
+bool EndsInLeadersAndPageNumber(std::u16string_view text) {
+  constexpr ptrdiff_t kFewestDots = 4;
+  const size_t numberStart = text.find_last_not_of(u"0123456789ivx") + 1;
+  const std::u16string_view before = text.substr(0, numberStart);
+  return numberStart < text.size() &&
+         std::ranges::count(before.substr(before.find_last_not_of(u". ") + 1), u'.') >= kFewestDots;
+}
+
+bool EndsInPageNumbers(std::u16string_view words) {
+  const size_t blank = words.find_last_of(u' ');
+  std::u16string_view last = words.substr(blank == words.npos ? 0 : blank + 1);
+  const bool goesOn = !last.empty() && last.back() == u',';
+  if (goesOn) last.remove_suffix(1);
+  if (last.empty() || !IsDigit(last.front()) || !IsDigit(last.back()) ||
+      !std::ranges::all_of(last, [](char16_t c) { return IsDigit(c) || c == u'\u2013' || c == u'-'; }))
+    return false;
+  const std::u16string_view before = words.substr(0, blank == words.npos ? 0 : blank);
+  return goesOn ||
+         (!before.empty() && (before.back() == u',' || before.back() == u'.' || std::ranges::any_of(before, IsLetter)));
+}
+
+bool IsPageNumbersAlone(std::u16string_view words) {
+  return std::ranges::any_of(words, IsDigit) && std::ranges::all_of(words, [](char16_t c) {
+           return IsDigit(c) || c == u' ' || c == u',' || c == u'\u2013' || c == u'-';
+         });
 }
 
 MaskedText MaskNumbers(std::u16string_view text) {

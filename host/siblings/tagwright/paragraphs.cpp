@@ -10,6 +10,8 @@
 #include "host/pdf/content/characters.h"
 #include "host/siblings/tagwright/broken_words.h"
 #include "host/siblings/tagwright/lines.h"
+#include "host/siblings/tagwright/page_numbers.h"
+#include "host/siblings/tagwright/tables.h"
 
 namespace host::tagwright {
 namespace {
@@ -89,7 +91,7 @@ bool EndsEarly(const Line& line, double wordWidth, const Measure& measure) {
 bool BeginsParagraph(std::span<const Line> before, const Line& next, const Measure& measure) {
   const Line& last = before.back();
   if (next.StartsWithBullet() || EndsEarly(last, next.firstWordWidth, measure)) return true;
-  if (last.EndsInPageReference() || (last.tabular && next.tabular) || (last.code && next.code)) return true;
+  if (EndsInLeadersAndPageNumber(last.text) || (last.tabular && next.tabular) || (last.code && next.code)) return true;
   if (next.StartsWithNumbering() && (last.EndsSentence() || before[0].StartsWithNumbering())) return true;
   if (next.StartsMidSentence()) return false;
   if (last.bold != next.bold && (before[0].bold == last.bold)) return last.bold || last.EndsSentence();
@@ -151,8 +153,8 @@ std::vector<bool> HangingItems(std::span<const Line> lines, const Measure& measu
 
 class BlockBuilder {
  public:
-  BlockBuilder(PageContent& content, double pitch, const Spellings& spellings, std::vector<Block>& blocks)
-      : content_(content), pitch_(pitch), spellings_(spellings), blocks_(blocks) {}
+  BlockBuilder(PageContent& content, double pitch, const Spellings& spellings, Layout& layout)
+      : content_(content), pitch_(pitch), spellings_(spellings), layout_(layout), blocks_(layout.blocks) {}
 
   void AddColumn(std::span<const Line> lines) {
     column_ = MeasureOf(lines);
@@ -165,10 +167,16 @@ class BlockBuilder {
     }
   }
 
-  /// Ends the open paragraph, and adds the figures that were met during it.
-  void Close(std::span<const Block* const> moreFigures = {}) {
-    figures_.insert(figures_.end(), moreFigures.begin(), moreFigures.end());
-    for (const Block* figure : std::exchange(figures_, {})) blocks_.push_back(*figure);
+  /// Ends the open paragraph, and adds the figures and tables that were met during it.
+  void Close(std::span<const Fragment* const> morePlaced = {}) {
+    placed_.insert(placed_.end(), morePlaced.begin(), morePlaced.end());
+    for (const Fragment* placed : std::exchange(placed_, {})) {
+      if (placed->figure != nullptr) {
+        blocks_.push_back(*placed->figure);
+      } else {
+        LayOutTable(content_, *placed->table, layout_);
+      }
+    }
     last_ = nullptr;
   }
 
@@ -193,13 +201,13 @@ class BlockBuilder {
     Block block = Describe(lines, measure);
     if (above_ == nullptr && last_ != nullptr && Continues(blocks_.back(), block)) {
       blocks_.back().endsMidSentence = block.endsMidSentence;
-      figures_.insert(figures_.end(), lines[0].figuresBefore.begin(), lines[0].figuresBefore.end());
+      placed_.insert(placed_.end(), lines[0].placedBefore.begin(), lines[0].placedBefore.end());
     } else {
-      Close(lines[0].figuresBefore);
+      Close(lines[0].placedBefore);
       blocks_.push_back(std::move(block));
     }
     for (const Line& line : lines) {
-      if (&line != lines.data()) figures_.insert(figures_.end(), line.figuresBefore.begin(), line.figuresBefore.end());
+      if (&line != lines.data()) placed_.insert(placed_.end(), line.placedBefore.begin(), line.placedBefore.end());
       AddLine(line);
     }
   }
@@ -223,7 +231,7 @@ class BlockBuilder {
     block.endsMidSentence = !last.EndsSentence() && !last.tabular && !EndsEarly(last, kLongWord * em, measure);
     const auto isCentred = [&](const Line& line) { return column_.Centres(line) && column_.IndentOf(line) > em; };
     block.centred = !first.tabular && std::ranges::all_of(lines, isCentred) && column_.IndentOf(last) > 2 * em;
-    if (above_ != nullptr && first.figuresBefore.empty()) {
+    if (above_ != nullptr && first.placedBefore.empty()) {
       block.spaceBefore = std::clamp(PitchBetween(*above_, first) - pitch_, 0.0, kMostSpaceBefore) * em;
     }
     if (lines.size() > 1 && !block.centred) {
@@ -236,29 +244,28 @@ class BlockBuilder {
   PageContent& content_;
   double pitch_;
   const Spellings& spellings_;
+  Layout& layout_;
   std::vector<Block>& blocks_;
   Measure column_;
-  const Line* above_ = nullptr;  ///< The latest line of this column.
-  const Line* last_ = nullptr;   ///< The latest line of the open paragraph, which is the last block.
-  std::vector<const Block*> figures_;
+  const Line* above_ = nullptr;          ///< The latest line of this column.
+  const Line* last_ = nullptr;           ///< The latest line of the open paragraph, which is the last block.
+  std::vector<const Fragment*> placed_;  ///< The figures and tables met in the open paragraph.
 };
 
 }  // namespace
 
-void AppendBlocks(PageContent& content, const std::vector<Region>& regions, std::vector<Block>& blocks,
-                  WordBreaking breaking) {
+void AppendBlocks(PageContent& content, const std::vector<Region>& regions, Layout& layout, WordBreaking breaking) {
   std::vector<std::vector<Line>> columns;
-  std::vector<const Block*> figures;
+  std::vector<const Fragment*> placed;
   for (const Region& region : regions) {
-    if (std::vector<Line> lines = LinesOf(content, region, figures); !lines.empty())
-      columns.push_back(std::move(lines));
+    if (std::vector<Line> lines = LinesOf(content, region, placed); !lines.empty()) columns.push_back(std::move(lines));
   }
 
   ForgetCodeOnTypewrittenPage(columns);
   const Spellings spellings(columns, breaking);
-  BlockBuilder builder(content, PitchOf(columns), spellings, blocks);
+  BlockBuilder builder(content, PitchOf(columns), spellings, layout);
   for (const std::vector<Line>& lines : columns) builder.AddColumn(lines);
-  builder.Close(figures);
+  builder.Close(placed);
 }
 
 }  // namespace host::tagwright

@@ -8,9 +8,10 @@
 
 namespace host::tagwright {
 
-/// Appends the paragraphs and figures of `regions`. Hyphens that the line breaker put where it broke a word become soft
-/// hyphens in `content`; `breaking` tells how its producer breaks words.
-void AppendBlocks(PageContent& content, const std::vector<Region>& regions, std::vector<Block>& blocks,
+/// Appends the paragraphs, figures and tables of `regions` to the layout, each table with its groups (`LayOutTable`).
+/// Hyphens that the line breaker put where it broke a word become soft hyphens in `content`; `breaking` tells how its
+/// producer breaks words.
+void AppendBlocks(PageContent& content, const std::vector<Region>& regions, Layout& layout,
                   WordBreaking breaking = WordBreaking::kAnyWord);
 
 }  // namespace host::tagwright

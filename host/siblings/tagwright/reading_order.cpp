@@ -121,7 +121,7 @@ Parting Judge(const Fragments& inDrawingOrder, const Gutter& gutter) {
   const Side* last = nullptr;
   size_t crossings = 0;
   for (const Fragment& fragment : inDrawingOrder) {
-    if (fragment.figure != nullptr) continue;
+    if (!fragment.IsText()) continue;
     Side& side = IsLeftOf(gutter, fragment) ? left : right;
     crossings += last != nullptr && last != &side ? 1 : 0;
     last = &side;
@@ -145,13 +145,12 @@ Parting Judge(const Fragments& inDrawingOrder, const Gutter& gutter) {
 Fragments InDrawingOrder(const Fragments& fragments) {
   Fragments drawn;
   Fragments figures;
-  for (const Fragment& fragment : fragments) (fragment.figure == nullptr ? drawn : figures).push_back(fragment);
+  for (const Fragment& fragment : fragments) (fragment.IsText() ? drawn : figures).push_back(fragment);
   std::ranges::stable_sort(drawn, {}, &Fragment::firstGlyph);
   std::ranges::stable_sort(figures, std::greater(), [](const Fragment& figure) { return figure.box.y1; });
   for (const Fragment& figure : figures) {
-    const auto below = std::ranges::find_if(drawn, [&](const Fragment& fragment) {
-      return fragment.figure == nullptr && fragment.box.y1 <= figure.box.y0;
-    });
+    const auto below = std::ranges::find_if(
+        drawn, [&](const Fragment& fragment) { return fragment.IsText() && fragment.box.y1 <= figure.box.y0; });
     drawn.insert(below, figure);
   }
   return drawn;
@@ -184,7 +183,7 @@ class Arranger {
       if (parting == Parting::kColumns) return TakeColumns(std::move(whole), gutter);
       cells = cells || parting == Parting::kCells;
     }
-    const auto firstText = std::ranges::find(drawn, nullptr, &Fragment::figure);
+    const auto firstText = std::ranges::find_if(drawn, &Fragment::IsText);
     if (cells && firstText->box.y1 >= bands[0].bottom) whole.fragments = std::move(drawn);
     plain_.push_back(std::move(whole));
   }

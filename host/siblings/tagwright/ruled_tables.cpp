@@ -15,6 +15,7 @@
 #include "host/pdf/content/text_flow.h"
 #include "host/siblings/tagwright/drawing_measures.h"
 #include "host/siblings/tagwright/point_index.h"
+#include "host/siblings/tagwright/table_heads.h"
 #include "host/siblings/tagwright/table_notes.h"
 
 namespace host::tagwright {
@@ -431,8 +432,9 @@ class RuledTableFinder {
       return LeftAsText(table.box, "its boxes frame single glyphs, as measures of type do");
 
     for (const size_t index : within) inTable[index] = true;
-    for (size_t cell = 0; cell < table.cells.size(); ++cell) table.cells[cell].text = std::move(text[cell]);
-    table.headerRows = IsHeadedInBold(table) ? 1 : 0;
+    std::vector<FoundCell> cells = std::exchange(table.cells, {});
+    for (size_t cell = 0; cell < cells.size(); ++cell) table.AddCell(cells[cell], text[cell]);
+    table.headerRows = IsHeadedInBold(content_, table) ? 1 : 0;
     for (const Rule* rule : rules)
       table.drawings.insert(table.drawings.end(), rule->drawings.begin(), rule->drawings.end());
     table.ruleThickness = ThicknessOf(table.drawings);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "host/pdf/content/characters.h"
 #include "host/siblings/tagwright/drawing_measures.h"
 #include "host/siblings/tagwright/page_lines.h"
+#include "host/siblings/tagwright/page_numbers.h"
+#include "host/siblings/tagwright/table_heads.h"
 
 namespace host::tagwright {
 namespace {
@@ -32,11 +35,11 @@ size_t WordsOf(const std::u16string& text) {
   return words + (letter ? 1 : 0);
 }
 
-/// Of each line of the cell's text, from the top, how many words it holds.
-std::vector<size_t> WordsOnLines(const PageContent& content, const FoundCell& cell) {
+/// Of each line of a cell's text, from the top, how many words it holds.
+std::vector<size_t> WordsOnLines(const PageContent& content, std::span<const Fragment> cell) {
   std::vector<size_t> lines;
   const Fragment* previous = nullptr;
-  for (const Fragment& fragment : cell.text) {
+  for (const Fragment& fragment : cell) {
     const size_t words = WordsOf(ReadOf(content, fragment));
     if (previous != nullptr && OnSameLine(*previous, fragment)) {
       lines.back() += words;
@@ -48,10 +51,10 @@ std::vector<size_t> WordsOnLines(const PageContent& content, const FoundCell& ce
   return lines;
 }
 
-/// The words of the cell, each after one blank.
-std::u16string WordsOfCell(const PageContent& content, const FoundCell& cell) {
+/// The words of a cell's text, each after one blank.
+std::u16string WordsOfCell(const PageContent& content, std::span<const Fragment> cell) {
   std::u16string words;
-  for (const Fragment& fragment : cell.text) {
+  for (const Fragment& fragment : cell) {
     bool blank = true;
     for (const char16_t character : ReadOf(content, fragment)) {
       if (!IsSpace(character) && blank) words += u' ';
@@ -62,8 +65,8 @@ std::u16string WordsOfCell(const PageContent& content, const FoundCell& cell) {
   return words;
 }
 
-/// Whether a line of the cell reads as a phrase.
-bool IsPhrase(const PageContent& content, const FoundCell& cell) {
+/// Whether a line of a cell's text reads as a phrase.
+bool IsPhrase(const PageContent& content, std::span<const Fragment> cell) {
   return std::ranges::any_of(WordsOnLines(content, cell), [](size_t words) { return words >= kPhraseWords; });
 }
 
@@ -72,37 +75,21 @@ bool HoldsPhrases(const PageContent& content, const FoundTable& table, int32_t c
   size_t filled = 0;
   size_t phrases = 0;
   for (const FoundCell& cell : table.cells) {
-    if (cell.column != column || cell.colSpan != 1 || cell.text.empty()) continue;
+    if (cell.column != column || cell.colSpan != 1 || cell.IsEmpty()) continue;
     ++filled;
-    phrases += IsPhrase(content, cell) ? 1 : 0;
+    phrases += IsPhrase(content, table.TextOf(cell)) ? 1 : 0;
   }
   return 2 * phrases > filled;
-}
-
-/// Whether the letters of the first row are all capitals, and some below it are not, as a head in capitals stands.
-bool IsHeadedInCapitals(const PageContent& content, const FoundTable& table) {
-  bool capitals = false;
-  bool lowercase = false;
-  for (const FoundCell& cell : table.cells) {
-    for (const Fragment& fragment : cell.text) {
-      for (const char16_t character : ReadOf(content, fragment)) {
-        if (cell.row == 0 && IsLowercase(character)) return false;
-        capitals = capitals || (cell.row == 0 && IsUppercase(character));
-        lowercase = lowercase || (cell.row > 0 && IsLowercase(character));
-      }
-    }
-  }
-  return capitals && lowercase;
 }
 
 /// Whether rows at the top say what the columns hold: a first row in bold or in capitals, or rows taken for a header
 /// whose column of descriptions holds no phrase. Those whose descriptions hold a phrase are entries, taken for a header
 /// where a term reaches further right than those below it.
 bool IsHeaded(const PageContent& content, const FoundTable& table, int32_t descriptions) {
-  if (IsHeadedInBold(table) || IsHeadedInCapitals(content, table)) return true;
+  if (IsHeadedInBoldOrCapitals(content, table)) return true;
   return table.headerRows > 0 && std::ranges::none_of(table.cells, [&](const FoundCell& cell) {
            return cell.row < table.headerRows && (cell.column == descriptions || cell.colSpan > 1) &&
-                  IsPhrase(content, cell);
+                  IsPhrase(content, table.TextOf(cell));
          });
 }
 
@@ -111,8 +98,8 @@ bool DescribesItsTerms(const PageContent& content, const FoundTable& table, int3
   std::vector<size_t> terms(table.rowCount);
   std::vector<std::optional<size_t>> descriptions(table.rowCount);
   for (const FoundCell& cell : table.cells) {
-    if (cell.colSpan != 1 || cell.text.empty()) continue;
-    const size_t words = WordsOf(WordsOfCell(content, cell));
+    if (cell.colSpan != 1 || cell.IsEmpty()) continue;
+    const size_t words = WordsOf(WordsOfCell(content, table.TextOf(cell)));
     if (cell.column == column) terms[cell.row] = words;
     if (cell.column == column + 1) descriptions[cell.row] = words;
   }
@@ -132,7 +119,7 @@ bool HoldsGroupHeads(const FoundTable& table) {
   std::vector<bool> heads(table.rowCount);
   std::vector<bool> entries(table.rowCount);
   for (const FoundCell& cell : table.cells) {
-    if (cell.text.empty()) continue;
+    if (cell.IsEmpty()) continue;
     (cell.column == 0 && cell.colSpan == 1 ? heads : entries)[cell.row] = true;
   }
   bool any = false;
@@ -156,16 +143,13 @@ bool IsTermList(const PageContent& content, const FoundTable& table) {
 /// Each row that holds text in more than one column holds the same words, with letters, in each of them.
 bool RepeatsItsText(const PageContent& content, const FoundTable& table) {
   bool letters = false;
-  for (auto first = table.cells.begin(); first != table.cells.end();) {
-    const auto end =
-        std::find_if(first, table.cells.end(), [&](const FoundCell& cell) { return cell.row != first->row; });
+  for (const std::span<const FoundCell> row : table.Rows()) {
     std::vector<std::u16string> filled;
-    for (auto cell = first; cell != end; ++cell) {
-      if (!cell->text.empty()) filled.push_back(WordsOfCell(content, *cell));
+    for (const FoundCell& cell : row) {
+      if (!cell.IsEmpty()) filled.push_back(WordsOfCell(content, table.TextOf(cell)));
     }
     if (filled.size() > 1 && std::ranges::count(filled, filled.front()) != std::ssize(filled)) return false;
     letters = letters || (filled.size() > 1 && std::ranges::any_of(filled.front(), IsLetter));
-    first = end;
   }
   return letters;
 }
@@ -185,32 +169,9 @@ bool IsRuledWithin(const PageContent& content, const FoundTable& table) {
   });
 }
 
-/// Whether the words end in the number of a page that they refer to, or a range of pages, after a word, after
-/// leaders or after other such numbers, as an entry of an index does, or in one with a comma after it, as the pages of
-/// an entry that runs on to the next line do; a number alone is none.
-bool EndsInPageNumbers(std::u16string_view words) {
-  const size_t blank = words.find_last_of(u' ');
-  std::u16string_view last = words.substr(blank == words.npos ? 0 : blank + 1);
-  const bool goesOn = !last.empty() && last.back() == u',';
-  if (goesOn) last.remove_suffix(1);
-  if (last.empty() || !IsDigit(last.front()) || !IsDigit(last.back()) ||
-      !std::ranges::all_of(last, [](char16_t c) { return IsDigit(c) || c == u'\u2013' || c == u'-'; }))
-    return false;
-  const std::u16string_view before = words.substr(0, blank == words.npos ? 0 : blank);
-  return goesOn ||
-         (!before.empty() && (before.back() == u',' || before.back() == u'.' || std::ranges::any_of(before, IsLetter)));
-}
-
 /// Whether the words are one letter, as the head of a group of an index's entries is, in capitals or not.
 bool IsLetterHead(std::u16string_view words) {
   return words.size() == 2 && words.front() == u' ' && IsLetter(words.back());
-}
-
-/// Whether the words are page numbers and nothing else, as those of an entry that stand apart from its words.
-bool IsPageNumbersAlone(std::u16string_view words) {
-  return std::ranges::any_of(words, IsDigit) && std::ranges::all_of(words, [](char16_t c) {
-           return IsDigit(c) || c == u' ' || c == u',' || c == u'\u2013' || c == u'-';
-         });
 }
 
 /// An index set in columns beside each other: in two or more of them, most entries end in page numbers; the letters
@@ -219,25 +180,20 @@ bool IsPageNumbersAlone(std::u16string_view words) {
 /// an entry's page numbers may stand so far from its words that they fall into a column of their own; they are still
 /// the entry's.
 bool IsIndex(const PageContent& content, const FoundTable& table) {
-  const auto rowEnd = [&](auto first) {
-    return std::find_if(first, table.cells.end(), [&](const FoundCell& cell) { return cell.row != first->row; });
-  };
+  const std::vector<std::span<const FoundCell>> rows = table.Rows();
   bool grouped = false;
-  for (auto first = table.cells.begin(); first != table.cells.end();) {
-    const auto end = rowEnd(first);
+  for (const std::span<const FoundCell> row : rows) {
     bool heads = false;
     bool others = false;
-    for (auto cell = first; cell != end; ++cell) {
-      if (cell->text.empty()) continue;
-      (IsLetterHead(WordsOfCell(content, *cell)) ? heads : others) = true;
+    for (const FoundCell& cell : row) {
+      if (cell.IsEmpty()) continue;
+      (IsLetterHead(WordsOfCell(content, table.TextOf(cell))) ? heads : others) = true;
     }
     grouped = grouped || (heads && !others);
-    first = end;
   }
   std::vector<size_t> filled(table.columnCount);
   std::vector<size_t> entries(table.columnCount);
-  for (auto first = table.cells.begin(); first != table.cells.end();) {
-    const auto end = rowEnd(first);
+  for (const std::span<const FoundCell> row : rows) {
     // The entry of the row that page numbers apart from it go on with, and its column; none is -1.
     int32_t column = -1;
     std::u16string entry;
@@ -247,20 +203,19 @@ bool IsIndex(const PageContent& content, const FoundTable& table) {
       entries[column] += EndsInPageNumbers(entry) ? 1 : 0;
       column = -1;
     };
-    for (auto cell = first; cell != end; ++cell) {
-      if (cell->colSpan != 1 || cell->text.empty()) continue;
-      const std::u16string words = WordsOfCell(content, *cell);
+    for (const FoundCell& cell : row) {
+      if (cell.colSpan != 1 || cell.IsEmpty()) continue;
+      const std::u16string words = WordsOfCell(content, table.TextOf(cell));
       if (IsLetterHead(words)) continue;
       if (grouped && column >= 0 && std::ranges::any_of(entry, IsLetter) && IsPageNumbersAlone(words)) {
         entry += words;
         continue;
       }
       count();
-      column = cell->column;
+      column = cell.column;
       entry = words;
     }
     count();
-    first = end;
   }
   ptrdiff_t columns = 0;
   for (int32_t column = 0; column < table.columnCount; ++column)
@@ -293,8 +248,8 @@ bool IsPersonsName(std::u16string_view name) {
   return true;
 }
 
-/// The shape of the cell's text, if it is one name: a word with no blank in it, that is no number, or a person's name.
-std::optional<NameShape> ShapeOfName(const PageContent& content, const FoundCell& cell) {
+/// The shape of a cell's text, if it is one name: a word with no blank in it, that is no number, or a person's name.
+std::optional<NameShape> ShapeOfName(const PageContent& content, std::span<const Fragment> cell) {
   const std::u16string words = WordsOfCell(content, cell);
   if (words.size() < 2) return std::nullopt;
   const std::u16string_view name = std::u16string_view(words).substr(1);
@@ -302,7 +257,7 @@ std::optional<NameShape> ShapeOfName(const PageContent& content, const FoundCell
     return std::nullopt;
   return NameShape{.lead = IsLetter(name.front()) ? u'a' : name.front(),
                    .capitals = std::ranges::none_of(name, IsLowercase),
-                   .code = std::ranges::all_of(cell.text, [](const Fragment& fragment) { return fragment.monospace; })};
+                   .code = std::ranges::all_of(cell, [](const Fragment& fragment) { return fragment.monospace; })};
 }
 
 /// The letter that a word is sorted by: its first, without accents and in capitals.
@@ -362,17 +317,17 @@ bool RunsInOrder(std::vector<std::vector<std::u16string>> grid) {
 bool IsListOfNames(const PageContent& content, const FoundTable& table) {
   const bool framed =
       std::ranges::any_of(table.drawings, [&](uint32_t index) { return content.drawings[index].closed; });
-  if (framed || IsHeadedInBold(table) || IsHeadedInCapitals(content, table)) return false;
+  if (framed || IsHeadedInBoldOrCapitals(content, table)) return false;
   std::optional<NameShape> shape;
   std::vector<std::vector<std::u16string>> rows(table.rowCount);
   std::vector<std::vector<std::u16string>> grid(table.rowCount, std::vector<std::u16string>(table.columnCount));
   bool persons = false;
   for (const FoundCell& cell : table.cells) {
-    if (cell.text.empty()) continue;
-    const std::optional<NameShape> found = ShapeOfName(content, cell);
+    if (cell.IsEmpty()) continue;
+    const std::optional<NameShape> found = ShapeOfName(content, table.TextOf(cell));
     if (!found || (shape && *found != *shape)) return false;
     shape = found;
-    rows[cell.row].push_back(WordsOfCell(content, cell).substr(1));
+    rows[cell.row].push_back(WordsOfCell(content, table.TextOf(cell)).substr(1));
     grid[cell.row][cell.column] = rows[cell.row].back();
     persons = persons || rows[cell.row].back().find(u' ') != std::u16string::npos;
   }
@@ -401,8 +356,8 @@ bool IsDefinitionHeads(const PageContent& content, const FoundTable& table) {
   std::optional<std::u16string> category;
   size_t heads = 0;
   for (const FoundCell& cell : table.cells) {
-    if (cell.column + cell.colSpan != table.columnCount || cell.colSpan != 1 || cell.text.empty()) continue;
-    const std::u16string words = WordsOfCell(content, cell);
+    if (cell.column + cell.colSpan != table.columnCount || cell.colSpan != 1 || cell.IsEmpty()) continue;
+    const std::u16string words = WordsOfCell(content, table.TextOf(cell));
     const std::u16string_view name = std::u16string_view(words).substr(1);
     if (name.size() < 3 || name.front() != u'[' || name.back() != u']' || name.find(u' ') != name.npos ||
         !std::ranges::all_of(name.substr(1, name.size() - 2), IsLetter) || (category && *category != name))

@@ -9,82 +9,61 @@
 #include "host/siblings/tagwright/text_tables.h"
 
 namespace host::tagwright {
-namespace {
 
-bool IsPlaceholder(const Block& block) {
-  return block.isFigure && block.group != kNoGroup && block.glyphs.empty() && block.drawings.empty();
+std::vector<std::span<const FoundCell>> FoundTable::Rows() const {
+  std::vector<std::span<const FoundCell>> rows;
+  rows.reserve(rowCount);
+  auto first = cells.begin();
+  for (int32_t row = 0; row < rowCount; ++row) {
+    auto end = first;
+    while (end != cells.end() && end->row == row) ++end;
+    rows.emplace_back(first, end);
+    first = end;
+  }
+  return rows;
 }
 
-/// Appends the table's groups, in the order of its rows and of their cells, and the blocks of each cell's text.
-void AppendTable(PageContent& content, const FoundTable& table, std::vector<Block>& blocks,
-                 std::vector<Group>& groups) {
-  const auto tableGroup = static_cast<int32_t>(groups.size());
-  groups.push_back({.type = "Table", .box = table.box});
-  auto cell = table.cells.begin();
-  for (int32_t row = 0; row < table.rowCount; ++row) {
-    const auto rowGroup = static_cast<int32_t>(groups.size());
-    groups.push_back({.type = "TR", .parent = tableGroup});
-    for (; cell != table.cells.end() && cell->row == row; ++cell) {
-      const bool header = row < table.headerRows;
-      const auto cellGroup = static_cast<int32_t>(groups.size());
-      groups.push_back({.type = header ? "TH" : "TD",
-                        .parent = rowGroup,
-                        .box = cell->box,
-                        .rowSpan = cell->rowSpan,
-                        .colSpan = cell->colSpan,
-                        .scope = header ? "Column" : nullptr,
-                        .borderThickness = table.ruleThickness});
-      if (cell->text.empty()) continue;
-      const size_t first = blocks.size();
-      AppendBlocks(content, OrderForReading(cell->text), blocks);
-      for (auto block = blocks.begin() + static_cast<ptrdiff_t>(first); block != blocks.end(); ++block)
-        block->group = cellGroup;
-    }
-  }
-}
-
-}  // namespace
-
-bool IsHeadedInBold(const FoundTable& table) {
-  bool firstBold = true;
-  bool restBold = true;
-  bool firstHasText = false;
-  for (const FoundCell& cell : table.cells) {
-    for (const Fragment& fragment : cell.text) {
-      if (cell.row == 0) {
-        firstBold = firstBold && fragment.bold;
-        firstHasText = true;
-      } else {
-        restBold = restBold && fragment.bold;
-      }
-    }
-  }
-  return table.rowCount > 1 && firstHasText && firstBold && !restBold;
+void FoundTable::AddCell(FoundCell cell, std::span<const Fragment> cellText) {
+  cell.firstFragment = static_cast<uint32_t>(text.size());
+  text.insert(text.end(), cellText.begin(), cellText.end());
+  cell.endFragment = static_cast<uint32_t>(text.size());
+  cells.push_back(cell);
 }
 
 Tables FindTables(const PageContent& content, const Rect& visible, Scope scope, std::vector<Fragment>& text) {
   Tables tables{.drawings = std::vector<bool>(content.drawings.size())};
-  tables.found = FindRuledTables(content, visible, scope, text, tables.drawings, tables.text);
-  std::vector<FoundTable> unruled = FindTextTables(content, visible, scope, text, tables.drawings, tables.text);
+  tables.found = FindRuledTables(content, visible, scope, text, tables.drawings, tables.taken);
+  std::vector<FoundTable> unruled = FindTextTables(content, visible, scope, text, tables.drawings, tables.taken);
   std::ranges::move(unruled, std::back_inserter(tables.found));
-  for (size_t index = 0; index < tables.found.size(); ++index) {
-    tables.placeholders.push_back(
-        {.isFigure = true, .box = tables.found[index].box, .group = static_cast<int32_t>(index)});
-  }
   return tables;
 }
 
-void LayOutTables(PageContent& content, const Tables& tables, Layout& layout) {
-  if (tables.found.empty()) return;
-  std::vector<Block> blocks;
-  for (Block& block : layout.blocks) {
-    if (IsPlaceholder(block)) {
-      AppendTable(content, tables.found[block.group], blocks, layout.groups);
-    } else {
-      blocks.push_back(std::move(block));
+void LayOutTable(PageContent& content, const FoundTable& table, Layout& layout) {
+  std::vector<Group>& groups = layout.groups;
+  const auto tableGroup = static_cast<int32_t>(groups.size());
+  groups.push_back({.type = "Table", .box = table.box});
+  const std::vector<std::span<const FoundCell>> rows = table.Rows();
+  for (size_t row = 0; row < rows.size(); ++row) {
+    const auto rowGroup = static_cast<int32_t>(groups.size());
+    groups.push_back({.type = "TR", .parent = tableGroup});
+    const bool header = static_cast<int32_t>(row) < table.headerRows;
+    for (const FoundCell& cell : rows[row]) {
+      const auto cellGroup = static_cast<int32_t>(groups.size());
+      groups.push_back({.type = header ? "TH" : "TD",
+                        .parent = rowGroup,
+                        .box = cell.box,
+                        .rowSpan = cell.rowSpan,
+                        .colSpan = cell.colSpan,
+                        .scope = header ? "Column" : nullptr,
+                        .borderThickness = table.ruleThickness});
+      if (cell.IsEmpty()) continue;
+      const size_t first = layout.blocks.size();
+      const std::span<const Fragment> text = table.TextOf(cell);
+      AppendBlocks(content, OrderForReading({text.begin(), text.end()}), layout);
+      for (auto block = layout.blocks.begin() + static_cast<ptrdiff_t>(first); block != layout.blocks.end(); ++block)
+        block->group = cellGroup;
     }
   }
-  layout.blocks = std::move(blocks);
 }
 
 }  // namespace host::tagwright

@@ -1,24 +1,31 @@
-// Finding the tables of a page, and laying each out as a table with its rows and cells.
+// The tables of a page: what a finder makes of each, and how each is laid out as a table with its rows and cells.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "host/siblings/tagwright/fragments.h"
 
 namespace host::tagwright {
 
-/// A cell as found, with the text that stands in it. An empty cell holds none.
+/// A cell as found: the places of the grid that it covers, and the fragments of its table's text that stand in it.
 struct FoundCell {
   int32_t row = 0;  ///< Of its first row and column.
   int32_t column = 0;
   int32_t rowSpan = 1;
   int32_t colSpan = 1;
   Rect box;  ///< In user space.
-  std::vector<Fragment> text;
+  /// Its text: the table's fragments from the first to before the end, in the order in which they were found. An empty
+  /// cell holds none.
+  uint32_t firstFragment = 0;
+  uint32_t endFragment = 0;
+
+  bool IsEmpty() const { return firstFragment == endFragment; }
 };
 
-/// A set of cells that line up in rows and columns; each place of its grid is covered by one cell.
+/// A set of cells that line up in rows and columns; each place of its grid is covered by one cell. It owns its text:
+/// each fragment stands in one cell, and the text of a cell follows that of the cell before it.
 struct FoundTable {
   Rect box;  ///< In user space.
   int32_t rowCount = 0;
@@ -26,20 +33,26 @@ struct FoundTable {
   int32_t headerRows = 0;          ///< The rows at its top whose cells head the columns.
   double ruleThickness = 0;        ///< Of the rules around its cells, in points; 0 where no rules draw them.
   std::vector<FoundCell> cells;    ///< By their first row, then from the left.
+  std::vector<Fragment> text;      ///< That of its cells, cell by cell.
   std::vector<uint32_t> drawings;  ///< Its rules and the boxes of its cells, which no figure takes.
+
+  std::span<const Fragment> TextOf(const FoundCell& cell) const {
+    return std::span(text).subspan(cell.firstFragment, cell.endFragment - cell.firstFragment);
+  }
+
+  /// Of each row from the top, the cells that begin in it; a row whose places the cells above span has none.
+  std::vector<std::span<const FoundCell>> Rows() const;
+
+  /// Adds a cell after the last, with its text.
+  void AddCell(FoundCell cell, std::span<const Fragment> cellText);
 };
 
-/// Whether all the text of the first row is bold and that of the rows below is not, as a header row's is.
-bool IsHeadedInBold(const FoundTable& table);
-
-/// The tables of a page, and where each stands in its reading order.
+/// The tables of a page, and what they took of its text and drawings.
 struct Tables {
   std::vector<FoundTable> found;
-  /// For each table, a figure that holds nothing and whose group is the table's number: it stands where the table is
-  /// to stand in the reading order of the page.
-  std::vector<Block> placeholders;
   std::vector<bool> drawings;  ///< By drawing: those that draw a table, which are no figures.
-  std::vector<Fragment> text;  ///< What the tables took of the page's text, as it was found.
+  /// The page's fragments that the tables took, as the page had them: a ruled table cuts those that cross its rules.
+  std::vector<Fragment> taken;
 };
 
 /// The tables among the text and the drawings within `visible`: ruled ones, from the rules that cross to make their
@@ -47,7 +60,8 @@ struct Tables {
 /// theirs.
 Tables FindTables(const PageContent& content, const Rect& visible, Scope scope, std::vector<Fragment>& text);
 
-/// Replaces each placeholder among the blocks by its table, with its rows and cells, and the blocks of their text.
-void LayOutTables(PageContent& content, const Tables& tables, Layout& layout);
+/// Appends the table's groups, in the order of its rows and of their cells, and the blocks of each cell's text, which
+/// the group of its cell holds.
+void LayOutTable(PageContent& content, const FoundTable& table, Layout& layout);
 
 }  // namespace host::tagwright

@@ -15,8 +15,10 @@
 #include "host/siblings/tagwright/lines.h"
 #include "host/siblings/tagwright/lookalike_tables.h"
 #include "host/siblings/tagwright/page_lines.h"
+#include "host/siblings/tagwright/page_numbers.h"
 #include "host/siblings/tagwright/point_index.h"
 #include "host/siblings/tagwright/set_beside.h"
+#include "host/siblings/tagwright/table_heads.h"
 #include "host/siblings/tagwright/table_notes.h"
 
 namespace host::tagwright {
@@ -137,11 +139,12 @@ class TextTableFinder {
       if (std::optional<FoundTable> table = TableOf(first, end)) {
         tables.push_back(std::move(*table));
         needsRuledHead_.push_back(describes_);
+        holds_.push_back(std::move(held_));
       }
       first = end;
     }
     KeepThoseOfText(visible, scope, tables, taken);
-    TakeText(tables, tablesText);
+    TakeText(tablesText);
     return tables;
   }
 
@@ -397,7 +400,7 @@ class TextTableFinder {
     if (filled && !shortLines) return LeftAsText(first, end, "long lines fill its columns, and none holds short ones");
     // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or,
     // as is seen once the rules are, one that a rule sets off.
-    describes_ = filled && !IsSetAsHead(rows.front());
+    describes_ = filled && !IsSetAsHead(SettingOf(rows.front()));
     if (IsProseInEveryColumn(rows, columns)) return LeftAsText(first, end, "every column reads as prose");
     if (StandsInMargin(first, end, rows, columns))
       return LeftAsText(first, end, "names in fixed pitch stand in the margin beside the text that tells of them");
@@ -497,9 +500,9 @@ class TextTableFinder {
       if (row.columns[column].empty() || above.columns[column].empty()) continue;
       const std::u16string last = TextOf(content_, text_[above.columns[column].back()]);
       const std::u16string next = TextOf(content_, text_[row.columns[column].front()]);
-      const size_t end = last.find_last_not_of(u' ');
-      const size_t start = next.find_first_not_of(u' ');
-      if ((end != last.npos && IsHyphen(last[end])) || (start != next.npos && IsLowercase(next[start]))) return true;
+      const std::u16string_view end = Trimmed(last);
+      const std::u16string_view start = Trimmed(next);
+      if ((!end.empty() && IsHyphen(end.back())) || (!start.empty() && IsLowercase(start.front()))) return true;
     }
     return false;
   }
@@ -564,11 +567,11 @@ class TextTableFinder {
       const Fragment& last = text_[cell.back()];
       if (above != nullptr) {
         const std::u16string next = TextOf(content_, first);
-        const size_t start = next.find_first_not_of(u' ');
-        runOn.goingOn += start != next.npos && IsLowercase(next[start]) ? 1 : 0;
+        const std::u16string_view start = Trimmed(next);
+        runOn.goingOn += !start.empty() && IsLowercase(start.front()) ? 1 : 0;
       }
-      std::u16string end = TextOf(content_, last);
-      end.erase(end.find_last_not_of(u' ') + 1);
+      const std::u16string ending = TextOf(content_, last);
+      const std::u16string_view end = Trimmed(ending);
       const bool isLong = last.box.x1 - first.box.x0 >= kShortestProseLine * first.size;
       const bool isOpen = isLong && !end.empty() && kStops.find(end.back()) == kStops.npos;
       runOn.open += isOpen ? 1 : 0;
@@ -594,10 +597,10 @@ class TextTableFinder {
   bool BreaksWordInto(const Fragment& upper, const Fragment& lower) const {
     const std::u16string last = TextOf(content_, upper);
     const std::u16string next = TextOf(content_, lower);
-    const size_t end = last.find_last_not_of(u' ');
-    const size_t start = next.find_first_not_of(u' ');
-    return end != last.npos && end > 0 && IsHyphen(last[end]) && IsLetter(last[end - 1]) && start != next.npos &&
-           IsLowercase(next[start]);
+    const std::u16string_view end = Trimmed(last);
+    const std::u16string_view start = Trimmed(next);
+    return end.size() > 1 && IsHyphen(end.back()) && IsLetter(end[end.size() - 2]) && !start.empty() &&
+           IsLowercase(start.front());
   }
 
   /// A cell that ends in a word that a hyphen breaks, whose rest no line of the cell holds: the text runs on
@@ -607,8 +610,8 @@ class TextTableFinder {
       return std::ranges::any_of(row.columns, [&](const std::vector<size_t>& cell) {
         if (cell.empty()) return false;
         const std::u16string last = TextOf(content_, text_[cell.back()]);
-        const size_t end = last.find_last_not_of(u' ');
-        return end != last.npos && end > 0 && IsHyphen(last[end]) && IsLowercase(last[end - 1]);
+        const std::u16string_view end = Trimmed(last);
+        return end.size() > 1 && IsHyphen(end.back()) && IsLowercase(end[end.size() - 2]);
       });
     });
   }
@@ -626,11 +629,9 @@ class TextTableFinder {
       return std::u16string(Trimmed(text));
     };
     const auto endsInPageReference = [&](std::span<const std::vector<size_t>> cells) {
-      return Line{.text = textOf(cells)}.EndsInPageReference();
+      return EndsInLeadersAndPageNumber(textOf(cells));
     };
-    const auto isPageNumber = [](std::u16string_view text) {
-      return !text.empty() && text.size() <= kLongestLineNumber && std::ranges::all_of(text, IsDigit);
-    };
+    const auto isPageNumber = [](std::u16string_view text) { return PageNumberInDigits(text).has_value(); };
     const size_t columns = rows.front().columns.size();
     size_t entries = 0;
     std::vector<bool> columnsOfEntries(columns);
@@ -730,7 +731,7 @@ class TextTableFinder {
       std::u16string line;
       for (const std::vector<size_t>& cell : row.columns) line += textOf(cell);
       pieces = pieces || std::ranges::any_of(line, isPiece);
-      headed = headed || row.header || (&row == &rows.front() && IsSetAsHead(row));
+      headed = headed || row.header || (&row == &rows.front() && IsSetAsHead(SettingOf(row)));
       relations += StatesRelation(row) ? 1 : 0;
       if (!row.columns.back().empty()) {
         const bool isNumber = IsEquationNumber(textOf(row.columns.back()));
@@ -761,21 +762,13 @@ class TextTableFinder {
     return false;
   }
 
-  /// Whether all the text of the row is bold, or its letters, two or more, are all capitals, as a table's head is set.
-  bool IsSetAsHead(const FoundRow& row) const {
-    bool bold = true;
-    size_t capitals = 0;
-    bool lowercase = false;
+  /// How the text of the row is set, which tells whether it reads as a table's head.
+  HeadSetting SettingOf(const FoundRow& row) const {
+    HeadSetting setting;
     for (const std::vector<size_t>& cell : row.columns) {
-      for (const size_t index : cell) {
-        bold = bold && text_[index].bold;
-        for (const char16_t character : TextOf(content_, text_[index])) {
-          capitals += IsUppercase(character) ? 1 : 0;
-          lowercase = lowercase || IsLowercase(character);
-        }
-      }
+      for (const size_t index : cell) setting.Add(content_, text_[index]);
     }
-    return bold || (capitals >= 2 && !lowercase);
+    return setting;
   }
 
   /// Whether the text is the number of an equation alone, as "(1)", "(2a)" or "(3.4)".
@@ -792,7 +785,7 @@ class TextTableFinder {
   /// others, as "3.2" stands under a name beside "Version" and "Author". Each column of a table holds cells of one
   /// kind.
   bool IsKeysAndValues(const std::vector<FoundRow>& rows) const {
-    if (IsSetAsHead(rows.front())) return false;
+    if (IsSetAsHead(SettingOf(rows.front()))) return false;
     std::vector<size_t> filled;
     for (size_t column = 0; column < rows.front().columns.size(); ++column) {
       if (std::any_of(rows.begin() + 1, rows.end(), [&](const FoundRow& row) { return !row.columns[column].empty(); }))
@@ -828,21 +821,26 @@ class TextTableFinder {
     return std::ranges::all_of(labels, isListLabel) || std::ranges::all_of(labels, isFieldLabel);
   }
 
-  FoundTable Made(const std::vector<FoundRow>& rows, const std::vector<Interval>& columns, int32_t headerRows) const {
+  /// The table of the rows, whose fragments of the text `held_` gets.
+  FoundTable Made(const std::vector<FoundRow>& rows, const std::vector<Interval>& columns, int32_t headerRows) {
     FoundTable table{.rowCount = static_cast<int32_t>(rows.size()),
                      .columnCount = static_cast<int32_t>(columns.size()),
                      .headerRows = headerRows};
+    held_.clear();
     std::optional<Rect> box;
+    std::vector<Fragment> text;
     for (size_t index = 0; index < rows.size(); ++index) {
       const FoundRow& row = rows[index];
       const auto addCell = [&](int32_t column, int32_t count, const std::vector<size_t>& fragments) {
-        FoundCell cell{.row = static_cast<int32_t>(index),
-                       .column = column,
-                       .colSpan = count,
-                       .box = {columns[column].left, row.bottom, columns[column + count - 1].right, row.top}};
-        for (const size_t fragment : fragments) cell.text.push_back(text_[fragment]);
+        const FoundCell cell{.row = static_cast<int32_t>(index),
+                             .column = column,
+                             .colSpan = count,
+                             .box = {columns[column].left, row.bottom, columns[column + count - 1].right, row.top}};
+        text.clear();
+        for (const size_t fragment : fragments) text.push_back(text_[fragment]);
+        held_.insert(held_.end(), fragments.begin(), fragments.end());
         Extend(box, cell.box);
-        table.cells.push_back(std::move(cell));
+        table.AddCell(cell, text);
       };
       if (!row.header) {
         for (size_t column = 0; column < columns.size(); ++column)
@@ -866,8 +864,7 @@ class TextTableFinder {
 
   /// Keeps the tables among whose text nothing is drawn but rules and boxes, as among a chart's labels shapes are, and
   /// gives each the rules and boxes within it and just above and below it, and a frame around it.
-  void KeepThoseOfText(const Rect& visible, Scope scope, std::vector<FoundTable>& tables,
-                       std::vector<bool>& taken) const {
+  void KeepThoseOfText(const Rect& visible, Scope scope, std::vector<FoundTable>& tables, std::vector<bool>& taken) {
     if (tables.empty()) return;
     // The tables stand one under the other, from the top down.
     std::vector<bool> charts(tables.size());
@@ -878,7 +875,7 @@ class TextTableFinder {
     };
     std::vector<double> ems;
     for (const FoundTable& table : tables) ems.push_back(EmOf(table));
-    const std::vector<bool> inTable = InTables(tables);
+    const std::vector<bool> inTable = InTables();
     std::vector<Point> outside;
     for (size_t index = 0; index < text_.size(); ++index) {
       const Rect box = Union(content_.BoxOf(content_.glyphs[text_[index].firstGlyph]),
@@ -911,7 +908,7 @@ class TextTableFinder {
           crossing[candidate].push_back(index);
       }
     }
-    std::vector<FoundTable> kept;
+    std::vector<size_t> kept;
     for (size_t index = 0; index < tables.size(); ++index) {
       if (charts[index]) {
         NoteLeftAsText(tables[index].box, "shapes are drawn among its text, as among a chart's labels");
@@ -923,7 +920,7 @@ class TextTableFinder {
       }
       tables[index].drawings = std::move(rules[index]);
       if (tables[index].headerRows == 0)
-        tables[index].headerRows = IsHeadedInBold(tables[index]) ? 1 : HeaderRowsRuledOff(tables[index]);
+        tables[index].headerRows = IsHeadedInBold(content_, tables[index]) ? 1 : HeaderRowsRuledOff(tables[index]);
       if (needsRuledHead_[index] && HeaderRowsRuledOff(tables[index]) == 0) {
         NoteLeftAsText(tables[index].box, "descriptions fill a column under no head that says so");
         continue;
@@ -933,17 +930,24 @@ class TextTableFinder {
         continue;
       }
       for (const uint32_t drawing : tables[index].drawings) taken[drawing] = true;
-      kept.push_back(std::move(tables[index]));
+      kept.push_back(index);
     }
-    tables = std::move(kept);
+    KeepOnly(kept, tables);
   }
 
-  static double EmOf(const FoundTable& table) {
-    for (const FoundCell& cell : table.cells) {
-      if (!cell.text.empty()) return cell.text.front().size;
+  /// Keeps the tables at the positions `kept`, in their order, with the fragments that each holds.
+  void KeepOnly(const std::vector<size_t>& kept, std::vector<FoundTable>& tables) {
+    for (size_t at = 0; at < kept.size(); ++at) {
+      if (kept[at] == at) continue;
+      tables[at] = std::move(tables[kept[at]]);
+      holds_[at] = std::move(holds_[kept[at]]);
     }
-    return 1;
+    tables.resize(kept.size());
+    holds_.resize(kept.size());
   }
+
+  /// That of the text of its first cell that has any.
+  static double EmOf(const FoundTable& table) { return table.text.empty() ? 1 : table.text.front().size; }
 
   /// Whether a line among the drawings, or an edge of a box that holds no text, runs through the text of a cell, as
   /// the lines of a diagram run among its labels and the rules of a table do not.
@@ -962,9 +966,8 @@ class TextTableFinder {
       }
     }
     std::vector<Rect> text;
-    for (const FoundCell& cell : table.cells) {
-      for (const Fragment& fragment : cell.text) text.push_back(fragment.box);
-    }
+    text.reserve(table.text.size());
+    for (const Fragment& fragment : table.text) text.push_back(fragment.box);
     return AnyOverlap(lines, text);
   }
 
@@ -994,28 +997,18 @@ class TextTableFinder {
   }
 
   /// Of the fragments of the text, those that the tables hold.
-  std::vector<bool> InTables(const std::vector<FoundTable>& tables) const {
-    std::vector<size_t> byGlyph(text_.size());
-    std::iota(byGlyph.begin(), byGlyph.end(), 0);
-    std::ranges::sort(byGlyph, {}, [&](size_t index) { return text_[index].firstGlyph; });
+  std::vector<bool> InTables() const {
     std::vector<bool> inTable(text_.size());
-    for (const FoundTable& table : tables) {
-      for (const FoundCell& cell : table.cells) {
-        for (const Fragment& fragment : cell.text) {
-          // The fragments of a cell are copies; the first glyph tells which.
-          const auto found = std::ranges::lower_bound(byGlyph, fragment.firstGlyph, {},
-                                                      [&](size_t index) { return text_[index].firstGlyph; });
-          if (found != byGlyph.end()) inTable[*found] = true;
-        }
-      }
+    for (const std::vector<size_t>& held : holds_) {
+      for (const size_t index : held) inTable[index] = true;
     }
     return inTable;
   }
 
   /// Moves the tables' text out of the page's, and makes the fragments that were cut and that no table took whole
   /// again.
-  void TakeText(const std::vector<FoundTable>& tables, std::vector<Fragment>& tablesText) {
-    const std::vector<bool> inTable = InTables(tables);
+  void TakeText(std::vector<Fragment>& tablesText) {
+    const std::vector<bool> inTable = InTables();
     std::vector<bool> cutForTable(whole_.size());
     for (size_t index = 0; index < text_.size(); ++index)
       cutForTable[origins_[index]] = cutForTable[origins_[index]] || inTable[index];
@@ -1040,6 +1033,9 @@ class TextTableFinder {
   /// table only under a head that a rule sets off.
   bool describes_ = false;
   std::vector<bool> needsRuledHead_;
+  /// The fragments of the text that the table last made holds, and those that each table holds, by their index.
+  std::vector<size_t> held_;
+  std::vector<std::vector<size_t>> holds_;
   /// Of the lines before each, and of those from each on.
   std::vector<TextEdge> edgesAbove_;
   std::vector<TextEdge> edgesBelow_;

@@ -1,0 +1,51 @@
+#include "host/siblings/tagwright/table_heads.h"
+
+#include "host/pdf/content/characters.h"
+
+namespace host::tagwright {
+namespace {
+
+/// Of the table's first row, and of the rows under it.
+struct RowsSetting {
+  HeadSetting first;
+  HeadSetting rest;
+};
+
+RowsSetting SettingOf(const PageContent& content, const FoundTable& table) {
+  RowsSetting setting;
+  for (const FoundCell& cell : table.cells) {
+    for (const Fragment& fragment : table.TextOf(cell))
+      (cell.row == 0 ? setting.first : setting.rest).Add(content, fragment);
+  }
+  return setting;
+}
+
+bool IsInBold(const FoundTable& table, const RowsSetting& setting) {
+  return table.rowCount > 1 && setting.first.any && setting.first.bold && !setting.rest.bold;
+}
+
+}  // namespace
+
+void HeadSetting::Add(const PageContent& content, const Fragment& fragment) {
+  any = true;
+  bold = bold && fragment.bold;
+  for (uint32_t glyph = fragment.firstGlyph; glyph < fragment.endGlyph; ++glyph) {
+    for (const char16_t character : content.TextOf(content.glyphs[glyph])) {
+      capitals += IsUppercase(character) ? 1 : 0;
+      lowercase = lowercase || IsLowercase(character);
+    }
+  }
+}
+
+bool IsSetAsHead(const HeadSetting& setting) { return setting.bold || (setting.capitals >= 2 && !setting.lowercase); }
+
+bool IsHeadedInBold(const PageContent& content, const FoundTable& table) {
+  return IsInBold(table, SettingOf(content, table));
+}
+
+bool IsHeadedInBoldOrCapitals(const PageContent& content, const FoundTable& table) {
+  const RowsSetting setting = SettingOf(content, table);
+  return IsInBold(table, setting) || (setting.first.capitals > 0 && !setting.first.lowercase && setting.rest.lowercase);
+}
+
+}  // namespace host::tagwright

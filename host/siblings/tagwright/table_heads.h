@@ -1,0 +1,32 @@
+// Telling the head of a table from the rows that it heads, by how their text is set.
+#pragma once
+
+#include <cstddef>
+
+#include "host/siblings/tagwright/tables.h"
+
+namespace host::tagwright {
+
+/// How some text is set, as far as that tells a head from the rows under it.
+struct HeadSetting {
+  bool any = false;        ///< It holds text.
+  bool bold = true;        ///< All of it.
+  size_t capitals = 0;     ///< Of its letters.
+  bool lowercase = false;  ///< Some of its letters are.
+
+  void Add(const PageContent& content, const Fragment& fragment);
+};
+
+/// Whether text so set reads as a head without the rows under it to tell it from: all of it bold, or its letters all
+/// capitals and two of them at least, as an initial alone is not.
+bool IsSetAsHead(const HeadSetting& setting);
+
+/// Whether the first row of the table, which has more, is in bold, all of it, and the rows under it are not: the
+/// finders take such a row for a header row.
+bool IsHeadedInBold(const PageContent& content, const FoundTable& table);
+
+/// Whether the first row stands apart from the rows under it as a head does: in bold, or in capitals, all its letters,
+/// over rows that hold lowercase ones.
+bool IsHeadedInBoldOrCapitals(const PageContent& content, const FoundTable& table);
+
+}  // namespace host::tagwright
