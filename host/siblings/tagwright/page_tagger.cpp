@@ -100,6 +100,9 @@ std::unique_ptr<ProgramReading> PagesReadAhead::Read(int32_t number) {
   const Page& page = document_.PageAt(number);
   auto reading = std::make_unique<ProgramReading>(ContentProgram(page), PageReading{});
   reading->page.content = InterpretProgram(page, reading->program);
+  // It may be kept for a while: it lets go of the room that was set aside for a full page.
+  reading->page.content.glyphs.shrink_to_fit();
+  reading->page.content.text.shrink_to_fit();
   return reading;
 }
 
