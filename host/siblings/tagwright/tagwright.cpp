@@ -40,25 +40,28 @@ class LaidOutReadAhead {
   explicit LaidOutReadAhead(Document& document) : document_(document), ahead_(document) {}
 
   tagwright::PagesReadAhead& Current() {
-    if (editCount_ != document_.EditCount() && !layoutKeepsThem_) ahead_.Clear();
+    if (!layoutKeepsThem_ && editCount_ != document_.EditCount()) ahead_.Clear();
     return ahead_;
   }
-  /// What was read holds for the document as it is now.
-  void Settle() { editCount_ = document_.EditCount(); }
+  /// What was read holds for the document as it is now, and for the rest of a page's layout.
+  void Settle() {
+    editCount_ = document_.EditCount();
+    layoutKeepsThem_ = layingOut_;
+  }
 
   void BeginLayout() {
-    layoutStart_ = document_.EditCount();
-    layoutKeepsThem_ = editCount_ == layoutStart_;
+    layingOut_ = true;
+    layoutKeepsThem_ = editCount_ == document_.EditCount();
   }
   void EndLayout() {
-    if (layoutKeepsThem_ || editCount_ >= layoutStart_) Settle();
-    layoutKeepsThem_ = false;
+    layingOut_ = false;
+    if (layoutKeepsThem_) Settle();
   }
 
  private:
   Document& document_;
   uint64_t editCount_ = 0;
-  uint64_t layoutStart_ = 0;
+  bool layingOut_ = false;
   bool layoutKeepsThem_ = false;  ///< A page is being laid out, and nothing else changed since they were read.
   tagwright::PagesReadAhead ahead_;
 };
