@@ -8,6 +8,7 @@
 #include "host/runtime/fixed.h"
 #include "host/runtime/host.h"
 #include "host/runtime/table.h"
+#include "host/siblings/tagwright/tagwright.h"
 #include "host/viewer/alerts.h"
 #include "host/viewer/features.h"
 #include "host/viewer/registry.h"
@@ -80,6 +81,8 @@ ReflowOutcome ReflowPage(View& view, int32_t pageNumber, double windowWidth) {
   bool reflowed = false;
   const std::optional<Error> error = Try([&] {
     if (!ReflowProcedures().canReflow(view.document.Handle())) Fail(WhyNotReflowable(view.document));
+    // The plug-in changes this page alone.
+    const PageLayoutEdits edits(view.document);
     reflowed = AskUntilZoomSettles(view, page, windowWidth);
   });
   if (reflowed) return {.reflowed = true};
@@ -88,8 +91,12 @@ ReflowOutcome ReflowPage(View& view, int32_t pageNumber, double windowWidth) {
 
 bool Unreflow(View& view) {
   bool restored = false;
-  if (ReflowProcedures().unreflow != nullptr)
-    Try([&] { restored = ReflowProcedures().unreflow(view.document.Handle()); });
+  if (ReflowProcedures().unreflow != nullptr) {
+    Try([&] {
+      const PageLayoutEdits edits(view.document);
+      restored = ReflowProcedures().unreflow(view.document.Handle());
+    });
+  }
   return restored;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 #include "host/pdf/content/characters.h"
@@ -33,10 +34,11 @@ constexpr ArtifactName kArtifactNames[] = {
 }  // namespace
 
 void PageTagger::Tag(const Page& page, Purpose purpose) {
-  const std::unique_ptr<Reading> reading = TakeReading(page.Number());
+  const std::unique_ptr<ProgramReading> reading = ahead_.Take(page.Number());
   PageContent& content = reading->page.content;
   const PageAnalysis analysis = AnalyzeInDocument(
-      page, reading->page, [&](const Page& other) -> PageReading& { return ReadAhead(other.Number()).page; });
+      page, reading->page, [&](const Page& other) -> PageReading& { return ahead_.Ahead(other.Number()).page; });
+  ahead_.KeepNear(page.Number());
   const Layout& layout = analysis.layout;
   Division division = DivideIntoParts(page, content, layout.blocks, analysis.furniture);
   if (purpose == Purpose::kLaidOutAnew) DarkenPaleText(content, layout.blocks, division.assignment);
@@ -74,24 +76,33 @@ void PageTagger::TagSequences(const Division& division, const std::vector<Group>
   groups_ = nullptr;
 }
 
-std::unique_ptr<PageTagger::Reading> PageTagger::TakeReading(int32_t number) {
-  const auto ahead = readAhead_.find(number);
-  if (ahead == readAhead_.end()) return Read(number);
-  std::unique_ptr<Reading> reading = std::move(ahead->second);
-  readAhead_.erase(ahead);
+std::unique_ptr<ProgramReading> PagesReadAhead::Take(int32_t number) {
+  const auto ahead = readings_.find(number);
+  if (ahead == readings_.end()) return Read(number);
+  std::unique_ptr<ProgramReading> reading = std::move(ahead->second);
+  readings_.erase(ahead);
   return reading;
 }
 
-PageTagger::Reading& PageTagger::ReadAhead(int32_t number) {
-  auto found = readAhead_.find(number);
-  if (found == readAhead_.end()) found = readAhead_.emplace(number, Read(number)).first;
+ProgramReading& PagesReadAhead::Ahead(int32_t number) {
+  auto found = readings_.find(number);
+  if (found == readings_.end()) found = readings_.emplace(number, Read(number)).first;
   return *found->second;
 }
 
-std::unique_ptr<PageTagger::Reading> PageTagger::Read(int32_t number) {
+void PagesReadAhead::KeepNear(int32_t number) {
+  // Beyond the reach of a page's running heads, and of those of the pages around it.
+  constexpr int32_t kFarthestKept = 4;
+  std::erase_if(readings_, [&](const auto& kept) { return std::abs(kept.first - number) > kFarthestKept; });
+}
+
+std::unique_ptr<ProgramReading> PagesReadAhead::Read(int32_t number) {
   const Page& page = document_.PageAt(number);
-  auto reading = std::make_unique<Reading>(ContentProgram(page), PageReading{});
+  auto reading = std::make_unique<ProgramReading>(ContentProgram(page), PageReading{});
   reading->page.content = InterpretProgram(page, reading->program);
+  // It may be kept for a while: it lets go of the room that was set aside for a full page.
+  reading->page.content.glyphs.shrink_to_fit();
+  reading->page.content.text.shrink_to_fit();
   return reading;
 }
 

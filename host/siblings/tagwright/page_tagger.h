@@ -23,10 +23,39 @@ enum class Purpose {
   kLaidOutAnew,  ///< Without what is left unmarked.
 };
 
+/// A page's content, read once for the pages around it and for itself.
+struct ProgramReading {
+  ContentProgram program;
+  PageReading page;
+};
+
+/// The pages that were read for the margin lines of the pages around them before their own turn, kept for it.
+class PagesReadAhead {
+ public:
+  explicit PagesReadAhead(Document& document) : document_(document) {}
+
+  /// What page `number` shows, read now unless it was read ahead.
+  std::unique_ptr<ProgramReading> Take(int32_t number);
+  /// What page `number` shows, for a page around it: it stays to be taken.
+  ProgramReading& Ahead(int32_t number);
+  /// Lets go of the pages that lie too far from `number` to be asked for soon, whatever the order in which the pages
+  /// are tagged. Any that is let go is read again when it is asked for.
+  void KeepNear(int32_t number);
+  void Clear() { readings_.clear(); }
+
+ private:
+  std::unique_ptr<ProgramReading> Read(int32_t number);
+
+  Document& document_;
+  std::map<int32_t, std::unique_ptr<ProgramReading>> readings_;
+};
+
 /// A paragraph may run on from one page that is tagged to the next, and a running head is told by the pages around.
 class PageTagger {
  public:
-  PageTagger(Document& document, StructureSink& sink) : document_(document), sink_(sink) {}
+  /// `ahead` keeps the pages that it reads ahead of their turn, for this tagger or others after it.
+  PageTagger(Document& document, StructureSink& sink, PagesReadAhead& ahead)
+      : document_(document), sink_(sink), ahead_(ahead) {}
 
   /// Only the sink changes the page.
   void Tag(const Page& page, Purpose purpose);
@@ -48,28 +77,17 @@ class PageTagger {
   Object TopElementOf(const std::vector<Group>& groups, int32_t group) const;
   Object ArtifactProperties(ArtifactKind kind);
 
-  /// A page's content, read once for the pages around it and for itself.
-  struct Reading {
-    ContentProgram program;
-    PageReading page;
-  };
-
-  std::unique_ptr<Reading> TakeReading(int32_t number);
-  /// A page that is to be tagged later.
-  Reading& ReadAhead(int32_t number);
-  std::unique_ptr<Reading> Read(int32_t number);
   void TagSequences(const Division& division, const std::vector<Group>& groups, MarkedContent& marked);
 
   Document& document_;
   StructureSink& sink_;
+  PagesReadAhead& ahead_;
   Block lastBlock_;
   Object blockElement_;
   Object linkElement_;
   const std::vector<Group>* groups_ = nullptr;  ///< The page's.
   std::vector<Object> groupElements_;           ///< Of the page's groups made so far, in their order.
-  std::map<int32_t, std::unique_ptr<Reading>> readAhead_;
   Object lastList_;  ///< The list that the page before ends in, which a list at the top of the page may go on with.
-                     ///< ///< For the margin lines of pages before they are tagged.
 };
 
 }  // namespace host::tagwright

@@ -32,9 +32,44 @@ void CheckCancel(const KVStatusMonitorProcs* monitor) {
   if (monitor != nullptr && monitor->cancel != nullptr && monitor->cancel(monitor->cancelData)) Raise(kErrCancelled);
 }
 
+/// The pages read ahead while pages are inferred one at a time to be laid out anew, kept from one request to the next.
+/// What they show holds while the document changes only as a page is laid out anew or given back its own content,
+/// which changes what no other page shows; any other edit lets them go.
+class LaidOutReadAhead {
+ public:
+  explicit LaidOutReadAhead(Document& document) : document_(document), ahead_(document) {}
+
+  tagwright::PagesReadAhead& Current() {
+    if (!layoutKeepsThem_ && editCount_ != document_.EditCount()) ahead_.Clear();
+    return ahead_;
+  }
+  /// What was read holds for the document as it is now, and for the rest of a page's layout.
+  void Settle() {
+    editCount_ = document_.EditCount();
+    layoutKeepsThem_ = layingOut_;
+  }
+
+  void BeginLayout() {
+    layingOut_ = true;
+    layoutKeepsThem_ = editCount_ == document_.EditCount();
+  }
+  void EndLayout() {
+    layingOut_ = false;
+    if (layoutKeepsThem_) Settle();
+  }
+
+ private:
+  Document& document_;
+  uint64_t editCount_ = 0;
+  bool layingOut_ = false;
+  bool layoutKeepsThem_ = false;  ///< A page is being laid out, and nothing else changed since they were read.
+  tagwright::PagesReadAhead ahead_;
+};
+
 void InferDocument(Document& document, const KVStatusMonitorProcs* monitor) {
   tagwright::DocumentSink sink(document);
-  tagwright::PageTagger tagger(document, sink);
+  tagwright::PagesReadAhead ahead(document);
+  tagwright::PageTagger tagger(document, sink, ahead);
   for (int32_t number = 0; number < document.PageCount(); ++number) {
     CheckCancel(monitor);
     const Page& page = document.PageAt(number);
@@ -63,11 +98,19 @@ KSBool InferPage(PDPage handle, const TectraOptions* options) {
   const Page& page = Page::From(handle);
   if (options == nullptr) Raise(kErrBadParameter);
   tagwright::ClientSink sink(*options);
-  tagwright::PageTagger(page.Owner(), sink).Tag(page, tagwright::Purpose::kLaidOutAnew);
+  LaidOutReadAhead& kept = page.Owner().Attachment<LaidOutReadAhead>();
+  tagwright::PageTagger(page.Owner(), sink, kept.Current()).Tag(page, tagwright::Purpose::kLaidOutAnew);
+  kept.Settle();
   return true;
 }
 
 }  // namespace
+
+PageLayoutEdits::PageLayoutEdits(Document& document) : document_(document) {
+  document_.Attachment<LaidOutReadAhead>().BeginLayout();
+}
+
+PageLayoutEdits::~PageLayoutEdits() { document_.Attachment<LaidOutReadAhead>().EndLayout(); }
 
 void ServeTagwright() {
   const auto table = Table<TectraTable>::Serve();

@@ -1,6 +1,9 @@
+#include "host/siblings/tagwright/tagwright.h"
+
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "host/runtime/atoms.h"
@@ -734,6 +737,24 @@ TEST_F(TagwrightTest, ThePageEntryHandsOverNewContentAndLeavesThePageAlone) {
   page.Dict().Put("Contents", client.contents);
   page.Dict().Put("Resources", client.resources);
   EXPECT_TRUE(Draw(page) == drawn);
+}
+
+TEST_F(TagwrightTest, ThePageEntryReadsAgainAPageThatWasEditedAfterItWasReadForTheOneBefore) {
+  for (const bool duringLayout : {false, true}) {
+    PdfBuilder pdf;
+    pdf.AddPage(ShownText(72, 700, "First"));
+    pdf.AddPage(ShownText(72, 700, "Second"));
+    Document& document = OpenPdf(pdf);
+    Client client{.document = &document};
+    const TectraOptions options = client.Options();
+    ASSERT_TRUE(TectraInferPage(document.PageAt(0).Handle(), &options));
+    document.PageAt(1).Dict().Put("Contents", document.NewStream(ShownText(72, 700, "Edited")));
+    // Laying out the next page anew excuses its own edits, and not those before it.
+    std::optional<PageLayoutEdits> layout;
+    if (duringLayout) layout.emplace(document);
+    ASSERT_TRUE(TectraInferPage(document.PageAt(1).Handle(), &options));
+    EXPECT_THAT(client.contents.StreamData(), HasSubstr("(Edited)")) << duringLayout;
+  }
 }
 
 TEST_F(TagwrightTest, ThePageEntrySetsWhiteTextInBlackAndNothingElse) {

@@ -240,6 +240,18 @@ TEST_F(ReflowRequests, InferTheStructureOfAnUntaggedPageOnce) {
   EXPECT_TRUE(IsAsStored());
 }
 
+TEST_F(ReflowRequests, SeeAnEditToAnUntaggedPageThatWasReadForThePageBefore) {
+  PdfBuilder pdf;
+  for (const char* words : {"Words of the first page", "Words of the second page"})
+    pdf.AddPage("BT /F1 12 Tf 72 700 Td (" + std::string(words) + ") Tj ET");
+  Show(pdf);
+  ASSERT_TRUE(Reflows(300, 0));
+  page(1).Dict().Put("Contents", document().NewStream("BT /F1 12 Tf 72 700 Td (Edited since) Tj ET"));
+  ASSERT_TRUE(Reflows(300, 1));
+  EXPECT_THAT(page(1).Content(), testing::HasSubstr("Edited since"));
+  EXPECT_THAT(page(1).Content(), testing::Not(testing::HasSubstr("second page")));
+}
+
 using ReflowEntry = HostTest;
 
 TEST_F(ReflowEntry, OffersItsTableUnderAFreeName) {
