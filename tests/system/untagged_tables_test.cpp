@@ -198,6 +198,68 @@ std::vector<std::string> CellsOf(const std::vector<std::vector<std::string>>& ro
   return cells;
 }
 
+/// The rows of a browser's table of kRainfall under `head`, as the workbook holds them, in one sheet.
+std::string BrowserRainfall(const std::string& style, const std::string& head) {
+  std::string body;
+  for (size_t row = 1; row < kRainfall.size(); ++row) {
+    body += "<tr>";
+    for (const std::string& value : kRainfall[row]) body += "<td>" + value + "</td>";
+    body += "</tr>";
+  }
+  return "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><style>body { font: 11pt sans-serif } table {"
+         " border-collapse: collapse } th, td { padding: 3px 8px } td + td { text-align: right } " +
+         style + "</style><p>Words before the table.</p><table><thead>" + head + "</thead><tbody>" + body +
+         "</tbody></table><p>Words after it.</p></html>";
+}
+
+TEST_F(UntaggedTables, TakeTheRowsOfTheirTextWhereTheRulesBetweenTheirColumnsStop) {
+  // Rules around the table, under its head and between its columns, none between its body rows; each column as wide
+  // as the widest of its values.
+  const std::string pdf = BrowserPdf(
+      folder, "between-columns.html",
+      BrowserRainfall("table { border: 1px solid #333 } th { border-bottom: 1px solid #333 } td + td, th + th {"
+                      " border-left: 1px solid #333 }",
+                      "<tr><th>Place</th><th>Spring</th><th>Summer</th><th>Autumn</th></tr>"),
+      Tagging::kUntagged);
+  ExpectCells(Export(pdf, "between-columns.rtf"), CellsOf(kRainfall));
+  const std::string workbook = ReadFile(Export(pdf, "between-columns.xml"));
+  EXPECT_THAT(TextsOf(workbook, "Row"),
+              ElementsAreArray({"Place Spring Summer Autumn", "Nolava 12.5 3.1 417", "Rukimo 0 86.7 1,662",
+                                "Sadeti 94.2 5.8 43", "Tavuro 3.4 0 13,802"}));
+}
+
+TEST_F(UntaggedTables, GoOnUnderAHeadThatAloneIsShaded) {
+  struct Case {
+    std::string name;
+    std::string style;
+    std::string head;
+    std::vector<std::string> headCells;
+  };
+  const Case cases[] = {
+      {"group",
+       "thead th { background: #d8e0ea }",
+       "<tr><th></th><th colspan=\"2\">Rainfall</th><th></th></tr>"
+       "<tr><th>Place</th><th>Spring</th><th>Summer</th><th>Autumn</th></tr>",
+       {"", "Rainfall", "", "Place", "Spring", "Summer", "Autumn"}},
+      {"zebra",
+       "thead th { background: #d8e0ea } tbody tr:nth-child(even) { background: #eeeeee }",
+       "<tr><th>Place</th><th>Spring</th><th>Summer</th><th>Autumn</th></tr>",
+       {"Place", "Spring", "Summer", "Autumn"}},
+  };
+  for (const Case& shaded : cases) {
+    SCOPED_TRACE(shaded.name);
+    const std::string pdf =
+        BrowserPdf(folder, shaded.name + ".html", BrowserRainfall(shaded.style, shaded.head), Tagging::kUntagged);
+    std::vector<std::string> cells = shaded.headCells;
+    const std::vector<std::string> body = CellsOf({kRainfall.begin() + 1, kRainfall.end()});
+    cells.insert(cells.end(), body.begin(), body.end());
+    ExpectCells(Export(pdf, shaded.name + ".rtf"), cells);
+    const std::string workbook = ReadFile(Export(pdf, shaded.name + ".xml"));
+    EXPECT_THAT(TextsOf(workbook, "Worksheet"), testing::SizeIs(1)) << "the head and the body are one table";
+    EXPECT_THAT(TextsOf(workbook, "Row"), testing::Contains("Rukimo 0 86.7 1,662"));
+  }
+}
+
 TEST_F(UntaggedTables, ComeBackFromASheetPrintedWithoutGridlinesCellByCell) {
   // The sheet sets its heads flush left and its numbers flush right, each cell as wide as the others.
   std::vector<std::vector<std::string>> rows = kRainfall;

@@ -329,11 +329,13 @@ class RuledTableFinder {
     const auto [left, right] = levelRuling.OpenEnds(xs.front(), xs.back());
     const bool openLeft = left && index_.AnyWithin({*left, ys.front(), xs.front(), ys.back()});
     const bool openRight = right && index_.AnyWithin({xs.back(), ys.front(), *right, ys.back()});
-    const auto [below, above] = uprightRuling.OpenEnds(ys.front(), ys.back());
-    const bool openBelow = below && index_.AnyWithin({xs.front(), *below, xs.back(), ys.front()});
-    const bool openAbove = above && index_.AnyWithin({xs.front(), ys.back(), xs.back(), *above});
+    auto [below, above] = uprightRuling.OpenEnds(ys.front(), ys.back());
     if (openLeft) xs.insert(xs.begin(), *left);
     if (openRight) xs.push_back(*right);
+    if ((!below || !index_.AnyWithin({xs.front(), *below, xs.back(), ys.front()})) && ShadedAlone(rules))
+      below = RowsGoingOnBelow(xs, ys, inTable);
+    const bool openBelow = below.has_value();
+    const bool openAbove = above && index_.AnyWithin({xs.front(), ys.back(), xs.back(), *above});
     if (openBelow) ys.insert(ys.begin(), *below);
     if (openAbove) ys.push_back(*above);
     // Two rows and two columns at least, closed by rules or open at an edge, as a table whose rules run only between
@@ -441,6 +443,54 @@ class RuledTableFinder {
     return table;
   }
 
+  /// Where the rows of text that go on under the grid, in its columns, end, as the body of a table goes on under a
+  /// head that alone is ruled or shaded: nothing unless as many lines as a table of text holds its rows from follow,
+  /// each with text in two columns or more. A line goes on when it stands no farther below the one above than the
+  /// grid's lowest row is high, and each of its pieces of text within one column; a line of one column, as of a label
+  /// that wraps, goes on when such a line follows it.
+  std::optional<double> RowsGoingOnBelow(const std::vector<double>& xs, const std::vector<double>& ys,
+                                         const std::vector<bool>& inTable) const {
+    if (xs.size() < 3) return std::nullopt;
+    double rowHeight = std::numeric_limits<double>::max();
+    for (size_t place = 1; place < ys.size(); ++place) rowHeight = std::min(rowHeight, ys[place] - ys[place - 1]);
+    double bottom = ys.front();
+    std::optional<double> end;
+    size_t rowLines = 0;
+    // Line by line, each looked for in the room of two rows under the last, so that the text is read once or twice.
+    while (true) {
+      std::vector<size_t> under;
+      for (const size_t index : index_.Within({xs.front(), bottom - 2 * rowHeight, xs.back(), bottom + kLeeway})) {
+        if (!inTable[index] && TextBoxOf(text_[index]).y1 <= bottom + kLeeway) under.push_back(index);
+      }
+      const auto highest = std::ranges::max_element(under, {}, [&](size_t index) { return text_[index].baseline; });
+      std::vector<size_t> line;
+      for (const size_t index : under) {
+        if (OnSameLine(text_[index], text_[*highest])) line.push_back(index);
+      }
+      if (line.empty()) break;
+      std::set<size_t> columns;
+      double top = std::numeric_limits<double>::lowest();
+      double lineBottom = std::numeric_limits<double>::max();
+      bool withinColumns = true;
+      for (const size_t index : line) {
+        const Rect box = TextBoxOf(text_[index]);
+        const size_t column = IntervalOf(xs, box.x0 + kLeeway);
+        withinColumns = withinColumns && box.x0 >= xs.front() - kLeeway && box.x1 <= xs.back() + kLeeway &&
+                        column == IntervalOf(xs, box.x1 - kLeeway);
+        columns.insert(column);
+        top = std::max(top, box.y1);
+        lineBottom = std::min(lineBottom, box.y0);
+      }
+      if (!withinColumns || bottom - top > rowHeight) break;
+      bottom = lineBottom;
+      if (columns.size() >= 2) {
+        end = lineBottom;
+        ++rowLines;
+      }
+    }
+    return rowLines >= kFewestRowsOfText ? end : std::nullopt;
+  }
+
   /// In the space in which the table's text runs to the right, as every measure of the finder is.
   Rect TextBoxOf(const Fragment& fragment) const {
     return toText_.Apply(Union(content_.BoxOf(content_.glyphs[fragment.firstGlyph]),
@@ -504,16 +554,38 @@ class RuledTableFinder {
       // The lines at which the rows begin. The text of a cell may wrap past lines of the other columns, as a label of
       // two lines does around values set between them: the rows between join the row that it wraps from, and a line
       // of that text alone that went with the row above begins that row.
+      std::optional<size_t> firstColumn;  ///< That of the rows' labels.
+      for (const TextLine& line : lines) {
+        for (const auto& piece : line.byColumn) firstColumn = std::min(firstColumn.value_or(piece.first), piece.first);
+      }
+      // The lines of a cell stand as close as any of the band's; rows that a table pads stand farther apart.
+      const auto gapAbove = [&](size_t line) { return lines[line - 1].bottom - lines[line].top; };
+      double closest = std::numeric_limits<double>::max();
+      for (size_t line = 1; line < lines.size(); ++line) closest = std::min(closest, gapAbove(line));
       std::vector<size_t> starts;
       std::vector<std::optional<size_t>> lastInColumn(xs.size() - 1);
       std::vector<bool> loose(lines.size());  ///< Of one column, and with the row above for no reason but that.
+      size_t lastApart = 0;                   ///< The last line that stands apart from the one above.
       for (size_t line = 0; line < lines.size(); ++line) {
+        // A line with text in the column of the rows' labels starts a row of its own when text in another column
+        // begins anew in it, under text on the line just above that had room for it: the text of a cell that wraps
+        // does not, and a label column as wide as the widest label leaves no room beside the others for a word. So
+        // does a line that stands apart from the one above as no two lines of a cell do.
+        // No text wraps across such a gap.
+        const bool apart = line > 0 && gapAbove(line) > closest + kLeeway;
+        if (apart) lastApart = line;
         std::optional<size_t> wrapsFrom;
+        bool beginsAnew = false;
+        bool holdsLabel = false;
         for (const auto& [column, index] : lines[line].byColumn) {
-          if (lastInColumn[column] && wrapsInto(lines[*lastInColumn[column]], column, index))
-            wrapsFrom = std::min(wrapsFrom.value_or(line), *lastInColumn[column]);
+          holdsLabel = holdsLabel || column == firstColumn;
+          if (!lastInColumn[column] || *lastInColumn[column] < lastApart) continue;
+          const bool wraps = wrapsInto(lines[*lastInColumn[column]], column, index);
+          if (wraps) wrapsFrom = std::min(wrapsFrom.value_or(line), *lastInColumn[column]);
+          beginsAnew = beginsAnew || (!wraps && *lastInColumn[column] + 1 == line);
         }
-        if (wrapsFrom) {
+        const bool ofItsOwn = (holdsLabel && beginsAnew) || apart;
+        if (wrapsFrom && !ofItsOwn) {
           while (!starts.empty() && starts.back() > *wrapsFrom) starts.pop_back();
           if (loose[*wrapsFrom]) starts.push_back(*wrapsFrom);
         } else if (columnsOf(lines[line]) >= 2) {
@@ -699,6 +771,17 @@ class RuledTableFinder {
     if (thicknesses.empty()) return kHairLine;
     std::ranges::nth_element(thicknesses, thicknesses.begin() + static_cast<ptrdiff_t>(thicknesses.size() / 2));
     return std::max(thicknesses[thicknesses.size() / 2], kHairLine / 2);
+  }
+
+  /// Whether the rules are the edges of shaded boxes alone, as of a head's cells shaded over a body that is not.
+  bool ShadedAlone(const std::vector<const Rule*>& rules) const {
+    return std::ranges::all_of(rules, [&](const Rule* rule) {
+      return std::ranges::all_of(rule->drawings, [&](uint32_t index) {
+        const Drawing& drawing = content_.drawings[index];
+        const Rect box = toText_.Apply(drawing.box);
+        return drawing.filled && std::min(box.Width(), box.Height()) > kThickestLine;
+      });
+    });
   }
 
   /// The filled boxes among the rules, such as the shading of cells, hold text, most of them, as the bars of a chart
