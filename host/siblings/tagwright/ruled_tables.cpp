@@ -10,6 +10,7 @@
 #include <set>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "host/pdf/content/text_flow.h"
@@ -153,8 +154,12 @@ class RuledTableFinder {
   std::vector<FoundTable> Find(Scope scope, std::vector<bool>& taken, std::vector<Fragment>& tablesText) {
     CollectRules(scope);
     std::vector<std::vector<const Rule*>> components = Components();
-    // The largest first, so that a table within a table's cell stays that cell's ruling.
-    std::ranges::sort(components, std::greater{}, [&](const auto& rules) { return AreaOf(BoxOf(rules)); });
+    // The largest first, so that a table within a table's cell stays that cell's ruling; then those of shading alone,
+    // from the top down, as a table's text goes on from a shaded head over its rows that are shaded one in two.
+    std::ranges::sort(components, std::greater{}, [&](const auto& rules) {
+      const bool shaded = ShadedAlone(rules);
+      return std::tuple(!shaded, shaded ? BoxOf(rules).y1 : AreaOf(BoxOf(rules)));
+    });
     std::vector<FoundTable> tables;
     std::vector<bool> inTable(text_.size());
     for (const std::vector<const Rule*>& rules : components) {
@@ -330,12 +335,21 @@ class RuledTableFinder {
     const bool openLeft = left && index_.AnyWithin({*left, ys.front(), xs.front(), ys.back()});
     const bool openRight = right && index_.AnyWithin({xs.back(), ys.front(), *right, ys.back()});
     auto [below, above] = uprightRuling.OpenEnds(ys.front(), ys.back());
+    if (below && !index_.AnyWithin({xs.front(), *below, xs.back(), ys.front()})) below.reset();
+    if (above && !index_.AnyWithin({xs.front(), ys.back(), xs.back(), *above})) above.reset();
     if (openLeft) xs.insert(xs.begin(), *left);
     if (openRight) xs.push_back(*right);
-    if ((!below || !index_.AnyWithin({xs.front(), *below, xs.back(), ys.front()})) && ShadedAlone(rules))
-      below = RowsGoingOnBelow(xs, ys, inTable);
+    if (ShadedAlone(rules)) {
+      // Where the shading stops, the text's rows go on, as many as a table of text holds its rows from.
+      const RowsGoingOn under = RowsGoingOnFrom(xs, ys, inTable, true);
+      const RowsGoingOn over = RowsGoingOnFrom(xs, ys, inTable, false);
+      if (under.lines + over.lines >= kFewestRowsOfText) {
+        if (under.lines > 0) below = under.end;
+        if (over.lines > 0) above = over.end;
+      }
+    }
     const bool openBelow = below.has_value();
-    const bool openAbove = above && index_.AnyWithin({xs.front(), ys.back(), xs.back(), *above});
+    const bool openAbove = above.has_value();
     if (openBelow) ys.insert(ys.begin(), *below);
     if (openAbove) ys.push_back(*above);
     // Two rows and two columns at least, closed by rules or open at an edge, as a table whose rules run only between
@@ -443,52 +457,58 @@ class RuledTableFinder {
     return table;
   }
 
-  /// Where the rows of text that go on under the grid, in its columns, end, as the body of a table goes on under a
-  /// head that alone is ruled or shaded: nothing unless as many lines as a table of text holds its rows from follow,
-  /// each with text in two columns or more. A line goes on when it stands no farther below the one above than the
-  /// grid's lowest row is high, and each of its pieces of text within one column; a line of one column, as of a label
-  /// that wraps, goes on when such a line follows it.
-  std::optional<double> RowsGoingOnBelow(const std::vector<double>& xs, const std::vector<double>& ys,
-                                         const std::vector<bool>& inTable) const {
-    if (xs.size() < 3) return std::nullopt;
+  /// The rows of text that go on from the grid, over or under it, in its columns.
+  struct RowsGoingOn {
+    double end = 0;    ///< The edge of the last line of two columns or more, or the grid's own.
+    size_t lines = 0;  ///< Of two columns or more.
+  };
+
+  /// The lines that go on from the grid downwards, or upwards, in its columns, as the body of a table goes on under a
+  /// head that alone is shaded, and its head over the first of its rows that are shaded. A line goes on when it stands
+  /// no farther from the one before than the grid's lowest row is high, each of its pieces of text within one column;
+  /// a line of one column, as of a label that wraps, when a line of two columns or more follows it.
+  RowsGoingOn RowsGoingOnFrom(const std::vector<double>& xs, const std::vector<double>& ys,
+                              const std::vector<bool>& inTable, bool down) const {
+    const double sign = down ? 1 : -1;
+    double edge = down ? ys.front() : ys.back();
+    RowsGoingOn going{.end = edge};
+    if (xs.size() < 3) return going;
     double rowHeight = std::numeric_limits<double>::max();
     for (size_t place = 1; place < ys.size(); ++place) rowHeight = std::min(rowHeight, ys[place] - ys[place - 1]);
-    double bottom = ys.front();
-    std::optional<double> end;
-    size_t rowLines = 0;
-    // Line by line, each looked for in the room of two rows under the last, so that the text is read once or twice.
+    // Line by line, each looked for in the room of two rows past the last, so that the text is read once or twice.
     while (true) {
-      std::vector<size_t> under;
-      for (const size_t index : index_.Within({xs.front(), bottom - 2 * rowHeight, xs.back(), bottom + kLeeway})) {
-        if (!inTable[index] && TextBoxOf(text_[index]).y1 <= bottom + kLeeway) under.push_back(index);
+      const Rect room = down ? Rect{xs.front(), edge - 2 * rowHeight, xs.back(), edge + kLeeway}
+                             : Rect{xs.front(), edge - kLeeway, xs.back(), edge + 2 * rowHeight};
+      std::vector<size_t> beyond;
+      for (const size_t index : index_.Within(room)) {
+        const Rect box = TextBoxOf(text_[index]);
+        if (!inTable[index] && sign * ((down ? box.y1 : box.y0) - edge) <= kLeeway) beyond.push_back(index);
       }
-      const auto highest = std::ranges::max_element(under, {}, [&](size_t index) { return text_[index].baseline; });
-      std::vector<size_t> line;
-      for (const size_t index : under) {
-        if (OnSameLine(text_[index], text_[*highest])) line.push_back(index);
-      }
-      if (line.empty()) break;
+      if (beyond.empty()) break;
+      const auto nearest =
+          std::ranges::max_element(beyond, {}, [&](size_t index) { return sign * text_[index].baseline; });
       std::set<size_t> columns;
-      double top = std::numeric_limits<double>::lowest();
-      double lineBottom = std::numeric_limits<double>::max();
+      double near = down ? std::numeric_limits<double>::lowest() : std::numeric_limits<double>::max();
+      double far = down ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
       bool withinColumns = true;
-      for (const size_t index : line) {
+      for (const size_t index : beyond) {
+        if (!OnSameLine(text_[index], text_[*nearest])) continue;
         const Rect box = TextBoxOf(text_[index]);
         const size_t column = IntervalOf(xs, box.x0 + kLeeway);
         withinColumns = withinColumns && box.x0 >= xs.front() - kLeeway && box.x1 <= xs.back() + kLeeway &&
                         column == IntervalOf(xs, box.x1 - kLeeway);
         columns.insert(column);
-        top = std::max(top, box.y1);
-        lineBottom = std::min(lineBottom, box.y0);
+        near = down ? std::max(near, box.y1) : std::min(near, box.y0);
+        far = down ? std::min(far, box.y0) : std::max(far, box.y1);
       }
-      if (!withinColumns || bottom - top > rowHeight) break;
-      bottom = lineBottom;
+      if (!withinColumns || sign * (edge - near) > rowHeight) break;
+      edge = far;
       if (columns.size() >= 2) {
-        end = lineBottom;
-        ++rowLines;
+        going.end = far;
+        ++going.lines;
       }
     }
-    return rowLines >= kFewestRowsOfText ? end : std::nullopt;
+    return going;
   }
 
   /// In the space in which the table's text runs to the right, as every measure of the finder is.
