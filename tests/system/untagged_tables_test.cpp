@@ -228,7 +228,7 @@ TEST_F(UntaggedTables, TakeTheRowsOfTheirTextWhereTheRulesBetweenTheirColumnsSto
                                 "Sadeti 94.2 5.8 43", "Tavuro 3.4 0 13,802"}));
 }
 
-TEST_F(UntaggedTables, GoOnUnderAHeadThatAloneIsShaded) {
+TEST_F(UntaggedTables, GoOnFromTheirShadingIntoTheRowsOfTheirText) {
   struct Case {
     std::string name;
     std::string style;
@@ -243,6 +243,11 @@ TEST_F(UntaggedTables, GoOnUnderAHeadThatAloneIsShaded) {
        {"", "Rainfall", "", "Place", "Spring", "Summer", "Autumn"}},
       {"zebra",
        "thead th { background: #d8e0ea } tbody tr:nth-child(even) { background: #eeeeee }",
+       "<tr><th>Place</th><th>Spring</th><th>Summer</th><th>Autumn</th></tr>",
+       {"Place", "Spring", "Summer", "Autumn"}},
+      // The head and the first row, over the first band of shading, are the table's too.
+      {"bands",
+       "tbody tr:nth-child(even) { background: #eeeeee }",
        "<tr><th>Place</th><th>Spring</th><th>Summer</th><th>Autumn</th></tr>",
        {"Place", "Spring", "Summer", "Autumn"}},
   };

@@ -339,13 +339,15 @@ class RuledTableFinder {
     if (above && !index_.AnyWithin({xs.front(), ys.back(), xs.back(), *above})) above.reset();
     if (openLeft) xs.insert(xs.begin(), *left);
     if (openRight) xs.push_back(*right);
+    bool grewBelow = false;
+    bool grewAbove = false;
     if (ShadedAlone(rules)) {
       // Where the shading stops, the text's rows go on, as many as a table of text holds its rows from.
       const RowsGoingOn under = RowsGoingOnFrom(xs, ys, inTable, true);
       const RowsGoingOn over = RowsGoingOnFrom(xs, ys, inTable, false);
       if (under.lines + over.lines >= kFewestRowsOfText) {
-        if (under.lines > 0) below = under.end;
-        if (over.lines > 0) above = over.end;
+        if ((grewBelow = under.lines > 0)) below = under.end;
+        if ((grewAbove = over.lines > 0)) above = over.end;
       }
     }
     const bool openBelow = below.has_value();
@@ -367,7 +369,13 @@ class RuledTableFinder {
       fragments.push_back(index);
       boxes.push_back(TextBoxOf(text_[index]));
     }
-    AddRowsOfText(fragments, boxes, xs, ys, levelPlaces);
+    std::vector<bool> ofRowsOfText(ys.size() - 1);
+    if (grewBelow) ofRowsOfText.front() = true;
+    if (grewAbove) ofRowsOfText.back() = true;
+    double rowHeight = std::numeric_limits<double>::max();
+    for (size_t place = 1; place < levelRuling.Places().size(); ++place)
+      rowHeight = std::min(rowHeight, levelRuling.Places()[place] - levelRuling.Places()[place - 1]);
+    AddRowsOfText(fragments, boxes, xs, ys, levelPlaces, {ofRowsOfText, rowHeight});
     const size_t rows = ys.size() - 1;
     const size_t columns = xs.size() - 1;
     // From the top down.
@@ -517,18 +525,26 @@ class RuledTableFinder {
                                content_.BoxOf(content_.glyphs[fragment.endGlyph - 1])));
   }
 
+  /// Of the bands between the places of a grid, those that it took for the rows of text that go on from it, which are
+  /// cut from two rows on, and where a line stands as far below the one above as the grid's lowest row is high.
+  struct RowsOfText {
+    std::vector<bool> bands;
+    double rowHeight = 0;
+  };
+
   /// Cuts each band between two level rules that holds rows of text, lines each with text in two columns or more,
   /// into those rows: where the rules across a table stop, its text's rows go on. A line with text in one column alone
   /// goes on with the row above it, and so does one whose first word the text above it in a column had no room for,
   /// as the text of a cell wrapped onto lines does. The new places are ruled by no rule.
   void AddRowsOfText(const std::vector<size_t>& fragments, const std::vector<Rect>& boxes,
                      const std::vector<double>& xs, std::vector<double>& ys,
-                     std::vector<std::optional<size_t>>& levelPlaces) const {
+                     std::vector<std::optional<size_t>>& levelPlaces, const RowsOfText& going) const {
     std::vector<std::vector<size_t>> bands(ys.size() - 1);
     for (size_t index = 0; index < boxes.size(); ++index)
       bands[IntervalOf(ys, CentreOf(boxes[index]).y)].push_back(index);
     std::vector<double> cuts;
-    for (std::vector<size_t>& band : bands) {
+    for (size_t at = 0; at < bands.size(); ++at) {
+      std::vector<size_t>& band = bands[at];
       // Its lines, from the top down, each with its text in each column.
       std::ranges::sort(band, std::greater{}, [&](size_t index) { return text_[fragments[index]].baseline; });
       struct TextLine {
@@ -592,7 +608,9 @@ class RuledTableFinder {
         // does not, and a label column as wide as the widest label leaves no room beside the others for a word. So
         // does a line that stands apart from the one above as no two lines of a cell do.
         // No text wraps across such a gap.
-        const bool apart = line > 0 && gapAbove(line) > closest + kLeeway;
+        const bool apart =
+            line > 0 && (gapAbove(line) > closest + kLeeway ||
+                         (going.bands[at] && lines[line - 1].top - lines[line].top >= going.rowHeight - kLeeway));
         if (apart) lastApart = line;
         std::optional<size_t> wrapsFrom;
         bool beginsAnew = false;
@@ -615,7 +633,7 @@ class RuledTableFinder {
         }
         for (const auto& [column, index] : lines[line].byColumn) lastInColumn[column] = line;
       }
-      if (starts.size() < kFewestRowsOfText) continue;
+      if (starts.size() < (going.bands[at] ? 2 : kFewestRowsOfText)) continue;
       for (size_t next = 1; next < starts.size(); ++next)
         cuts.push_back((lines[starts[next] - 1].bottom + lines[starts[next]].top) / 2);
     }
