@@ -265,6 +265,41 @@ TEST_F(UntaggedTables, GoOnFromTheirShadingIntoTheRowsOfTheirText) {
   }
 }
 
+// Not yet: the lines of a wrapped head become rows of their own, and the first of them is lost.
+TEST_F(UntaggedTables, DISABLED_KeepTheHeadsThatASheetWrapsInNarrowColumnsWhole) {
+  const std::vector<std::vector<std::string>> rows = {
+      {"Place", "Rain in the spring months", "Rain in the summer months"},
+      {"Nolava", "12.5", "3.1"},
+      {"Rukimo", "0", "86.7"},
+      {"Sadeti", "94.2", "5.8"},
+      {"Tavuro", "3.4", "0"}};
+  std::string sheet =
+      "<table:table table:name=\"Rain\"><table:table-column/><table:table-column table:style-name=\"Narrow\""
+      " table:number-columns-repeated=\"2\"/>";
+  for (size_t row = 0; row < rows.size(); ++row) {
+    sheet += "<table:table-row>";
+    for (size_t column = 0; column < rows[row].size(); ++column) {
+      const std::string& value = rows[row][column];
+      sheet += row == 0      ? "<table:table-cell table:style-name=\"Head\" office:value-type=\"string\">"
+               : column == 0 ? "<table:table-cell office:value-type=\"string\">"
+                             : "<table:table-cell office:value-type=\"float\" office:value=\"" + value + "\">";
+      sheet += "<text:p>" + value + "</text:p></table:table-cell>";
+    }
+    sheet += "</table:table-row>";
+  }
+  std::string source = FlatSpreadsheet(sheet + "</table:table>");
+  source.replace(
+      source.find("<office:body>"), 0,
+      R"(<office:automatic-styles><style:style style:name="Narrow" style:family="table-column">)"
+      R"(<style:table-column-properties style:column-width="2cm"/></style:style>)"
+      R"(<style:style style:name="Head" style:family="table-cell"><style:table-cell-properties)"
+      R"( fo:wrap-option="wrap" style:vertical-align="bottom"/><style:text-properties fo:font-weight="bold"/>)"
+      R"(</style:style></office:automatic-styles>)");
+  const std::string pdf = OfficePdf(folder, "wrapped.fods", source, Tagging::kUntagged);
+  ExpectCells(Export(pdf, "wrapped.rtf"), CellsOf(rows));
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "wrapped.xml")), "Cell"), ElementsAreArray(CellsOf(rows)));
+}
+
 TEST_F(UntaggedTables, ComeBackFromASheetPrintedWithoutGridlinesCellByCell) {
   // The sheet sets its heads flush left and its numbers flush right, each cell as wide as the others.
   std::vector<std::vector<std::string>> rows = kRainfall;
