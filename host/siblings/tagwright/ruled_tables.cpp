@@ -156,10 +156,17 @@ class RuledTableFinder {
     std::vector<std::vector<const Rule*>> components = Components();
     // The largest first, so that a table within a table's cell stays that cell's ruling; then those of shading alone,
     // from the top down, as a table's text goes on from a shaded head over its rows that are shaded one in two.
-    std::ranges::sort(components, std::greater{}, [&](const auto& rules) {
-      const bool shaded = ShadedAlone(rules);
-      return std::tuple(!shaded, shaded ? BoxOf(rules).y1 : AreaOf(BoxOf(rules)));
-    });
+    std::vector<std::pair<std::tuple<bool, double>, size_t>> order;
+    for (size_t index = 0; index < components.size(); ++index) {
+      const bool shaded = ShadedAlone(components[index]);
+      const Rect box = BoxOf(components[index]);
+      order.push_back({{!shaded, shaded ? box.y1 : AreaOf(box)}, index});
+    }
+    std::ranges::sort(order, std::greater{});
+    std::vector<std::vector<const Rule*>> sorted;
+    sorted.reserve(components.size());
+    for (const auto& [key, index] : order) sorted.push_back(std::move(components[index]));
+    components = std::move(sorted);
     std::vector<FoundTable> tables;
     std::vector<bool> inTable(text_.size());
     for (const std::vector<const Rule*>& rules : components) {
