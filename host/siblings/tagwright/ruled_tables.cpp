@@ -140,6 +140,13 @@ size_t IntervalOf(const std::vector<double>& places, double value) {
 
 Point CentreOf(const Rect& box) { return {(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2}; }
 
+/// The least distance between two of `places`, which are in ascending order, or the largest number for fewer than two.
+double LeastStep(const std::vector<double>& places) {
+  double least = std::numeric_limits<double>::max();
+  for (size_t place = 1; place < places.size(); ++place) least = std::min(least, places[place] - places[place - 1]);
+  return least;
+}
+
 class RuledTableFinder {
  public:
   RuledTableFinder(const PageContent& content, const Rect& visible, std::vector<Fragment>& text)
@@ -346,17 +353,9 @@ class RuledTableFinder {
     if (above && !index_.AnyWithin({xs.front(), ys.back(), xs.back(), *above})) above.reset();
     if (openLeft) xs.insert(xs.begin(), *left);
     if (openRight) xs.push_back(*right);
-    bool grewBelow = false;
-    bool grewAbove = false;
-    if (ShadedAlone(rules)) {
-      // Where the shading stops, the text's rows go on, as many as a table of text holds its rows from.
-      const RowsGoingOn under = RowsGoingOnFrom(xs, ys, inTable, true);
-      const RowsGoingOn over = RowsGoingOnFrom(xs, ys, inTable, false);
-      if (under.lines + over.lines >= kFewestRowsOfText) {
-        if ((grewBelow = under.lines > 0)) below = under.end;
-        if ((grewAbove = over.lines > 0)) above = over.end;
-      }
-    }
+    const auto [grownBelow, grownAbove] = RowsBeyondShading(rules, xs, ys, inTable);
+    if (grownBelow) below = grownBelow;
+    if (grownAbove) above = grownAbove;
     const bool openBelow = below.has_value();
     const bool openAbove = above.has_value();
     if (openBelow) ys.insert(ys.begin(), *below);
@@ -377,12 +376,9 @@ class RuledTableFinder {
       boxes.push_back(TextBoxOf(text_[index]));
     }
     std::vector<bool> ofRowsOfText(ys.size() - 1);
-    if (grewBelow) ofRowsOfText.front() = true;
-    if (grewAbove) ofRowsOfText.back() = true;
-    double rowHeight = std::numeric_limits<double>::max();
-    for (size_t place = 1; place < levelRuling.Places().size(); ++place)
-      rowHeight = std::min(rowHeight, levelRuling.Places()[place] - levelRuling.Places()[place - 1]);
-    AddRowsOfText(fragments, boxes, xs, ys, levelPlaces, {ofRowsOfText, rowHeight});
+    if (grownBelow) ofRowsOfText.front() = true;
+    if (grownAbove) ofRowsOfText.back() = true;
+    AddRowsOfText(fragments, boxes, xs, ys, levelPlaces, {ofRowsOfText, LeastStep(levelRuling.Places())});
     const size_t rows = ys.size() - 1;
     const size_t columns = xs.size() - 1;
     // From the top down.
@@ -472,6 +468,22 @@ class RuledTableFinder {
     return table;
   }
 
+  /// Where the rows of text that go on from a grid of shading alone end, under it and over it: where the shading
+  /// stops, the text's rows go on, so long as there are as many as a table of text holds its rows from.
+  std::pair<std::optional<double>, std::optional<double>> RowsBeyondShading(const std::vector<const Rule*>& rules,
+                                                                            const std::vector<double>& xs,
+                                                                            const std::vector<double>& ys,
+                                                                            const std::vector<bool>& inTable) const {
+    if (!ShadedAlone(rules)) return {};
+    const RowsGoingOn under = RowsGoingOnFrom(xs, ys, inTable, true);
+    const RowsGoingOn over = RowsGoingOnFrom(xs, ys, inTable, false);
+    if (under.lines + over.lines < kFewestRowsOfText) return {};
+    const auto endOf = [](const RowsGoingOn& going) {
+      return going.lines > 0 ? std::optional(going.end) : std::nullopt;
+    };
+    return {endOf(under), endOf(over)};
+  }
+
   /// The rows of text that go on from the grid, over or under it, in its columns.
   struct RowsGoingOn {
     double end = 0;    ///< The edge of the last line of two columns or more, or the grid's own.
@@ -488,8 +500,7 @@ class RuledTableFinder {
     double edge = down ? ys.front() : ys.back();
     RowsGoingOn going{.end = edge};
     if (xs.size() < 3) return going;
-    double rowHeight = std::numeric_limits<double>::max();
-    for (size_t place = 1; place < ys.size(); ++place) rowHeight = std::min(rowHeight, ys[place] - ys[place - 1]);
+    const double rowHeight = LeastStep(ys);
     // Line by line, each looked for in the room of two rows past the last, so that the text is read once or twice.
     while (true) {
       const Rect room = down ? Rect{xs.front(), edge - 2 * rowHeight, xs.back(), edge + kLeeway}
@@ -542,10 +553,11 @@ class RuledTableFinder {
   /// Cuts each band between two level rules that holds rows of text, lines each with text in two columns or more,
   /// into those rows: where the rules across a table stop, its text's rows go on. A line with text in one column alone
   /// goes on with the row above it, and so does one whose first word the text above it in a column had no room for,
-  /// as the text of a cell wrapped onto lines does. The new places are ruled by no rule.
+  /// as the text of a cell wrapped onto lines does, unless the line stands apart from the one above as no two lines of
+  /// a cell do, or text begins anew in it beside its row's label. The new places are ruled by no rule.
   void AddRowsOfText(const std::vector<size_t>& fragments, const std::vector<Rect>& boxes,
                      const std::vector<double>& xs, std::vector<double>& ys,
-                     std::vector<std::optional<size_t>>& levelPlaces, const RowsOfText& going) const {
+                     std::vector<std::optional<size_t>>& levelPlaces, const RowsOfText& grown) const {
     std::vector<std::vector<size_t>> bands(ys.size() - 1);
     for (size_t index = 0; index < boxes.size(); ++index)
       bands[IntervalOf(ys, CentreOf(boxes[index]).y)].push_back(index);
@@ -610,14 +622,13 @@ class RuledTableFinder {
       std::vector<bool> loose(lines.size());  ///< Of one column, and with the row above for no reason but that.
       size_t lastApart = 0;                   ///< The last line that stands apart from the one above.
       for (size_t line = 0; line < lines.size(); ++line) {
-        // A line with text in the column of the rows' labels starts a row of its own when text in another column
-        // begins anew in it, under text on the line just above that had room for it: the text of a cell that wraps
-        // does not, and a label column as wide as the widest label leaves no room beside the others for a word. So
-        // does a line that stands apart from the one above as no two lines of a cell do.
-        // No text wraps across such a gap.
+        // A line that stands apart from the one above as no two lines of a cell do starts a row, and no text wraps
+        // across the gap. So does a line with text in the column of the rows' labels where text in another column
+        // begins anew, under text on the line just above that had room for it: the text of a cell that wraps does
+        // not, and a label column as wide as its widest label leaves no room beside the others for a word.
         const bool apart =
             line > 0 && (gapAbove(line) > closest + kLeeway ||
-                         (going.bands[at] && lines[line - 1].top - lines[line].top >= going.rowHeight - kLeeway));
+                         (grown.bands[at] && lines[line - 1].top - lines[line].top >= grown.rowHeight - kLeeway));
         if (apart) lastApart = line;
         std::optional<size_t> wrapsFrom;
         bool beginsAnew = false;
@@ -640,7 +651,7 @@ class RuledTableFinder {
         }
         for (const auto& [column, index] : lines[line].byColumn) lastInColumn[column] = line;
       }
-      if (starts.size() < (going.bands[at] ? 2 : kFewestRowsOfText)) continue;
+      if (starts.size() < (grown.bands[at] ? 2 : kFewestRowsOfText)) continue;
       for (size_t next = 1; next < starts.size(); ++next)
         cuts.push_back((lines[starts[next] - 1].bottom + lines[starts[next]].top) / 2);
     }
