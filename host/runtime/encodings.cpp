@@ -132,6 +132,8 @@ std::string EncodeUtf8(std::u16string_view units, bool& lossy) {
 }
 
 bool Holds(KSEncoding encoding, std::u16string_view units) {
+  // Most texts that are asked about are plain ASCII, which is the same in every encoding.
+  if (IsPlainAscii(units)) return true;
   bool lossy = false;
   Encode(units, encoding, &lossy);
   return !lossy;
