@@ -148,7 +148,7 @@ bool RunsInOrder(std::vector<std::vector<std::u16string>> grid) {
           const size_t blank = name.find(u' ');
           for (size_t start = byLater && blank != name.npos ? blank + 1 : 0; start < name.size();) {
             const char16_t initial = InitialOf(std::u16string_view(name).substr(start));
-            if (initial >= previous && (!next || initial < *next)) next = initial;
+            if (IsLetter(initial) && initial >= previous && (!next || initial < *next)) next = initial;
             if (!byLater) break;
             start = std::min(name.find(u' ', start), name.size()) + 1;
           }

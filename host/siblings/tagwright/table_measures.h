@@ -60,8 +60,8 @@ CellKind KindOf(std::u16string_view words);
 
 /// Whether the cells, by row and column, read across the rows or down the columns, run in the order of their first
 /// words or of any of their later ones, as a list set in columns to save room does; the things that a table's rows
-/// relate run in no such order. A cell that runs on to the next line leaves a row of one cell under it, before the
-/// last row.
+/// relate run in no such order. Only words run in the order of their letters: signs and numbers run in none. A cell
+/// that runs on to the next line leaves a row of one cell under it, before the last row.
 bool RunsInOrder(std::vector<std::vector<std::u16string>> grid);
 
 /// Measures the table among the page's text: its rows below `table.headerRows` are its body. A rule sets off the head
