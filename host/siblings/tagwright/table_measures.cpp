@@ -190,10 +190,11 @@ bool TableMeasures::RelatesValues() const {
   return numbers || (values >= 2 && (std::ranges::count(kinds, true) >= 2 || !inOrder));
 }
 
-std::string TableMeasures::Summary() const {
+std::string TableMeasures::Summary(bool rulesRead) const {
   constexpr const char* kNames[] = {"number", "code", "name", "phrase"};
-  std::string summary = std::string("head ") + (HasHead() ? "yes" : "no") + ", rules " +
-                        (ruledWithin || framed ? "yes" : "no") + (inOrder ? ", in order" : "") + ", columns:";
+  std::string summary = std::string("head ") + (HasHead() ? "yes" : "no");
+  if (rulesRead) summary += std::string(", rules ") + (ruledWithin || framed ? "yes" : "no");
+  summary += std::string(inOrder ? ", in order" : "") + ", columns:";
   for (const ColumnMeasures& column : columns) {
     summary += std::string(&column == &columns.front() ? " " : ", ") + kNames[static_cast<size_t>(column.Kind())];
     if (!column.IsOfOneKind()) summary += '*';

@@ -51,8 +51,8 @@ struct TableMeasures {
   bool HasWhatTablesShare() const { return HasHead() || ruledWithin || framed || RelatesValues(); }
 
   /// The measures as a note tells them: "head no, rules no, columns: name, phrase*", a star for a column of no one
-  /// kind.
-  std::string Summary() const;
+  /// kind; without the rules where they are not read yet.
+  std::string Summary(bool rulesRead = true) const;
 };
 
 /// The kind of the text of a cell, from its words.

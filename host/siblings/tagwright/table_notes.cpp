@@ -11,6 +11,8 @@ bool gShowNotes = false;
 
 void ShowTableNotes(bool show) { gShowNotes = show; }
 
+bool TableNotesShown() { return gShowNotes; }
+
 void NoteLeftAsText(const Rect& box, std::string_view reason) {
   if (!gShowNotes) return;
   std::fprintf(stderr, "Tagwright: the text from (%.0f, %.0f) to (%.0f, %.0f) is no table: %.*s.\n", box.x0, box.y0,

@@ -10,6 +10,9 @@ namespace host::tagwright {
 /// Whether the notes are told: as the user asks, whatever the plug-ins' own debug notes are set to meanwhile.
 void ShowTableNotes(bool show);
 
+/// Whether the notes are shown now, so that what only a note tells need not be worked out otherwise.
+bool TableNotesShown();
+
 /// Tells, on standard error and only while the notes are shown, why the text within `box` stays text, so that a table
 /// that is missed or a lookalike that is caught can be traced to the measure that decided it.
 void NoteLeftAsText(const Rect& box, std::string_view reason);

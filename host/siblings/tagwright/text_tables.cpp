@@ -384,22 +384,37 @@ class TextTableFinder {
     std::vector<RowOfColumns> cut;
     for (const FoundRow& row : rows) cut.push_back({row.columns, row.header});
     if (IsContentsWithoutLeaders(content_, text_, cut))
-      return LeftAsText(first, end, "its entries end in the numbers of pages, as contents do");
-    if (IsCodeInColumns(content_, text_, cut)) return LeftAsText(first, end, "it is code set in columns");
-    if (IsDrawnInCharacters(content_, text_, cut)) return LeftAsText(first, end, "it is a drawing made of characters");
+      return LeftAsText(rows, columns, headerLines, "its entries end in the numbers of pages, as contents do");
+    if (IsCodeInColumns(content_, text_, cut))
+      return LeftAsText(rows, columns, headerLines, "it is code set in columns");
+    if (IsDrawnInCharacters(content_, text_, cut))
+      return LeftAsText(rows, columns, headerLines, "it is a drawing made of characters");
     // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or,
     // as is seen once the rules are, one that a rule sets off.
     bool filled = false;
     for (size_t column = 0; column < columns.size(); ++column)
       filled = filled || LinesOf(rows, column, columns[column]).fill;
     describes_ = filled && !IsSetAsHead(rows.front());
-    if (IsProseInEveryColumn(rows, columns)) return LeftAsText(first, end, "every column reads as prose");
+    if (IsProseInEveryColumn(rows, columns))
+      return LeftAsText(rows, columns, headerLines, "every column reads as prose");
     if (StandsInMargin(first, end, rows, columns))
-      return LeftAsText(first, end, "names in fixed pitch stand in the margin beside the text that tells of them");
-    if (IsNumberedLines(rows)) return LeftAsText(first, end, "numbers count its lines");
-    if (IsContents(rows)) return LeftAsText(first, end, "its rows end in leaders and the numbers of pages");
-    if (IsFormula(rows)) return LeftAsText(first, end, "its rows state relations under no head, as a formula does");
+      return LeftAsText(rows, columns, headerLines,
+                        "names in fixed pitch stand in the margin beside the text that tells of them");
+    if (IsNumberedLines(rows)) return LeftAsText(rows, columns, headerLines, "numbers count its lines");
+    if (IsContents(rows))
+      return LeftAsText(rows, columns, headerLines, "its rows end in leaders and the numbers of pages");
+    if (IsFormula(rows))
+      return LeftAsText(rows, columns, headerLines, "its rows state relations under no head, as a formula does");
     return Made(rows, columns, static_cast<int32_t>(headerLines));
+  }
+
+  /// Tells why the rows stay text, with what they have of what tables share, their rules not yet read.
+  std::optional<FoundTable> LeftAsText(const std::vector<FoundRow>& rows, const std::vector<Interval>& columns,
+                                       size_t headerLines, std::string_view reason) const {
+    if (!TableNotesShown()) return std::nullopt;
+    const FoundTable table = Made(rows, columns, static_cast<int32_t>(headerLines));
+    NoteLeftAsText(table.box, std::string(reason) + " (" + MeasuresOf(content_, table, false).Summary(false) + ")");
+    return std::nullopt;
   }
 
   /// Tells why the lines from `first` to `end` stay text.
@@ -828,11 +843,12 @@ class TextTableFinder {
       // may have a head that a long line makes or a column of one kind; on real documentation the measures alone keep
       // them as tables.
       if (needsRuledHead_[index] && ruledOff == 0) {
-        NoteLeftAsText(tables[index].box, "descriptions fill a column under no head that says so");
+        NoteLeftAsText(tables[index].box,
+                       "descriptions fill a column under no head that says so (" + measures.Summary() + ")");
         continue;
       }
       if (IsTextSetBeside(content_, tables[index])) {
-        NoteLeftAsText(tables[index].box, "it is text set beside text");
+        NoteLeftAsText(tables[index].box, "it is text set beside text (" + measures.Summary() + ")");
         continue;
       }
       for (const uint32_t drawing : tables[index].drawings) taken[drawing] = true;
