@@ -83,7 +83,7 @@ bool IsRange(const std::vector<std::u16string_view>& words) {
 }
 
 /// Whether each word begins in a capital, or is a lowercase particle between two that do, as a proper name of more
-/// than one word is written: "Times New Roman", "Ludwig van Beethoven".
+/// than one word is written: "Harbour New Serif", "Mira van Dorn".
 bool IsProperName(const std::vector<std::u16string_view>& words) {
   for (size_t at = 0; at < words.size(); ++at) {
     const std::u16string_view word = words[at];
