@@ -106,11 +106,13 @@ bool IsRuleOfCharacters(const std::vector<std::u16string>& cells) {
   return any;
 }
 
-/// The whole number that the text begins with, as "12" begins "12." and "12 %".
+/// The whole number that the text begins with, as "12" begins "12." and "12 %", where it labels what follows: a
+/// number alone, or one before words. A range, as "10 - 20", is a value.
 std::optional<long> LeadingNumberOf(std::u16string_view text) {
   constexpr size_t kLongest = 9;
   const size_t digits = static_cast<size_t>(std::ranges::find_if_not(text, IsDigit) - text.begin());
   if (digits == 0 || digits > kLongest) return std::nullopt;
+  if (KindOf(text) == CellKind::kNumber && std::ranges::any_of(text.substr(digits), IsDigit)) return std::nullopt;
   long number = 0;
   for (const char16_t digit : text.substr(0, digits)) number = 10 * number + (digit - u'0');
   return number;
@@ -239,20 +241,26 @@ TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bo
       measures.columns.begin());
   int32_t counted = body;  ///< The first row of the count.
   for (size_t column = 0; column < measures.columns.size() && column <= labels; ++column) {
-    long next = 0;
-    bool counts = true;
     std::optional<long> first;
+    std::optional<long> last;
+    size_t numbered = 0;
+    bool rises = true;
     for (int32_t row = body; row < table.rowCount; ++row) {
-      if (grid[row][column].empty()) continue;
       const std::optional<long> number = LeadingNumberOf(grid[row][column]);
-      counts = counts && number && (!first || *number == next);
-      if (!first) first = number;
-      next = number.value_or(0) + 1;
+      if (!number) continue;
+      rises = rises && (!last || *number > *last);
+      first = first.value_or(*number);
+      last = number;
+      ++numbered;
     }
-    measures.columns[column].counts = counts && measures.columns[column].filled >= kFewestValues;
-    if (!measures.columns[column].counts) continue;
-    for (long before = *first - 1; counted > 0 && LeadingNumberOf(grid[counted - 1][column]) == before; --before)
-      --counted;
+    ColumnMeasures& measured = measures.columns[column];
+    measured.counts = rises && numbered >= kFewestValues && 4 * numbered >= 3 * measured.filled;
+    if (!measured.counts) continue;
+    for (long below = *first; counted > 0; --counted) {
+      const std::optional<long> number = LeadingNumberOf(grid[counted - 1][column]);
+      if (!number || *number >= below) break;
+      below = *number;
+    }
   }
   measures.headed = counted > 0 || IsHeadedInBold(table) || IsHeadedInCapitals(content, table);
   grid.erase(grid.begin(), grid.begin() + body);

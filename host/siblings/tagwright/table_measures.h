@@ -24,8 +24,9 @@ struct ColumnMeasures {
   size_t filled = 0;
   std::array<size_t, kCellKinds> kinds{};
   size_t fixedPitch = 0;
-  bool counts = false;  ///< It is the first to hold text, and its cells begin with numbers that count its rows by one,
-                        ///< as a list's labels and line numbers do.
+  /// It is the first to hold text, and three quarters of its cells, three or more, begin with numbers that rise down
+  /// its rows, as the labels of a list, the numbers of lines and the years of a chronicle do.
+  bool counts = false;
 
   /// Whether at least three quarters of its cells, three or more, are of one kind, as a table's column holds values
   /// alike; which kind that is.

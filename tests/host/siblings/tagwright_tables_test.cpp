@@ -464,6 +464,12 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
                Text(130, y, code[line], "/F5");
   }
   ExpectText(TagPage(listing), listing);
+  // One whose numbers skip the lines that a long one wraps to, under a line of code so long that it crosses the gaps.
+  std::string skipping = Text(90, 712, "108 |def|macro#1{|expandafter|relax|csname #1|endcsname}%", "/F5");
+  for (const auto& [line, number, text] : std::vector<std::tuple<int, std::string, std::string>>{
+           {0, "109", "|begingroup"}, {1, "110", "|catcode 13=12%"}, {2, "", "|relax"}, {3, "112", "|endgroup"}})
+    skipping += Text(90, 700 - 12 * line, number, "/F5") + Text(130, 700 - 12 * line, text, "/F5");
+  ExpectText(TagPage(skipping), skipping);
   const std::vector<std::pair<std::string, std::string>> history = {
       {"v1.0", "v2.0"},
       {"General: First draft. . . . . . . . 1", "General: Documentation translated"},
