@@ -391,6 +391,8 @@ class TextTableFinder {
       return LeftAsText(rows, columns, headerLines, "it is a drawing made of characters");
     // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or,
     // as is seen once the rules are, one that a rule sets off.
+    if (const std::optional<std::string_view> prose = RunningTextOf(rows, columns))
+      return LeftAsText(rows, columns, headerLines, *prose);
     bool filled = false;
     for (size_t column = 0; column < columns.size(); ++column)
       filled = filled || LinesOf(rows, column, columns[column]).fill;
@@ -486,6 +488,37 @@ class TextTableFinder {
       if ((end != last.npos && IsHyphen(last[end])) || (start != next.npos && IsLowercase(next[start]))) return true;
     }
     return false;
+  }
+
+  /// How the rows read as running text, if they do: a cell breaks a word with a hyphen, its rest elsewhere; the
+  /// long lines of a column fill it and go on from line to line; or long lines fill every column. Rules and a head do
+  /// not make a table of running text that is set in columns between them.
+  std::optional<std::string_view> RunningTextOf(const std::vector<FoundRow>& rows,
+                                                const std::vector<Interval>& columns) const {
+    if (BreaksWord(rows)) return "a line breaks a word, as running text's lines do";
+    bool filled = false;
+    bool shortLines = false;
+    for (size_t column = 0; column < columns.size(); ++column) {
+      const ColumnLines lines = LinesOf(rows, column, columns[column]);
+      if (lines.fill && RunOnOf(rows, column).OfMost())
+        return "a column fills its share and runs on from line to line, as running text does";
+      filled = filled || lines.fill;
+      shortLines = shortLines || !lines.MostlyLong();
+    }
+    if (filled && !shortLines) return "long lines fill its columns, and none holds short ones";
+    return std::nullopt;
+  }
+
+  /// Whether a cell ends in a word that a hyphen breaks after a lowercase letter, whose rest no line of the cell holds.
+  bool BreaksWord(const std::vector<FoundRow>& rows) const {
+    return std::ranges::any_of(rows, [&](const FoundRow& row) {
+      return std::ranges::any_of(row.columns, [&](const std::vector<size_t>& cell) {
+        if (cell.empty()) return false;
+        const std::u16string last = TextOf(content_, text_[cell.back()]);
+        const size_t end = last.find_last_not_of(u' ');
+        return end != last.npos && end > 0 && IsHyphen(last[end]) && IsLowercase(last[end - 1]);
+      });
+    });
   }
 
   /// How the lines of a column stand in it.

@@ -104,7 +104,9 @@ std::map<std::string, int> WordsShown(const std::string& content) {
 void ExpectText(const std::vector<std::string>& blocks, const std::string& content) {
   EXPECT_THAT(blocks, testing::Each(Not(testing::AnyOf(HasSubstr("TD"), HasSubstr("TH")))));
   std::string kept;
-  for (const std::string& block : blocks) kept += block + " ";
+  // Without the names of the elements around the words.
+  for (const std::string& block : blocks)
+    kept += std::regex_replace(block, std::regex(R"([A-Z][A-Za-z]*\(|\))"), " ") + " ";
   const std::map<std::string, int> found = CountWords(kept);
   for (const auto& [word, count] : WordsShown(content)) {
     const auto back = found.find(word);
