@@ -106,16 +106,26 @@ bool IsRuleOfCharacters(const std::vector<std::u16string>& cells) {
   return any;
 }
 
-/// The whole number that the text begins with, as "12" begins "12." and "12 %", where it labels what follows: a
-/// number alone, or one before words. A range, as "10 - 20", is a value.
-std::optional<long> LeadingNumberOf(std::u16string_view text) {
+/// The number that the text begins with where it labels what follows, as "12" begins "12." and "12 %", and "1.2"
+/// begins "1.2. Versions": by its parts, which a stop parts. A range, as "10 - 20", is a value.
+using RowLabel = std::vector<long>;
+std::optional<RowLabel> LabelOf(std::u16string_view text) {
   constexpr size_t kLongest = 9;
-  const size_t digits = static_cast<size_t>(std::ranges::find_if_not(text, IsDigit) - text.begin());
-  if (digits == 0 || digits > kLongest) return std::nullopt;
-  if (KindOf(text) == CellKind::kNumber && std::ranges::any_of(text.substr(digits), IsDigit)) return std::nullopt;
-  long number = 0;
-  for (const char16_t digit : text.substr(0, digits)) number = 10 * number + (digit - u'0');
-  return number;
+  RowLabel parts;
+  size_t at = 0;
+  while (at < text.size() && IsDigit(text[at])) {
+    const size_t digits =
+        static_cast<size_t>(std::find_if_not(text.begin() + at, text.end(), IsDigit) - text.begin()) - at;
+    if (digits > kLongest) return std::nullopt;
+    long part = 0;
+    for (const char16_t digit : text.substr(at, digits)) part = 10 * part + (digit - u'0');
+    parts.push_back(part);
+    at += digits;
+    if (at < text.size() && text[at] == u'.') ++at;
+  }
+  if (parts.empty() || (KindOf(text) == CellKind::kNumber && std::ranges::any_of(text.substr(at), IsDigit)))
+    return std::nullopt;
+  return parts;
 }
 
 /// The letter that a word is sorted by: its first, without accents and in capitals.
@@ -241,25 +251,25 @@ TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bo
       measures.columns.begin());
   int32_t counted = body;  ///< The first row of the count.
   for (size_t column = 0; column < measures.columns.size() && column <= labels; ++column) {
-    std::optional<long> first;
-    std::optional<long> last;
+    std::optional<RowLabel> first;
+    std::optional<RowLabel> last;
     size_t numbered = 0;
     bool rises = true;
     for (int32_t row = body; row < table.rowCount; ++row) {
-      const std::optional<long> number = LeadingNumberOf(grid[row][column]);
-      if (!number) continue;
-      rises = rises && (!last || *number > *last);
-      first = first.value_or(*number);
-      last = number;
+      std::optional<RowLabel> label = LabelOf(grid[row][column]);
+      if (!label) continue;
+      rises = rises && (!last || *label > *last);
+      if (!first) first = label;
+      last = std::move(label);
       ++numbered;
     }
     ColumnMeasures& measured = measures.columns[column];
     measured.counts = rises && numbered >= kFewestValues && 4 * numbered >= 3 * measured.filled;
     if (!measured.counts) continue;
-    for (long below = *first; counted > 0; --counted) {
-      const std::optional<long> number = LeadingNumberOf(grid[counted - 1][column]);
-      if (!number || *number >= below) break;
-      below = *number;
+    for (RowLabel below = *first; counted > 0; --counted) {
+      std::optional<RowLabel> label = LabelOf(grid[counted - 1][column]);
+      if (!label || *label >= below) break;
+      below = std::move(*label);
     }
   }
   measures.headed = counted > 0 || IsHeadedInBold(table) || IsHeadedInCapitals(content, table);
