@@ -241,8 +241,6 @@ TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bo
     ColumnMeasures& column = measures.columns[cell.column];
     ++column.filled;
     ++column.kinds[static_cast<size_t>(KindOf(grid[cell.row][cell.column]))];
-    column.fixedPitch +=
-        std::ranges::all_of(cell.text, [](const Fragment& fragment) { return fragment.monospace; }) ? 1 : 0;
   }
   // Numbers that label their rows stand before what they number, in the first column that holds text. Lines taken
   // for a head that go on with the count are rows like the others.
@@ -274,7 +272,6 @@ TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bo
   }
   measures.headed = counted > 0 || IsHeadedInBold(table) || IsHeadedInCapitals(content, table);
   grid.erase(grid.begin(), grid.begin() + body);
-  measures.bodyRows = grid.size();
   measures.inOrder = RunsInOrder(std::move(grid));
   return measures;
 }

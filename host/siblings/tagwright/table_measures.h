@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/siblings/tagwright/tables.h"
@@ -14,7 +15,7 @@ namespace host::tagwright {
 enum class CellKind {
   kNumber,  ///< A number alone, with its signs and stops: a count, an amount, a year.
   kCode,    ///< One word that mixes letters with digits or signs, or capitals after its first letter: a code, a key.
-  kName,    ///< One word of letters alone.
+  kName,    ///< One word of letters alone, or a proper name of several words.
   kPhrase,  ///< Two words or more.
 };
 inline constexpr size_t kCellKinds = 4;
@@ -23,7 +24,6 @@ inline constexpr size_t kCellKinds = 4;
 struct ColumnMeasures {
   size_t filled = 0;
   std::array<size_t, kCellKinds> kinds{};
-  size_t fixedPitch = 0;
   /// It is the first to hold text, and three quarters of its cells, three or more, begin with numbers that rise down
   /// its rows, as the labels of a list, the numbers of lines and the years of a chronicle do.
   bool counts = false;
@@ -37,7 +37,6 @@ struct ColumnMeasures {
 /// The evidence for and against a table found among text, from its cells and the rules drawn about them.
 struct TableMeasures {
   std::vector<ColumnMeasures> columns;
-  size_t bodyRows = 0;
   bool headed = false;       ///< Rows at its top head its columns: they cross its gaps, or are set as a head.
   bool ruledHead = false;    ///< A level rule sets its head off from its body.
   bool ruledWithin = false;  ///< A rule inside it runs along most of its width or height, as one between cells does.
