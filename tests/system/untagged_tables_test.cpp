@@ -349,8 +349,9 @@ TEST_F(UntaggedTables, LeaveWhatAPageSetsInColumnsOrBoxesAsText) {
   const ProgramResult workbook = RunProgram({ProgramPath("kxhost"), "export", pdf, folder / "blocks.xml", "--verbose"});
   EXPECT_EQ(workbook.status, 1) << "no table is found";
   // The debug notes tell why each block that stands in columns is none.
-  EXPECT_THAT(workbook.err, HasSubstr("is no table: it holds values of different kinds beside their keys."));
-  EXPECT_THAT(workbook.err, HasSubstr("is no table: it is code set in columns."));
+  EXPECT_THAT(workbook.err,
+              HasSubstr("is no table: it lacks what tables share (head no, rules no, columns: name, name*)."));
+  EXPECT_THAT(workbook.err, HasSubstr("is no table: it is code set in columns ("));
   const std::string rtf = Export(pdf, "blocks.rtf");
   const auto wordsOf = [](std::string markup) {
     markup = std::regex_replace(markup, std::regex("<[^>]*>|&nbsp;"), " ");

@@ -19,6 +19,7 @@
 #include "host/siblings/tagwright/point_index.h"
 #include "host/siblings/tagwright/set_beside.h"
 #include "host/siblings/tagwright/table_heads.h"
+#include "host/siblings/tagwright/table_measures.h"
 #include "host/siblings/tagwright/table_notes.h"
 
 namespace host::tagwright {
@@ -378,41 +379,48 @@ class TextTableFinder {
     if (std::ranges::count_if(rows, [](const FoundRow& row) { return row.FilledCells() >= 2; }) <
         static_cast<ptrdiff_t>(kFewestRows))
       return LeftAsText(first, end, "fewer than three of its rows fill two cells");
+    // Whether the candidate has what tables share is measured once its rules are known (`KeepThoseOfText`). What
+    // these take back has some of it and is still no table: contents and indexes have a column of numbers, code and
+    // lines that numbers count a head that a line of them makes or numbers that skip, a display of mathematics columns
+    // of signs, running text in columns lines that cross its gaps; the measures alone keep such pages of real
+    // documentation as tables.
     std::vector<RowOfColumns> cut;
     for (const FoundRow& row : rows) cut.push_back({row.columns, row.header});
     if (IsContentsWithoutLeaders(content_, text_, cut))
-      return LeftAsText(first, end, "its entries end in the numbers of pages, as contents do");
-    if (IsCodeInColumns(content_, text_, cut)) return LeftAsText(first, end, "it is code set in columns");
-    if (IsDrawnInCharacters(content_, text_, cut)) return LeftAsText(first, end, "it is a drawing made of characters");
-    // Running text fills its columns and goes on from line to line; a column of phrases that fills its share beside
-    // one of short names or numbers begins anew on each row, as a table's descriptions do.
-    bool filled = false;
-    bool shortLines = false;
-    for (size_t column = 0; column < columns.size(); ++column) {
-      if (BreaksWordAcrossRows(rows, column))
-        return LeftAsText(first, end, "a word breaks from one of its rows into the next");
-      const ColumnLines lines = LinesOf(rows, column, columns[column]);
-      if (lines.fill && RunOnOf(rows, column).OfMost())
-        return LeftAsText(first, end, "a column fills its share and runs on from line to line, as running text does");
-      filled = filled || lines.fill;
-      shortLines = shortLines || !lines.MostlyLong();
-    }
-    if (filled && !shortLines) return LeftAsText(first, end, "long lines fill its columns, and none holds short ones");
+      return LeftAsText(rows, columns, headerLines, "its entries end in the numbers of pages, as contents do");
+    if (IsCodeInColumns(content_, text_, cut))
+      return LeftAsText(rows, columns, headerLines, "it is code set in columns");
+    if (IsDrawnInCharacters(content_, text_, cut))
+      return LeftAsText(rows, columns, headerLines, "it is a drawing made of characters");
     // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or,
     // as is seen once the rules are, one that a rule sets off.
+    if (const std::optional<std::string_view> prose = RunningTextOf(rows, columns))
+      return LeftAsText(rows, columns, headerLines, *prose);
+    bool filled = false;
+    for (size_t column = 0; column < columns.size(); ++column)
+      filled = filled || LinesOf(rows, column, columns[column]).fill;
     describes_ = filled && !IsSetAsHead(SettingOf(rows.front()));
-    if (IsProseInEveryColumn(rows, columns)) return LeftAsText(first, end, "every column reads as prose");
+    if (IsProseInEveryColumn(rows, columns))
+      return LeftAsText(rows, columns, headerLines, "every column reads as prose");
     if (StandsInMargin(first, end, rows, columns))
-      return LeftAsText(first, end, "names in fixed pitch stand in the margin beside the text that tells of them");
-    if (HasNotesInMargin(first, end, rows, columns))
-      return LeftAsText(first, end, "notes stand in the margin beside the running text");
-    if (IsLabelColumn(rows)) return LeftAsText(first, end, "its first column holds the labels of a list or a form");
-    if (IsNumberedLines(rows)) return LeftAsText(first, end, "numbers count its lines");
-    if (IsContents(rows)) return LeftAsText(first, end, "its rows end in leaders and the numbers of pages");
-    if (EndsInBrokenWord(rows)) return LeftAsText(first, end, "a cell ends in a word that runs on elsewhere");
-    if (IsFormula(rows)) return LeftAsText(first, end, "its rows state relations under no head, as a formula does");
-    if (IsKeysAndValues(rows)) return LeftAsText(first, end, "it holds values of different kinds beside their keys");
-    return Made(rows, columns, static_cast<int32_t>(headerLines));
+      return LeftAsText(rows, columns, headerLines,
+                        "names in fixed pitch stand in the margin beside the text that tells of them");
+    if (IsNumberedLines(rows)) return LeftAsText(rows, columns, headerLines, "numbers count its lines");
+    if (IsContents(rows))
+      return LeftAsText(rows, columns, headerLines, "its rows end in leaders and the numbers of pages");
+    if (IsFormula(rows))
+      return LeftAsText(rows, columns, headerLines, "its rows state relations under no head, as a formula does");
+    return Made(rows, columns, static_cast<int32_t>(headerLines), held_);
+  }
+
+  /// Tells why the rows stay text, with what they have of what tables share, their rules not yet read.
+  std::optional<FoundTable> LeftAsText(const std::vector<FoundRow>& rows, const std::vector<Interval>& columns,
+                                       size_t headerLines, std::string_view reason) const {
+    if (!TableNotesShown()) return std::nullopt;
+    std::vector<size_t> held;
+    const FoundTable table = Made(rows, columns, static_cast<int32_t>(headerLines), held);
+    NoteLeftAsText(table.box, std::string(reason) + " (" + MeasuresOf(content_, table, false).Summary(false) + ")");
+    return std::nullopt;
   }
 
   /// Tells why the lines from `first` to `end` stay text.
@@ -440,27 +448,6 @@ class TextTableFinder {
     }
     return edge.stretches >= kFewestRows && names >= 2 && columns.front().right < edge.left &&
            columns.back().right > edge.left;
-  }
-
-  /// A first column that holds a line of the page's running text, from the edge at which that text begins to the one
-  /// at which it ends, and others beyond that edge: notes in the margin beside the text. A table's first cell is
-  /// narrower than the text around the table.
-  bool HasNotesInMargin(size_t first, size_t end, const std::vector<FoundRow>& rows,
-                        const std::vector<Interval>& columns) const {
-    const TextEdge edge = EdgesAround(first, end, rows);
-    if (edge.stretches < kFewestRows || columns[1].left < edge.right) return false;
-    return std::ranges::any_of(rows, [&](const FoundRow& row) {
-      const std::vector<size_t>& cell = row.columns.front();
-      if (cell.empty()) return false;
-      const double em = text_[cell.front()].size;
-      double left = edge.right;
-      double right = edge.left;
-      for (const size_t index : cell) {
-        left = std::min(left, text_[index].box.x0);
-        right = std::max(right, text_[index].box.x1);
-      }
-      return left <= edge.left + em && right >= edge.right - em;
-    });
   }
 
   /// The edges of the running text above the table and below it; the block's lines under the table, as those above
@@ -507,15 +494,35 @@ class TextTableFinder {
     return false;
   }
 
-  /// A word that a line of the column breaks and its next line goes on with, as a paragraph's lines do.
-  bool BreaksWordAcrossRows(const std::vector<FoundRow>& rows, size_t column) const {
-    const std::vector<size_t>* above = nullptr;
-    for (const FoundRow& row : rows) {
-      const std::vector<size_t>& cell = row.columns[column];
-      if (above != nullptr && !cell.empty() && BreaksWordInto(text_[above->back()], text_[cell.front()])) return true;
-      above = cell.empty() ? nullptr : &cell;
+  /// How the rows read as running text, if they do: a cell breaks a word with a hyphen, its rest elsewhere; the
+  /// long lines of a column fill it and go on from line to line; or long lines fill every column. Rules and a head do
+  /// not make a table of running text that is set in columns between them.
+  std::optional<std::string_view> RunningTextOf(const std::vector<FoundRow>& rows,
+                                                const std::vector<Interval>& columns) const {
+    if (BreaksWord(rows)) return "a line breaks a word, as running text's lines do";
+    bool filled = false;
+    bool shortLines = false;
+    for (size_t column = 0; column < columns.size(); ++column) {
+      const ColumnLines lines = LinesOf(rows, column, columns[column]);
+      if (lines.fill && RunOnOf(rows, column).OfMost())
+        return "a column fills its share and runs on from line to line, as running text does";
+      filled = filled || lines.fill;
+      shortLines = shortLines || !lines.MostlyLong();
     }
-    return false;
+    if (filled && !shortLines) return "long lines fill its columns, and none holds short ones";
+    return std::nullopt;
+  }
+
+  /// Whether a cell ends in a word that a hyphen breaks after a lowercase letter, whose rest no line of the cell holds.
+  bool BreaksWord(const std::vector<FoundRow>& rows) const {
+    return std::ranges::any_of(rows, [&](const FoundRow& row) {
+      return std::ranges::any_of(row.columns, [&](const std::vector<size_t>& cell) {
+        if (cell.empty()) return false;
+        const std::u16string last = TextOf(content_, text_[cell.back()]);
+        const size_t end = last.find_last_not_of(u' ');
+        return end != last.npos && end > 0 && IsHyphen(last[end]) && IsLowercase(last[end - 1]);
+      });
+    });
   }
 
   /// How the lines of a column stand in it.
@@ -591,29 +598,6 @@ class TextTableFinder {
         return false;
     }
     return true;
-  }
-
-  /// Whether `upper` ends in a hyphen after a letter and `lower` begins in lowercase, as the lines of a paragraph do.
-  bool BreaksWordInto(const Fragment& upper, const Fragment& lower) const {
-    const std::u16string last = TextOf(content_, upper);
-    const std::u16string next = TextOf(content_, lower);
-    const std::u16string_view end = Trimmed(last);
-    const std::u16string_view start = Trimmed(next);
-    return end.size() > 1 && IsHyphen(end.back()) && IsLetter(end[end.size() - 2]) && !start.empty() &&
-           IsLowercase(start.front());
-  }
-
-  /// A cell that ends in a word that a hyphen breaks, whose rest no line of the cell holds: the text runs on
-  /// elsewhere, as a paragraph's does.
-  bool EndsInBrokenWord(const std::vector<FoundRow>& rows) const {
-    return std::ranges::any_of(rows, [&](const FoundRow& row) {
-      return std::ranges::any_of(row.columns, [&](const std::vector<size_t>& cell) {
-        if (cell.empty()) return false;
-        const std::u16string last = TextOf(content_, text_[cell.back()]);
-        const std::u16string_view end = Trimmed(last);
-        return end.size() > 1 && IsHyphen(end.back()) && IsLowercase(end[end.size() - 2]);
-      });
-    });
   }
 
   /// Rows that end, most of them, in leaders and a page number, as the entries of a table of contents do; or entries
@@ -780,53 +764,13 @@ class TextTableFinder {
     return digits == text.npos || (digits + 1 == text.size() && IsLowercase(text[digits]));
   }
 
-  /// Values of different kinds beside their keys, in two columns under no head set as one: below the first row,
-  /// which may head a table without being set as a head, the second column holds numbers in some rows and words in
-  /// others, as "3.2" stands under a name beside "Version" and "Author". Each column of a table holds cells of one
-  /// kind.
-  bool IsKeysAndValues(const std::vector<FoundRow>& rows) const {
-    if (IsSetAsHead(SettingOf(rows.front()))) return false;
-    std::vector<size_t> filled;
-    for (size_t column = 0; column < rows.front().columns.size(); ++column) {
-      if (std::any_of(rows.begin() + 1, rows.end(), [&](const FoundRow& row) { return !row.columns[column].empty(); }))
-        filled.push_back(column);
-    }
-    if (filled.size() != 2) return false;
-    bool numbers = false;
-    bool words = false;
-    for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
-      std::u16string text;
-      for (const size_t index : row->columns[filled[1]]) text += TextOf(content_, text_[index]);
-      numbers = numbers || IsNumber(text);
-      words = words || std::ranges::any_of(text, IsLetter);
-    }
-    return numbers && words;
-  }
-
-  /// A first column of nothing but the labels of a list or those of a form's fields, each before the text that it
-  /// labels.
-  bool IsLabelColumn(const std::vector<FoundRow>& rows) const {
-    std::vector<std::u16string> labels;
-    for (const FoundRow& row : rows) {
-      if (row.header || row.columns[0].empty()) continue;
-      if (row.columns[0].size() != 1) return false;
-      labels.emplace_back(Trimmed(TextOf(content_, text_[row.columns[0][0]])));
-    }
-    if (labels.empty()) return false;
-    const auto isListLabel = [](const std::u16string& label) {
-      const Line line{.text = label};
-      return label.find(u' ') == std::u16string::npos && (line.StartsWithBullet() || line.StartsWithNumbering());
-    };
-    const auto isFieldLabel = [](const std::u16string& label) { return !label.empty() && label.back() == u':'; };
-    return std::ranges::all_of(labels, isListLabel) || std::ranges::all_of(labels, isFieldLabel);
-  }
-
-  /// The table of the rows, whose fragments of the text `held_` gets.
-  FoundTable Made(const std::vector<FoundRow>& rows, const std::vector<Interval>& columns, int32_t headerRows) {
+  /// The table of the rows, whose fragments of the text `held` gets.
+  FoundTable Made(const std::vector<FoundRow>& rows, const std::vector<Interval>& columns, int32_t headerRows,
+                  std::vector<size_t>& held) const {
     FoundTable table{.rowCount = static_cast<int32_t>(rows.size()),
                      .columnCount = static_cast<int32_t>(columns.size()),
                      .headerRows = headerRows};
-    held_.clear();
+    held.clear();
     std::optional<Rect> box;
     std::vector<Fragment> text;
     for (size_t index = 0; index < rows.size(); ++index) {
@@ -838,7 +782,7 @@ class TextTableFinder {
                              .box = {columns[column].left, row.bottom, columns[column + count - 1].right, row.top}};
         text.clear();
         for (const size_t fragment : fragments) text.push_back(text_[fragment]);
-        held_.insert(held_.end(), fragments.begin(), fragments.end());
+        held.insert(held.end(), fragments.begin(), fragments.end());
         Extend(box, cell.box);
         table.AddCell(cell, text);
       };
@@ -921,12 +865,22 @@ class TextTableFinder {
       tables[index].drawings = std::move(rules[index]);
       if (tables[index].headerRows == 0)
         tables[index].headerRows = IsHeadedInBold(content_, tables[index]) ? 1 : HeaderRowsRuledOff(tables[index]);
-      if (needsRuledHead_[index] && HeaderRowsRuledOff(tables[index]) == 0) {
-        NoteLeftAsText(tables[index].box, "descriptions fill a column under no head that says so");
+      const int32_t ruledOff = HeaderRowsRuledOff(tables[index]);
+      const TableMeasures measures = MeasuresOf(content_, tables[index], ruledOff > 0);
+      if (!measures.HasWhatTablesShare()) {
+        NoteLeftAsText(tables[index].box, "it lacks what tables share (" + measures.Summary() + ")");
+        continue;
+      }
+      // Descriptions under a head that no rule sets off, and terms, indexes and lists of names set beside each other,
+      // may have a head that a long line makes or a column of one kind; on real documentation the measures alone keep
+      // them as tables.
+      if (needsRuledHead_[index] && ruledOff == 0) {
+        NoteLeftAsText(tables[index].box,
+                       "descriptions fill a column under no head that says so (" + measures.Summary() + ")");
         continue;
       }
       if (IsTextSetBeside(content_, tables[index])) {
-        NoteLeftAsText(tables[index].box, "it is text set beside text");
+        NoteLeftAsText(tables[index].box, "it is text set beside text (" + measures.Summary() + ")");
         continue;
       }
       for (const uint32_t drawing : tables[index].drawings) taken[drawing] = true;
