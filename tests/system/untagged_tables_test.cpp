@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cctype>
+#include <filesystem>
 #include <regex>
 
 #include "tests/support/abiword.h"
@@ -292,6 +293,78 @@ TEST_F(UntaggedTables, ComeBackFromTheTablesOfATypesetter) {
   cells.insert(cells.end(), table.begin(), table.end());
   ExpectCells(Export(pdf, "tables.rtf"), cells);
   EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "tables.xml")), "Cell"), ElementsAreArray(cells));
+}
+
+/// Rows whose labels wrap onto two lines, and a group's label alone across the table, with its rows under it.
+const std::vector<std::vector<std::string>> kWrappedLabels = {
+    {"Region", "Spring", "Summer", "Autumn"},
+    {"Northern coastal lowlands of the bay and the islands", "12.5", "3.1", "417"},
+    {"Southern mountain valleys", "0", "86.7", "1,662"},
+    {"Eastern river plains and their deltas in the south", "94.2", "5.8", "43"},
+    {"Western high plateau", "3.4", "0", "13,802"}};
+const std::vector<std::vector<std::string>> kGroupLabel = {
+    {"Region", "Spring", "Summer", "Autumn"},       {"Nolava", "12.5", "3.1", "417"}, {"Rukimo", "0", "86.7", "1,662"},
+    {"Mountains and the high valleys beyond them"}, {"Sadeti", "94.2", "5.8", "43"},  {"Tavuro", "3.4", "0", "13,802"}};
+
+TEST_F(UntaggedTables, KeepTheRowsOfLabelsThatWrapOrStandAcrossAndOfHeadsThatRulesTouch) {
+  const auto tabular = [](const std::vector<std::vector<std::string>>& rows, const std::string& spec,
+                          bool underlined = false) {
+    std::string source = "\\begin{tabular}{" + spec + "}\n";
+    for (size_t row = 0; row < rows.size(); ++row) {
+      if (rows[row].size() == 1) {
+        source += "\\multicolumn{4}{l}{" + rows[row][0] + "} \\\\\n";
+        continue;
+      }
+      for (size_t column = 0; column < rows[row].size(); ++column) {
+        const std::string& text = rows[row][column];
+        // Underlined heads, and a rule just over the last row.
+        source += (column == 0 ? "" : " & ") + (row == 0 && underlined ? "\\underline{" + text + "}" : text);
+      }
+      source += row + 2 == rows.size() && underlined ? " \\\\ \\cline{2-4}\n" : " \\\\\n";
+    }
+    return source + "\\end{tabular}\n\n";
+  };
+  const std::string before =
+      "Some running text before the table, long enough to fill a line of its own and to run on to the next one.\n\n";
+  const std::string tex =
+      TexPdf(folder, "article-labels.tex",
+             "\\documentclass{article}\\begin{document}\n" + before + tabular(kWrappedLabels, "p{3.2cm}rrr") + before +
+                 tabular(kGroupLabel, "lrrr") + before + tabular(kRainfall, "lrrr", true) +
+                 "And the text after the tables.\n\\end{document}\n");
+  // A browser centres the values of a row beside its label's lines.
+  const auto table = [](const std::vector<std::vector<std::string>>& rows) {
+    std::string html = "<table>";
+    for (const std::vector<std::string>& row : rows) {
+      html += "<tr>";
+      for (const std::string& cell : row) html += (row.size() == 1 ? "<td colspan=4>" : "<td>") + cell + "</td>";
+      html += "</tr>";
+    }
+    return html + "</table>";
+  };
+  const std::string paragraph = "<p>" + before + "</p>";
+  const std::string html =
+      "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Labels</title><style>body { font: 11pt serif }"
+      " table { width: 60% } td { padding: 2px 8px } td:first-child { width: 35% } td + td { text-align: right }"
+      "</style>" +
+      paragraph + table(kWrappedLabels) + paragraph + table(kGroupLabel) + "<p>And the text after them.</p></html>";
+  const std::string browser = BrowserPdf(folder, "page-labels.html", html, Tagging::kUntagged);
+
+  const struct {
+    std::string pdf;
+    std::vector<std::vector<std::vector<std::string>>> tables;
+  } pages[] = {{tex, {kWrappedLabels, kGroupLabel, kRainfall}}, {browser, {kWrappedLabels, kGroupLabel}}};
+  for (const auto& page : pages) {
+    std::vector<std::string> cells;
+    for (const auto& rows : page.tables) {
+      const std::vector<std::string> table = CellsOf(rows);
+      cells.insert(cells.end(), table.begin(), table.end());
+    }
+    const std::string name = std::filesystem::path(page.pdf).stem().string();
+    ExpectCells(Export(page.pdf, name + ".rtf"), cells);
+    const std::string workbook = ReadFile(Export(page.pdf, name + ".xml"));
+    EXPECT_THAT(TextsOf(workbook, "Cell"), ElementsAreArray(cells));
+    EXPECT_THAT(workbook, ContainsRegex(R"(MergeAcross="3"[^>]*><Data[^>]*>Mountains and the high valleys)"));
+  }
 }
 
 TEST_F(UntaggedTables, LeaveWhatAPageSetsInColumnsOrBoxesAsText) {

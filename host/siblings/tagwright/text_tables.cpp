@@ -29,8 +29,12 @@ constexpr double kNarrowestGap = 1;
 constexpr double kNarrowestGapBetweenNumbers = 0.4;
 /// The lines of one cell follow each other as closely as those of a paragraph.
 constexpr double kWidestCellPitch = 1.4;
+/// A row of a table follows the row above as closely as the rows above follow each other, give or take this share.
+constexpr double kRowPitchPlay = 0.25;
 /// A rule above or below the table stands within a line of it.
 constexpr double kFarthestRule = 1.5;
+/// The height of a lowercase letter above the baseline.
+constexpr double kLetterBody = 0.5;
 
 constexpr size_t kFewestRows = 3;
 constexpr size_t kMostHeaderLines = 2;
@@ -90,8 +94,10 @@ struct FoundRow {
   double baseline = 0;  ///< Of its last line.
   double size = 0;
   bool header = false;
+  bool across = false;  ///< A label alone across the table, as a group's stands over its rows; in the first column.
 
   size_t FilledCells() const {
+    if (across) return 1;
     return header ? spans.size()
                   : static_cast<size_t>(std::ranges::count_if(columns, [](const auto& c) { return !c.empty(); }));
   }
@@ -206,6 +212,7 @@ class TextTableFinder {
   void FindLines(const Rect& visible) {
     const PageLines lines(content_, text_, visible);
     if (lines.Direction() && SameDirection(*lines.Direction(), {1, 0})) lines_ = lines.Lines();
+    across_.assign(lines_.size(), false);
     // The edges of the running text above each line and below it.
     edgesAbove_.assign(lines_.size() + 1, {});
     edgesBelow_.assign(lines_.size() + 1, {});
@@ -257,7 +264,7 @@ class TextTableFinder {
 
   /// The end of the lines from `first` on that follow each other closely and keep a gap clear of text down them. A
   /// line that crosses a gap between the columns of three rows under the lines that may head them ends them.
-  size_t GrowBlock(size_t first) const {
+  size_t GrowBlock(size_t first) {
     Coverage coverage;
     AddTo(coverage, lines_[first]);
     size_t gaps = GapsOf(coverage, first).size();
@@ -269,6 +276,10 @@ class TextTableFinder {
       Coverage grown = coverage;
       AddTo(grown, lower);
       const size_t count = GapsOf(grown, first).size();
+      if (count < gaps && IsLabelAcross(first, end, coverage, gaps)) {
+        across_[end] = true;
+        continue;
+      }
       if (count == 0 || (end - first >= kMostHeaderLines + kFewestRows && count < gaps)) break;
       coverage = std::move(grown);
       gaps = count;
@@ -276,10 +287,30 @@ class TextTableFinder {
     return gaps > 0 ? end : first + 1;
   }
 
-  /// The gaps between the columns of the lines from `first` to `end`.
+  /// Whether the line `line`, which would close some of the gaps of the lines from `first` on, is the label of the rows
+  /// below it, across the table: one stretch of text that begins in the first column, under rows enough for a table,
+  /// at the pitch of those rows, and followed at that pitch by a line that keeps every gap open.
+  bool IsLabelAcross(size_t first, size_t line, const Coverage& coverage, size_t gaps) const {
+    if (line < first + kFewestRows || line + 1 >= lines_.size() || lines_[line].fragments.size() != 1) return false;
+    const std::vector<Interval> open = GapsOf(coverage, first);
+    if (open.empty() || text_[lines_[line].fragments.front()].box.x0 >= open.front().left) return false;
+    const double rowPitch = lines_[line - 2].baseline - lines_[line - 1].baseline;
+    const auto followsAtRowPitch = [&](const TextLine& upper, const TextLine& lower) {
+      return upper.baseline - lower.baseline <= (1 + kRowPitchPlay) * rowPitch;
+    };
+    if (!followsAtRowPitch(lines_[line - 1], lines_[line]) || !followsAtRowPitch(lines_[line], lines_[line + 1]))
+      return false;
+    Coverage below = coverage;
+    AddTo(below, lines_[line + 1]);
+    return GapsOf(below, first).size() == gaps;
+  }
+
+  /// The gaps between the columns of the lines from `first` to `end`, but for the labels across them.
   std::vector<Interval> GapsOf(size_t first, size_t end) const {
     Coverage coverage;
-    for (size_t line = first; line < end; ++line) AddTo(coverage, lines_[line]);
+    for (size_t line = first; line < end; ++line) {
+      if (!across_[line]) AddTo(coverage, lines_[line]);
+    }
     return GapsOf(coverage, first);
   }
 
@@ -289,9 +320,11 @@ class TextTableFinder {
     const size_t body = std::min(first + kMostHeaderLines, end - kFewestRows);
     const std::vector<Interval> bodyGaps = GapsOf(body, end);
     size_t headerLines = 0;
-    while (first + headerLines < body && Crosses(lines_[first + headerLines], bodyGaps)) ++headerLines;
+    while (first + headerLines < body && !across_[first + headerLines] &&
+           Crosses(lines_[first + headerLines], bodyGaps))
+      ++headerLines;
     std::vector<Interval> gaps = GapsOf(first + headerLines, end);
-    while (headerLines > 0 && first + headerLines < body && !gaps.empty() &&
+    while (headerLines > 0 && first + headerLines < body && !across_[first + headerLines] && !gaps.empty() &&
            text_[lines_[first + headerLines].fragments.front()].box.x0 > gaps.front().left) {
       ++headerLines;
       gaps = GapsOf(first + headerLines, end);
@@ -333,7 +366,13 @@ class TextTableFinder {
                    .bottom = printed.bottom,
                    .baseline = printed.baseline,
                    .size = printed.size,
-                   .header = line < first + headerLines};
+                   .header = line < first + headerLines,
+                   .across = across_[line]};
+      if (row.across) {
+        row.columns.front() = printed.fragments;
+        rows.push_back(std::move(row));
+        continue;
+      }
       std::vector<std::pair<int32_t, int32_t>> covered;
       for (const size_t index : printed.fragments)
         covered.push_back(ColumnsCovered(reading, text_[index].box.x0, text_[index].box.x1));
@@ -370,6 +409,7 @@ class TextTableFinder {
       }
       rows.push_back(std::move(row));
     }
+    JoinWrappedLabels(rows);
     // A table ends in a row that fills more than one of its cells; a line under it in one column is a note or text.
     while (!rows.empty() && !rows.back().header && rows.back().FilledCells() < 2) rows.pop_back();
     if (std::ranges::count_if(rows, [](const FoundRow& row) { return row.FilledCells() >= 2; }) <
@@ -491,7 +531,7 @@ class TextTableFinder {
   /// A line of a body row that leaves the first column empty, closely under a row that has text in it, goes on with
   /// that row's cells where it goes on with a word broken at the end of one or begins in lowercase.
   bool ContinuesCells(const FoundRow& above, const FoundRow& row) const {
-    if (above.header || row.header || !row.columns[0].empty() || above.columns[0].empty()) return false;
+    if (above.header || row.header || above.across || !row.columns[0].empty() || above.columns[0].empty()) return false;
     if (above.baseline - row.baseline > kWidestCellPitch * std::max(above.size, row.size)) return false;
     for (size_t column = 1; column < row.columns.size(); ++column) {
       if (row.columns[column].empty() || above.columns[column].empty()) continue;
@@ -502,6 +542,55 @@ class TextTableFinder {
       if ((end != last.npos && IsHyphen(last[end])) || (start != next.npos && IsLowercase(next[start]))) return true;
     }
     return false;
+  }
+
+  /// Whether the text of `cell` goes on with that of `above`, as a wrapped line does: it begins in lowercase, or the
+  /// text above ends in a hyphen.
+  bool GoesOn(const std::vector<size_t>& above, const std::vector<size_t>& cell) const {
+    const std::u16string last = TextOf(content_, text_[above.back()]);
+    const std::u16string next = TextOf(content_, text_[cell.front()]);
+    const size_t end = last.find_last_not_of(u' ');
+    const size_t start = next.find_first_not_of(u' ');
+    return (end != last.npos && IsHyphen(last[end])) || (start != next.npos && IsLowercase(next[start]));
+  }
+
+  /// Joins the lines of a row's label that its column wraps into one row, with the values beside any of them: at the
+  /// label's top, at its foot or, where the row centres them, between its lines. A line of the first column goes on
+  /// with the label above it within a cell's pitch, where no other column holds text on two of the lines.
+  void JoinWrappedLabels(std::vector<FoundRow>& rows) const {
+    const auto isBody = [](const FoundRow& row) { return !row.header && !row.across; };
+    std::vector<FoundRow> joined;
+    for (size_t index = 0; index < rows.size();) {
+      size_t end = index + 1;
+      if (isBody(rows[index]) && !rows[index].columns[0].empty()) {
+        size_t label = index;  // The label's last line so far.
+        for (size_t next = index + 1; next < rows.size() && isBody(rows[next]); ++next) {
+          const FoundRow& row = rows[next];
+          if (rows[label].baseline - row.baseline > kWidestCellPitch * std::max(rows[label].size, row.size)) break;
+          if (row.columns[0].empty()) continue;
+          if (!GoesOn(rows[label].columns[0], row.columns[0])) break;
+          label = next;
+          end = next + 1;
+        }
+      }
+      for (size_t column = 1; end > index + 1 && column < rows[index].columns.size(); ++column) {
+        const auto holding =
+            std::count_if(rows.begin() + static_cast<ptrdiff_t>(index), rows.begin() + static_cast<ptrdiff_t>(end),
+                          [&](const FoundRow& row) { return !row.columns[column].empty(); });
+        if (holding > 1) end = index + 1;
+      }
+      FoundRow row = std::move(rows[index]);
+      for (size_t line = index + 1; line < end; ++line) {
+        for (size_t column = 0; column < row.columns.size(); ++column)
+          row.columns[column].insert(row.columns[column].end(), rows[line].columns[column].begin(),
+                                     rows[line].columns[column].end());
+        row.bottom = rows[line].bottom;
+        row.baseline = rows[line].baseline;
+      }
+      joined.push_back(std::move(row));
+      index = end;
+    }
+    rows = std::move(joined);
   }
 
   /// A word that a line of the column breaks and its next line goes on with, as a paragraph's lines do.
@@ -844,6 +933,10 @@ class TextTableFinder {
         Extend(box, cell.box);
         table.cells.push_back(std::move(cell));
       };
+      if (row.across) {
+        addCell(0, static_cast<int32_t>(columns.size()), row.columns.front());
+        continue;
+      }
       if (!row.header) {
         for (size_t column = 0; column < columns.size(); ++column)
           addCell(static_cast<int32_t>(column), 1, row.columns[column]);
@@ -961,9 +1054,14 @@ class TextTableFinder {
                                    {box.x1, box.y0, box.x1, box.y1}});
       }
     }
+    // A line through a word crosses the body of its letters, from the baseline to the height of a lowercase letter;
+    // an underline, a rule under a baseline and one over a total touch only the descenders or the ascenders.
     std::vector<Rect> text;
     for (const FoundCell& cell : table.cells) {
-      for (const Fragment& fragment : cell.text) text.push_back(fragment.box);
+      for (const Fragment& fragment : cell.text) {
+        text.push_back({fragment.box.x0, fragment.baseline, fragment.box.x1,
+                        std::min(fragment.box.y1, fragment.baseline + kLetterBody * fragment.size)});
+      }
     }
     return AnyOverlap(lines, text);
   }
@@ -1036,6 +1134,7 @@ class TextTableFinder {
   std::vector<Fragment> whole_;  ///< The page's text as it was given.
   std::vector<size_t> origins_;  ///< Of each fragment of `text_`, the one of `whole_` that it was cut from.
   std::vector<TextLine> lines_;  ///< From the top.
+  std::vector<bool> across_;     ///< Of each line, whether it is a label across the table whose rows it stands in.
   /// Whether the table last made has a column of descriptions that fill it, and of each table made, whether it is a
   /// table only under a head that a rule sets off.
   bool describes_ = false;
