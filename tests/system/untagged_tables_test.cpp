@@ -367,6 +367,63 @@ TEST_F(UntaggedTables, KeepTheRowsOfLabelsThatWrapOrStandAcrossAndOfHeadsThatRul
   }
 }
 
+TEST_F(UntaggedTables, KeepHeadsThatWrapAsOneRowAndTablesOneUnderTheOtherApart) {
+  // Heads in bold, flush left over numbers flush right, that wrap in their cells; and two tables with nothing
+  // between them, whose columns line up.
+  const std::vector<std::vector<std::string>> wrapped = {
+      {"Region", "Rain in spring", "Rain in summer", "Sun"}, kRainfall[1], kRainfall[2], kRainfall[3], kRainfall[4]};
+  const std::vector<std::vector<std::string>> second = {
+      kRainfall[0], {"Velimo", "61.9", "27.3", "905"}, {"Keranu", "7.7", "12", "88"}, {"Lodasi", "0.5", "9.9", "4"}};
+  const auto table = [](const std::vector<std::vector<std::string>>& rows) {
+    std::string html = "<table>";
+    for (size_t row = 0; row < rows.size(); ++row) {
+      html += "<tr>";
+      for (const std::string& cell : rows[row])
+        html += (row == 0 ? "<th>" : "<td>") + cell + (row == 0 ? "</th>" : "</td>");
+      html += "</tr>";
+    }
+    return html + "</table>";
+  };
+  const std::string html =
+      "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Heads</title><style>body { font: 11pt serif }"
+      " th, td { padding: 2px 8px; text-align: left } th { width: 5em } td + td { text-align: right } table + table {"
+      " margin-top: 8px }</style><p>Some running text before the tables, long enough to fill a line of its own.</p>" +
+      table(wrapped) + "<p>Some running text between the tables, long enough to fill a line of its own.</p>" +
+      table(kRainfall) + table(second) + "<p>And the text after them.</p></html>";
+  const std::string pdf = BrowserPdf(folder, "heads.html", html, Tagging::kUntagged);
+
+  std::vector<std::string> cells;
+  for (const auto* rows : {&wrapped, &kRainfall, &second}) {
+    const std::vector<std::string> shown = CellsOf(*rows);
+    cells.insert(cells.end(), shown.begin(), shown.end());
+  }
+  ExpectCells(Export(pdf, "heads.rtf"), cells);
+  const std::string workbook = ReadFile(Export(pdf, "heads.xml"));
+  EXPECT_THAT(TextsOf(workbook, "Cell"), ElementsAreArray(cells));
+  EXPECT_THAT(TextsOf(workbook, "Table"), testing::SizeIs(3));
+}
+
+TEST_F(UntaggedTables, ComeBackFromTheirTextOverAPictureBehindThem) {
+  std::string content = "q 480 0 0 200 60 560 cm BI /W 2 /H 2 /CS /G /BPC 8 /F /AHx ID 80C0A0E0> EI Q\n" +
+                        Text(72, 780, "Words before the table.") + Text(72, 700, "Region") + Text(200, 700, "Spring") +
+                        Text(300, 700, "Summer");
+  std::vector<std::string> cells = {"Region", "Spring", "Summer"};
+  const char* regions[] = {"North", "South", "East", "West"};
+  for (int row = 0; row < 4; ++row) {
+    const double y = 686 - 14 * row;
+    const std::string spring = std::to_string(1204 + 37 * row);
+    const std::string summer = std::to_string(99 + 311 * row);
+    content += Text(72, y, regions[row]) + Number(240, y, spring) + Number(340, y, summer);
+    cells.insert(cells.end(), {regions[row], spring, summer});
+  }
+  PdfBuilder builder;
+  builder.AddPage(content + Text(72, 500, "Words after it."));
+  const std::string pdf = folder.Write("behind.pdf", builder.Bytes());
+
+  ExpectCells(Export(pdf, "behind.rtf"), cells);
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "behind.xml")), "Cell"), ElementsAreArray(cells));
+}
+
 TEST_F(UntaggedTables, LeaveWhatAPageSetsInColumnsOrBoxesAsText) {
   // Each block as the page sets it, and its words as they are to come back.
   struct Block {

@@ -135,7 +135,7 @@ class TextTableFinder {
         ++first;
         continue;
       }
-      const size_t end = GrowBlock(first);
+      const size_t end = WithoutTextBelow(first, GrowBlock(first));
       if (end - first < kFewestRows) {
         ++first;
         continue;
@@ -265,14 +265,17 @@ class TextTableFinder {
   /// The end of the lines from `first` on that follow each other closely and keep a gap clear of text down them. A
   /// line that crosses a gap between the columns of three rows under the lines that may head them ends them.
   size_t GrowBlock(size_t first) {
+    // The lines of a head that wraps stand where the heads of the columns below them do, between them or not.
+    const size_t head = WrappedHeadEnd(first);
     Coverage coverage;
-    AddTo(coverage, lines_[first]);
+    AddTo(coverage, lines_[head]);
     size_t gaps = GapsOf(coverage, first).size();
-    size_t end = first + 1;
+    size_t end = head + 1;
     for (; gaps > 0 && end < lines_.size(); ++end) {
       const TextLine& upper = lines_[end - 1];
       const TextLine& lower = lines_[end];
       if (upper.bottom - lower.top > kRunningHeadDistance * std::min(upper.size, lower.size)) break;
+      if (BeginsAnotherTable(first, end)) break;
       Coverage grown = coverage;
       AddTo(grown, lower);
       const size_t count = GapsOf(grown, first).size();
@@ -280,7 +283,7 @@ class TextTableFinder {
         across_[end] = true;
         continue;
       }
-      if (count == 0 || (end - first >= kMostHeaderLines + kFewestRows && count < gaps)) break;
+      if (count == 0 || (end - head >= (head > first ? 0 : kMostHeaderLines) + kFewestRows && count < gaps)) break;
       coverage = std::move(grown);
       gaps = count;
     }
@@ -305,6 +308,15 @@ class TextTableFinder {
     return GapsOf(below, first).size() == gaps;
   }
 
+  /// The end of the lines from `first` to `end` without those at their foot that run in one stretch across the gaps
+  /// of the lines above them, as the text after a short table does.
+  size_t WithoutTextBelow(size_t first, size_t end) const {
+    while (end - first > kFewestRows && lines_[end - 1].fragments.size() == 1 &&
+           Crosses(lines_[end - 1], GapsOf(first, end - 1)))
+      --end;
+    return end;
+  }
+
   /// The gaps between the columns of the lines from `first` to `end`, but for the labels across them.
   std::vector<Interval> GapsOf(size_t first, size_t end) const {
     Coverage coverage;
@@ -320,12 +332,19 @@ class TextTableFinder {
     const size_t body = std::min(first + kMostHeaderLines, end - kFewestRows);
     const std::vector<Interval> bodyGaps = GapsOf(body, end);
     size_t headerLines = 0;
-    while (first + headerLines < body && !across_[first + headerLines] &&
+    while (WrappedHeadEnd(first) == first && first + headerLines < body && !across_[first + headerLines] &&
            Crosses(lines_[first + headerLines], bodyGaps))
       ++headerLines;
+    // A head in bold that wraps in its cells, none over several columns, makes one row of its lines.
+    const size_t headEnd = WrappedHeadEnd(first);
+    const bool wrappedHead =
+        headEnd > first && headEnd + kFewestRows <= end &&
+        std::none_of(lines_.begin() + static_cast<ptrdiff_t>(first), lines_.begin() + static_cast<ptrdiff_t>(headEnd),
+                     [&](const TextLine& line) { return Spans(line, GapsOf(headEnd, end)); });
+    if (wrappedHead) headerLines = headEnd - first;
     std::vector<Interval> gaps = GapsOf(first + headerLines, end);
-    while (headerLines > 0 && first + headerLines < body && !across_[first + headerLines] && !gaps.empty() &&
-           text_[lines_[first + headerLines].fragments.front()].box.x0 > gaps.front().left) {
+    while (!wrappedHead && headerLines > 0 && first + headerLines < body && !across_[first + headerLines] &&
+           !gaps.empty() && text_[lines_[first + headerLines].fragments.front()].box.x0 > gaps.front().left) {
       ++headerLines;
       gaps = GapsOf(first + headerLines, end);
     }
@@ -360,7 +379,8 @@ class TextTableFinder {
     std::vector<FoundRow> rows;
     for (size_t line = first; line < end; ++line) {
       const TextLine& printed = lines_[line];
-      const std::vector<Interval>& reading = line < first + headerLines ? headColumns[line - first] : columns;
+      const std::vector<Interval>& reading =
+          line < first + headerLines && !wrappedHead ? headColumns[line - first] : columns;
       FoundRow row{.columns = std::vector<std::vector<size_t>>(columns.size()),
                    .top = printed.top,
                    .bottom = printed.bottom,
@@ -383,10 +403,18 @@ class TextTableFinder {
         // its other side alone, as a sheet sets its heads flush left over columns of numbers set flush right.
         if (row.header && from + 1 == to && reading[from].right <= text_[index].box.x0 &&
             reading[to].left >= text_[index].box.x1) {
-          if (at > 0 && covered[at - 1].second >= from) {
+          // The lines of a head that wraps head one column each: one alone in its gap stands flush with the left of
+          // its cell, over a column set flush right.
+          const auto reachesInto = [&](size_t other, int32_t column) {
+            return !wrappedHead || (text_[printed.fragments[other]].box.x1 > reading[column].left &&
+                                    text_[printed.fragments[other]].box.x0 < reading[column].right);
+          };
+          if (at > 0 && covered[at - 1].second >= from && reachesInto(at - 1, from)) {
             from = to;
-          } else if (at + 1 < covered.size() && covered[at + 1].first <= to) {
+          } else if (at + 1 < covered.size() && covered[at + 1].first <= to && reachesInto(at + 1, to)) {
             to = from;
+          } else if (wrappedHead) {
+            from = to;
           }
           covered[at] = {from, to};
         }
@@ -397,6 +425,10 @@ class TextTableFinder {
         } else {
           row.spans.emplace_back(from, to - from + 1);
         }
+      }
+      if (wrappedHead && line > first && line < first + headerLines) {
+        JoinHeadLine(rows.back(), std::move(row));
+        continue;
       }
       if (!rows.empty() && ContinuesCells(rows.back(), row)) {
         FoundRow& above = rows.back();
@@ -449,7 +481,68 @@ class TextTableFinder {
     if (EndsInBrokenWord(rows)) return LeftAsText(first, end, "a cell ends in a word that runs on elsewhere");
     if (IsFormula(rows)) return LeftAsText(first, end, "its rows state relations under no head, as a formula does");
     if (IsKeysAndValues(rows)) return LeftAsText(first, end, "it holds values of different kinds beside their keys");
-    return Made(rows, columns, static_cast<int32_t>(headerLines));
+    return Made(rows, columns,
+                static_cast<int32_t>(std::ranges::count_if(rows, [](const FoundRow& row) { return row.header; })));
+  }
+
+  /// The end of the lines of a head set in bold that wraps in its cells, from `first` on: two or more, each within a
+  /// cell's pitch of the one above, over a line in another type within a line's distance. `first` where there is none.
+  size_t WrappedHeadEnd(size_t first) const {
+    const auto isBold = [&](const TextLine& line) {
+      return std::ranges::all_of(line.fragments, [&](size_t index) { return text_[index].bold; });
+    };
+    const auto follows = [&](const TextLine& upper, const TextLine& lower, double pitch) {
+      return upper.baseline - lower.baseline <= pitch * std::max(upper.size, lower.size);
+    };
+    size_t line = first;
+    while (line < lines_.size() && isBold(lines_[line]) &&
+           (line == first || follows(lines_[line - 1], lines_[line], kWidestCellPitch)))
+      ++line;
+    if (line < first + 2 || line == lines_.size() || isBold(lines_[line]) ||
+        lines_[line - 1].bottom - lines_[line].top > kRunningHeadDistance * lines_[line].size)
+      return first;
+    return line;
+  }
+
+  /// Whether the line `line` heads a table of its own under the lines from `first`, which a head in bold begins: it is
+  /// set as that head is, in bold and in words alone over two columns or more, under a row in another type.
+  bool BeginsAnotherTable(size_t first, size_t line) const {
+    const auto isHead = [&](const TextLine& printed) {
+      return printed.fragments.size() >= 2 && std::ranges::all_of(printed.fragments, [&](size_t index) {
+               return text_[index].bold && !IsNumber(TextOf(content_, text_[index]));
+             });
+    };
+    const auto isBold = [&](const TextLine& printed) {
+      return std::ranges::all_of(printed.fragments, [&](size_t index) { return text_[index].bold; });
+    };
+    return isHead(lines_[first]) && isHead(lines_[line]) && !isBold(lines_[line - 1]);
+  }
+
+  /// Whether a fragment of the line reaches over a whole gap, as a head over several columns does.
+  bool Spans(const TextLine& line, const std::vector<Interval>& gaps) const {
+    return std::ranges::any_of(line.fragments, [&](size_t index) {
+      const Rect& box = text_[index].box;
+      return std::ranges::any_of(gaps, [&](const Interval& gap) { return box.x0 < gap.left && box.x1 > gap.right; });
+    });
+  }
+
+  /// Adds the cells of a further line of a head that wraps to those of its row.
+  static void JoinHeadLine(FoundRow& head, FoundRow line) {
+    for (size_t column = 0; column < head.columns.size(); ++column)
+      head.columns[column].insert(head.columns[column].end(), line.columns[column].begin(), line.columns[column].end());
+    std::vector<std::pair<int32_t, int32_t>> spans = std::move(head.spans);
+    spans.insert(spans.end(), line.spans.begin(), line.spans.end());
+    std::ranges::sort(spans);
+    head.spans.clear();
+    for (const auto& [from, count] : spans) {
+      if (!head.spans.empty() && head.spans.back().first + head.spans.back().second > from) {
+        head.spans.back().second = std::max(head.spans.back().second, from + count - head.spans.back().first);
+      } else {
+        head.spans.emplace_back(from, count);
+      }
+    }
+    head.bottom = line.bottom;
+    head.baseline = line.baseline;
   }
 
   /// Tells why the lines from `first` to `end` stay text.
@@ -997,7 +1090,8 @@ class TextTableFinder {
         const bool around = drawing.closed && Union(table, box) == box && !others.AnyWithin(box);
         if (ruled && (within || around)) {
           rules[candidate].push_back(index);
-        } else if (!ruled && ContainsCentre(table, box)) {
+        } else if (!ruled && ContainsCentre(table, box) && Union(table, box) != box) {
+          // A picture that holds the whole table stands behind it, not among its text.
           charts[candidate] = true;
         }
         if (ruled && Intersection(table, box).Width() > 0 && Intersection(table, box).Height() >= 0)
