@@ -19,12 +19,13 @@ using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::Not;
 
-/// The text of each element `tag` of `markup`, with its words joined by one blank. Those elements must not nest.
+/// The text of each element `tag` of `markup`, with its words joined by one blank, breaking or not. Those elements
+/// must not nest.
 std::vector<std::string> TextsOf(const std::string& markup, const std::string& tag) {
   std::vector<std::string> texts;
   const std::regex element("<" + tag + "[ >][\\s\\S]*?</" + tag + ">");
   for (auto at = std::sregex_iterator(markup.begin(), markup.end(), element); at != std::sregex_iterator(); ++at) {
-    std::string text = std::regex_replace(at->str(), std::regex("<[^>]*>"), " ");
+    std::string text = std::regex_replace(at->str(), std::regex("<[^>]*>|&nbsp;"), " ");
     text = std::regex_replace(text, std::regex("\\s+"), " ");
     text.erase(0, text.find_first_not_of(' '));
     text.erase(text.find_last_not_of(' ') + 1);
@@ -422,6 +423,53 @@ TEST_F(UntaggedTables, ComeBackFromTheirTextOverAPictureBehindThem) {
 
   ExpectCells(Export(pdf, "behind.rtf"), cells);
   EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "behind.xml")), "Cell"), ElementsAreArray(cells));
+}
+
+TEST_F(UntaggedTables, ComeBackFromATypewritersTextRuledWithDashesAndLedByDots) {
+  // A contents led by dots to its pages stays text; the table's leaders and rules of characters are in no cell.
+  const std::string text = R"(Contents
+
+Introduction ................................. 1
+The rivers of the north ...................... 4
+Rainfall over the seasons .................... 15
+
+Rainfall by region, in millimetres:
+
+  Region         Spring    Summer    Autumn
+  ============   ======    ======    ======
+  Nolava .......   12.5       3.1       417
+  Rukimo .......      0      86.7     1,662
+  Sadeti .......   94.2       5.8        43
+  Tavuro .......    3.4         0    13,802
+  ------------   ------    ------    ------
+  Total           110.1      95.6    15,924
+
+The figures of the last season are not final.
+)";
+  std::vector<std::vector<std::string>> rows = kRainfall;
+  rows.front().front() = "Region";
+  rows.push_back({"Total", "110.1", "95.6", "15,924"});
+  const std::vector<std::string> cells = CellsOf(rows);
+  const ProgramResult printed = RunProgram(
+      {"enscript", "--quiet", "--no-header", "--output", folder / "enscript.ps", folder.Write("rainfall.txt", text)});
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  const std::string printedPdf = folder / "enscript.pdf";
+  ASSERT_EQ(RunProgram({"ps2pdf", folder / "enscript.ps", printedPdf}).status, 0);
+  const std::string browserPdf = BrowserPdf(
+      folder, "listing.html",
+      "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Rainfall</title><pre>" + text + "</pre></html>",
+      Tagging::kUntagged);
+  for (const std::string& pdf : {printedPdf, browserPdf}) {
+    SCOPED_TRACE(pdf);
+    const std::string name = std::filesystem::path(pdf).stem().string();
+    const std::string rtf = Export(pdf, name + ".rtf");
+    ExpectCells(rtf, cells);
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, name + ".xml")), "Cell"), ElementsAreArray(cells));
+    const std::string office = ReadFile(OfficeConvert(folder, rtf, "txt:Text"));
+    EXPECT_THAT(office, HasSubstr("The rivers of the north"));
+    EXPECT_THAT(office, HasSubstr("The figures of the last season are not final."));
+    EXPECT_THAT(office, Not(HasSubstr("====")));
+  }
 }
 
 TEST_F(UntaggedTables, LeaveWhatAPageSetsInColumnsOrBoxesAsText) {

@@ -1,6 +1,7 @@
 #include "host/siblings/tagwright/text_tables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "host/pdf/content/characters.h"
 #include "host/pdf/content/text_flow.h"
 #include "host/siblings/tagwright/box_overlaps.h"
+#include "host/siblings/tagwright/character_rules.h"
 #include "host/siblings/tagwright/drawing_measures.h"
 #include "host/siblings/tagwright/lines.h"
 #include "host/siblings/tagwright/lookalike_tables.h"
@@ -35,6 +37,8 @@ constexpr double kRowPitchPlay = 0.25;
 constexpr double kFarthestRule = 1.5;
 /// The height of a lowercase letter above the baseline.
 constexpr double kLetterBody = 0.5;
+/// In points: what a line without thickness is drawn as.
+constexpr double kThinnestStroke = 0.1;
 
 constexpr size_t kFewestRows = 3;
 constexpr size_t kMostHeaderLines = 2;
@@ -153,24 +157,68 @@ class TextTableFinder {
 
  private:
   /// Cuts the fragments between numbers that stand apart without a blank between them, as those of the cells of a
-  /// row do where its columns stand close; a fragment that no table takes comes back whole (`TakeText`).
+  /// row do where its columns stand close, and around leaders, which join a cell to the next as a typewriter sets
+  /// them; a fragment that no table takes comes back whole (`TakeText`).
   void SplitBetweenNumbers() {
     whole_ = text_;
     text_.clear();
+    const std::vector<size_t> nextOnLine = NextOnTheirLines(whole_);
     for (size_t index = 0; index < whole_.size(); ++index) {
       const Fragment& fragment = whole_[index];
-      uint32_t first = fragment.firstGlyph;
-      for (const uint32_t cut : CutsBetweenNumbers(fragment)) {
-        if (const std::optional<Fragment> piece = FragmentOf(content_, first, cut)) text_.push_back(*piece);
-        first = cut;
+      std::vector<uint32_t> cuts = CutsBetweenNumbers(fragment);
+      std::vector<std::pair<uint32_t, uint32_t>> leaders = LeadersOf(content_, fragment);
+      // Leaders lead to the value of a row that goes on with further values, as a typewriter's table sets them; those
+      // of contents and of an index lead to the pages at the end of an entry, which stays as it is.
+      if (!leaders.empty()) {
+        const std::optional<Fragment> after = FragmentOf(content_, leaders.back().second, fragment.endGlyph);
+        const size_t next = nextOnLine[index];
+        if ((after && !IsNumber(TextOf(content_, *after))) || next == std::u16string::npos ||
+            !IsNumber(TextOf(content_, whole_[next])))
+          leaders.clear();
       }
-      if (first == fragment.firstGlyph) {
+      for (const auto& [from, to] : leaders) cuts.insert(cuts.end(), {from, to});
+      std::ranges::sort(cuts);
+      cuts.erase(std::ranges::unique(cuts).begin(), cuts.end());
+      std::erase_if(cuts, [&](uint32_t cut) { return cut <= fragment.firstGlyph || cut >= fragment.endGlyph; });
+      if (cuts.empty()) {
         text_.push_back(fragment);
-      } else if (const std::optional<Fragment> piece = FragmentOf(content_, first, fragment.endGlyph)) {
-        text_.push_back(*piece);
+        leaders_.push_back(false);
+      } else {
+        cuts.push_back(fragment.endGlyph);
+        uint32_t first = fragment.firstGlyph;
+        for (const uint32_t cut : cuts) {
+          if (const std::optional<Fragment> piece = FragmentOf(content_, first, cut)) {
+            text_.push_back(*piece);
+            leaders_.push_back(std::ranges::find(leaders, std::pair(first, cut)) != leaders.end());
+          }
+          first = cut;
+        }
       }
       origins_.resize(text_.size(), index);
     }
+  }
+
+  /// Of each fragment, the nearest that stands after it on its line; `npos` where none does.
+  static std::vector<size_t> NextOnTheirLines(const std::vector<Fragment>& fragments) {
+    std::vector<size_t> byBaseline(fragments.size());
+    std::iota(byBaseline.begin(), byBaseline.end(), 0);
+    std::ranges::sort(byBaseline, {}, [&](size_t index) { return fragments[index].baseline; });
+    std::vector<size_t> next(fragments.size(), std::u16string::npos);
+    for (size_t at = 0; at < byBaseline.size(); ++at) {
+      const Fragment& fragment = fragments[byBaseline[at]];
+      size_t& nearest = next[byBaseline[at]];
+      for (const int step : {-1, 1}) {
+        for (auto other = static_cast<ptrdiff_t>(at) + step; other >= 0 && other < std::ssize(byBaseline);
+             other += step) {
+          const Fragment& beside = fragments[byBaseline[other]];
+          if (std::abs(beside.baseline - fragment.baseline) > 0.5 * fragment.size) break;
+          if (OnSameLine(fragment, beside) && beside.box.x0 >= fragment.box.x1 &&
+              (nearest == std::u16string::npos || beside.box.x0 < fragments[nearest].box.x0))
+            nearest = byBaseline[other];
+        }
+      }
+    }
+    return next;
   }
 
   /// The first glyph of each number of the fragment that follows another with no blank between them, further from it
@@ -212,6 +260,13 @@ class TextTableFinder {
   void FindLines(const Rect& visible) {
     const PageLines lines(content_, text_, visible);
     if (lines.Direction() && SameDirection(*lines.Direction(), {1, 0})) lines_ = lines.Lines();
+    // The rules that a typewriter sets in characters part rows, as drawn ones do, and are none.
+    std::erase_if(lines_, [&](const TextLine& line) {
+      const bool rule = std::ranges::all_of(
+          line.fragments, [&](size_t index) { return IsRuleOfCharacters(TextOf(content_, text_[index])); });
+      if (rule) characterRules_.push_back(line);
+      return rule;
+    });
     across_.assign(lines_.size(), false);
     // The edges of the running text above each line and below it.
     edgesAbove_.assign(lines_.size() + 1, {});
@@ -228,6 +283,7 @@ class TextTableFinder {
     TextEdge edge;
     for (const size_t index : line.fragments) {
       const Fragment& fragment = text_[index];
+      if (leaders_[index]) continue;
       if (fragment.box.Width() >= kShortestProseLine * fragment.size && !IsMostlyCode(fragment))
         edge = edge.With({StartOfProse(fragment), fragment.box.x1, 1});
     }
@@ -252,8 +308,10 @@ class TextTableFinder {
   }
 
   void AddTo(Coverage& coverage, const TextLine& line) const {
-    for (const size_t index : line.fragments)
-      coverage.Add(text_[index].box.x0, text_[index].box.x1, IsNumber(TextOf(content_, text_[index])));
+    for (const size_t index : line.fragments) {
+      if (!leaders_[index])
+        coverage.Add(text_[index].box.x0, text_[index].box.x1, IsNumber(TextOf(content_, text_[index])));
+    }
   }
 
   /// The gaps of the coverage between columns, for the lines that begin with `line`.
@@ -291,28 +349,47 @@ class TextTableFinder {
   }
 
   /// Whether the line `line`, which would close some of the gaps of the lines from `first` on, is the label of the rows
-  /// below it, across the table: one stretch of text that begins in the first column, under rows enough for a table,
-  /// at the pitch of those rows, and followed at that pitch by a line that keeps every gap open.
+  /// below it, across the table: one stretch of words that begins in the first column, under rows enough for a table,
+  /// at the pitch of those rows, and followed at that pitch by the rows of its group, which keep every gap open.
   bool IsLabelAcross(size_t first, size_t line, const Coverage& coverage, size_t gaps) const {
-    if (line < first + kFewestRows || line + 1 >= lines_.size() || lines_[line].fragments.size() != 1) return false;
+    constexpr size_t kRowsOfAGroup = 2;
+    if (line < first + kFewestRows || line + kRowsOfAGroup >= lines_.size() || lines_[line].fragments.size() != 1)
+      return false;
     const std::vector<Interval> open = GapsOf(coverage, first);
-    if (open.empty() || text_[lines_[line].fragments.front()].box.x0 >= open.front().left) return false;
+    const Fragment& label = text_[lines_[line].fragments.front()];
+    if (open.empty() || label.box.x0 >= open.front().left) return false;
+    // A label is words, not code nor a numbered line of it, nor a sentence, as a description under its term is.
+    const std::u16string text = TextOf(content_, label);
+    const size_t start = text.find_first_not_of(u' ');
+    const size_t last = text.find_last_not_of(u' ');
+    if (label.monospace || start == text.npos || !IsLetter(text[start]) || text[last] == u'.') return false;
     const double rowPitch = lines_[line - 2].baseline - lines_[line - 1].baseline;
     const auto followsAtRowPitch = [&](const TextLine& upper, const TextLine& lower) {
       return upper.baseline - lower.baseline <= (1 + kRowPitchPlay) * rowPitch;
     };
     if (!followsAtRowPitch(lines_[line - 1], lines_[line]) || !followsAtRowPitch(lines_[line], lines_[line + 1]))
       return false;
+    // The rows of its group keep every gap open, the first of them a row of cells, not the label's text going on.
+    const Fragment& next = text_[lines_[line + 1].fragments.front()];
+    const std::u16string nextText = TextOf(content_, next);
+    const size_t nextStart = nextText.find_first_not_of(u' ');
+    if (lines_[line + 1].fragments.size() < 2 || nextStart == nextText.npos || IsLowercase(nextText[nextStart]))
+      return false;
     Coverage below = coverage;
-    AddTo(below, lines_[line + 1]);
+    for (size_t row = line + 1; row <= line + kRowsOfAGroup; ++row) {
+      if (row > line + 1 && !followsAtRowPitch(lines_[row - 1], lines_[row])) return false;
+      AddTo(below, lines_[row]);
+    }
     return GapsOf(below, first).size() == gaps;
   }
 
   /// The end of the lines from `first` to `end` without those at their foot that run in one stretch across the gaps
-  /// of the lines above them, as the text after a short table does.
+  /// of the lines above them, set further apart from those than the rows are from each other, as the text after a
+  /// short table is.
   size_t WithoutTextBelow(size_t first, size_t end) const {
+    const auto pitch = [&](size_t line) { return lines_[line - 1].baseline - lines_[line].baseline; };
     while (end - first > kFewestRows && lines_[end - 1].fragments.size() == 1 &&
-           Crosses(lines_[end - 1], GapsOf(first, end - 1)))
+           pitch(end - 1) > (1 + kRowPitchPlay) * pitch(end - 2) && Crosses(lines_[end - 1], GapsOf(first, end - 1)))
       --end;
     return end;
   }
@@ -399,6 +476,11 @@ class TextTableFinder {
       for (size_t at = 0; at < covered.size(); ++at) {
         const size_t index = printed.fragments[at];
         auto [from, to] = covered[at];
+        // Leaders belong to the cell that they follow.
+        if (leaders_[index]) {
+          row.columns[from].push_back(index);
+          continue;
+        }
         // A head that stands in the gap beside a column that the head next to it reaches into heads the column on
         // its other side alone, as a sheet sets its heads flush left over columns of numbers set flush right.
         if (row.header && from + 1 == to && reading[from].right <= text_[index].box.x0 &&
@@ -441,9 +523,19 @@ class TextTableFinder {
       }
       rows.push_back(std::move(row));
     }
-    JoinWrappedLabels(rows);
     // A table ends in a row that fills more than one of its cells; a line under it in one column is a note or text.
-    while (!rows.empty() && !rows.back().header && rows.back().FilledCells() < 2) rows.pop_back();
+    const auto withoutNotesBelow = [](std::vector<FoundRow> rows) {
+      while (!rows.empty() && !rows.back().header && rows.back().FilledCells() < 2) rows.pop_back();
+      return rows;
+    };
+    // A word that a hyphen breaks between the lines of a column is running text's, as a paragraph beside dates is.
+    const std::vector<FoundRow> lines = withoutNotesBelow(rows);
+    for (size_t column = 0; column < columns.size(); ++column) {
+      if (BreaksWordAcrossRows(lines, column))
+        return LeftAsText(first, end, "a word breaks from one of its rows into the next");
+    }
+    JoinWrappedLabels(rows);
+    rows = withoutNotesBelow(std::move(rows));
     if (std::ranges::count_if(rows, [](const FoundRow& row) { return row.FilledCells() >= 2; }) <
         static_cast<ptrdiff_t>(kFewestRows))
       return LeftAsText(first, end, "fewer than three of its rows fill two cells");
@@ -458,8 +550,6 @@ class TextTableFinder {
     bool filled = false;
     bool shortLines = false;
     for (size_t column = 0; column < columns.size(); ++column) {
-      if (BreaksWordAcrossRows(rows, column))
-        return LeftAsText(first, end, "a word breaks from one of its rows into the next");
       const ColumnLines lines = LinesOf(rows, column, columns[column]);
       if (lines.fill && RunOnOf(rows, column).OfMost())
         return LeftAsText(first, end, "a column fills its share and runs on from line to line, as running text does");
@@ -505,7 +595,8 @@ class TextTableFinder {
   }
 
   /// Whether the line `line` heads a table of its own under the lines from `first`, which a head in bold begins: it is
-  /// set as that head is, in bold and in words alone over two columns or more, under a row in another type.
+  /// set as that head is, in bold and in words alone over two columns or more, under a row in another type and over
+  /// rows in another type, as a head over a table's rows stands.
   bool BeginsAnotherTable(size_t first, size_t line) const {
     const auto isHead = [&](const TextLine& printed) {
       return printed.fragments.size() >= 2 && std::ranges::all_of(printed.fragments, [&](size_t index) {
@@ -515,7 +606,13 @@ class TextTableFinder {
     const auto isBold = [&](const TextLine& printed) {
       return std::ranges::all_of(printed.fragments, [&](size_t index) { return text_[index].bold; });
     };
-    return isHead(lines_[first]) && isHead(lines_[line]) && !isBold(lines_[line - 1]);
+    const auto rowsUnder = [&](size_t head) {
+      size_t rows = 0;
+      while (head + rows + 1 < lines_.size() && rows + 1 < kFewestRows && !isBold(lines_[head + rows + 1])) ++rows;
+      return rows;
+    };
+    return isHead(lines_[first]) && isHead(lines_[line]) && !isBold(lines_[line - 1]) &&
+           rowsUnder(line) + 1 == kFewestRows;
   }
 
   /// Whether a fragment of the line reaches over a whole gap, as a head over several columns does.
@@ -661,7 +758,8 @@ class TextTableFinder {
           const FoundRow& row = rows[next];
           if (rows[label].baseline - row.baseline > kWidestCellPitch * std::max(rows[label].size, row.size)) break;
           if (row.columns[0].empty()) continue;
-          if (!GoesOn(rows[label].columns[0], row.columns[0])) break;
+          // Code's lines in fixed pitch each stand alone.
+          if (!GoesOn(rows[label].columns[0], row.columns[0]) || text_[row.columns[0].front()].monospace) break;
           label = next;
           end = next + 1;
         }
@@ -711,9 +809,11 @@ class TextTableFinder {
     double width = 0;
     for (const FoundRow& row : rows) {
       const std::vector<size_t>& cell = row.columns[column];
-      if (cell.empty()) continue;
-      // A justified line may have gaps as wide as a column's.
-      const double lineWidth = text_[cell.back()].box.x1 - text_[cell.front()].box.x0;
+      const auto last =
+          std::ranges::find_if(cell.rbegin(), cell.rend(), [&](size_t index) { return !leaders_[index]; });
+      if (last == cell.rend()) continue;
+      // A justified line may have gaps as wide as a column's; leaders fill theirs.
+      const double lineWidth = text_[*last].box.x1 - text_[cell.front()].box.x0;
       ++lines.count;
       lines.longLines += lineWidth >= kShortestProseLine * text_[cell.front()].size ? 1 : 0;
       width += lineWidth;
@@ -1022,7 +1122,9 @@ class TextTableFinder {
                        .column = column,
                        .colSpan = count,
                        .box = {columns[column].left, row.bottom, columns[column + count - 1].right, row.top}};
-        for (const size_t fragment : fragments) cell.text.push_back(text_[fragment]);
+        for (const size_t fragment : fragments) {
+          if (!leaders_[fragment]) cell.text.push_back(text_[fragment]);
+        }
         Extend(box, cell.box);
         table.cells.push_back(std::move(cell));
       };
@@ -1135,29 +1237,64 @@ class TextTableFinder {
   /// Whether a line among the drawings, or an edge of a box that holds no text, runs through the text of a cell, as
   /// the lines of a diagram run among its labels and the rules of a table do not.
   bool AreDrawnThrough(const FoundTable& table, const std::vector<uint32_t>& drawings) const {
+    // Level lines that meet an upright one at an end are the edges of a box drawn line by line.
+    std::vector<Rect> uprights;
+    for (const uint32_t index : drawings) {
+      const Rect& box = content_.drawings[index].box;
+      if (box.Width() <= kThickestLine && box.Height() > box.Width()) uprights.push_back(box);
+    }
+    std::ranges::sort(uprights, {}, &Rect::x0);
+    const auto meetsUpright = [&](double x, double y) {
+      for (auto upright = std::ranges::lower_bound(uprights, x - 2 * kThickestLine, {}, &Rect::x0);
+           upright != uprights.end() && upright->x0 <= x + kThickestLine; ++upright) {
+        if (upright->x1 >= x - kThickestLine && y >= upright->y0 - kThickestLine && y <= upright->y1 + kThickestLine)
+          return true;
+      }
+      return false;
+    };
     std::vector<Rect> lines;
+    std::vector<Rect> ends;  ///< Of the level lines.
+    std::vector<Rect> edges;
     for (const uint32_t index : drawings) {
       const Drawing& drawing = content_.drawings[index];
       const Rect& box = drawing.box;
-      if (std::min(box.Width(), box.Height()) <= kThickestLine) {
+      const double y = (box.y0 + box.y1) / 2;
+      const bool level = box.Height() <= kThickestLine && box.Width() > box.Height();
+      if (level && (meetsUpright(box.x0, y) || meetsUpright(box.x1, y))) {
+        edges.push_back(box);
+      } else if (std::min(box.Width(), box.Height()) <= kThickestLine) {
         lines.push_back(box);
+        // Each end as a stroke as high as the line is thick, so that it runs through what it ends in.
+        if (level) {
+          const double half = std::max(box.Height(), kThinnestStroke) / 2;
+          const double y = (box.y0 + box.y1) / 2;
+          ends.insert(ends.end(), {{box.x0, y - half, box.x0, y + half}, {box.x1, y - half, box.x1, y + half}});
+        }
       } else if (!drawing.filled) {
-        lines.insert(lines.end(), {{box.x0, box.y0, box.x1, box.y0},
+        edges.insert(edges.end(), {{box.x0, box.y0, box.x1, box.y0},
                                    {box.x0, box.y1, box.x1, box.y1},
                                    {box.x0, box.y0, box.x0, box.y1},
                                    {box.x1, box.y0, box.x1, box.y1}});
       }
     }
-    // A line through a word crosses the body of its letters, from the baseline to the height of a lowercase letter;
-    // an underline, a rule under a baseline and one over a total touch only the descenders or the ascenders.
+    // A line through a word crosses the body of its letters, from the baseline to the height of a lowercase letter:
+    // an underline, a rule under a baseline and one over a total touch only the descenders or the ascenders, across
+    // the whole of the text; one that ends within it marks a word of it, as an index marks its pages. The edges of a
+    // box that holds no text frame what stands beside the table's text, as a diagram's boxes do.
     std::vector<Rect> text;
+    std::vector<Rect> bodies;
+    std::vector<Rect> words;
     for (const FoundCell& cell : table.cells) {
       for (const Fragment& fragment : cell.text) {
-        text.push_back({fragment.box.x0, fragment.baseline, fragment.box.x1,
-                        std::min(fragment.box.y1, fragment.baseline + kLetterBody * fragment.size)});
+        const Rect& box = fragment.box;
+        text.push_back(box);
+        bodies.push_back(
+            {box.x0, fragment.baseline, box.x1, std::min(box.y1, fragment.baseline + kLetterBody * fragment.size)});
+        const double edge = std::min(kLetterBody * fragment.size, box.Width() / 4);
+        words.push_back({box.x0 + edge, box.y0, box.x1 - edge, box.y1});
       }
     }
-    return AnyOverlap(lines, text);
+    return AnyOverlap(lines, bodies) || AnyOverlap(ends, words) || AnyOverlap(edges, text);
   }
 
   /// The rows above a level rule across the table, as one that sets off its header, where no such rule parts the rows
@@ -1170,8 +1307,10 @@ class TextTableFinder {
       bottoms[cell.row] = std::min(bottoms[cell.row], cell.box.y0);
     }
     std::vector<bool> ruledBelow(table.rowCount);
-    for (const uint32_t index : table.drawings) {
-      const Rect& box = content_.drawings[index].box;
+    std::vector<Rect> rules;
+    for (const uint32_t index : table.drawings) rules.push_back(content_.drawings[index].box);
+    for (const TextLine* rule : CharacterRulesOf(table)) rules.push_back(BoxOf(*rule));
+    for (const Rect& box : rules) {
       if (box.Height() > box.Width() || box.Width() < kFilledShare * table.box.Width()) continue;
       const double y = (box.y0 + box.y1) / 2;
       for (int32_t row = 0; row + 1 < table.rowCount; ++row) {
@@ -1183,6 +1322,25 @@ class TextTableFinder {
         std::find(first + 1, ruledBelow.end(), true) != ruledBelow.end())
       return 0;
     return static_cast<int32_t>(first - ruledBelow.begin()) + 1;
+  }
+
+  /// The rules set in characters within a line of the table's rows, above, between or below them.
+  std::vector<const TextLine*> CharacterRulesOf(const FoundTable& table) const {
+    std::vector<const TextLine*> rules;
+    const double reach = kFarthestRule * EmOf(table);
+    for (const TextLine& rule : characterRules_) {
+      const Rect box = BoxOf(rule);
+      if (box.x1 > table.box.x0 && box.x0 < table.box.x1 &&
+          Union(Grown(table.box, reach), box) == Grown(table.box, reach))
+        rules.push_back(&rule);
+    }
+    return rules;
+  }
+
+  Rect BoxOf(const TextLine& line) const {
+    std::optional<Rect> box;
+    for (const size_t index : line.fragments) Extend(box, text_[index].box);
+    return box.value_or(Rect{});
   }
 
   /// Of the fragments of the text, those that the tables hold.
@@ -1207,7 +1365,12 @@ class TextTableFinder {
   /// Moves the tables' text out of the page's, and makes the fragments that were cut and that no table took whole
   /// again.
   void TakeText(const std::vector<FoundTable>& tables, std::vector<Fragment>& tablesText) {
-    const std::vector<bool> inTable = InTables(tables);
+    std::vector<bool> inTable = InTables(tables);
+    for (const FoundTable& table : tables) {
+      for (const TextLine* rule : CharacterRulesOf(table)) {
+        for (const size_t index : rule->fragments) inTable[index] = true;
+      }
+    }
     std::vector<bool> cutForTable(whole_.size());
     for (size_t index = 0; index < text_.size(); ++index)
       cutForTable[origins_[index]] = cutForTable[origins_[index]] || inTable[index];
@@ -1215,7 +1378,8 @@ class TextTableFinder {
     for (size_t index = 0; index < text_.size(); ++index) {
       const size_t origin = origins_[index];
       if (cutForTable[origin]) {
-        (inTable[index] ? tablesText : remaining).push_back(text_[index]);
+        // The table's leaders and rules set in characters are in no cell.
+        (inTable[index] || leaders_[index] ? tablesText : remaining).push_back(text_[index]);
       } else if (index == 0 || origins_[index - 1] != origin) {
         remaining.push_back(whole_[origin]);
       }
@@ -1225,10 +1389,12 @@ class TextTableFinder {
 
   const PageContent& content_;
   std::vector<Fragment>& text_;
-  std::vector<Fragment> whole_;  ///< The page's text as it was given.
-  std::vector<size_t> origins_;  ///< Of each fragment of `text_`, the one of `whole_` that it was cut from.
-  std::vector<TextLine> lines_;  ///< From the top.
-  std::vector<bool> across_;     ///< Of each line, whether it is a label across the table whose rows it stands in.
+  std::vector<Fragment> whole_;           ///< The page's text as it was given.
+  std::vector<size_t> origins_;           ///< Of each fragment of `text_`, the one of `whole_` that it was cut from.
+  std::vector<TextLine> lines_;           ///< From the top.
+  std::vector<bool> leaders_;             ///< Of each fragment of `text_`, whether it is leaders alone.
+  std::vector<TextLine> characterRules_;  ///< The lines of rules set in characters, from the top.
+  std::vector<bool> across_;  ///< Of each line, whether it is a label across the table whose rows it stands in.
   /// Whether the table last made has a column of descriptions that fill it, and of each table made, whether it is a
   /// table only under a head that a rule sets off.
   bool describes_ = false;
