@@ -472,6 +472,43 @@ The figures of the last season are not final.
   }
 }
 
+TEST_F(UntaggedTables, KeepTheHeadsThatStandUprightOverTheirColumns) {
+  const std::vector<std::vector<std::string>> rows = {
+      {"Region", "Spring rain", "Summer rain", "Autumn rain"}, kRainfall[1], kRainfall[2], kRainfall[3], kRainfall[4]};
+  std::string tabular =
+      "\\begin{tabular}{lrrr}\nRegion & \\rotatebox{90}{Spring rain} & \\rotatebox{90}{Summer rain} & "
+      "\\rotatebox{90}{Autumn rain} \\\\ \\hline\n";
+  std::string html =
+      "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Heads</title><style>body { font: 11pt serif }"
+      " th, td { padding: 2px 8px; text-align: left } td + td { text-align: right } th + th { writing-mode: "
+      "vertical-rl;"
+      " transform: rotate(180deg) }</style><p>Some running text before the table, long enough to fill a line.</p>"
+      "<table><tr><th>Region</th><th>Spring rain</th><th>Summer rain</th><th>Autumn rain</th></tr>";
+  for (size_t row = 1; row < rows.size(); ++row) {
+    html += "<tr>";
+    for (size_t column = 0; column < rows[row].size(); ++column) {
+      tabular += (column == 0 ? "" : " & ") + rows[row][column];
+      html += "<td>" + rows[row][column] + "</td>";
+    }
+    tabular += " \\\\\n";
+    html += "</tr>";
+  }
+  const std::string pdfs[] = {
+      TexPdf(
+          folder, "upright.tex",
+          "\\documentclass{article}\\usepackage{graphicx}\\begin{document}\nSome running text before the table, long "
+          "enough to fill a line of its own and to run on to the next one.\n\n" +
+              tabular + "\\end{tabular}\n\nAnd the text after it.\n\\end{document}\n"),
+      BrowserPdf(folder, "upright-heads.html", html + "</table><p>And the text after it.</p></html>",
+                 Tagging::kUntagged)};
+  for (const std::string& pdf : pdfs) {
+    SCOPED_TRACE(pdf);
+    const std::string name = std::filesystem::path(pdf).stem().string();
+    ExpectCells(Export(pdf, name + ".rtf"), CellsOf(rows));
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, name + ".xml")), "Cell"), ElementsAreArray(CellsOf(rows)));
+  }
+}
+
 TEST_F(UntaggedTables, LeaveWhatAPageSetsInColumnsOrBoxesAsText) {
   // Each block as the page sets it, and its words as they are to come back.
   struct Block {

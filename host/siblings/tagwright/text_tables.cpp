@@ -139,12 +139,12 @@ class TextTableFinder {
         ++first;
         continue;
       }
-      const size_t end = WithoutTextBelow(first, GrowBlock(first));
+      const size_t end = GrowBlock(first);
       if (end - first < kFewestRows) {
         ++first;
         continue;
       }
-      if (std::optional<FoundTable> table = TableOf(first, end)) {
+      if (std::optional<FoundTable> table = TableOf(first, WithoutTextBelow(first, end))) {
         tables.push_back(std::move(*table));
         needsRuledHead_.push_back(describes_);
       }
@@ -268,6 +268,23 @@ class TextTableFinder {
       return rule;
     });
     across_.assign(lines_.size(), false);
+    // The text that runs up or down the page, by the foot of its box.
+    std::vector<bool> inLines(text_.size());
+    for (const TextLine& line : lines_) {
+      for (const size_t index : line.fragments) inLines[index] = true;
+    }
+    for (const TextLine& rule : characterRules_) {
+      for (const size_t index : rule.fragments) inLines[index] = true;
+    }
+    for (size_t index = 0; index < text_.size(); ++index) {
+      if (inLines[index]) continue;
+      const Fragment& fragment = text_[index];
+      const Rect box = Union(content_.BoxOf(content_.glyphs[fragment.firstGlyph]),
+                             content_.BoxOf(content_.glyphs[fragment.endGlyph - 1]));
+      const Point direction = content_.RunOf(content_.glyphs[fragment.firstGlyph]).direction;
+      if (SameDirection(direction, {0, 1}) || SameDirection(direction, {0, -1})) upright_.push_back({box, index});
+    }
+    std::ranges::sort(upright_, {}, [](const Upright& upright) { return upright.box.y0; });
     // The edges of the running text above each line and below it.
     edgesAbove_.assign(lines_.size() + 1, {});
     edgesBelow_.assign(lines_.size() + 1, {});
@@ -384,12 +401,10 @@ class TextTableFinder {
   }
 
   /// The end of the lines from `first` to `end` without those at their foot that run in one stretch across the gaps
-  /// of the lines above them, set further apart from those than the rows are from each other, as the text after a
-  /// short table is.
+  /// of the lines above them, as the text after a short table does.
   size_t WithoutTextBelow(size_t first, size_t end) const {
-    const auto pitch = [&](size_t line) { return lines_[line - 1].baseline - lines_[line].baseline; };
     while (end - first > kFewestRows && lines_[end - 1].fragments.size() == 1 &&
-           pitch(end - 1) > (1 + kRowPitchPlay) * pitch(end - 2) && Crosses(lines_[end - 1], GapsOf(first, end - 1)))
+           Crosses(lines_[end - 1], GapsOf(first, end - 1)))
       --end;
     return end;
   }
@@ -571,6 +586,7 @@ class TextTableFinder {
     if (EndsInBrokenWord(rows)) return LeftAsText(first, end, "a cell ends in a word that runs on elsewhere");
     if (IsFormula(rows)) return LeftAsText(first, end, "its rows state relations under no head, as a formula does");
     if (IsKeysAndValues(rows)) return LeftAsText(first, end, "it holds values of different kinds beside their keys");
+    if (std::optional<FoundRow> head = UprightHeads(first, rows, columns)) rows.insert(rows.begin(), std::move(*head));
     return Made(rows, columns,
                 static_cast<int32_t>(std::ranges::count_if(rows, [](const FoundRow& row) { return row.header; })));
   }
@@ -732,6 +748,47 @@ class TextTableFinder {
       if ((end != last.npos && IsHyphen(last[end])) || (start != next.npos && IsLowercase(next[start]))) return true;
     }
     return false;
+  }
+
+  /// The heads set upright over the columns of a table that no header row heads, as a sheet turns narrow columns'
+  /// heads: text that runs up or down, standing within a line of the first row and over a column each, with what stands
+  /// on the line just above the rows beside them, as the head of a column of labels does.
+  std::optional<FoundRow> UprightHeads(size_t first, const std::vector<FoundRow>& rows,
+                                       const std::vector<Interval>& columns) const {
+    if (rows.empty() || rows.front().header || upright_.empty()) return std::nullopt;
+    const double top = rows.front().top;
+    const double reach = kRunningHeadDistance * rows.front().size;
+    FoundRow head{.columns = std::vector<std::vector<size_t>>(columns.size()), .header = true};
+    std::optional<Rect> band;
+    // By the foot of their boxes on the page.
+    for (auto at = std::ranges::lower_bound(upright_, top, {}, [](const Upright& upright) { return upright.box.y0; });
+         at != upright_.end() && at->box.y0 <= top + reach; ++at) {
+      const double x = (at->box.x0 + at->box.x1) / 2;
+      if (x < columns.front().left || x > columns.back().right) continue;
+      const auto [from, to] = ColumnsCovered(columns, x, x);
+      head.columns[from].push_back(at->fragment);
+      Extend(band, at->box);
+    }
+    if (!band) return std::nullopt;
+    if (first > 0) {
+      const TextLine& above = lines_[first - 1];
+      if (above.baseline >= band->y0 && above.baseline <= band->y1) {
+        for (const size_t index : above.fragments) {
+          const Rect& box = text_[index].box;
+          const auto [from, to] = ColumnsCovered(columns, box.x0, box.x1);
+          if (from == to) head.columns[from].push_back(index);
+        }
+      }
+    }
+    for (size_t column = 0; column < columns.size(); ++column) {
+      if (!head.columns[column].empty()) head.spans.emplace_back(static_cast<int32_t>(column), 1);
+    }
+    if (head.spans.size() < 2) return std::nullopt;
+    head.top = band->y1;
+    head.bottom = band->y0;
+    head.baseline = band->y0;
+    head.size = rows.front().size;
+    return head;
   }
 
   /// Whether the text of `cell` goes on with that of `above`, as a wrapped line does: it begins in lowercase, or the
@@ -1394,7 +1451,12 @@ class TextTableFinder {
   std::vector<TextLine> lines_;           ///< From the top.
   std::vector<bool> leaders_;             ///< Of each fragment of `text_`, whether it is leaders alone.
   std::vector<TextLine> characterRules_;  ///< The lines of rules set in characters, from the top.
-  std::vector<bool> across_;  ///< Of each line, whether it is a label across the table whose rows it stands in.
+  struct Upright {
+    Rect box;  ///< On the page.
+    size_t fragment = 0;
+  };
+  std::vector<Upright> upright_;  ///< The fragments whose text runs up or down the page, by the foot of their boxes.
+  std::vector<bool> across_;      ///< Of each line, whether it is a label across the table whose rows it stands in.
   /// Whether the table last made has a column of descriptions that fill it, and of each table made, whether it is a
   /// table only under a head that a rule sets off.
   bool describes_ = false;
