@@ -172,7 +172,7 @@ class TextTableFinder {
       if (!leaders.empty()) {
         const std::optional<Fragment> after = FragmentOf(content_, leaders.back().second, fragment.endGlyph);
         const size_t next = nextOnLine[index];
-        if ((after && !IsNumber(TextOf(content_, *after))) || next == std::u16string::npos ||
+        if ((after && !IsNumber(TextOf(content_, *after))) || next == kNoFragment ||
             !IsNumber(TextOf(content_, whole_[next])))
           leaders.clear();
       }
@@ -198,12 +198,14 @@ class TextTableFinder {
     }
   }
 
-  /// Of each fragment, the nearest that stands after it on its line; `npos` where none does.
+  static constexpr size_t kNoFragment = std::numeric_limits<size_t>::max();
+
+  /// Of each fragment, the nearest that stands after it on its line; `kNoFragment` where none does.
   static std::vector<size_t> NextOnTheirLines(const std::vector<Fragment>& fragments) {
     std::vector<size_t> byBaseline(fragments.size());
     std::iota(byBaseline.begin(), byBaseline.end(), 0);
     std::ranges::sort(byBaseline, {}, [&](size_t index) { return fragments[index].baseline; });
-    std::vector<size_t> next(fragments.size(), std::u16string::npos);
+    std::vector<size_t> next(fragments.size(), kNoFragment);
     for (size_t at = 0; at < byBaseline.size(); ++at) {
       const Fragment& fragment = fragments[byBaseline[at]];
       size_t& nearest = next[byBaseline[at]];
@@ -213,7 +215,7 @@ class TextTableFinder {
           const Fragment& beside = fragments[byBaseline[other]];
           if (std::abs(beside.baseline - fragment.baseline) > 0.5 * fragment.size) break;
           if (OnSameLine(fragment, beside) && beside.box.x0 >= fragment.box.x1 &&
-              (nearest == std::u16string::npos || beside.box.x0 < fragments[nearest].box.x0))
+              (nearest == kNoFragment || beside.box.x0 < fragments[nearest].box.x0))
             nearest = byBaseline[other];
         }
       }
@@ -419,27 +421,8 @@ class TextTableFinder {
   }
 
   std::optional<FoundTable> TableOf(size_t first, size_t end) {
-    // Header lines at the top cross the gaps between the columns below them; a line under them that leaves the first
-    // column empty heads the columns too.
-    const size_t body = std::min(first + kMostHeaderLines, end - kFewestRows);
-    const std::vector<Interval> bodyGaps = GapsOf(body, end);
-    size_t headerLines = 0;
-    while (WrappedHeadEnd(first) == first && first + headerLines < body && !across_[first + headerLines] &&
-           Crosses(lines_[first + headerLines], bodyGaps))
-      ++headerLines;
-    // A head in bold that wraps in its cells, none over several columns, makes one row of its lines.
-    const size_t headEnd = WrappedHeadEnd(first);
-    const bool wrappedHead =
-        headEnd > first && headEnd + kFewestRows <= end &&
-        std::none_of(lines_.begin() + static_cast<ptrdiff_t>(first), lines_.begin() + static_cast<ptrdiff_t>(headEnd),
-                     [&](const TextLine& line) { return Spans(line, GapsOf(headEnd, end)); });
-    if (wrappedHead) headerLines = headEnd - first;
-    std::vector<Interval> gaps = GapsOf(first + headerLines, end);
-    while (!wrappedHead && headerLines > 0 && first + headerLines < body && !across_[first + headerLines] &&
-           !gaps.empty() && text_[lines_[first + headerLines].fragments.front()].box.x0 > gaps.front().left) {
-      ++headerLines;
-      gaps = GapsOf(first + headerLines, end);
-    }
+    const auto [headerLines, wrappedHead] = HeaderLinesOf(first, end);
+    const std::vector<Interval> gaps = GapsOf(first + headerLines, end);
     if (gaps.empty()) return LeftAsText(first, end, "no gap between columns stays clear down its rows");
     double left = text_[lines_[first].fragments.front()].box.x0;
     double right = text_[lines_[first].fragments.back()].box.x1;
@@ -506,12 +489,12 @@ class TextTableFinder {
             return !wrappedHead || (text_[printed.fragments[other]].box.x1 > reading[column].left &&
                                     text_[printed.fragments[other]].box.x0 < reading[column].right);
           };
-          if (at > 0 && covered[at - 1].second >= from && reachesInto(at - 1, from)) {
+          const bool leftReaches = at > 0 && covered[at - 1].second >= from && reachesInto(at - 1, from);
+          const bool rightReaches = at + 1 < covered.size() && covered[at + 1].first <= to && reachesInto(at + 1, to);
+          if (leftReaches || (wrappedHead && !rightReaches)) {
             from = to;
-          } else if (at + 1 < covered.size() && covered[at + 1].first <= to && reachesInto(at + 1, to)) {
+          } else if (rightReaches) {
             to = from;
-          } else if (wrappedHead) {
-            from = to;
           }
           covered[at] = {from, to};
         }
@@ -544,9 +527,9 @@ class TextTableFinder {
       return rows;
     };
     // A word that a hyphen breaks between the lines of a column is running text's, as a paragraph beside dates is.
-    const std::vector<FoundRow> lines = withoutNotesBelow(rows);
+    const std::vector<FoundRow> lineByLine = withoutNotesBelow(rows);
     for (size_t column = 0; column < columns.size(); ++column) {
-      if (BreaksWordAcrossRows(lines, column))
+      if (BreaksWordAcrossRows(lineByLine, column))
         return LeftAsText(first, end, "a word breaks from one of its rows into the next");
     }
     JoinWrappedLabels(rows);
@@ -589,6 +572,31 @@ class TextTableFinder {
     if (std::optional<FoundRow> head = UprightHeads(first, rows, columns)) rows.insert(rows.begin(), std::move(*head));
     return Made(rows, columns,
                 static_cast<int32_t>(std::ranges::count_if(rows, [](const FoundRow& row) { return row.header; })));
+  }
+
+  /// How many of the lines from `first` to `end` head the table, and whether they are those of a head that wraps in its
+  /// cells, which make one row. Header lines at the top cross the gaps between the columns below them; a line under
+  /// them that leaves the first column empty heads the columns too.
+  std::pair<size_t, bool> HeaderLinesOf(size_t first, size_t end) const {
+    // A head in bold that wraps in its cells, none over several columns, makes one row of its lines.
+    const size_t headEnd = WrappedHeadEnd(first);
+    if (headEnd > first && headEnd + kFewestRows <= end &&
+        std::none_of(lines_.begin() + static_cast<ptrdiff_t>(first), lines_.begin() + static_cast<ptrdiff_t>(headEnd),
+                     [&](const TextLine& line) { return Spans(line, GapsOf(headEnd, end)); }))
+      return {headEnd - first, true};
+    const size_t body = std::min(first + kMostHeaderLines, end - kFewestRows);
+    const std::vector<Interval> bodyGaps = GapsOf(body, end);
+    size_t headerLines = 0;
+    while (headEnd == first && first + headerLines < body && !across_[first + headerLines] &&
+           Crosses(lines_[first + headerLines], bodyGaps))
+      ++headerLines;
+    std::vector<Interval> gaps = GapsOf(first + headerLines, end);
+    while (headerLines > 0 && first + headerLines < body && !across_[first + headerLines] && !gaps.empty() &&
+           text_[lines_[first + headerLines].fragments.front()].box.x0 > gaps.front().left) {
+      ++headerLines;
+      gaps = GapsOf(first + headerLines, end);
+    }
+    return {headerLines, false};
   }
 
   /// The end of the lines of a head set in bold that wraps in its cells, from `first` on: two or more, each within a
@@ -1324,7 +1332,6 @@ class TextTableFinder {
         // Each end as a stroke as high as the line is thick, so that it runs through what it ends in.
         if (level) {
           const double half = std::max(box.Height(), kThinnestStroke) / 2;
-          const double y = (box.y0 + box.y1) / 2;
           ends.insert(ends.end(), {{box.x0, y - half, box.x0, y + half}, {box.x1, y - half, box.x1, y + half}});
         }
       } else if (!drawing.filled) {
@@ -1364,9 +1371,11 @@ class TextTableFinder {
       bottoms[cell.row] = std::min(bottoms[cell.row], cell.box.y0);
     }
     std::vector<bool> ruledBelow(table.rowCount);
+    const std::vector<const TextLine*> characterRules = CharacterRulesOf(table);
     std::vector<Rect> rules;
+    rules.reserve(table.drawings.size() + characterRules.size());
     for (const uint32_t index : table.drawings) rules.push_back(content_.drawings[index].box);
-    for (const TextLine* rule : CharacterRulesOf(table)) rules.push_back(BoxOf(*rule));
+    for (const TextLine* rule : characterRules) rules.push_back(BoxOf(*rule));
     for (const Rect& box : rules) {
       if (box.Height() > box.Width() || box.Width() < kFilledShare * table.box.Width()) continue;
       const double y = (box.y0 + box.y1) / 2;
