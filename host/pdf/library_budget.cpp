@@ -133,25 +133,35 @@ void* ResizeBlock(void* old, size_t oldLength, size_t length) {
   return block;
 }
 
-void* Resize(void* /*user*/, void* old, size_t size) {
-  const size_t oldSize = old != nullptr ? SizeOf(old) : 0;
-  // What is held outside calls is held all the same, and may pass the limit by itself.
-  const size_t heldBesides = gHeld - oldSize;
-  if (InLibrary() &&
-      (heldBesides > kMostLibraryMemory || size > kMostLibraryMemory - heldBesides || RefusedForTest())) {
-    Refuse([] { return "The document needs more memory than the " + Megabytes(kMostLibraryMemory) + " allowed."; },
-           /*lost=*/false);
-    return nullptr;
-  }
-  if (size > SIZE_MAX - kHeaderSize) return nullptr;
-  void* const block = ResizeBlock(old != nullptr ? BlockOf(old) : nullptr, kHeaderSize + oldSize, kHeaderSize + size);
+/// Whether the library may hold `size` bytes besides the `heldBesides` that it holds already; a refusal is noted. What
+/// is held outside calls is held all the same, and may pass the limit by itself.
+bool MayHold(size_t heldBesides, size_t size) {
+  if (!InLibrary()) return true;
+  if (heldBesides <= kMostLibraryMemory && size <= kMostLibraryMemory - heldBesides && !RefusedForTest()) return true;
+  Refuse([] { return "The document needs more memory than the " + Megabytes(kMostLibraryMemory) + " allowed."; },
+         /*lost=*/false);
+  return false;
+}
+
+void* Allocate(void* /*user*/, size_t size) {
+  if (!MayHold(gHeld, size) || size > SIZE_MAX - kHeaderSize) return nullptr;
+  void* const block = NewBlock(kHeaderSize + size);
+  if (block == nullptr) return nullptr;
+  std::memcpy(block, &size, sizeof size);
+  gHeld += size;
+  return Body(block);
+}
+
+void* Resize(void* user, void* old, size_t size) {
+  if (old == nullptr) return Allocate(user, size);
+  const size_t oldSize = SizeOf(old);
+  if (!MayHold(gHeld - oldSize, size) || size > SIZE_MAX - kHeaderSize) return nullptr;
+  void* const block = ResizeBlock(BlockOf(old), kHeaderSize + oldSize, kHeaderSize + size);
   if (block == nullptr) return nullptr;
   std::memcpy(block, &size, sizeof size);
   gHeld = gHeld - oldSize + size;
   return Body(block);
 }
-
-void* Allocate(void* user, size_t size) { return Resize(user, nullptr, size); }
 
 void Free(void* /*user*/, void* body) {
   if (body == nullptr) return;

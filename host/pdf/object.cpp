@@ -4,6 +4,7 @@
 #include <cmath>
 #include <compare>
 #include <limits>
+#include <vector>
 
 #include "host/pdf/document.h"
 #include "host/pdf/object_store.h"
@@ -25,6 +26,17 @@ constexpr int64_t kMaxInteger = std::numeric_limits<int64_t>::max() >> HandleBit
 
 /// The library's object behind a handle, with references resolved.
 pdf_obj* Resolved(Object object) { return pdf_resolve_indirect_chain(Context(), Native(object)); }
+
+/// The library's name of each atom, made once and kept while the process lasts. A standard name is the library's own
+/// constant, which a dictionary finds by its address rather than by its spelling.
+pdf_obj* NameOf(KSAtom atom) {
+  static auto* const names = new std::vector<pdf_obj*>;  // Never freed, like the library's context.
+  if (atom >= names->size()) names->resize(size_t{atom} + 1, nullptr);
+  pdf_obj*& name = (*names)[atom];
+  if (name == nullptr)
+    name = mupdf::Own([&](fz_context* context) { return pdf_new_name(context, AtomName(atom).data()); }).release();
+  return name;
+}
 
 Object WrapChild(Object parent, pdf_obj* child) {
   return child != nullptr ? ObjectStore::Of(HandleBits(parent))->Wrap(child) : Object();
@@ -175,7 +187,7 @@ std::optional<Rect> Object::AsRect() const {
 }
 
 Object Object::Get(const char* key) const { return WrapChild(*this, pdf_dict_gets(Context(), Native(*this), key)); }
-Object Object::Get(KSAtom key) const { return Get(AtomName(key).data()); }
+Object Object::Get(KSAtom key) const { return WrapChild(*this, pdf_dict_get(Context(), Native(*this), NameOf(key))); }
 
 Object Object::GetInherited(const char* key) const {
   Object node = *this;

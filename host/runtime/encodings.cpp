@@ -103,8 +103,17 @@ bool StartsWithSurrogatePair(std::u16string_view units) {
 std::string EncodeUtf8(std::u16string_view units, bool& lossy) {
   std::string bytes;
   bytes.reserve(units.size());
+  const auto isAscii = [](char16_t unit) { return unit < 0x80; };
   for (size_t index = 0; index < units.size(); ++index) {
     char32_t code = units[index];
+    if (isAscii(units[index])) {
+      // Most of a text is a run of ASCII, which stands as it is.
+      const auto run = units.substr(index);
+      const size_t length = std::ranges::find_if_not(run, isAscii) - run.begin();
+      bytes.append(run.begin(), run.begin() + static_cast<ptrdiff_t>(length));
+      index += length - 1;
+      continue;
+    }
     if (StartsWithSurrogatePair(units.substr(index))) {
       code = 0x10000 + ((code - 0xD800) << 10) + (units[++index] - 0xDC00);
     } else if ((code & 0xF800) == 0xD800) {
@@ -132,6 +141,8 @@ std::string EncodeUtf8(std::u16string_view units, bool& lossy) {
 }
 
 bool Holds(KSEncoding encoding, std::u16string_view units) {
+  // Most texts that are asked about are plain ASCII, which is the same in every encoding.
+  if (IsPlainAscii(units)) return true;
   bool lossy = false;
   Encode(units, encoding, &lossy);
   return !lossy;

@@ -1,6 +1,7 @@
 #include "host/runtime/texts.h"
 
 #include <algorithm>
+#include <climits>
 #include <clocale>
 #include <cstring>
 #include <cwctype>
@@ -98,11 +99,21 @@ void Replace(KSText text, std::u16string_view what, std::u16string_view with) {
   text->units = std::move(result.append(rest));
 }
 
-std::u16string Lowered(std::u16string_view units) {
+char16_t Lowered(char16_t unit) {
+  if (unit < 0x80) return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
   static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-  std::u16string lowered(units);
-  for (char16_t& unit : lowered) unit = unicode != nullptr ? towlower_l(unit, unicode) : std::towlower(unit);
-  return lowered;
+  return static_cast<char16_t>(unicode != nullptr ? towlower_l(unit, unicode) : std::towlower(unit));
+}
+
+/// Orders texts as their lowered copies would be ordered, without making the copies: fonts and styles are looked up
+/// by name so for every span that an export writes.
+int CompareLowered(std::u16string_view a, std::u16string_view b) {
+  for (size_t index = 0; index < std::min(a.size(), b.size()); ++index) {
+    const char16_t first = Lowered(a[index]);
+    const char16_t second = Lowered(b[index]);
+    if (first != second) return first < second ? -1 : 1;
+  }
+  return static_cast<int>(std::clamp<ptrdiff_t>(std::ssize(a) - std::ssize(b), INT_MIN, INT_MAX));
 }
 
 void ServeConstruction(Table<KSExtraTable> table) {
@@ -166,7 +177,7 @@ void ServeReading(Table<KSExtraTable> table) {
   table.Bind<KSTextGetBestEncoding>(
       [](KSConstText text, KSEncoding /*preferred*/) { return BestEncoding(Units(text)); });
   table.Bind<KSTextIsEmpty>([](KSConstText text) -> KSBool { return Units(text).empty(); });
-  table.Bind<KSTextCmp>([](KSConstText a, KSConstText b) { return Lowered(Units(a)).compare(Lowered(Units(b))); });
+  table.Bind<KSTextCmp>([](KSConstText a, KSConstText b) { return CompareLowered(Units(a), Units(b)); });
   table.Bind<KSTextCaseSensitiveCmp>([](KSConstText a, KSConstText b) { return Units(a).compare(Units(b)); });
   table.Bind<KSHasUnicodeMark>(
       [](const char* bytes) -> KSBool { return bytes != nullptr && std::strncmp(bytes, "\xFE\xFF", 2) == 0; });

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cctype>
+#include <filesystem>
 #include <regex>
 
 #include "tests/support/abiword.h"
@@ -18,12 +19,13 @@ using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::Not;
 
-/// The text of each element `tag` of `markup`, with its words joined by one blank. Those elements must not nest.
+/// The text of each element `tag` of `markup`, with its words joined by one blank, breaking or not. Those elements
+/// must not nest.
 std::vector<std::string> TextsOf(const std::string& markup, const std::string& tag) {
   std::vector<std::string> texts;
   const std::regex element("<" + tag + "[ >][\\s\\S]*?</" + tag + ">");
   for (auto at = std::sregex_iterator(markup.begin(), markup.end(), element); at != std::sregex_iterator(); ++at) {
-    std::string text = std::regex_replace(at->str(), std::regex("<[^>]*>"), " ");
+    std::string text = std::regex_replace(at->str(), std::regex("<[^>]*>|&nbsp;"), " ");
     text = std::regex_replace(text, std::regex("\\s+"), " ");
     text.erase(0, text.find_first_not_of(' '));
     text.erase(text.find_last_not_of(' ') + 1);
@@ -396,6 +398,219 @@ TEST_F(UntaggedTables, ComeBackFromTheTablesOfATypesetter) {
   EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "tables.xml")), "Cell"), ElementsAreArray(cells));
 }
 
+/// Rows whose labels wrap onto two lines, and a group's label alone across the table, with its rows under it.
+const std::vector<std::vector<std::string>> kWrappedLabels = {
+    {"Region", "Spring", "Summer", "Autumn"},
+    {"Northern coastal lowlands of the bay and the islands", "12.5", "3.1", "417"},
+    {"Southern mountain valleys", "0", "86.7", "1,662"},
+    {"Eastern river plains and their deltas in the south", "94.2", "5.8", "43"},
+    {"Western high plateau", "3.4", "0", "13,802"}};
+const std::vector<std::vector<std::string>> kGroupLabel = {
+    {"Region", "Spring", "Summer", "Autumn"},       {"Nolava", "12.5", "3.1", "417"}, {"Rukimo", "0", "86.7", "1,662"},
+    {"Mountains and the high valleys beyond them"}, {"Sadeti", "94.2", "5.8", "43"},  {"Tavuro", "3.4", "0", "13,802"}};
+
+TEST_F(UntaggedTables, KeepTheRowsOfLabelsThatWrapOrStandAcrossAndOfHeadsThatRulesTouch) {
+  const auto tabular = [](const std::vector<std::vector<std::string>>& rows, const std::string& spec,
+                          bool underlined = false) {
+    std::string source = "\\begin{tabular}{" + spec + "}\n";
+    for (size_t row = 0; row < rows.size(); ++row) {
+      if (rows[row].size() == 1) {
+        source += "\\multicolumn{4}{l}{" + rows[row][0] + "} \\\\\n";
+        continue;
+      }
+      for (size_t column = 0; column < rows[row].size(); ++column) {
+        const std::string& text = rows[row][column];
+        // Underlined heads, and a rule just over the last row.
+        source += (column == 0 ? "" : " & ") + (row == 0 && underlined ? "\\underline{" + text + "}" : text);
+      }
+      source += row + 2 == rows.size() && underlined ? " \\\\ \\cline{2-4}\n" : " \\\\\n";
+    }
+    return source + "\\end{tabular}\n\n";
+  };
+  const std::string before =
+      "Some running text before the table, long enough to fill a line of its own and to run on to the next one.\n\n";
+  const std::string tex =
+      TexPdf(folder, "article-labels.tex",
+             "\\documentclass{article}\\begin{document}\n" + before + tabular(kWrappedLabels, "p{3.2cm}rrr") + before +
+                 tabular(kGroupLabel, "lrrr") + before + tabular(kRainfall, "lrrr", true) +
+                 "And the text after the tables.\n\\end{document}\n");
+  // A browser centres the values of a row beside its label's lines.
+  const auto table = [](const std::vector<std::vector<std::string>>& rows) {
+    std::string html = "<table>";
+    for (const std::vector<std::string>& row : rows) {
+      html += "<tr>";
+      for (const std::string& cell : row) html += (row.size() == 1 ? "<td colspan=4>" : "<td>") + cell + "</td>";
+      html += "</tr>";
+    }
+    return html + "</table>";
+  };
+  const std::string paragraph = "<p>" + before + "</p>";
+  const std::string html =
+      "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Labels</title><style>body { font: 11pt serif }"
+      " table { width: 60% } td { padding: 2px 8px } td:first-child { width: 35% } td + td { text-align: right }"
+      "</style>" +
+      paragraph + table(kWrappedLabels) + paragraph + table(kGroupLabel) + "<p>And the text after them.</p></html>";
+  const std::string browser = BrowserPdf(folder, "page-labels.html", html, Tagging::kUntagged);
+
+  const struct {
+    std::string pdf;
+    std::vector<std::vector<std::vector<std::string>>> tables;
+  } pages[] = {{tex, {kWrappedLabels, kGroupLabel, kRainfall}}, {browser, {kWrappedLabels, kGroupLabel}}};
+  for (const auto& page : pages) {
+    std::vector<std::string> cells;
+    for (const auto& rows : page.tables) {
+      const std::vector<std::string> table = CellsOf(rows);
+      cells.insert(cells.end(), table.begin(), table.end());
+    }
+    const std::string name = std::filesystem::path(page.pdf).stem().string();
+    ExpectCells(Export(page.pdf, name + ".rtf"), cells);
+    const std::string workbook = ReadFile(Export(page.pdf, name + ".xml"));
+    EXPECT_THAT(TextsOf(workbook, "Cell"), ElementsAreArray(cells));
+    EXPECT_THAT(workbook, ContainsRegex(R"(MergeAcross="3"[^>]*><Data[^>]*>Mountains and the high valleys)"));
+  }
+}
+
+TEST_F(UntaggedTables, KeepHeadsThatWrapAsOneRowAndTablesOneUnderTheOtherApart) {
+  // Heads in bold, flush left over numbers flush right, that wrap in their cells; and two tables with nothing
+  // between them, whose columns line up.
+  const std::vector<std::vector<std::string>> wrapped = {
+      {"Region", "Rain in spring", "Rain in summer", "Sun"}, kRainfall[1], kRainfall[2], kRainfall[3], kRainfall[4]};
+  const std::vector<std::vector<std::string>> second = {
+      kRainfall[0], {"Velimo", "61.9", "27.3", "905"}, {"Keranu", "7.7", "12", "88"}, {"Lodasi", "0.5", "9.9", "4"}};
+  const auto table = [](const std::vector<std::vector<std::string>>& rows) {
+    std::string html = "<table>";
+    for (size_t row = 0; row < rows.size(); ++row) {
+      html += "<tr>";
+      for (const std::string& cell : rows[row])
+        html += (row == 0 ? "<th>" : "<td>") + cell + (row == 0 ? "</th>" : "</td>");
+      html += "</tr>";
+    }
+    return html + "</table>";
+  };
+  const std::string html =
+      "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Heads</title><style>body { font: 11pt serif }"
+      " th, td { padding: 2px 8px; text-align: left } th { width: 5em } td + td { text-align: right } table + table {"
+      " margin-top: 8px }</style><p>Some running text before the tables, long enough to fill a line of its own.</p>" +
+      table(wrapped) + "<p>Some running text between the tables, long enough to fill a line of its own.</p>" +
+      table(kRainfall) + table(second) + "<p>And the text after them.</p></html>";
+  const std::string pdf = BrowserPdf(folder, "heads.html", html, Tagging::kUntagged);
+
+  std::vector<std::string> cells;
+  for (const auto* rows : {&wrapped, &kRainfall, &second}) {
+    const std::vector<std::string> shown = CellsOf(*rows);
+    cells.insert(cells.end(), shown.begin(), shown.end());
+  }
+  ExpectCells(Export(pdf, "heads.rtf"), cells);
+  const std::string workbook = ReadFile(Export(pdf, "heads.xml"));
+  EXPECT_THAT(TextsOf(workbook, "Cell"), ElementsAreArray(cells));
+  EXPECT_THAT(TextsOf(workbook, "Table"), testing::SizeIs(3));
+}
+
+TEST_F(UntaggedTables, ComeBackFromTheirTextOverAPictureBehindThem) {
+  std::string content = "q 480 0 0 200 60 560 cm BI /W 2 /H 2 /CS /G /BPC 8 /F /AHx ID 80C0A0E0> EI Q\n" +
+                        Text(72, 780, "Words before the table.") + Text(72, 700, "Region") + Text(200, 700, "Spring") +
+                        Text(300, 700, "Summer");
+  std::vector<std::string> cells = {"Region", "Spring", "Summer"};
+  const char* regions[] = {"North", "South", "East", "West"};
+  for (int row = 0; row < 4; ++row) {
+    const double y = 686 - 14 * row;
+    const std::string spring = std::to_string(1204 + 37 * row);
+    const std::string summer = std::to_string(99 + 311 * row);
+    content += Text(72, y, regions[row]) + Number(240, y, spring) + Number(340, y, summer);
+    cells.insert(cells.end(), {regions[row], spring, summer});
+  }
+  PdfBuilder builder;
+  builder.AddPage(content + Text(72, 500, "Words after it."));
+  const std::string pdf = folder.Write("behind.pdf", builder.Bytes());
+
+  ExpectCells(Export(pdf, "behind.rtf"), cells);
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "behind.xml")), "Cell"), ElementsAreArray(cells));
+}
+
+TEST_F(UntaggedTables, ComeBackFromATypewritersTextRuledWithDashesAndLedByDots) {
+  // A contents led by dots to its pages stays text; the table's leaders and rules of characters are in no cell.
+  const std::string text = R"(Contents
+
+Introduction ................................. 1
+The rivers of the north ...................... 4
+Rainfall over the seasons .................... 15
+
+Rainfall by region, in millimetres:
+
+  Region         Spring    Summer    Autumn
+  ============   ======    ======    ======
+  Nolava .......   12.5       3.1       417
+  Rukimo .......      0      86.7     1,662
+  Sadeti .......   94.2       5.8        43
+  Tavuro .......    3.4         0    13,802
+  ------------   ------    ------    ------
+  Total           110.1      95.6    15,924
+
+The figures of the last season are not final.
+)";
+  std::vector<std::vector<std::string>> rows = kRainfall;
+  rows.front().front() = "Region";
+  rows.push_back({"Total", "110.1", "95.6", "15,924"});
+  const std::vector<std::string> cells = CellsOf(rows);
+  const ProgramResult printed = RunProgram(
+      {"enscript", "--quiet", "--no-header", "--output", folder / "enscript.ps", folder.Write("rainfall.txt", text)});
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  const std::string printedPdf = folder / "enscript.pdf";
+  ASSERT_EQ(RunProgram({"ps2pdf", folder / "enscript.ps", printedPdf}).status, 0);
+  const std::string browserPdf = BrowserPdf(
+      folder, "listing.html",
+      "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Rainfall</title><pre>" + text + "</pre></html>",
+      Tagging::kUntagged);
+  for (const std::string& pdf : {printedPdf, browserPdf}) {
+    SCOPED_TRACE(pdf);
+    const std::string name = std::filesystem::path(pdf).stem().string();
+    const std::string rtf = Export(pdf, name + ".rtf");
+    ExpectCells(rtf, cells);
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, name + ".xml")), "Cell"), ElementsAreArray(cells));
+    const std::string office = ReadFile(OfficeConvert(folder, rtf, "txt:Text"));
+    EXPECT_THAT(office, HasSubstr("The rivers of the north"));
+    EXPECT_THAT(office, HasSubstr("The figures of the last season are not final."));
+    EXPECT_THAT(office, Not(HasSubstr("====")));
+  }
+}
+
+TEST_F(UntaggedTables, KeepTheHeadsThatStandUprightOverTheirColumns) {
+  const std::vector<std::vector<std::string>> rows = {
+      {"Region", "Spring rain", "Summer rain", "Autumn rain"}, kRainfall[1], kRainfall[2], kRainfall[3], kRainfall[4]};
+  std::string tabular =
+      "\\begin{tabular}{lrrr}\nRegion & \\rotatebox{90}{Spring rain} & \\rotatebox{90}{Summer rain} & "
+      "\\rotatebox{90}{Autumn rain} \\\\ \\hline\n";
+  std::string html =
+      "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Heads</title><style>body { font: 11pt serif }"
+      " th, td { padding: 2px 8px; text-align: left } td + td { text-align: right } th + th { writing-mode: "
+      "vertical-rl;"
+      " transform: rotate(180deg) }</style><p>Some running text before the table, long enough to fill a line.</p>"
+      "<table><tr><th>Region</th><th>Spring rain</th><th>Summer rain</th><th>Autumn rain</th></tr>";
+  for (size_t row = 1; row < rows.size(); ++row) {
+    html += "<tr>";
+    for (size_t column = 0; column < rows[row].size(); ++column) {
+      tabular += (column == 0 ? "" : " & ") + rows[row][column];
+      html += "<td>" + rows[row][column] + "</td>";
+    }
+    tabular += " \\\\\n";
+    html += "</tr>";
+  }
+  const std::string pdfs[] = {
+      TexPdf(
+          folder, "upright.tex",
+          "\\documentclass{article}\\usepackage{graphicx}\\begin{document}\nSome running text before the table, long "
+          "enough to fill a line of its own and to run on to the next one.\n\n" +
+              tabular + "\\end{tabular}\n\nAnd the text after it.\n\\end{document}\n"),
+      BrowserPdf(folder, "upright-heads.html", html + "</table><p>And the text after it.</p></html>",
+                 Tagging::kUntagged)};
+  for (const std::string& pdf : pdfs) {
+    SCOPED_TRACE(pdf);
+    const std::string name = std::filesystem::path(pdf).stem().string();
+    ExpectCells(Export(pdf, name + ".rtf"), CellsOf(rows));
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, name + ".xml")), "Cell"), ElementsAreArray(CellsOf(rows)));
+  }
+}
+
 TEST_F(UntaggedTables, LeaveWhatAPageSetsInColumnsOrBoxesAsText) {
   // Each block as the page sets it, and its words as they are to come back.
   struct Block {
@@ -451,8 +666,9 @@ TEST_F(UntaggedTables, LeaveWhatAPageSetsInColumnsOrBoxesAsText) {
   const ProgramResult workbook = RunProgram({ProgramPath("kxhost"), "export", pdf, folder / "blocks.xml", "--verbose"});
   EXPECT_EQ(workbook.status, 1) << "no table is found";
   // The debug notes tell why each block that stands in columns is none.
-  EXPECT_THAT(workbook.err, HasSubstr("is no table: it holds values of different kinds beside their keys."));
-  EXPECT_THAT(workbook.err, HasSubstr("is no table: it is code set in columns."));
+  EXPECT_THAT(workbook.err,
+              HasSubstr("is no table: it lacks what tables share (head no, rules no, columns: name, name*)."));
+  EXPECT_THAT(workbook.err, HasSubstr("is no table: it is code set in columns ("));
   const std::string rtf = Export(pdf, "blocks.rtf");
   const auto wordsOf = [](std::string markup) {
     markup = std::regex_replace(markup, std::regex("<[^>]*>|&nbsp;"), " ");

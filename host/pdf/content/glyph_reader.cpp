@@ -21,6 +21,8 @@ constexpr double kLeastSlant = 0.15;
 constexpr double kLargestMeasure = 1e6;
 /// Sizes are rounded to twentieths of a point, so that rounding in the file does not tell equal ones apart.
 constexpr double kSizeSteps = 20;
+/// A byte whose code has not been looked up.
+constexpr int kUnasked = -2;
 
 /// One copy of each face in a document, so that styles can compare faces by address.
 struct KnownFaces {
@@ -53,6 +55,20 @@ bool IsSimple(const pdf_font_desc& font) {
   return font.encoding->codespace_len == 1 && font.encoding->codespace[0].n == 1;
 }
 
+/// The library matches a code of n bytes only against the ranges of n bytes, and otherwise takes one byte for code 0.
+bool HasOneByteCodes(const pdf_cmap& encoding) {
+  const std::span ranges(encoding.codespace, static_cast<size_t>(std::max(encoding.codespace_len, 0)));
+  return !ranges.empty() && std::ranges::all_of(ranges, [](const auto& range) { return range.n == 1; });
+}
+
+LoadedFont::Code DecodedCode(pdf_cmap* encoding, std::string_view bytes) {
+  // The library only reads the bytes.
+  auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data()));
+  unsigned int code = 0;
+  const auto stated = static_cast<size_t>(pdf_decode_cmap(encoding, data, data + bytes.size(), &code));
+  return {.cid = std::max(pdf_lookup_cmap(encoding, code), -1), .length = std::clamp<size_t>(stated, 1, bytes.size())};
+}
+
 bool IsMapped(const fz_text_item& item, const pdf_font_desc& font) {
   // Bitmap fonts number their glyphs with letters, so one may bear the name of a control character.
   const int least = font.font->t3procs != nullptr ? ' ' : 1;
@@ -78,6 +94,8 @@ LoadedFont::LoadedFont(Document& document, pdf_font_desc* font, Object dict)
   if (IsDingbatFont(dict) && !dict.Get("ToUnicode").IsStream()) dingbats_.emplace(dict, *font);
   symbol_ = IsSymbolFont(dict);
   bulletCodes_ = BulletCodesOf(dict);
+  oneByteCodes_ = HasOneByteCodes(*font->encoding);
+  cidOfByte_.fill(kUnasked);
 
   const bool vertical = font->wmode != 0;
   const double ascent = font->ascent != 0 ? font->ascent * kGlyphUnit : fz_font_ascender(mupdf::Context(), font->font);
@@ -98,6 +116,13 @@ char32_t LoadedFont::CharacterFor(const fz_text_item& item, int cid) const {
   const auto [known, isNew] = bullets_.try_emplace(item.gid);
   if (isNew) known->second = mapped ? DrawsBullet(font_->font, item.gid) : NamesBullet(font_->font, item.gid);
   return known->second ? kBullet : character;
+}
+
+LoadedFont::Code LoadedFont::CodeAt(std::string_view bytes) const {
+  if (!oneByteCodes_) return DecodedCode(font_->encoding, bytes);
+  int& cid = cidOfByte_[static_cast<uint8_t>(bytes.front())];
+  if (cid == kUnasked) cid = DecodedCode(font_->encoding, bytes.substr(0, 1)).cid;
+  return {.cid = cid, .length = 1};
 }
 
 double LoadedFont::WidthOf(int cid) const {
@@ -138,7 +163,7 @@ void GlyphReader::Begin(ShownStrings strings) {
 void GlyphReader::Read(const fz_text_span& span, const LoadedFont& font, const Matrix& matrix, Point direction,
                        PageContent& content) {
   pdf_font_desc& native = font.Native();
-  if (!decoded_) Decode(native);
+  if (!decoded_) Decode(font);
   const Matrix toText = matrix.Then(ToTextSpace(direction));
   const Matrix glyphToText = mupdf::Wrap(span.trm).Then(toText);
 
@@ -170,7 +195,7 @@ void GlyphReader::Read(const fz_text_span& span, const LoadedFont& font, const M
   }
 }
 
-void GlyphReader::Decode(const pdf_font_desc& font) {
+void GlyphReader::Decode(const LoadedFont& font) {
   decoded_ = true;
   fz_context* context = mupdf::Context();
   uint32_t offset = 0;
@@ -182,16 +207,12 @@ void GlyphReader::Decode(const pdf_font_desc& font) {
   }
 }
 
-void GlyphReader::DecodeString(const pdf_font_desc& font, std::string_view bytes, uint32_t& offset) {
+void GlyphReader::DecodeString(const LoadedFont& font, std::string_view bytes, uint32_t& offset) {
   while (!bytes.empty()) {
-    // The library only reads the bytes.
-    auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data()));
-    unsigned int code = 0;
-    const auto stated = static_cast<size_t>(pdf_decode_cmap(font.encoding, data, data + bytes.size(), &code));
-    const size_t length = std::clamp<size_t>(stated, 1, bytes.size());
+    const auto [cid, length] = font.CodeAt(bytes);
     bytes.remove_prefix(length);
     offset += static_cast<uint32_t>(length);
-    if (const int cid = pdf_lookup_cmap(font.encoding, code); cid >= 0) codes_.push_back({cid, offset});
+    if (cid >= 0) codes_.push_back({cid, offset});
   }
 }
 

@@ -38,6 +38,14 @@ class LoadedFont {
   /// The character of the glyph of `item`, which draws `cid`. A bullet that no map or a private one gives is a bullet.
   char32_t CharacterFor(const fz_text_item& item, int cid) const;
 
+  /// The first code of a string that the font shows: how many bytes it takes, and its CID, or -1 where it has none.
+  struct Code {
+    int cid = -1;
+    size_t length = 1;
+  };
+  /// `bytes` is not empty.
+  Code CodeAt(std::string_view bytes) const;
+
  private:
   mupdf::Owned<pdf_font_desc> font_;
   const FontFace* face_ = nullptr;
@@ -49,6 +57,9 @@ class LoadedFont {
   bool symbol_ = false;                    ///< Whether it is the Symbol font.
   std::bitset<256> bulletCodes_;           ///< The codes that the dictionary names as bullets.
   mutable std::map<int, bool> bullets_;    ///< Whether the glyph draws a bullet, for those that have been asked for.
+  /// Where every code is one byte long, the first byte alone spells a code, and the CID of each is kept once asked for.
+  bool oneByteCodes_ = false;
+  mutable std::array<int, 256> cidOfByte_{};  ///< The CID, -1 for none, or less until asked for.
 };
 
 /// Follows one text-showing operation. Spans do not say which codes they come from, and only the codes lead to the
@@ -68,8 +79,8 @@ class GlyphReader {
     uint32_t end = 0;
   };
 
-  void Decode(const pdf_font_desc& font);
-  void DecodeString(const pdf_font_desc& font, std::string_view bytes, uint32_t& offset);
+  void Decode(const LoadedFont& font);
+  void DecodeString(const LoadedFont& font, std::string_view bytes, uint32_t& offset);
 
   ShownStrings strings_;
   std::vector<Code> codes_;

@@ -10,6 +10,7 @@
 #include "host/pdf/content/content_program.h"
 #include "host/pdf/content/recorder.h"
 #include "host/pdf/content/typography.h"
+#include "host/pdf/content/unmeasured_glyphs.h"
 #include "host/pdf/document.h"
 #include "host/pdf/mupdf.h"
 #include "host/pdf/page_runner.h"
@@ -209,6 +210,7 @@ PageContent Interpret(const Page& page, Object resources, Feed feed) {
   {
     // The library is done with the run when it leaves early, by running out of memory.
     const CurrentRun current(run);
+    const UnmeasuredGlyphs unmeasured;
     mupdf::Try([&](fz_context* context) {
       runner->Begin(context);
       feed(context, &processor);

@@ -296,36 +296,6 @@ bool HasColumnOfCode(const PageContent& content, std::span<const Fragment> text,
   return false;
 }
 
-/// Whether the text is nothing but placeholders, each between angle brackets, as the arguments of a command are
-/// written where its syntax is given.
-bool IsPlaceholders(std::u16string_view text) {
-  text = Trimmed(text);
-  while (!text.empty()) {
-    const size_t end = text.find(u'\u27E9');
-    if (text.front() != u'\u27E8' || end == text.npos || text.substr(1, end - 1).find(u'\u27E8') != text.npos)
-      return false;
-    text = Trimmed(text.substr(end + 1));
-  }
-  return true;
-}
-
-/// Commands with the arguments that they take: every cell after the first column that holds text is placeholders and
-/// nothing else, as a synopsis sets them apart from the names of its commands. A table's columns say what the first
-/// holds, so that text stands in one of them at least.
-bool IsSynopsis(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
-  size_t commands = 0;
-  for (const RowOfColumns& row : rows) {
-    bool arguments = false;
-    for (const std::vector<size_t>& cell : row.columns.subspan(1)) {
-      if (cell.empty()) continue;
-      if (!IsPlaceholders(TextOfCell(content, text, cell))) return false;
-      arguments = true;
-    }
-    commands += arguments ? 1 : 0;
-  }
-  return commands >= kFewestRows;
-}
-
 /// A pair of brackets that code opens and closes, or of the words that open and close its blocks.
 struct Delimiter {
   std::u16string_view open;
@@ -394,22 +364,6 @@ bool NestsOverLines(const PageContent& content, std::span<const Fragment> text, 
     }
   }
   return blocks >= kFewestBlocks;
-}
-
-/// Rows of code in fixed pitch, most of them, in which a string that one cell opens another closes, as the blanks
-/// within the strings of a program set their words apart. A quote alone in its cell is a ditto mark.
-bool SplitsStrings(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
-  size_t split = 0;
-  for (const RowOfColumns& row : rows) {
-    size_t unclosed = 0;
-    for (const std::vector<size_t>& cell : row.columns) {
-      if (cell.empty() || !IsFixedPitch(text, cell)) continue;
-      const std::u16string words = TextOfCell(content, text, cell);
-      if (words != u"\"") unclosed += std::ranges::count(words, u'"') % 2;
-    }
-    split += unclosed >= 2 ? 1 : 0;
-  }
-  return 2 * split > rows.size();
 }
 
 /// The rules of a grammar: a column of nothing but the signs that define a name, "::=", that give it another choice,
@@ -505,8 +459,7 @@ bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragme
 
 bool IsCodeInColumns(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
   return !rows.empty() && (IsNumberedCode(content, text, rows) || HasColumnOfCode(content, text, rows) ||
-                           NestsOverLines(content, text, rows) || SplitsStrings(content, text, rows) ||
-                           IsGrammar(content, text, rows) || IsSynopsis(content, text, rows));
+                           NestsOverLines(content, text, rows) || IsGrammar(content, text, rows));
 }
 
 bool IsDrawnInCharacters(const PageContent& content, std::span<const Fragment> text,

@@ -23,9 +23,8 @@ bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragme
 /// Numbered code: numbers set small, and not in fixed pitch, that count the lines they stand on by one before code
 /// in fixed pitch, with only names in fixed pitch before them, as the margin of a documented source holds them, and
 /// running text on the rows between; code in fixed pitch with a column of its own of comments, of the values it
-/// gives, or of the ends of its statements; code whose blocks open on one line and close on a later one, or whose
-/// strings the gaps fall within; the rules of a grammar; or commands beside the arguments that they take, written as
-/// placeholders.
+/// gives, or of the ends of its statements; code whose blocks open on one line and close on a later one; or the rules
+/// of a grammar.
 bool IsCodeInColumns(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows);
 
 /// A drawing made of characters: a plot whose every row draws a line in strokes, or a tree of directories, whose

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "host/siblings/tagwright/form_fields.h"
+#include "host/siblings/tagwright/table_notes.h"
 
 namespace host::tagwright {
 namespace {
@@ -35,6 +36,7 @@ PageAnalysis AnalyzeInDocument(const Page& page, PageReading& reading, const Con
   const auto listBefore = listTails.find(page.Number() - 1);
   std::vector<Fragment> fragments = std::move(FragmentsOf(page, reading));
   reading.fragments.reset();
+  const NotesOfPage notes(page.Number());
   PageAnalysis analysis{.layout =
                             AnalyzePage(reading.content, std::move(fragments), page.CropBox(), Scope::kAllContent,
                                         &furnishing, listBefore == listTails.end() ? std::nullopt : listBefore->second,

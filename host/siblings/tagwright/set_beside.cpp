@@ -13,6 +13,7 @@
 #include "host/siblings/tagwright/page_lines.h"
 #include "host/siblings/tagwright/page_numbers.h"
 #include "host/siblings/tagwright/table_heads.h"
+#include "host/siblings/tagwright/table_measures.h"
 
 namespace host::tagwright {
 namespace {
@@ -51,18 +52,10 @@ std::vector<size_t> WordsOnLines(const PageContent& content, std::span<const Fra
   return lines;
 }
 
-/// The words of a cell's text, each after one blank.
-std::u16string WordsOfCell(const PageContent& content, std::span<const Fragment> cell) {
-  std::u16string words;
-  for (const Fragment& fragment : cell) {
-    bool blank = true;
-    for (const char16_t character : ReadOf(content, fragment)) {
-      if (!IsSpace(character) && blank) words += u' ';
-      if (!IsSpace(character)) words += character;
-      blank = IsSpace(character);
-    }
-  }
-  return words;
+/// The words of a cell's text, each after one blank, the first included, as the shapes of names are read from them.
+std::u16string WordsAfterBlanks(const PageContent& content, std::span<const Fragment> cell) {
+  std::u16string words = WordsOfCell(content, cell);
+  return words.empty() ? words : u' ' + words;
 }
 
 /// Whether a line of a cell's text reads as a phrase.
@@ -99,7 +92,7 @@ bool DescribesItsTerms(const PageContent& content, const FoundTable& table, int3
   std::vector<std::optional<size_t>> descriptions(table.rowCount);
   for (const FoundCell& cell : table.cells) {
     if (cell.colSpan != 1 || cell.IsEmpty()) continue;
-    const size_t words = WordsOf(WordsOfCell(content, table.TextOf(cell)));
+    const size_t words = WordsOf(WordsAfterBlanks(content, table.TextOf(cell)));
     if (cell.column == column) terms[cell.row] = words;
     if (cell.column == column + 1) descriptions[cell.row] = words;
   }
@@ -140,35 +133,6 @@ bool IsTermList(const PageContent& content, const FoundTable& table) {
          !IsHeaded(content, table, terms + 1);
 }
 
-/// Each row that holds text in more than one column holds the same words, with letters, in each of them.
-bool RepeatsItsText(const PageContent& content, const FoundTable& table) {
-  bool letters = false;
-  for (const std::span<const FoundCell> row : table.Rows()) {
-    std::vector<std::u16string> filled;
-    for (const FoundCell& cell : row) {
-      if (!cell.IsEmpty()) filled.push_back(WordsOfCell(content, table.TextOf(cell)));
-    }
-    if (filled.size() > 1 && std::ranges::count(filled, filled.front()) != std::ssize(filled)) return false;
-    letters = letters || (filled.size() > 1 && std::ranges::any_of(filled.front(), IsLetter));
-  }
-  return letters;
-}
-
-/// Whether a rule inside the table runs along most of its width or height, as those that part the rows and columns of
-/// a table do; rules above and below it and a box around the text of one cell, as a note's in a margin, are none. Text
-/// whose rules part it into cells is a table.
-bool IsRuledWithin(const PageContent& content, const FoundTable& table) {
-  const Rect& within = table.box;
-  return std::ranges::any_of(table.drawings, [&](uint32_t index) {
-    const Rect& box = content.drawings[index].box;
-    const Point centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
-    return (box.Height() <= kThickestLine && 2 * box.Width() > within.Width() && centre.y > within.y0 &&
-            centre.y < within.y1) ||
-           (box.Width() <= kThickestLine && 2 * box.Height() > within.Height() && centre.x > within.x0 &&
-            centre.x < within.x1);
-  });
-}
-
 /// Whether the words are one letter, as the head of a group of an index's entries is, in capitals or not.
 bool IsLetterHead(std::u16string_view words) {
   return words.size() == 2 && words.front() == u' ' && IsLetter(words.back());
@@ -187,7 +151,7 @@ bool IsIndex(const PageContent& content, const FoundTable& table) {
     bool others = false;
     for (const FoundCell& cell : row) {
       if (cell.IsEmpty()) continue;
-      (IsLetterHead(WordsOfCell(content, table.TextOf(cell))) ? heads : others) = true;
+      (IsLetterHead(WordsAfterBlanks(content, table.TextOf(cell))) ? heads : others) = true;
     }
     grouped = grouped || (heads && !others);
   }
@@ -205,7 +169,7 @@ bool IsIndex(const PageContent& content, const FoundTable& table) {
     };
     for (const FoundCell& cell : row) {
       if (cell.colSpan != 1 || cell.IsEmpty()) continue;
-      const std::u16string words = WordsOfCell(content, table.TextOf(cell));
+      const std::u16string words = WordsAfterBlanks(content, table.TextOf(cell));
       if (IsLetterHead(words)) continue;
       if (grouped && column >= 0 && std::ranges::any_of(entry, IsLetter) && IsPageNumbersAlone(words)) {
         entry += words;
@@ -233,9 +197,9 @@ struct NameShape {
   bool operator==(const NameShape&) const = default;
 };
 
-/// Whether the words, more than one, are set as a person's name is: the first and the last begin in capitals, and
+/// Whether the words, more than one, are set as a proper name is: the first and the last begin in capitals, and
 /// none is without a letter or holds a digit, whether lowercase particles or initials with their stops stand between.
-bool IsPersonsName(std::u16string_view name) {
+bool IsProperName(std::u16string_view name) {
   const size_t last = name.rfind(u' ');
   if (last == name.npos || !IsUppercase(name.front()) || !IsUppercase(name[last + 1]) ||
       std::ranges::any_of(name, IsDigit))
@@ -248,70 +212,21 @@ bool IsPersonsName(std::u16string_view name) {
   return true;
 }
 
-/// The shape of a cell's text, if it is one name: a word with no blank in it, that is no number, or a person's name.
+/// The shape of the cell's text, if it is one name: a word with no blank in it, that is no number, or a proper name.
 std::optional<NameShape> ShapeOfName(const PageContent& content, std::span<const Fragment> cell) {
-  const std::u16string words = WordsOfCell(content, cell);
+  const std::u16string words = WordsAfterBlanks(content, cell);
   if (words.size() < 2) return std::nullopt;
   const std::u16string_view name = std::u16string_view(words).substr(1);
-  if (!std::ranges::any_of(name, IsLetter) || (name.find(u' ') != name.npos && !IsPersonsName(name)))
+  if (!std::ranges::any_of(name, IsLetter) || (name.find(u' ') != name.npos && !IsProperName(name)))
     return std::nullopt;
   return NameShape{.lead = IsLetter(name.front()) ? u'a' : name.front(),
                    .capitals = std::ranges::none_of(name, IsLowercase),
                    .code = std::ranges::all_of(cell, [](const Fragment& fragment) { return fragment.monospace; })};
 }
 
-/// The letter that a word is sorted by: its first, without accents and in capitals.
-char16_t InitialOf(std::u16string_view word) {
-  const char16_t letter = BaseLetterOf(word.front());
-  return letter >= u'a' && letter <= u'z' ? static_cast<char16_t>(letter - u'a' + u'A') : letter;
-}
-
-/// Whether the names, by row and column, read across the rows or down the columns, run in the order of their first
-/// words or of their surnames, as people's names listed in columns do; names of things of different kinds that a
-/// table's rows relate run in no such order. A surname may be any of the words after the first, a lowercase
-/// particle or the first of two capitalised words included. A name that runs on to the next line leaves a row of one
-/// cell under it, before the last row.
-bool RunsInOrder(std::vector<std::vector<std::u16string>> grid) {
-  const auto isFilled = [](const std::u16string& name) { return !name.empty(); };
-  for (size_t row = 1; row + 1 < grid.size(); ++row) {
-    if (std::ranges::count_if(grid[row], isFilled) != 1) continue;
-    const auto filled = std::ranges::find_if(grid[row], isFilled);
-    std::u16string& above = grid[row - 1][filled - grid[row].begin()];
-    if (above.empty()) continue;
-    above += u' ' + *filled;
-    filled->clear();
-  }
-  const size_t columns = grid.empty() ? 0 : grid.front().size();
-  for (const bool bySurname : {false, true}) {
-    for (const bool down : {false, true}) {
-      // Each name takes the earliest of the initials that it may be sorted by which keeps the order.
-      char16_t previous = 0;
-      bool ordered = true;
-      for (size_t outer = 0; ordered && outer < (down ? columns : grid.size()); ++outer) {
-        for (size_t inner = 0; ordered && inner < (down ? grid.size() : columns); ++inner) {
-          const std::u16string& name = down ? grid[inner][outer] : grid[outer][inner];
-          if (name.empty()) continue;
-          std::optional<char16_t> next;
-          const size_t blank = name.find(u' ');
-          for (size_t start = bySurname && blank != name.npos ? blank + 1 : 0; start < name.size();) {
-            const char16_t initial = InitialOf(std::u16string_view(name).substr(start));
-            if (initial >= previous && (!next || initial < *next)) next = initial;
-            if (!bySurname) break;
-            start = std::min(name.find(u' ', start), name.size()) + 1;
-          }
-          ordered = next.has_value();
-          previous = next.value_or(previous);
-        }
-      }
-      if (ordered) return true;
-    }
-  }
-  return false;
-}
-
 /// Names listed in columns, as a list is set to save room: every cell one name, each once, all set alike, with no rule
 /// among them, no frame around them and no head in bold or capitals over them; a first name that reaches as far as a
-/// head would is one more; people's names run in the order of their initials. A table's columns hold things of
+/// head would is one more; names of several words run in the order of their initials. A table's columns hold things of
 /// different kinds, that each row relates, or names beside their variants, as "book" and "scrbook": in most rows, one
 /// name holds another.
 bool IsListOfNames(const PageContent& content, const FoundTable& table) {
@@ -321,15 +236,15 @@ bool IsListOfNames(const PageContent& content, const FoundTable& table) {
   std::optional<NameShape> shape;
   std::vector<std::vector<std::u16string>> rows(table.rowCount);
   std::vector<std::vector<std::u16string>> grid(table.rowCount, std::vector<std::u16string>(table.columnCount));
-  bool persons = false;
+  bool severalWords = false;
   for (const FoundCell& cell : table.cells) {
     if (cell.IsEmpty()) continue;
     const std::optional<NameShape> found = ShapeOfName(content, table.TextOf(cell));
     if (!found || (shape && *found != *shape)) return false;
     shape = found;
-    rows[cell.row].push_back(WordsOfCell(content, table.TextOf(cell)).substr(1));
+    rows[cell.row].push_back(WordsAfterBlanks(content, table.TextOf(cell)).substr(1));
     grid[cell.row][cell.column] = rows[cell.row].back();
-    persons = persons || rows[cell.row].back().find(u' ') != std::u16string::npos;
+    severalWords = severalWords || rows[cell.row].back().find(u' ') != std::u16string::npos;
   }
   std::vector<std::u16string> names;
   size_t paired = 0;
@@ -346,34 +261,14 @@ bool IsListOfNames(const PageContent& content, const FoundTable& table) {
   }
   std::ranges::sort(names);
   return shape && 2 * variants <= paired && std::ranges::adjacent_find(names) == names.end() &&
-         (!persons || RunsInOrder(std::move(grid)));
-}
-
-/// The heads of definitions: each line a head beside its category between square brackets, the same in every row
-/// that has one, as "[Function]" stands at the right of each line that defines one. A table's column tells its rows
-/// apart, and a column of links beside names and what they are is a catalogue's.
-bool IsDefinitionHeads(const PageContent& content, const FoundTable& table) {
-  std::optional<std::u16string> category;
-  size_t heads = 0;
-  for (const FoundCell& cell : table.cells) {
-    if (cell.column + cell.colSpan != table.columnCount || cell.colSpan != 1 || cell.IsEmpty()) continue;
-    const std::u16string words = WordsOfCell(content, table.TextOf(cell));
-    const std::u16string_view name = std::u16string_view(words).substr(1);
-    if (name.size() < 3 || name.front() != u'[' || name.back() != u']' || name.find(u' ') != name.npos ||
-        !std::ranges::all_of(name.substr(1, name.size() - 2), IsLetter) || (category && *category != name))
-      return false;
-    category = std::u16string(name);
-    ++heads;
-  }
-  return heads >= 2 && table.columnCount == 2;
+         (!severalWords || RunsInOrder(std::move(grid)));
 }
 
 }  // namespace
 
 bool IsTextSetBeside(const PageContent& content, const FoundTable& table) {
-  if (RepeatsItsText(content, table)) return true;
-  return !IsRuledWithin(content, table) && (IsTermList(content, table) || IsIndex(content, table) ||
-                                            IsListOfNames(content, table) || IsDefinitionHeads(content, table));
+  return !IsRuledWithin(content, table) &&
+         (IsTermList(content, table) || IsIndex(content, table) || IsListOfNames(content, table));
 }
 
 }  // namespace host::tagwright

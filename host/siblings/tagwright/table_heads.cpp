@@ -45,7 +45,8 @@ bool IsHeadedInBold(const PageContent& content, const FoundTable& table) {
 
 bool IsHeadedInBoldOrCapitals(const PageContent& content, const FoundTable& table) {
   const RowsSetting setting = SettingOf(content, table);
-  return IsInBold(table, setting) || (setting.first.capitals > 0 && !setting.first.lowercase && setting.rest.lowercase);
+  return IsInBold(table, setting) ||
+         (setting.first.capitals >= 2 && !setting.first.lowercase && setting.rest.lowercase);
 }
 
 }  // namespace host::tagwright

@@ -25,8 +25,8 @@ bool IsSetAsHead(const HeadSetting& setting);
 /// finders take such a row for a header row.
 bool IsHeadedInBold(const PageContent& content, const FoundTable& table);
 
-/// Whether the first row stands apart from the rows under it as a head does: in bold, or in capitals, all its letters,
-/// over rows that hold lowercase ones.
+/// Whether the first row stands apart from the rows under it as a head does: in bold, or in capitals, all its letters
+/// and two of them at least, over rows that hold lowercase ones; the initial of an index's group is no head.
 bool IsHeadedInBoldOrCapitals(const PageContent& content, const FoundTable& table);
 
 }  // namespace host::tagwright

@@ -1,6 +1,7 @@
 // Why text that stands as a table's would is left as text, told when the plug-ins' debug notes are shown.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "host/pdf/geometry.h"
@@ -9,6 +10,21 @@ namespace host::tagwright {
 
 /// Whether the notes are told: as the user asks, whatever the plug-ins' own debug notes are set to meanwhile.
 void ShowTableNotes(bool show);
+
+/// Whether the notes are shown now, so that what only a note tells need not be worked out otherwise.
+bool TableNotesShown();
+
+/// While it lives, the notes say that they are of the page numbered `page` from 0.
+class NotesOfPage {
+ public:
+  explicit NotesOfPage(int32_t page);
+  ~NotesOfPage();
+  NotesOfPage(const NotesOfPage&) = delete;
+  NotesOfPage& operator=(const NotesOfPage&) = delete;
+
+ private:
+  int32_t before_ = -1;
+};
 
 /// Tells, on standard error and only while the notes are shown, why the text within `box` stays text, so that a table
 /// that is missed or a lookalike that is caught can be traced to the measure that decided it.

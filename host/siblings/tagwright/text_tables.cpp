@@ -1,6 +1,7 @@
 #include "host/siblings/tagwright/text_tables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "host/pdf/content/characters.h"
 #include "host/pdf/content/text_flow.h"
 #include "host/siblings/tagwright/box_overlaps.h"
+#include "host/siblings/tagwright/character_rules.h"
 #include "host/siblings/tagwright/drawing_measures.h"
 #include "host/siblings/tagwright/lines.h"
 #include "host/siblings/tagwright/lookalike_tables.h"
@@ -19,6 +21,7 @@
 #include "host/siblings/tagwright/point_index.h"
 #include "host/siblings/tagwright/set_beside.h"
 #include "host/siblings/tagwright/table_heads.h"
+#include "host/siblings/tagwright/table_measures.h"
 #include "host/siblings/tagwright/table_notes.h"
 
 namespace host::tagwright {
@@ -31,8 +34,14 @@ constexpr double kNarrowestGap = 1;
 constexpr double kNarrowestGapBetweenNumbers = 0.4;
 /// The lines of one cell follow each other as closely as those of a paragraph.
 constexpr double kWidestCellPitch = 1.4;
+/// A row of a table follows the row above as closely as the rows above follow each other, give or take this share.
+constexpr double kRowPitchPlay = 0.25;
 /// A rule above or below the table stands within a line of it.
 constexpr double kFarthestRule = 1.5;
+/// The height of a lowercase letter above the baseline.
+constexpr double kLetterBody = 0.5;
+/// In points: what a line without thickness is drawn as.
+constexpr double kThinnestStroke = 0.1;
 
 constexpr size_t kFewestRows = 3;
 constexpr size_t kMostHeaderLines = 2;
@@ -92,8 +101,10 @@ struct FoundRow {
   double baseline = 0;  ///< Of its last line.
   double size = 0;
   bool header = false;
+  bool across = false;  ///< A label alone across the table, as a group's stands over its rows; in the first column.
 
   size_t FilledCells() const {
+    if (across) return 1;
     return header ? spans.size()
                   : static_cast<size_t>(std::ranges::count_if(columns, [](const auto& c) { return !c.empty(); }));
   }
@@ -136,7 +147,7 @@ class TextTableFinder {
         ++first;
         continue;
       }
-      if (std::optional<FoundTable> table = TableOf(first, end)) {
+      if (std::optional<FoundTable> table = TableOf(first, WithoutTextBelow(first, end))) {
         tables.push_back(std::move(*table));
         needsRuledHead_.push_back(describes_);
         holds_.push_back(std::move(held_));
@@ -144,30 +155,76 @@ class TextTableFinder {
       first = end;
     }
     KeepThoseOfText(visible, scope, tables, taken);
-    TakeText(tablesText);
+    TakeText(tables, tablesText);
     return tables;
   }
 
  private:
   /// Cuts the fragments between numbers that stand apart without a blank between them, as those of the cells of a
-  /// row do where its columns stand close; a fragment that no table takes comes back whole (`TakeText`).
+  /// row do where its columns stand close, and around leaders, which join a cell to the next as a typewriter sets
+  /// them; a fragment that no table takes comes back whole (`TakeText`).
   void SplitBetweenNumbers() {
     whole_ = text_;
     text_.clear();
+    const std::vector<size_t> nextOnLine = NextOnTheirLines(whole_);
     for (size_t index = 0; index < whole_.size(); ++index) {
       const Fragment& fragment = whole_[index];
-      uint32_t first = fragment.firstGlyph;
-      for (const uint32_t cut : CutsBetweenNumbers(fragment)) {
-        if (const std::optional<Fragment> piece = FragmentOf(content_, first, cut)) text_.push_back(*piece);
-        first = cut;
+      std::vector<uint32_t> cuts = CutsBetweenNumbers(fragment);
+      std::vector<std::pair<uint32_t, uint32_t>> leaders = LeadersOf(content_, fragment);
+      // Leaders lead to the value of a row that goes on with further values, as a typewriter's table sets them; those
+      // of contents and of an index lead to the pages at the end of an entry, which stays as it is.
+      if (!leaders.empty()) {
+        const std::optional<Fragment> after = FragmentOf(content_, leaders.back().second, fragment.endGlyph);
+        const size_t next = nextOnLine[index];
+        if ((after && !IsNumber(TextOf(content_, *after))) || next == kNoFragment ||
+            !IsNumber(TextOf(content_, whole_[next])))
+          leaders.clear();
       }
-      if (first == fragment.firstGlyph) {
+      for (const auto& [from, to] : leaders) cuts.insert(cuts.end(), {from, to});
+      std::ranges::sort(cuts);
+      cuts.erase(std::ranges::unique(cuts).begin(), cuts.end());
+      std::erase_if(cuts, [&](uint32_t cut) { return cut <= fragment.firstGlyph || cut >= fragment.endGlyph; });
+      if (cuts.empty()) {
         text_.push_back(fragment);
-      } else if (const std::optional<Fragment> piece = FragmentOf(content_, first, fragment.endGlyph)) {
-        text_.push_back(*piece);
+        leaders_.push_back(false);
+      } else {
+        cuts.push_back(fragment.endGlyph);
+        uint32_t first = fragment.firstGlyph;
+        for (const uint32_t cut : cuts) {
+          if (const std::optional<Fragment> piece = FragmentOf(content_, first, cut)) {
+            text_.push_back(*piece);
+            leaders_.push_back(std::ranges::find(leaders, std::pair(first, cut)) != leaders.end());
+          }
+          first = cut;
+        }
       }
       origins_.resize(text_.size(), index);
     }
+  }
+
+  static constexpr size_t kNoFragment = std::numeric_limits<size_t>::max();
+
+  /// Of each fragment, the nearest that stands after it on its line; `kNoFragment` where none does.
+  static std::vector<size_t> NextOnTheirLines(const std::vector<Fragment>& fragments) {
+    std::vector<size_t> byBaseline(fragments.size());
+    std::iota(byBaseline.begin(), byBaseline.end(), 0);
+    std::ranges::sort(byBaseline, {}, [&](size_t index) { return fragments[index].baseline; });
+    std::vector<size_t> next(fragments.size(), kNoFragment);
+    for (size_t at = 0; at < byBaseline.size(); ++at) {
+      const Fragment& fragment = fragments[byBaseline[at]];
+      size_t& nearest = next[byBaseline[at]];
+      for (const int step : {-1, 1}) {
+        for (auto other = static_cast<ptrdiff_t>(at) + step; other >= 0 && other < std::ssize(byBaseline);
+             other += step) {
+          const Fragment& beside = fragments[byBaseline[other]];
+          if (std::abs(beside.baseline - fragment.baseline) > 0.5 * fragment.size) break;
+          if (OnSameLine(fragment, beside) && beside.box.x0 >= fragment.box.x1 &&
+              (nearest == kNoFragment || beside.box.x0 < fragments[nearest].box.x0))
+            nearest = byBaseline[other];
+        }
+      }
+    }
+    return next;
   }
 
   /// The first glyph of each number of the fragment that follows another with no blank between them, further from it
@@ -209,6 +266,31 @@ class TextTableFinder {
   void FindLines(const Rect& visible) {
     const PageLines lines(content_, text_, visible);
     if (lines.Direction() && SameDirection(*lines.Direction(), {1, 0})) lines_ = lines.Lines();
+    // The rules that a typewriter sets in characters part rows, as drawn ones do, and are none.
+    std::erase_if(lines_, [&](const TextLine& line) {
+      const bool rule = std::ranges::all_of(
+          line.fragments, [&](size_t index) { return IsRuleOfCharacters(TextOf(content_, text_[index])); });
+      if (rule) characterRules_.push_back(line);
+      return rule;
+    });
+    across_.assign(lines_.size(), false);
+    // The text that runs up or down the page, by the foot of its box.
+    std::vector<bool> inLines(text_.size());
+    for (const TextLine& line : lines_) {
+      for (const size_t index : line.fragments) inLines[index] = true;
+    }
+    for (const TextLine& rule : characterRules_) {
+      for (const size_t index : rule.fragments) inLines[index] = true;
+    }
+    for (size_t index = 0; index < text_.size(); ++index) {
+      if (inLines[index]) continue;
+      const Fragment& fragment = text_[index];
+      const Rect box = Union(content_.BoxOf(content_.glyphs[fragment.firstGlyph]),
+                             content_.BoxOf(content_.glyphs[fragment.endGlyph - 1]));
+      const Point direction = content_.RunOf(content_.glyphs[fragment.firstGlyph]).direction;
+      if (SameDirection(direction, {0, 1}) || SameDirection(direction, {0, -1})) upright_.push_back({box, index});
+    }
+    std::ranges::sort(upright_, {}, [](const Upright& upright) { return upright.box.y0; });
     // The edges of the running text above each line and below it.
     edgesAbove_.assign(lines_.size() + 1, {});
     edgesBelow_.assign(lines_.size() + 1, {});
@@ -224,6 +306,7 @@ class TextTableFinder {
     TextEdge edge;
     for (const size_t index : line.fragments) {
       const Fragment& fragment = text_[index];
+      if (leaders_[index]) continue;
       if (fragment.box.Width() >= kShortestProseLine * fragment.size && !IsMostlyCode(fragment))
         edge = edge.With({StartOfProse(fragment), fragment.box.x1, 1});
     }
@@ -248,8 +331,10 @@ class TextTableFinder {
   }
 
   void AddTo(Coverage& coverage, const TextLine& line) const {
-    for (const size_t index : line.fragments)
-      coverage.Add(text_[index].box.x0, text_[index].box.x1, IsNumber(TextOf(content_, text_[index])));
+    for (const size_t index : line.fragments) {
+      if (!leaders_[index])
+        coverage.Add(text_[index].box.x0, text_[index].box.x1, IsNumber(TextOf(content_, text_[index])));
+    }
   }
 
   /// The gaps of the coverage between columns, for the lines that begin with `line`.
@@ -260,45 +345,88 @@ class TextTableFinder {
 
   /// The end of the lines from `first` on that follow each other closely and keep a gap clear of text down them. A
   /// line that crosses a gap between the columns of three rows under the lines that may head them ends them.
-  size_t GrowBlock(size_t first) const {
+  size_t GrowBlock(size_t first) {
+    // The lines of a head that wraps stand where the heads of the columns below them do, between them or not.
+    const size_t head = WrappedHeadEnd(first);
     Coverage coverage;
-    AddTo(coverage, lines_[first]);
+    AddTo(coverage, lines_[head]);
     size_t gaps = GapsOf(coverage, first).size();
-    size_t end = first + 1;
+    size_t end = head + 1;
     for (; gaps > 0 && end < lines_.size(); ++end) {
       const TextLine& upper = lines_[end - 1];
       const TextLine& lower = lines_[end];
       if (upper.bottom - lower.top > kRunningHeadDistance * std::min(upper.size, lower.size)) break;
+      if (BeginsAnotherTable(first, end)) break;
       Coverage grown = coverage;
       AddTo(grown, lower);
       const size_t count = GapsOf(grown, first).size();
-      if (count == 0 || (end - first >= kMostHeaderLines + kFewestRows && count < gaps)) break;
+      if (count < gaps && IsLabelAcross(first, end, coverage, gaps)) {
+        across_[end] = true;
+        continue;
+      }
+      if (count == 0 || (end - head >= (head > first ? 0 : kMostHeaderLines) + kFewestRows && count < gaps)) break;
       coverage = std::move(grown);
       gaps = count;
     }
     return gaps > 0 ? end : first + 1;
   }
 
-  /// The gaps between the columns of the lines from `first` to `end`.
+  /// Whether the line `line`, which would close some of the gaps of the lines from `first` on, is the label of the rows
+  /// below it, across the table: one stretch of words that begins in the first column, under rows enough for a table,
+  /// at the pitch of those rows, and followed at that pitch by the rows of its group, which keep every gap open.
+  bool IsLabelAcross(size_t first, size_t line, const Coverage& coverage, size_t gaps) const {
+    constexpr size_t kRowsOfAGroup = 2;
+    if (line < first + kFewestRows || line + kRowsOfAGroup >= lines_.size() || lines_[line].fragments.size() != 1)
+      return false;
+    const std::vector<Interval> open = GapsOf(coverage, first);
+    const Fragment& label = text_[lines_[line].fragments.front()];
+    if (open.empty() || label.box.x0 >= open.front().left) return false;
+    // A label is words, not code nor a numbered line of it, nor a sentence, as a description under its term is.
+    const std::u16string text = TextOf(content_, label);
+    const size_t start = text.find_first_not_of(u' ');
+    const size_t last = text.find_last_not_of(u' ');
+    if (label.monospace || start == text.npos || !IsLetter(text[start]) || text[last] == u'.') return false;
+    const double rowPitch = lines_[line - 2].baseline - lines_[line - 1].baseline;
+    const auto followsAtRowPitch = [&](const TextLine& upper, const TextLine& lower) {
+      return upper.baseline - lower.baseline <= (1 + kRowPitchPlay) * rowPitch;
+    };
+    if (!followsAtRowPitch(lines_[line - 1], lines_[line]) || !followsAtRowPitch(lines_[line], lines_[line + 1]))
+      return false;
+    // The rows of its group keep every gap open, the first of them a row of cells, not the label's text going on.
+    const Fragment& next = text_[lines_[line + 1].fragments.front()];
+    const std::u16string nextText = TextOf(content_, next);
+    const size_t nextStart = nextText.find_first_not_of(u' ');
+    if (lines_[line + 1].fragments.size() < 2 || nextStart == nextText.npos || IsLowercase(nextText[nextStart]))
+      return false;
+    Coverage below = coverage;
+    for (size_t row = line + 1; row <= line + kRowsOfAGroup; ++row) {
+      if (row > line + 1 && !followsAtRowPitch(lines_[row - 1], lines_[row])) return false;
+      AddTo(below, lines_[row]);
+    }
+    return GapsOf(below, first).size() == gaps;
+  }
+
+  /// The end of the lines from `first` to `end` without those at their foot that run in one stretch across the gaps
+  /// of the lines above them, as the text after a short table does.
+  size_t WithoutTextBelow(size_t first, size_t end) const {
+    while (end - first > kFewestRows && lines_[end - 1].fragments.size() == 1 &&
+           Crosses(lines_[end - 1], GapsOf(first, end - 1)))
+      --end;
+    return end;
+  }
+
+  /// The gaps between the columns of the lines from `first` to `end`, but for the labels across them.
   std::vector<Interval> GapsOf(size_t first, size_t end) const {
     Coverage coverage;
-    for (size_t line = first; line < end; ++line) AddTo(coverage, lines_[line]);
+    for (size_t line = first; line < end; ++line) {
+      if (!across_[line]) AddTo(coverage, lines_[line]);
+    }
     return GapsOf(coverage, first);
   }
 
   std::optional<FoundTable> TableOf(size_t first, size_t end) {
-    // Header lines at the top cross the gaps between the columns below them; a line under them that leaves the first
-    // column empty heads the columns too.
-    const size_t body = std::min(first + kMostHeaderLines, end - kFewestRows);
-    const std::vector<Interval> bodyGaps = GapsOf(body, end);
-    size_t headerLines = 0;
-    while (first + headerLines < body && Crosses(lines_[first + headerLines], bodyGaps)) ++headerLines;
-    std::vector<Interval> gaps = GapsOf(first + headerLines, end);
-    while (headerLines > 0 && first + headerLines < body && !gaps.empty() &&
-           text_[lines_[first + headerLines].fragments.front()].box.x0 > gaps.front().left) {
-      ++headerLines;
-      gaps = GapsOf(first + headerLines, end);
-    }
+    const auto [headerLines, wrappedHead] = HeaderLinesOf(first, end);
+    const std::vector<Interval> gaps = GapsOf(first + headerLines, end);
     if (gaps.empty()) return LeftAsText(first, end, "no gap between columns stays clear down its rows");
     double left = text_[lines_[first].fragments.front()].box.x0;
     double right = text_[lines_[first].fragments.back()].box.x1;
@@ -330,26 +458,46 @@ class TextTableFinder {
     std::vector<FoundRow> rows;
     for (size_t line = first; line < end; ++line) {
       const TextLine& printed = lines_[line];
-      const std::vector<Interval>& reading = line < first + headerLines ? headColumns[line - first] : columns;
+      const std::vector<Interval>& reading =
+          line < first + headerLines && !wrappedHead ? headColumns[line - first] : columns;
       FoundRow row{.columns = std::vector<std::vector<size_t>>(columns.size()),
                    .top = printed.top,
                    .bottom = printed.bottom,
                    .baseline = printed.baseline,
                    .size = printed.size,
-                   .header = line < first + headerLines};
+                   .header = line < first + headerLines,
+                   .across = across_[line]};
+      if (row.across) {
+        row.columns.front() = printed.fragments;
+        rows.push_back(std::move(row));
+        continue;
+      }
       std::vector<std::pair<int32_t, int32_t>> covered;
       for (const size_t index : printed.fragments)
         covered.push_back(ColumnsCovered(reading, text_[index].box.x0, text_[index].box.x1));
       for (size_t at = 0; at < covered.size(); ++at) {
         const size_t index = printed.fragments[at];
         auto [from, to] = covered[at];
+        // Leaders belong to the cell that they follow.
+        if (leaders_[index]) {
+          row.columns[from].push_back(index);
+          continue;
+        }
         // A head that stands in the gap beside a column that the head next to it reaches into heads the column on
         // its other side alone, as a sheet sets its heads flush left over columns of numbers set flush right.
         if (row.header && from + 1 == to && reading[from].right <= text_[index].box.x0 &&
             reading[to].left >= text_[index].box.x1) {
-          if (at > 0 && covered[at - 1].second >= from) {
+          // The lines of a head that wraps head one column each: one alone in its gap stands flush with the left of
+          // its cell, over a column set flush right.
+          const auto reachesInto = [&](size_t other, int32_t column) {
+            return !wrappedHead || (text_[printed.fragments[other]].box.x1 > reading[column].left &&
+                                    text_[printed.fragments[other]].box.x0 < reading[column].right);
+          };
+          const bool leftReaches = at > 0 && covered[at - 1].second >= from && reachesInto(at - 1, from);
+          const bool rightReaches = at + 1 < covered.size() && covered[at + 1].first <= to && reachesInto(at + 1, to);
+          if (leftReaches || (wrappedHead && !rightReaches)) {
             from = to;
-          } else if (at + 1 < covered.size() && covered[at + 1].first <= to) {
+          } else if (rightReaches) {
             to = from;
           }
           covered[at] = {from, to};
@@ -361,6 +509,10 @@ class TextTableFinder {
         } else {
           row.spans.emplace_back(from, to - from + 1);
         }
+      }
+      if (wrappedHead && line > first && line < first + headerLines) {
+        JoinHeadLine(rows.back(), std::move(row));
+        continue;
       }
       if (!rows.empty() && ContinuesCells(rows.back(), row)) {
         FoundRow& above = rows.back();
@@ -374,45 +526,152 @@ class TextTableFinder {
       rows.push_back(std::move(row));
     }
     // A table ends in a row that fills more than one of its cells; a line under it in one column is a note or text.
-    while (!rows.empty() && !rows.back().header && rows.back().FilledCells() < 2) rows.pop_back();
+    const auto withoutNotesBelow = [](std::vector<FoundRow> rows) {
+      while (!rows.empty() && !rows.back().header && rows.back().FilledCells() < 2) rows.pop_back();
+      return rows;
+    };
+    // A word that a hyphen breaks between the lines of a column is running text's, as a paragraph beside dates is.
+    const std::vector<FoundRow> lineByLine = withoutNotesBelow(rows);
+    if (BreaksWord(lineByLine)) return LeftAsText(first, end, "a line breaks a word, as running text's lines do");
+    JoinWrappedLabels(rows);
+    rows = withoutNotesBelow(std::move(rows));
     if (std::ranges::count_if(rows, [](const FoundRow& row) { return row.FilledCells() >= 2; }) <
         static_cast<ptrdiff_t>(kFewestRows))
       return LeftAsText(first, end, "fewer than three of its rows fill two cells");
+    // Whether the candidate has what tables share is measured once its rules are known (`KeepThoseOfText`). What
+    // these take back has some of it and is still no table: contents and indexes have a column of numbers, code and
+    // lines that numbers count a head that a line of them makes or numbers that skip, a display of mathematics columns
+    // of signs, running text in columns lines that cross its gaps; the measures alone keep such pages of real
+    // documentation as tables.
     std::vector<RowOfColumns> cut;
     for (const FoundRow& row : rows) cut.push_back({row.columns, row.header});
     if (IsContentsWithoutLeaders(content_, text_, cut))
-      return LeftAsText(first, end, "its entries end in the numbers of pages, as contents do");
-    if (IsCodeInColumns(content_, text_, cut)) return LeftAsText(first, end, "it is code set in columns");
-    if (IsDrawnInCharacters(content_, text_, cut)) return LeftAsText(first, end, "it is a drawing made of characters");
-    // Running text fills its columns and goes on from line to line; a column of phrases that fills its share beside
-    // one of short names or numbers begins anew on each row, as a table's descriptions do.
-    bool filled = false;
-    bool shortLines = false;
-    for (size_t column = 0; column < columns.size(); ++column) {
-      if (BreaksWordAcrossRows(rows, column))
-        return LeftAsText(first, end, "a word breaks from one of its rows into the next");
-      const ColumnLines lines = LinesOf(rows, column, columns[column]);
-      if (lines.fill && RunOnOf(rows, column).OfMost())
-        return LeftAsText(first, end, "a column fills its share and runs on from line to line, as running text does");
-      filled = filled || lines.fill;
-      shortLines = shortLines || !lines.MostlyLong();
-    }
-    if (filled && !shortLines) return LeftAsText(first, end, "long lines fill its columns, and none holds short ones");
+      return LeftAsText(rows, columns, "its entries end in the numbers of pages, as contents do");
+    if (IsCodeInColumns(content_, text_, cut)) return LeftAsText(rows, columns, "it is code set in columns");
+    if (IsDrawnInCharacters(content_, text_, cut))
+      return LeftAsText(rows, columns, "it is a drawing made of characters");
     // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or,
     // as is seen once the rules are, one that a rule sets off.
+    if (const std::optional<std::string_view> prose = RunningTextOf(rows, columns))
+      return LeftAsText(rows, columns, *prose);
+    bool filled = false;
+    for (size_t column = 0; column < columns.size(); ++column)
+      filled = filled || LinesOf(rows, column, columns[column]).fill;
     describes_ = filled && !IsSetAsHead(SettingOf(rows.front()));
-    if (IsProseInEveryColumn(rows, columns)) return LeftAsText(first, end, "every column reads as prose");
+    if (IsProseInEveryColumn(rows, columns)) return LeftAsText(rows, columns, "every column reads as prose");
     if (StandsInMargin(first, end, rows, columns))
-      return LeftAsText(first, end, "names in fixed pitch stand in the margin beside the text that tells of them");
-    if (HasNotesInMargin(first, end, rows, columns))
-      return LeftAsText(first, end, "notes stand in the margin beside the running text");
-    if (IsLabelColumn(rows)) return LeftAsText(first, end, "its first column holds the labels of a list or a form");
-    if (IsNumberedLines(rows)) return LeftAsText(first, end, "numbers count its lines");
-    if (IsContents(rows)) return LeftAsText(first, end, "its rows end in leaders and the numbers of pages");
-    if (EndsInBrokenWord(rows)) return LeftAsText(first, end, "a cell ends in a word that runs on elsewhere");
-    if (IsFormula(rows)) return LeftAsText(first, end, "its rows state relations under no head, as a formula does");
-    if (IsKeysAndValues(rows)) return LeftAsText(first, end, "it holds values of different kinds beside their keys");
-    return Made(rows, columns, static_cast<int32_t>(headerLines));
+      return LeftAsText(rows, columns, "names in fixed pitch stand in the margin beside the text that tells of them");
+    if (IsNumberedLines(rows)) return LeftAsText(rows, columns, "numbers count its lines");
+    if (IsContents(rows)) return LeftAsText(rows, columns, "its rows end in leaders and the numbers of pages");
+    if (IsFormula(rows)) return LeftAsText(rows, columns, "its rows state relations under no head, as a formula does");
+    if (std::optional<FoundRow> head = UprightHeads(first, rows, columns)) rows.insert(rows.begin(), std::move(*head));
+    return Made(rows, columns,
+                static_cast<int32_t>(std::ranges::count_if(rows, [](const FoundRow& row) { return row.header; })),
+                held_);
+  }
+
+  /// Tells why the rows stay text, with what they have of what tables share, their rules not yet read.
+  std::optional<FoundTable> LeftAsText(const std::vector<FoundRow>& rows, const std::vector<Interval>& columns,
+                                       std::string_view reason) const {
+    if (!TableNotesShown()) return std::nullopt;
+    std::vector<size_t> held;
+    const FoundTable table =
+        Made(rows, columns,
+             static_cast<int32_t>(std::ranges::count_if(rows, [](const FoundRow& row) { return row.header; })), held);
+    NoteLeftAsText(table.box, std::string(reason) + " (" + MeasuresOf(content_, table, false).Summary(false) + ")");
+    return std::nullopt;
+  }
+
+  /// How many of the lines from `first` to `end` head the table, and whether they are those of a head that wraps in its
+  /// cells, which make one row. Header lines at the top cross the gaps between the columns below them; a line under
+  /// them that leaves the first column empty heads the columns too.
+  std::pair<size_t, bool> HeaderLinesOf(size_t first, size_t end) const {
+    // A head in bold that wraps in its cells, none over several columns, makes one row of its lines.
+    const size_t headEnd = WrappedHeadEnd(first);
+    if (headEnd > first && headEnd + kFewestRows <= end &&
+        std::none_of(lines_.begin() + static_cast<ptrdiff_t>(first), lines_.begin() + static_cast<ptrdiff_t>(headEnd),
+                     [&](const TextLine& line) { return Spans(line, GapsOf(headEnd, end)); }))
+      return {headEnd - first, true};
+    const size_t body = std::min(first + kMostHeaderLines, end - kFewestRows);
+    const std::vector<Interval> bodyGaps = GapsOf(body, end);
+    size_t headerLines = 0;
+    while (headEnd == first && first + headerLines < body && !across_[first + headerLines] &&
+           Crosses(lines_[first + headerLines], bodyGaps))
+      ++headerLines;
+    std::vector<Interval> gaps = GapsOf(first + headerLines, end);
+    while (headerLines > 0 && first + headerLines < body && !across_[first + headerLines] && !gaps.empty() &&
+           text_[lines_[first + headerLines].fragments.front()].box.x0 > gaps.front().left) {
+      ++headerLines;
+      gaps = GapsOf(first + headerLines, end);
+    }
+    return {headerLines, false};
+  }
+
+  /// The end of the lines of a head set in bold that wraps in its cells, from `first` on: two or more, each within a
+  /// cell's pitch of the one above, over a line in another type within a line's distance. `first` where there is none.
+  size_t WrappedHeadEnd(size_t first) const {
+    const auto isBold = [&](const TextLine& line) {
+      return std::ranges::all_of(line.fragments, [&](size_t index) { return text_[index].bold; });
+    };
+    const auto follows = [&](const TextLine& upper, const TextLine& lower, double pitch) {
+      return upper.baseline - lower.baseline <= pitch * std::max(upper.size, lower.size);
+    };
+    size_t line = first;
+    while (line < lines_.size() && isBold(lines_[line]) &&
+           (line == first || follows(lines_[line - 1], lines_[line], kWidestCellPitch)))
+      ++line;
+    if (line < first + 2 || line == lines_.size() || isBold(lines_[line]) ||
+        lines_[line - 1].bottom - lines_[line].top > kRunningHeadDistance * lines_[line].size)
+      return first;
+    return line;
+  }
+
+  /// Whether the line `line` heads a table of its own under the lines from `first`, which a head in bold begins: it is
+  /// set as that head is, in bold and in words alone over two columns or more, under a row in another type and over
+  /// rows in another type, as a head over a table's rows stands.
+  bool BeginsAnotherTable(size_t first, size_t line) const {
+    const auto isHead = [&](const TextLine& printed) {
+      return printed.fragments.size() >= 2 && std::ranges::all_of(printed.fragments, [&](size_t index) {
+               return text_[index].bold && !IsNumber(TextOf(content_, text_[index]));
+             });
+    };
+    const auto isBold = [&](const TextLine& printed) {
+      return std::ranges::all_of(printed.fragments, [&](size_t index) { return text_[index].bold; });
+    };
+    const auto rowsUnder = [&](size_t head) {
+      size_t rows = 0;
+      while (head + rows + 1 < lines_.size() && rows + 1 < kFewestRows && !isBold(lines_[head + rows + 1])) ++rows;
+      return rows;
+    };
+    return isHead(lines_[first]) && isHead(lines_[line]) && !isBold(lines_[line - 1]) &&
+           rowsUnder(line) + 1 == kFewestRows;
+  }
+
+  /// Whether a fragment of the line reaches over a whole gap, as a head over several columns does.
+  bool Spans(const TextLine& line, const std::vector<Interval>& gaps) const {
+    return std::ranges::any_of(line.fragments, [&](size_t index) {
+      const Rect& box = text_[index].box;
+      return std::ranges::any_of(gaps, [&](const Interval& gap) { return box.x0 < gap.left && box.x1 > gap.right; });
+    });
+  }
+
+  /// Adds the cells of a further line of a head that wraps to those of its row.
+  static void JoinHeadLine(FoundRow& head, FoundRow line) {
+    for (size_t column = 0; column < head.columns.size(); ++column)
+      head.columns[column].insert(head.columns[column].end(), line.columns[column].begin(), line.columns[column].end());
+    std::vector<std::pair<int32_t, int32_t>> spans = std::move(head.spans);
+    spans.insert(spans.end(), line.spans.begin(), line.spans.end());
+    std::ranges::sort(spans);
+    head.spans.clear();
+    for (const auto& [from, count] : spans) {
+      if (!head.spans.empty() && head.spans.back().first + head.spans.back().second > from) {
+        head.spans.back().second = std::max(head.spans.back().second, from + count - head.spans.back().first);
+      } else {
+        head.spans.emplace_back(from, count);
+      }
+    }
+    head.bottom = line.bottom;
+    head.baseline = line.baseline;
   }
 
   /// Tells why the lines from `first` to `end` stay text.
@@ -440,27 +699,6 @@ class TextTableFinder {
     }
     return edge.stretches >= kFewestRows && names >= 2 && columns.front().right < edge.left &&
            columns.back().right > edge.left;
-  }
-
-  /// A first column that holds a line of the page's running text, from the edge at which that text begins to the one
-  /// at which it ends, and others beyond that edge: notes in the margin beside the text. A table's first cell is
-  /// narrower than the text around the table.
-  bool HasNotesInMargin(size_t first, size_t end, const std::vector<FoundRow>& rows,
-                        const std::vector<Interval>& columns) const {
-    const TextEdge edge = EdgesAround(first, end, rows);
-    if (edge.stretches < kFewestRows || columns[1].left < edge.right) return false;
-    return std::ranges::any_of(rows, [&](const FoundRow& row) {
-      const std::vector<size_t>& cell = row.columns.front();
-      if (cell.empty()) return false;
-      const double em = text_[cell.front()].size;
-      double left = edge.right;
-      double right = edge.left;
-      for (const size_t index : cell) {
-        left = std::min(left, text_[index].box.x0);
-        right = std::max(right, text_[index].box.x1);
-      }
-      return left <= edge.left + em && right >= edge.right - em;
-    });
   }
 
   /// The edges of the running text above the table and below it; the block's lines under the table, as those above
@@ -494,7 +732,7 @@ class TextTableFinder {
   /// A line of a body row that leaves the first column empty, closely under a row that has text in it, goes on with
   /// that row's cells where it goes on with a word broken at the end of one or begins in lowercase.
   bool ContinuesCells(const FoundRow& above, const FoundRow& row) const {
-    if (above.header || row.header || !row.columns[0].empty() || above.columns[0].empty()) return false;
+    if (above.header || row.header || above.across || !row.columns[0].empty() || above.columns[0].empty()) return false;
     if (above.baseline - row.baseline > kWidestCellPitch * std::max(above.size, row.size)) return false;
     for (size_t column = 1; column < row.columns.size(); ++column) {
       if (row.columns[column].empty() || above.columns[column].empty()) continue;
@@ -507,15 +745,125 @@ class TextTableFinder {
     return false;
   }
 
-  /// A word that a line of the column breaks and its next line goes on with, as a paragraph's lines do.
-  bool BreaksWordAcrossRows(const std::vector<FoundRow>& rows, size_t column) const {
-    const std::vector<size_t>* above = nullptr;
-    for (const FoundRow& row : rows) {
-      const std::vector<size_t>& cell = row.columns[column];
-      if (above != nullptr && !cell.empty() && BreaksWordInto(text_[above->back()], text_[cell.front()])) return true;
-      above = cell.empty() ? nullptr : &cell;
+  /// The heads set upright over the columns of a table that no header row heads, as a sheet turns narrow columns'
+  /// heads: text that runs up or down, standing within a line of the first row and over a column each, with what stands
+  /// on the line just above the rows beside them, as the head of a column of labels does.
+  std::optional<FoundRow> UprightHeads(size_t first, const std::vector<FoundRow>& rows,
+                                       const std::vector<Interval>& columns) const {
+    if (rows.empty() || rows.front().header || upright_.empty()) return std::nullopt;
+    const double top = rows.front().top;
+    const double reach = kRunningHeadDistance * rows.front().size;
+    FoundRow head{.columns = std::vector<std::vector<size_t>>(columns.size()), .header = true};
+    std::optional<Rect> band;
+    // By the foot of their boxes on the page.
+    for (auto at = std::ranges::lower_bound(upright_, top, {}, [](const Upright& upright) { return upright.box.y0; });
+         at != upright_.end() && at->box.y0 <= top + reach; ++at) {
+      const double x = (at->box.x0 + at->box.x1) / 2;
+      if (x < columns.front().left || x > columns.back().right) continue;
+      const auto [from, to] = ColumnsCovered(columns, x, x);
+      head.columns[from].push_back(at->fragment);
+      Extend(band, at->box);
     }
-    return false;
+    if (!band) return std::nullopt;
+    if (first > 0) {
+      const TextLine& above = lines_[first - 1];
+      if (above.baseline >= band->y0 && above.baseline <= band->y1) {
+        for (const size_t index : above.fragments) {
+          const Rect& box = text_[index].box;
+          const auto [from, to] = ColumnsCovered(columns, box.x0, box.x1);
+          if (from == to) head.columns[from].push_back(index);
+        }
+      }
+    }
+    for (size_t column = 0; column < columns.size(); ++column) {
+      if (!head.columns[column].empty()) head.spans.emplace_back(static_cast<int32_t>(column), 1);
+    }
+    if (head.spans.size() < 2) return std::nullopt;
+    head.top = band->y1;
+    head.bottom = band->y0;
+    head.baseline = band->y0;
+    head.size = rows.front().size;
+    return head;
+  }
+
+  /// Whether the text of `cell` goes on with that of `above`, as a wrapped line does: it begins in lowercase, or the
+  /// text above ends in a hyphen.
+  bool GoesOn(const std::vector<size_t>& above, const std::vector<size_t>& cell) const {
+    const std::u16string last = TextOf(content_, text_[above.back()]);
+    const std::u16string next = TextOf(content_, text_[cell.front()]);
+    const std::u16string_view end = Trimmed(last);
+    const std::u16string_view start = Trimmed(next);
+    return (!end.empty() && IsHyphen(end.back())) || (!start.empty() && IsLowercase(start.front()));
+  }
+
+  /// Joins the lines of a row's label that its column wraps into one row, with the values beside any of them: at the
+  /// label's top, at its foot or, where the row centres them, between its lines. A line of the first column goes on
+  /// with the label above it within a cell's pitch, where no other column holds text on two of the lines.
+  void JoinWrappedLabels(std::vector<FoundRow>& rows) const {
+    const auto isBody = [](const FoundRow& row) { return !row.header && !row.across; };
+    std::vector<FoundRow> joined;
+    for (size_t index = 0; index < rows.size();) {
+      size_t end = index + 1;
+      if (isBody(rows[index]) && !rows[index].columns[0].empty()) {
+        size_t label = index;  // The label's last line so far.
+        for (size_t next = index + 1; next < rows.size() && isBody(rows[next]); ++next) {
+          const FoundRow& row = rows[next];
+          if (rows[label].baseline - row.baseline > kWidestCellPitch * std::max(rows[label].size, row.size)) break;
+          if (row.columns[0].empty()) continue;
+          // Code's lines in fixed pitch each stand alone.
+          if (!GoesOn(rows[label].columns[0], row.columns[0]) || text_[row.columns[0].front()].monospace) break;
+          label = next;
+          end = next + 1;
+        }
+      }
+      for (size_t column = 1; end > index + 1 && column < rows[index].columns.size(); ++column) {
+        const auto holding =
+            std::count_if(rows.begin() + static_cast<ptrdiff_t>(index), rows.begin() + static_cast<ptrdiff_t>(end),
+                          [&](const FoundRow& row) { return !row.columns[column].empty(); });
+        if (holding > 1) end = index + 1;
+      }
+      FoundRow row = std::move(rows[index]);
+      for (size_t line = index + 1; line < end; ++line) {
+        for (size_t column = 0; column < row.columns.size(); ++column)
+          row.columns[column].insert(row.columns[column].end(), rows[line].columns[column].begin(),
+                                     rows[line].columns[column].end());
+        row.bottom = rows[line].bottom;
+        row.baseline = rows[line].baseline;
+      }
+      joined.push_back(std::move(row));
+      index = end;
+    }
+    rows = std::move(joined);
+  }
+
+  /// How the rows read as running text, if they do: the long lines of a column fill it and go on from line to line,
+  /// or long lines fill every column. Rules and a head do not make a table of running text that is set in columns
+  /// between them. A word that a line breaks is read before the lines of labels join (`BreaksWord`).
+  std::optional<std::string_view> RunningTextOf(const std::vector<FoundRow>& rows,
+                                                const std::vector<Interval>& columns) const {
+    bool filled = false;
+    bool shortLines = false;
+    for (size_t column = 0; column < columns.size(); ++column) {
+      const ColumnLines lines = LinesOf(rows, column, columns[column]);
+      if (lines.fill && RunOnOf(rows, column).OfMost())
+        return "a column fills its share and runs on from line to line, as running text does";
+      filled = filled || lines.fill;
+      shortLines = shortLines || !lines.MostlyLong();
+    }
+    if (filled && !shortLines) return "long lines fill its columns, and none holds short ones";
+    return std::nullopt;
+  }
+
+  /// Whether a cell ends in a word that a hyphen breaks after a lowercase letter, whose rest no line of the cell holds.
+  bool BreaksWord(const std::vector<FoundRow>& rows) const {
+    return std::ranges::any_of(rows, [&](const FoundRow& row) {
+      return std::ranges::any_of(row.columns, [&](const std::vector<size_t>& cell) {
+        if (cell.empty()) return false;
+        const std::u16string last = TextOf(content_, text_[cell.back()]);
+        const size_t end = last.find_last_not_of(u' ');
+        return end != last.npos && end > 0 && IsHyphen(last[end]) && IsLowercase(last[end - 1]);
+      });
+    });
   }
 
   /// How the lines of a column stand in it.
@@ -532,9 +880,11 @@ class TextTableFinder {
     double width = 0;
     for (const FoundRow& row : rows) {
       const std::vector<size_t>& cell = row.columns[column];
-      if (cell.empty()) continue;
-      // A justified line may have gaps as wide as a column's.
-      const double lineWidth = text_[cell.back()].box.x1 - text_[cell.front()].box.x0;
+      const auto last =
+          std::ranges::find_if(cell.rbegin(), cell.rend(), [&](size_t index) { return !leaders_[index]; });
+      if (last == cell.rend()) continue;
+      // A justified line may have gaps as wide as a column's; leaders fill theirs.
+      const double lineWidth = text_[*last].box.x1 - text_[cell.front()].box.x0;
       ++lines.count;
       lines.longLines += lineWidth >= kShortestProseLine * text_[cell.front()].size ? 1 : 0;
       width += lineWidth;
@@ -591,29 +941,6 @@ class TextTableFinder {
         return false;
     }
     return true;
-  }
-
-  /// Whether `upper` ends in a hyphen after a letter and `lower` begins in lowercase, as the lines of a paragraph do.
-  bool BreaksWordInto(const Fragment& upper, const Fragment& lower) const {
-    const std::u16string last = TextOf(content_, upper);
-    const std::u16string next = TextOf(content_, lower);
-    const std::u16string_view end = Trimmed(last);
-    const std::u16string_view start = Trimmed(next);
-    return end.size() > 1 && IsHyphen(end.back()) && IsLetter(end[end.size() - 2]) && !start.empty() &&
-           IsLowercase(start.front());
-  }
-
-  /// A cell that ends in a word that a hyphen breaks, whose rest no line of the cell holds: the text runs on
-  /// elsewhere, as a paragraph's does.
-  bool EndsInBrokenWord(const std::vector<FoundRow>& rows) const {
-    return std::ranges::any_of(rows, [&](const FoundRow& row) {
-      return std::ranges::any_of(row.columns, [&](const std::vector<size_t>& cell) {
-        if (cell.empty()) return false;
-        const std::u16string last = TextOf(content_, text_[cell.back()]);
-        const std::u16string_view end = Trimmed(last);
-        return end.size() > 1 && IsHyphen(end.back()) && IsLowercase(end[end.size() - 2]);
-      });
-    });
   }
 
   /// Rows that end, most of them, in leaders and a page number, as the entries of a table of contents do; or entries
@@ -780,53 +1107,13 @@ class TextTableFinder {
     return digits == text.npos || (digits + 1 == text.size() && IsLowercase(text[digits]));
   }
 
-  /// Values of different kinds beside their keys, in two columns under no head set as one: below the first row,
-  /// which may head a table without being set as a head, the second column holds numbers in some rows and words in
-  /// others, as "3.2" stands under a name beside "Version" and "Author". Each column of a table holds cells of one
-  /// kind.
-  bool IsKeysAndValues(const std::vector<FoundRow>& rows) const {
-    if (IsSetAsHead(SettingOf(rows.front()))) return false;
-    std::vector<size_t> filled;
-    for (size_t column = 0; column < rows.front().columns.size(); ++column) {
-      if (std::any_of(rows.begin() + 1, rows.end(), [&](const FoundRow& row) { return !row.columns[column].empty(); }))
-        filled.push_back(column);
-    }
-    if (filled.size() != 2) return false;
-    bool numbers = false;
-    bool words = false;
-    for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
-      std::u16string text;
-      for (const size_t index : row->columns[filled[1]]) text += TextOf(content_, text_[index]);
-      numbers = numbers || IsNumber(text);
-      words = words || std::ranges::any_of(text, IsLetter);
-    }
-    return numbers && words;
-  }
-
-  /// A first column of nothing but the labels of a list or those of a form's fields, each before the text that it
-  /// labels.
-  bool IsLabelColumn(const std::vector<FoundRow>& rows) const {
-    std::vector<std::u16string> labels;
-    for (const FoundRow& row : rows) {
-      if (row.header || row.columns[0].empty()) continue;
-      if (row.columns[0].size() != 1) return false;
-      labels.emplace_back(Trimmed(TextOf(content_, text_[row.columns[0][0]])));
-    }
-    if (labels.empty()) return false;
-    const auto isListLabel = [](const std::u16string& label) {
-      const Line line{.text = label};
-      return label.find(u' ') == std::u16string::npos && (line.StartsWithBullet() || line.StartsWithNumbering());
-    };
-    const auto isFieldLabel = [](const std::u16string& label) { return !label.empty() && label.back() == u':'; };
-    return std::ranges::all_of(labels, isListLabel) || std::ranges::all_of(labels, isFieldLabel);
-  }
-
-  /// The table of the rows, whose fragments of the text `held_` gets.
-  FoundTable Made(const std::vector<FoundRow>& rows, const std::vector<Interval>& columns, int32_t headerRows) {
+  /// The table of the rows, whose fragments of the text `held` gets.
+  FoundTable Made(const std::vector<FoundRow>& rows, const std::vector<Interval>& columns, int32_t headerRows,
+                  std::vector<size_t>& held) const {
     FoundTable table{.rowCount = static_cast<int32_t>(rows.size()),
                      .columnCount = static_cast<int32_t>(columns.size()),
                      .headerRows = headerRows};
-    held_.clear();
+    held.clear();
     std::optional<Rect> box;
     std::vector<Fragment> text;
     for (size_t index = 0; index < rows.size(); ++index) {
@@ -837,11 +1124,17 @@ class TextTableFinder {
                              .colSpan = count,
                              .box = {columns[column].left, row.bottom, columns[column + count - 1].right, row.top}};
         text.clear();
-        for (const size_t fragment : fragments) text.push_back(text_[fragment]);
-        held_.insert(held_.end(), fragments.begin(), fragments.end());
+        for (const size_t fragment : fragments) {
+          if (!leaders_[fragment]) text.push_back(text_[fragment]);
+        }
+        held.insert(held.end(), fragments.begin(), fragments.end());
         Extend(box, cell.box);
         table.AddCell(cell, text);
       };
+      if (row.across) {
+        addCell(0, static_cast<int32_t>(columns.size()), row.columns.front());
+        continue;
+      }
       if (!row.header) {
         for (size_t column = 0; column < columns.size(); ++column)
           addCell(static_cast<int32_t>(column), 1, row.columns[column]);
@@ -901,7 +1194,8 @@ class TextTableFinder {
         const bool around = drawing.closed && Union(table, box) == box && !others.AnyWithin(box);
         if (ruled && (within || around)) {
           rules[candidate].push_back(index);
-        } else if (!ruled && ContainsCentre(table, box)) {
+        } else if (!ruled && ContainsCentre(table, box) && Union(table, box) != box) {
+          // A picture that holds the whole table stands behind it, not among its text.
           charts[candidate] = true;
         }
         if (ruled && Intersection(table, box).Width() > 0 && Intersection(table, box).Height() >= 0)
@@ -921,12 +1215,22 @@ class TextTableFinder {
       tables[index].drawings = std::move(rules[index]);
       if (tables[index].headerRows == 0)
         tables[index].headerRows = IsHeadedInBold(content_, tables[index]) ? 1 : HeaderRowsRuledOff(tables[index]);
-      if (needsRuledHead_[index] && HeaderRowsRuledOff(tables[index]) == 0) {
-        NoteLeftAsText(tables[index].box, "descriptions fill a column under no head that says so");
+      const int32_t ruledOff = HeaderRowsRuledOff(tables[index]);
+      const TableMeasures measures = MeasuresOf(content_, tables[index], ruledOff > 0);
+      if (!measures.HasWhatTablesShare()) {
+        NoteLeftAsText(tables[index].box, "it lacks what tables share (" + measures.Summary() + ")");
+        continue;
+      }
+      // Descriptions under a head that no rule sets off, and terms, indexes and lists of names set beside each other,
+      // may have a head that a long line makes or a column of one kind; on real documentation the measures alone keep
+      // them as tables.
+      if (needsRuledHead_[index] && ruledOff == 0) {
+        NoteLeftAsText(tables[index].box,
+                       "descriptions fill a column under no head that says so (" + measures.Summary() + ")");
         continue;
       }
       if (IsTextSetBeside(content_, tables[index])) {
-        NoteLeftAsText(tables[index].box, "it is text set beside text");
+        NoteLeftAsText(tables[index].box, "it is text set beside text (" + measures.Summary() + ")");
         continue;
       }
       for (const uint32_t drawing : tables[index].drawings) taken[drawing] = true;
@@ -952,23 +1256,61 @@ class TextTableFinder {
   /// Whether a line among the drawings, or an edge of a box that holds no text, runs through the text of a cell, as
   /// the lines of a diagram run among its labels and the rules of a table do not.
   bool AreDrawnThrough(const FoundTable& table, const std::vector<uint32_t>& drawings) const {
+    // Level lines that meet an upright one at an end are the edges of a box drawn line by line.
+    std::vector<Rect> uprights;
+    for (const uint32_t index : drawings) {
+      const Rect& box = content_.drawings[index].box;
+      if (box.Width() <= kThickestLine && box.Height() > box.Width()) uprights.push_back(box);
+    }
+    std::ranges::sort(uprights, {}, &Rect::x0);
+    const auto meetsUpright = [&](double x, double y) {
+      for (auto upright = std::ranges::lower_bound(uprights, x - 2 * kThickestLine, {}, &Rect::x0);
+           upright != uprights.end() && upright->x0 <= x + kThickestLine; ++upright) {
+        if (upright->x1 >= x - kThickestLine && y >= upright->y0 - kThickestLine && y <= upright->y1 + kThickestLine)
+          return true;
+      }
+      return false;
+    };
     std::vector<Rect> lines;
+    std::vector<Rect> ends;  ///< Of the level lines.
+    std::vector<Rect> edges;
     for (const uint32_t index : drawings) {
       const Drawing& drawing = content_.drawings[index];
       const Rect& box = drawing.box;
-      if (std::min(box.Width(), box.Height()) <= kThickestLine) {
+      const double y = (box.y0 + box.y1) / 2;
+      const bool level = box.Height() <= kThickestLine && box.Width() > box.Height();
+      if (level && (meetsUpright(box.x0, y) || meetsUpright(box.x1, y))) {
+        edges.push_back(box);
+      } else if (std::min(box.Width(), box.Height()) <= kThickestLine) {
         lines.push_back(box);
+        // Each end as a stroke as high as the line is thick, so that it runs through what it ends in.
+        if (level) {
+          const double half = std::max(box.Height(), kThinnestStroke) / 2;
+          ends.insert(ends.end(), {{box.x0, y - half, box.x0, y + half}, {box.x1, y - half, box.x1, y + half}});
+        }
       } else if (!drawing.filled) {
-        lines.insert(lines.end(), {{box.x0, box.y0, box.x1, box.y0},
+        edges.insert(edges.end(), {{box.x0, box.y0, box.x1, box.y0},
                                    {box.x0, box.y1, box.x1, box.y1},
                                    {box.x0, box.y0, box.x0, box.y1},
                                    {box.x1, box.y0, box.x1, box.y1}});
       }
     }
+    // A line through a word crosses the body of its letters, from the baseline to the height of a lowercase letter:
+    // an underline, a rule under a baseline and one over a total touch only the descenders or the ascenders, across
+    // the whole of the text; one that ends within it marks a word of it, as an index marks its pages. The edges of a
+    // box that holds no text frame what stands beside the table's text, as a diagram's boxes do.
     std::vector<Rect> text;
-    text.reserve(table.text.size());
-    for (const Fragment& fragment : table.text) text.push_back(fragment.box);
-    return AnyOverlap(lines, text);
+    std::vector<Rect> bodies;
+    std::vector<Rect> words;
+    for (const Fragment& fragment : table.text) {
+      const Rect& box = fragment.box;
+      text.push_back(box);
+      bodies.push_back(
+          {box.x0, fragment.baseline, box.x1, std::min(box.y1, fragment.baseline + kLetterBody * fragment.size)});
+      const double edge = std::min(kLetterBody * fragment.size, box.Width() / 4);
+      words.push_back({box.x0 + edge, box.y0, box.x1 - edge, box.y1});
+    }
+    return AnyOverlap(lines, bodies) || AnyOverlap(ends, words) || AnyOverlap(edges, text);
   }
 
   /// The rows above a level rule across the table, as one that sets off its header, where no such rule parts the rows
@@ -981,8 +1323,12 @@ class TextTableFinder {
       bottoms[cell.row] = std::min(bottoms[cell.row], cell.box.y0);
     }
     std::vector<bool> ruledBelow(table.rowCount);
-    for (const uint32_t index : table.drawings) {
-      const Rect& box = content_.drawings[index].box;
+    const std::vector<const TextLine*> characterRules = CharacterRulesOf(table);
+    std::vector<Rect> rules;
+    rules.reserve(table.drawings.size() + characterRules.size());
+    for (const uint32_t index : table.drawings) rules.push_back(content_.drawings[index].box);
+    for (const TextLine* rule : characterRules) rules.push_back(BoxOf(*rule));
+    for (const Rect& box : rules) {
       if (box.Height() > box.Width() || box.Width() < kFilledShare * table.box.Width()) continue;
       const double y = (box.y0 + box.y1) / 2;
       for (int32_t row = 0; row + 1 < table.rowCount; ++row) {
@@ -996,6 +1342,25 @@ class TextTableFinder {
     return static_cast<int32_t>(first - ruledBelow.begin()) + 1;
   }
 
+  /// The rules set in characters within a line of the table's rows, above, between or below them.
+  std::vector<const TextLine*> CharacterRulesOf(const FoundTable& table) const {
+    std::vector<const TextLine*> rules;
+    const double reach = kFarthestRule * EmOf(table);
+    for (const TextLine& rule : characterRules_) {
+      const Rect box = BoxOf(rule);
+      if (box.x1 > table.box.x0 && box.x0 < table.box.x1 &&
+          Union(Grown(table.box, reach), box) == Grown(table.box, reach))
+        rules.push_back(&rule);
+    }
+    return rules;
+  }
+
+  Rect BoxOf(const TextLine& line) const {
+    std::optional<Rect> box;
+    for (const size_t index : line.fragments) Extend(box, text_[index].box);
+    return box.value_or(Rect{});
+  }
+
   /// Of the fragments of the text, those that the tables hold.
   std::vector<bool> InTables() const {
     std::vector<bool> inTable(text_.size());
@@ -1007,8 +1372,13 @@ class TextTableFinder {
 
   /// Moves the tables' text out of the page's, and makes the fragments that were cut and that no table took whole
   /// again.
-  void TakeText(std::vector<Fragment>& tablesText) {
-    const std::vector<bool> inTable = InTables();
+  void TakeText(const std::vector<FoundTable>& tables, std::vector<Fragment>& tablesText) {
+    std::vector<bool> inTable = InTables();
+    for (const FoundTable& table : tables) {
+      for (const TextLine* rule : CharacterRulesOf(table)) {
+        for (const size_t index : rule->fragments) inTable[index] = true;
+      }
+    }
     std::vector<bool> cutForTable(whole_.size());
     for (size_t index = 0; index < text_.size(); ++index)
       cutForTable[origins_[index]] = cutForTable[origins_[index]] || inTable[index];
@@ -1016,7 +1386,8 @@ class TextTableFinder {
     for (size_t index = 0; index < text_.size(); ++index) {
       const size_t origin = origins_[index];
       if (cutForTable[origin]) {
-        (inTable[index] ? tablesText : remaining).push_back(text_[index]);
+        // The table's leaders and rules set in characters are in no cell.
+        (inTable[index] || leaders_[index] ? tablesText : remaining).push_back(text_[index]);
       } else if (index == 0 || origins_[index - 1] != origin) {
         remaining.push_back(whole_[origin]);
       }
@@ -1026,9 +1397,17 @@ class TextTableFinder {
 
   const PageContent& content_;
   std::vector<Fragment>& text_;
-  std::vector<Fragment> whole_;  ///< The page's text as it was given.
-  std::vector<size_t> origins_;  ///< Of each fragment of `text_`, the one of `whole_` that it was cut from.
-  std::vector<TextLine> lines_;  ///< From the top.
+  std::vector<Fragment> whole_;           ///< The page's text as it was given.
+  std::vector<size_t> origins_;           ///< Of each fragment of `text_`, the one of `whole_` that it was cut from.
+  std::vector<TextLine> lines_;           ///< From the top.
+  std::vector<bool> leaders_;             ///< Of each fragment of `text_`, whether it is leaders alone.
+  std::vector<TextLine> characterRules_;  ///< The lines of rules set in characters, from the top.
+  struct Upright {
+    Rect box;  ///< On the page.
+    size_t fragment = 0;
+  };
+  std::vector<Upright> upright_;  ///< The fragments whose text runs up or down the page, by the foot of their boxes.
+  std::vector<bool> across_;      ///< Of each line, whether it is a label across the table whose rows it stands in.
   /// Whether the table last made has a column of descriptions that fill it, and of each table made, whether it is a
   /// table only under a head that a rule sets off.
   bool describes_ = false;

@@ -44,8 +44,8 @@ double VerticalAdvanceOf(const _t_FTFontData& font, uint16_t code) {
 class GlyphScale {
  public:
   explicit GlyphScale(const KSFixedMatrix& matrix) {
-    // 16.16 cannot hold 0.001, so the usual matrix is recognised and not applied.
-    const KSFixed thousandth = KSDoubleToFixed(1 / kUnitsPerEm);
+    // 16.16 cannot hold 0.001, so the usual matrix is recognised and not applied. Every glyph that is measured asks.
+    static const KSFixed thousandth = KSDoubleToFixed(1 / kUnitsPerEm);
     isUsual_ = matrix.a == thousandth && matrix.d == thousandth && matrix.b == 0 && matrix.c == 0;
     if (isUsual_) return;
     horizontal_ = kUnitsPerEm * std::hypot(KSFixedToDouble(matrix.a), KSFixedToDouble(matrix.b));

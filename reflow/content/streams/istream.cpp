@@ -13,6 +13,8 @@ _t_istream::_t_istream() { ++gOpenCount; }
 
 _t_istream::~_t_istream() { --gOpenCount; }
 
+int32_t _t_istream::Skip(int32_t count) { return IStream_ReadIntoVoid(*this, count); }
+
 int _t_istream::GetByte() {
   char byte = 0;
   return Read({&byte, 1}) == 1 ? static_cast<unsigned char>(byte) : kEnd;

@@ -20,6 +20,8 @@ class _t_istream : public CmiAlloc {
   virtual int32_t Read(std::span<char> buffer) = 0;
   /// Positions count from 0. One beyond the end is the end.
   virtual void Seek(int32_t position) = 0;
+  /// Passes over up to `count` bytes, and returns how many there were.
+  virtual int32_t Skip(int32_t count);
   /// The next byte, or `kEnd`.
   int GetByte();
 };

@@ -19,6 +19,12 @@ class MemoryIStream final : public _t_istream {
 
   void Seek(int32_t position) override { position_ = std::min<size_t>(std::max(position, 0), bytes_.size()); }
 
+  int32_t Skip(int32_t count) override {
+    const size_t skipped = std::min<size_t>(std::max(count, 0), bytes_.size() - position_);
+    position_ += skipped;
+    return static_cast<int32_t>(skipped);
+  }
+
  private:
   miString bytes_;
   size_t position_ = 0;

@@ -1,16 +1,20 @@
 #include "reflow/content/streams/page_content.h"
 
+#include <algorithm>
+#include <span>
+
 #include "foundation/atoms.h"
 #include "foundation/holders.h"
 #include "foundation/text/mox_bytes.h"
 #include "reflow/content/objects/mox_access.h"
 #include "reflow/content/streams/memory_istream.h"
+#include "sdk/kest_support.h"
 #include "sdk/kest_view.h"
 #include "sdk/pd_model.h"
 
 namespace {
 
-constexpr int32_t kMaxContentLength = 99'999'999;
+constexpr size_t kMaxContentLength = 99'999'999;
 
 void AppendDecoded(miString& content, MoxObj stream) {
   if (MoxObjGetType(stream) != MoxType::kStream) return;
@@ -20,17 +24,27 @@ void AppendDecoded(miString& content, MoxObj stream) {
   if (content.size() > kMaxContentLength) miThrowOutOfMemory();
 }
 
-int32_t IStreamToPageContent_Proc(char* buffer, int32_t count, void* stream) {
-  return static_cast<_t_istream*>(stream)->Read({buffer, static_cast<size_t>(count)});
+/// All that `stream` reads, in one pass; more than a content stream may hold is too much.
+miString ReadContent(_t_istream& stream) {
+  constexpr size_t kFirstReach = size_t{64} << 10;
+  stream.Seek(0);
+  miString bytes;
+  size_t filled = 0;
+  for (;;) {
+    if (filled == bytes.size()) bytes.resize(std::min(std::max(2 * bytes.size(), kFirstReach), kMaxContentLength + 1));
+    const int32_t read = stream.Read(std::span(bytes).subspan(filled));
+    if (read <= 0) break;
+    filled += static_cast<size_t>(read);
+    if (filled > kMaxContentLength) miThrowOutOfMemory();
+  }
+  bytes.resize(filled);
+  return bytes;
 }
 
 MoxObj NewContentStream(MoxDoc doc, _t_istream& stream) {
-  stream.Seek(0);
-  const int32_t length = IStream_ReadIntoVoid(stream, kMaxContentLength + 1);
-  if (length > kMaxContentLength) miThrowOutOfMemory();
-  stream.Seek(0);
-
-  const ScopedStm source(KSProcStmRdOpen(&IStreamToPageContent_Proc, &stream));
+  const miString bytes = ReadContent(stream);
+  const auto length = static_cast<int32_t>(bytes.size());
+  const ScopedStm source(KSMemStmRdOpen(bytes.data(), bytes.size()));
   const MoxObj attributes = MoxNewDict(doc, false, 1);
   MoxDictPutInt(attributes, Length_K, length);
   const MoxObj content = MoxNewStream(doc, true, source.get(), 0, false, attributes, MoxNewNull(), length);

@@ -68,7 +68,7 @@ int32_t _t_patch_istream::ReadSource(std::span<char> buffer) {
 }
 
 void _t_patch_istream::Enter(const Patch& patch) {
-  if (source_) sourcePosition_ += IStream_ReadIntoVoid(*source_, patch.offset + patch.replacedLength - sourcePosition_);
+  if (source_) sourcePosition_ += source_->Skip(patch.offset + patch.replacedLength - sourcePosition_);
   pending_ = std::string_view(text_).substr(patch.textStart, patch.textLength);
 }
 

@@ -60,6 +60,7 @@ class ContextRec {
   ExistingIllustrationListRec placedIllustrations;
   MovedClips movedClips;
   LinkAnnotFinder links;
+  LineageBook lineages;
   bool pageTooNarrow = false;  ///< Set just before `LimitErrors::kPageTooNarrow` is raised.
   BodiesAround bodiesAround;   ///< Asked only when the page shows unmarked text, which may stand in its margins.
 

@@ -81,7 +81,7 @@ void LayOutContent(ContextRec& ctx, const LSKidRec& kid, const Lineage& lineage,
 Reading Process_LSE_MCID(ContextRec& ctx, const LSKidRec& kid, int32_t sequenceStart, int32_t textObjectStart) {
   ctx.sequence.start = sequenceStart;
   // Every sequence asks its element's ancestors for its table, ruby, link, figure and block.
-  const Lineage lineage(kid.element);
+  const Lineage lineage = ctx.lineages.Of(kid.element);
   const RoleMatch table = LSElement_GetTable_MeOrEldestAncestor(ctx.roleMap, lineage);
   if (RunTablePhase(ctx, table, textObjectStart) == Reading::kWentBack) return Reading::kWentBack;
   if (!table && RunRubyPhase(ctx, lineage) == Reading::kWentBack) return Reading::kWentBack;

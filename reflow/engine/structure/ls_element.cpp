@@ -67,6 +67,20 @@ Lineage::Lineage(MoxObj element) : elements_(LSElement_MeAndAncestors(element)) 
   for (const MoxObj each : elements_) subtypes_.push_back(LSElement_GetSubtype(each));
 }
 
+Lineage LineageBook::Of(MoxObj element) {
+  miVector<MoxObj> elements = FollowChain(element, [&](MoxObj each) { return EntriesOf(each).parent; });
+  miVector<KSAtom> subtypes;
+  subtypes.reserve(elements.size());
+  for (const MoxObj each : elements) subtypes.push_back(EntriesOf(each).subtype);
+  return {std::move(elements), std::move(subtypes)};
+}
+
+const LineageBook::Entries& LineageBook::EntriesOf(MoxObj element) {
+  const auto [known, isNew] = entries_.try_emplace(element);
+  if (isNew) known->second = {LSElement_GetParent(element), LSElement_GetSubtype(element)};
+  return known->second;
+}
+
 bool LSElement_IsFirstKidOf(MoxObj element, MoxObj parent) { return MoxObjEqual(KidOf(parent, 0), element); }
 
 bool LSElement_IsLastKidOf(MoxObj element, MoxObj parent) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "foundation/memory/containers.h"
 #include "reflow/content/objects/mox_access.h"
@@ -20,6 +21,8 @@ miVector<MoxObj> LSElement_MeAndAncestors(MoxObj element);
 class Lineage {
  public:
   explicit Lineage(MoxObj element);
+  Lineage(miVector<MoxObj> elements, miVector<KSAtom> subtypes)
+      : elements_(std::move(elements)), subtypes_(std::move(subtypes)) {}
 
   size_t Size() const { return elements_.size(); }
   MoxObj ElementAt(size_t index) const { return elements_[index]; }
@@ -28,6 +31,23 @@ class Lineage {
  private:
   miVector<MoxObj> elements_;
   miVector<KSAtom> subtypes_;
+};
+
+/// Gives the lineage of each element as `Lineage` does, but reads the /P and /S of each element only once: the
+/// sequences of a page ask for their elements' lineages, which share most of their ancestors. It must not outlive a
+/// change to the structure tree.
+class LineageBook {
+ public:
+  Lineage Of(MoxObj element);
+
+ private:
+  struct Entries {
+    std::optional<MoxObj> parent;
+    KSAtom subtype = kNoAtom;
+  };
+  const Entries& EntriesOf(MoxObj element);
+
+  miMap<MoxObj, Entries, MoxObjLess> entries_;
 };
 
 // These take constant time, however many kids `parent` has.

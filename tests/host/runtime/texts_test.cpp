@@ -91,4 +91,22 @@ TEST_F(Texts, ReplacingAndComparing) {
   EXPECT_LT(KSTextCaseSensitiveCmp(text.get(), lower.get()), 0);
 }
 
+TEST_F(Texts, ComparingWithoutCaseOrdersTextsAsTheirLoweredForms) {
+  struct Case {
+    std::u16string_view a;
+    std::u16string_view b;
+    int sign;
+  };
+  const Case cases[] = {{u"Abc", u"abd", -1},   {u"abd", u"ABC", 1}, {u"AB", u"abc", -1},     {u"abc", u"AB", 1},
+                        {u"Zeta", u"alpha", 1}, {u"[", u"A", -1},    {u"ÉCOLE", u"école", 0}, {u"Ωmega", u"ωMEGA", 0},
+                        {u"", u"", 0},          {u"", u"a", -1}};
+  const auto sign = [](int value) { return (value > 0) - (value < 0); };
+  for (const auto& [a, b, expected] : cases) {
+    const OwnedText first(host::NewText(std::u16string(a)));
+    const OwnedText second(host::NewText(std::u16string(b)));
+    EXPECT_EQ(sign(KSTextCmp(first.get(), second.get())), expected)
+        << host::ToUtf8(a) << " against " << host::ToUtf8(b);
+  }
+}
+
 }  // namespace

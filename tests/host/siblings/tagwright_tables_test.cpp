@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <map>
+#include <regex>
 #include <tuple>
 
 #include "host/runtime/atoms.h"
@@ -76,6 +78,40 @@ std::string FontsWithMap(PdfBuilder& pdf, const std::string& name, const std::st
   return "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> " + name + " " +
          pdf.Add("<< /Type /Font /Subtype /Type1 /BaseFont " + base + " /ToUnicode " + pdf.AddStream(map) + " >>") +
          " >> >>";
+}
+
+/// How often each word, a run of letters and digits, stands in the text.
+std::map<std::string, int> CountWords(const std::string& text) {
+  std::map<std::string, int> counts;
+  static const std::regex kWord("[A-Za-z0-9]+");
+  for (auto word = std::sregex_iterator(text.begin(), text.end(), kWord); word != std::sregex_iterator(); ++word)
+    ++counts[word->str()];
+  return counts;
+}
+
+/// The words of the strings that a page's content shows; an escaped character parts two words.
+std::map<std::string, int> WordsShown(const std::string& content) {
+  std::string shown;
+  static const std::regex kString(R"(\(((?:[^()\\]|\\.)*)\))");
+  for (auto string = std::sregex_iterator(content.begin(), content.end(), kString); string != std::sregex_iterator();
+       ++string)
+    shown += std::regex_replace(string->str(1), std::regex(R"(\\[0-7]{1,3}|\\.)"), " ") + " ";
+  return CountWords(shown);
+}
+
+/// Expects the blocks of a page that must stay text: no table is made of it, and each word that it shows comes back
+/// as often in them.
+void ExpectText(const std::vector<std::string>& blocks, const std::string& content) {
+  EXPECT_THAT(blocks, testing::Each(Not(testing::AnyOf(HasSubstr("TD"), HasSubstr("TH")))));
+  std::string kept;
+  // Without the names of the elements around the words.
+  for (const std::string& block : blocks)
+    kept += std::regex_replace(block, std::regex(R"([A-Z][A-Za-z]*\(|\))"), " ") + " ";
+  const std::map<std::string, int> found = CountWords(kept);
+  for (const auto& [word, count] : WordsShown(content)) {
+    const auto back = found.find(word);
+    EXPECT_GE(back == found.end() ? 0 : back->second, count) << word << " in " << testing::PrintToString(blocks);
+  }
 }
 
 class TagwrightTables : public StructureTest {
@@ -179,7 +215,7 @@ TEST_F(TagwrightTables, CutsARuledTableIntoTheCellsOfItsRules) {
     bars += "0.5 g " + std::to_string(92 + 100 * bar) + " 600 60 " + std::to_string(40 + 35 * bar) + " re f 0 g\n";
     bars += Text(156 + 100 * bar, 705, "y" + std::to_string(bar)) + Text(76, 605 + 40 * bar, std::to_string(bar));
   }
-  EXPECT_THAT(TagPage(bars), testing::Each(Not(HasSubstr("TD"))));
+  ExpectText(TagPage(bars), bars);
 
   // Rules between the columns alone, and under every row from edge to edge: the first and the last column are open.
   std::string open;
@@ -383,7 +419,7 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
     const std::string words = " column holds line " + std::to_string(line) + " of its running text that runs on";
     article += Text(72, 700 - 12 * line, "One" + words) + Text(320, 700 - 12 * line, "Two" + words);
   }
-  EXPECT_THAT(TagPage(article), testing::Each(Not(HasSubstr("TD"))));
+  ExpectText(TagPage(article), article);
   // And set ragged, with heads and the short last lines of paragraphs.
   const std::vector<std::string> ragged = {"The team have also worked with the",
                                            "developers to standardise the set",
@@ -400,15 +436,21 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
     const double y = 700 - 12 * static_cast<double>(line);
     raggedArticle += Text(72, y, ragged[line]) + Text(320, y, ragged[(line + 5) % ragged.size()]);
   }
-  EXPECT_THAT(TagPage(raggedArticle), testing::Each(Not(HasSubstr("TD"))));
-  // A list whose labels stand in a column, a form's labels and numbered lines.
+  ExpectText(TagPage(raggedArticle), raggedArticle);
+  // A list whose labels stand in a column, a form's labels and numbered lines, whose numbers are the page's, not its
+  // text's.
   for (const auto& labels : {std::vector<std::string>{"1.", "2.", "3.", "4."},
                              {"Name:", "Street:", "Town:", "Post:"},
                              {"7", "8", "9", "10"}}) {
     std::string list;
-    for (size_t item = 0; item < labels.size(); ++item)
-      list += Text(72, 700 - 14 * item, labels[item]) + Text(110, 700 - 14 * item, "entry of the list " + labels[item]);
-    EXPECT_THAT(TagPage(list), testing::Each(Not(HasSubstr("TD")))) << labels[0];
+    std::string text;
+    for (size_t item = 0; item < labels.size(); ++item) {
+      const std::string entry = Text(110, 700 - 14 * item, "entry of the list " + labels[item]);
+      list += Text(72, 700 - 14 * item, labels[item]) + entry;
+      text += labels[0] == "7" ? entry : Text(72, 700 - 14 * item, labels[item]) + entry;
+    }
+    SCOPED_TRACE(labels[0]);
+    ExpectText(TagPage(list), text);
   }
   // A listing whose lines are numbered, some numbers with a mark or a name after them, and a change history whose
   // entries run down its two columns and end in leaders.
@@ -423,7 +465,13 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
                                                              : "")) +
                Text(130, y, code[line], "/F5");
   }
-  EXPECT_THAT(TagPage(listing), testing::Each(Not(HasSubstr("TD"))));
+  ExpectText(TagPage(listing), listing);
+  // One whose numbers skip the lines that a long one wraps to, under a line of code so long that it crosses the gaps.
+  std::string skipping = Text(90, 712, "108 |def|macro#1{|expandafter|relax|csname #1|endcsname}%", "/F5");
+  for (const auto& [line, number, text] : std::vector<std::tuple<int, std::string, std::string>>{
+           {0, "109", "|begingroup"}, {1, "110", "|catcode 13=12%"}, {2, "", "|relax"}, {3, "112", "|endgroup"}})
+    skipping += Text(90, 700 - 12 * line, number, "/F5") + Text(130, 700 - 12 * line, text, "/F5");
+  ExpectText(TagPage(skipping), skipping);
   const std::vector<std::pair<std::string, std::string>> history = {
       {"v1.0", "v2.0"},
       {"General: First draft. . . . . . . . 1", "General: Documentation translated"},
@@ -436,7 +484,7 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
     const double y = 700 - 12 * static_cast<double>(line);
     columns += Text(72, y, history[line].first) + Text(320, y, history[line].second);
   }
-  EXPECT_THAT(TagPage(columns), testing::Each(Not(HasSubstr("TD"))));
+  ExpectText(TagPage(columns), columns);
   // And one whose right column's page numbers stand apart, after leaders with little room or a note's stop.
   const std::vector<std::vector<std::string>> apart = {
       {"v1.5q", "v1.5y", ""},
@@ -445,7 +493,7 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
       {"endmacrocode: Support for code", "v1.5z", ""},
       {"line no. (Undoc) . . . . . . . . 25", "Finale: Defined globally.", "51"},
       {"v1.5s", "v1.6a", ""}};
-  EXPECT_THAT(TagPage(Columns(apart, {{72}, {320}, {530, true}})), testing::Each(Not(HasSubstr("TD"))));
+  ExpectText(TagPage(Columns(apart, {{72}, {320}, {530, true}})), Columns(apart, {{72}, {320}, {530, true}}));
   // The labels of a diagram, whose lines run through them.
   std::string diagram;
   for (int row = 0; row < 4; ++row) {
@@ -453,7 +501,7 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
     diagram += Text(72, y, "width " + std::to_string(row)) + Text(200, y, "height " + std::to_string(row)) +
                Line(60, y + 3, 300, y + 3);
   }
-  EXPECT_THAT(TagPage(diagram), testing::Each(Not(HasSubstr("TD"))));
+  ExpectText(TagPage(diagram), diagram);
 }
 
 TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
@@ -488,7 +536,10 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
       return list;
     };
     const std::string list = listed(12, false);
-    EXPECT_THAT(TagPage(list), testing::Each(Not(HasSubstr("TD")))) << rows[0].first;
+    {
+      SCOPED_TRACE(rows[0].first);
+      ExpectText(TagPage(list), list);
+    }
     // Rules that part the rows make them a table, as they do a ruled table whose other rules are missing.
     EXPECT_THAT(TagPage(listed(14, true)), testing::Contains(HasSubstr("TD"))) << rows[0].first;
     // Under a head that says what each column holds, the rows are a table.
@@ -508,11 +559,11 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
       const double y = 700 - 12 * rows[entry];
       page += Text(130, y, marks[entry], "/F5") + Text(170, y, descriptions[entry]);
     }
-    return TagPage(page);
+    return page;
   };
-  EXPECT_THAT(grouped({"solid lines", "dashed lines", "a crosshair", "a circle", "a star"}),
-              testing::Each(Not(HasSubstr("TD"))));
-  EXPECT_THAT(grouped({"1", "2", "3", "4", "5"}), Contains(HasSubstr("TD")));
+  const std::string described = grouped({"solid lines", "dashed lines", "a crosshair", "a circle", "a star"});
+  ExpectText(TagPage(described), described);
+  EXPECT_THAT(TagPage(grouped({"1", "2", "3", "4", "5"})), Contains(HasSubstr("TD")));
   // Names listed in columns, each once, are a list, though the first reaches as far as a head would; names beside
   // their variants, or beside names of another kind, a table, head or none.
   // Rules above and below set the list apart from the text.
@@ -520,30 +571,32 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
       Line(72, 712, 200, 712) + Line(72, 660, 200, 660) +
       Columns({{"ancientgreek", "bosnian"}, {"aghem", "brazilian"}, {"akan", "breton"}, {"albanian", "british"}},
               {{72}, {150}});
-  EXPECT_THAT(TagPage(listed), testing::Each(Not(HasSubstr("TD"))));
+  ExpectText(TagPage(listed), listed);
   // The heads of definitions, each with its category at the right; beside directions that tell them apart, arguments
   // are a table.
   const auto defined = [&](const std::vector<std::string>& heads, const std::vector<std::string>& categories) {
     std::string page;
     for (int row = 0; row < 3; ++row)
       page += Text(72, 700 - 12 * row, heads[row]) + Text(450, 700 - 12 * row, categories[row]);
-    return TagPage(page);
+    return page;
   };
-  EXPECT_THAT(defined({"gammafn (x)", "lgammafn (x)", "digamma (x)"}, {"[Function]", "[Function]", "[Function]"}),
-              testing::Each(Not(HasSubstr("TD"))));
-  EXPECT_THAT(defined({"buffer", "length", "result"}, {"[in]", "[in]", "[out]"}), Contains(HasSubstr("TD")));
+  const std::string functions =
+      defined({"gammafn (x)", "lgammafn (x)", "digamma (x)"}, {"[Function]", "[Function]", "[Function]"});
+  ExpectText(TagPage(functions), functions);
+  EXPECT_THAT(TagPage(defined({"buffer", "length", "result"}, {"[in]", "[in]", "[out]"})), Contains(HasSubstr("TD")));
   // People's names in columns, in the order of their surnames across the rows, one of them under an accent, one of
   // two given names and one that runs on to a second line; names of typefaces beside those of their designers run in
   // no order.
-  const std::vector<std::vector<std::string>> people = {{"Krzesimir Nowak", "Michael O'Brien", "Cillian O'Driscoll"},
-                                                        {"Peter O'Gorman", "Thorsten Ohl", "Kai T. Ohlhus"},
-                                                        {"Serkan \\326nder", "Arno Onken", "Valentin Ortega-Clavero"},
-                                                        {"Luis F. Ortiz", "Carl Osterwisch", "Janne Olavi Paanajarvi"},
-                                                        {"Jason Alan Palmer", "Gabriele Pannocchia", "VenkataLakshmi"},
-                                                        {"", "", "Parthasarathy"},
-                                                        {"Rolando Pereira", "Per Persson", "Primoz Peterlin"}};
-  const std::vector<std::vector<std::string>> typefaces = {
-      {"Times New Roman", "Stanley Morison"}, {"Palatino Linotype", "Hermann Zapf"}, {"Futura Display", "Paul Renner"}};
+  const std::vector<std::vector<std::string>> people = {{"Radomir Nalvek", "Tomas O'Berry", "Ciaran O'Dorran"},
+                                                        {"Pavel O'Garra", "Torben Ohm", "Kiri T. Ohmsen"},
+                                                        {"Selim \\326ndel", "Arvo Onnera", "Valerio Orteza-Calvo"},
+                                                        {"Luca F. Ortu", "Carel Ostermark", "Jarno Olavi Paanavesi"},
+                                                        {"Joran Alun Palvek", "Gavino Pannera", "Ravindrasekhar"},
+                                                        {"", "", "Pattanavelu"},
+                                                        {"Rolan Perez", "Pim Pelssen", "Primo Petrak"}};
+  const std::vector<std::vector<std::string>> typefaces = {{"Harbour New Serif", "Stella Marwick"},
+                                                           {"Pallas Antiqua", "Henrik Zeller"},
+                                                           {"Furrow Display", "Paula Rennick"}};
   for (const auto& [rows, tableRows] : {std::pair{people, 0}, std::pair{typefaces, 3}}) {
     std::string names;
     for (size_t row = 0; row < rows.size(); ++row) {
@@ -574,7 +627,7 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
     const double y = 700 - 12 * static_cast<double>(row);
     letters += Text(72, y, letter[row]) + Text(320, y, letter[row]);
   }
-  EXPECT_THAT(TagPage(letters), testing::Each(Not(HasSubstr("TD"))));
+  ExpectText(TagPage(letters), letters);
   // Notes in the margin right of the running text, beside the lines of a paragraph whose first is as long as those of
   // the text above and below it.
   const std::string measure = "When an anchor is set, the name of the anchor is set globally to the";
@@ -583,7 +636,7 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
     margin += Text(72, 748 - 12 * line, measure) + Text(72, 640 - 12 * line, measure);
   margin +=
       Columns({{measure, "Deprecated"}, {"current name.", "2022-04-27"}, {"For example:", "v7.00o"}}, {{72}, {480}});
-  EXPECT_THAT(TagPage(margin), testing::Each(Not(HasSubstr("TD"))));
+  ExpectText(TagPage(margin), margin);
   // Indexes whose entries run down two columns, ending in their pages: after commas; after a blank, where the entries
   // that the index stresses are bold, the first two among them.
   const std::vector<std::pair<std::string, std::string>> index = {{"abline, 812", "mapply, 357"},
@@ -601,7 +654,10 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
       const std::string font = row == 0 ? head : "/F1";
       entries += Text(72, y, rows[row].first, font) + Text(320, y, rows[row].second, font);
     }
-    EXPECT_THAT(TagPage(entries), testing::Each(Not(HasSubstr("TD")))) << rows[0].first;
+    {
+      SCOPED_TRACE(rows[0].first);
+      ExpectText(TagPage(entries), entries);
+    }
   }
 }
 
@@ -782,8 +838,10 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
                                   Rows(listings, "/F5"),
                                   Rows(pseudo, "/F5"),
                                   Rows(strings, "/F5"),
-                                  Rows(grammar)})
-    EXPECT_THAT(TagPage(page), testing::Each(Not(HasSubstr("TD")))) << page.substr(0, 60);
+                                  Rows(grammar)}) {
+    SCOPED_TRACE(page.substr(0, 60));
+    ExpectText(TagPage(page), page);
+  }
 }
 
 TEST_F(TagwrightTables, LeavesDrawingsInCharactersAsText) {
@@ -796,23 +854,26 @@ TEST_F(TagwrightTables, LeavesDrawingsInCharactersAsText) {
                                     {{84, "amsfonts.sty"}, {262, "ueu*.fd (8 files)"}},
                                     {{72, "tex/plain/amsfonts/"}, {250, "source/latex/"}},
                                     {{84, "amssym.def"}, {262, "amsfonts.dtx"}}};
-  for (const auto& rows : {plot, tree})
-    EXPECT_THAT(TagPage(Rows(rows, "/F5")), testing::Each(Not(HasSubstr("TD")))) << rows[0][0].second;
+  for (const auto& rows : {plot, tree}) {
+    SCOPED_TRACE(rows[0][0].second);
+    ExpectText(TagPage(Rows(rows, "/F5")), Rows(rows, "/F5"));
+  }
 }
 
 TEST_F(TagwrightTables, LeavesADocumentedSourceAsText) {
   // Its numbers are set small before the code; the names that the code defines stand in fixed pitch in the margin,
   // left of the running text, and the versions that a line belongs to between angle brackets, which /F6 shows.
-  PdfBuilder pdf;
   const std::string map =
       "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Guards def 1 begincodespacerange <00> "
       "<FF> endcodespacerange 1 beginbfrange <20> <7E> <0020> endbfrange 2 beginbfchar <3C> <27E8> <3E> <27E9> "
       "endbfchar endcmap CMapName currentdict /CMap defineresource pop end end";
-  const std::string fonts =
-      "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> /F5 << /Type /Font /Subtype "
-      "/Type1 /BaseFont /Courier >> /F6 " +
-      pdf.Add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Oblique /ToUnicode " + pdf.AddStream(map) + " >>") +
-      " >> >>";
+  const auto fontsOf = [&](PdfBuilder& pdf) {
+    return "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> /F5 << /Type /Font "
+           "/Subtype /Type1 /BaseFont /Courier >> /F6 " +
+           pdf.Add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Oblique /ToUnicode " + pdf.AddStream(map) +
+                   " >>") +
+           " >> >>";
+  };
   const auto prose = [](double y) {
     return Text(144, y, "This text tells of the code beside it, as the source of a package does.");
   };
@@ -872,8 +933,12 @@ TEST_F(TagwrightTables, LeavesADocumentedSourceAsText) {
              Text(156, at, lines[line][1], "/F5");
   }
   flush += prose(650) + prose(638);
-  for (const std::string& page : {margin, guarded, forms, flush}) pdf.AddPage(page, fonts);
-  EXPECT_THAT(Tag(pdf), testing::Each(Not(HasSubstr("TD"))));
+  // Each page on its own: the line of text at the top of every page would be a running head.
+  for (const std::string& page : {margin, guarded, forms, flush}) {
+    PdfBuilder one;
+    one.AddPage(page, fontsOf(one));
+    ExpectText(Tag(one), page);
+  }
 }
 
 TEST_F(TagwrightTables, LeavesCommandsBesideTheirArgumentsAsText) {
@@ -898,7 +963,7 @@ TEST_F(TagwrightTables, LeavesCommandsBesideTheirArgumentsAsText) {
     synopsis += Text(72, y, commands[row][0], "/F5") + ShownText(250, y, commands[row][1], "/F6 10");
   }
   pdf.AddPage(synopsis, fonts);
-  EXPECT_THAT(Tag(pdf), testing::Each(Not(HasSubstr("TD"))));
+  ExpectText(Tag(pdf), synopsis);
 }
 
 TEST_F(TagwrightTables, ReadsATableWhereItStandsAmongTextReadInTheOrderOfDrawing) {
@@ -1017,22 +1082,21 @@ TEST_F(TagwrightTables, LeavesAnAlignedDisplayAsTextButKeepsATableOfSigns) {
         content +=
             Text(100 + 140 * static_cast<double>(column), 700 - 15 * static_cast<double>(row), rows[row][column]);
     }
-    return TagPage(content);
+    return content;
   };
   // Lines that each state a relation, cases of which the last states none, and sums beside the numbers of their
   // equations.
-  EXPECT_THAT(page({{"a", ":= A/4 + 48", "(1)"}, {"b", ":= A - 4 * a", "(2)"}, {"c", ":= B/8 - 8", "(3a)"}}),
-              testing::Each(Not(HasSubstr("TD"))));
-  EXPECT_THAT(page({{"x = 0", "0"}, {"x > 0", "xy"}, {"x < 0", "-xy"}, {"else", "1"}}),
-              testing::Each(Not(HasSubstr("TD"))));
-  EXPECT_THAT(page({{"x + y", "u + v", "(1)"}, {"2 * x", "u * v", "(2)"}, {"x / y", "u / v", "(3.1)"}}),
-              testing::Each(Not(HasSubstr("TD"))));
+  for (const std::string& display :
+       {page({{"a", ":= A/4 + 48", "(1)"}, {"b", ":= A - 4 * a", "(2)"}, {"c", ":= B/8 - 8", "(3a)"}}),
+        page({{"x = 0", "0"}, {"x > 0", "xy"}, {"x < 0", "-xy"}, {"else", "1"}}),
+        page({{"x + y", "u + v", "(1)"}, {"2 * x", "u * v", "(2)"}, {"x / y", "u / v", "(3.1)"}})})
+    ExpectText(TagPage(display), display);
   // Signs that stand alone, bounds that begin with one, and relations under a head are what a table holds.
-  EXPECT_THAT(page({{"=", "equals"}, {"<", "below"}, {">", "above"}}),
+  EXPECT_THAT(TagPage(page({{"=", "equals"}, {"<", "below"}, {">", "above"}})),
               ElementsAre("TD = | TD equals", "TD < | TD below", "TD > | TD above"));
-  EXPECT_THAT(page({{"< 5", "low"}, {"5 to 10", "middling"}, {"> 10", "high"}}),
+  EXPECT_THAT(TagPage(page({{"< 5", "low"}, {"5 to 10", "middling"}, {"> 10", "high"}})),
               ElementsAre("TD < 5 | TD low", "TD 5 to 10 | TD middling", "TD > 10 | TD high"));
-  EXPECT_THAT(page({{"CODE", "RANGE"}, {"mathcode", "0 = 0"}, {"delcode", "0 < 7"}, {"catcode", "0 = 15"}}),
+  EXPECT_THAT(TagPage(page({{"CODE", "RANGE"}, {"mathcode", "0 = 0"}, {"delcode", "0 < 7"}, {"catcode", "0 = 15"}})),
               Contains(HasSubstr("TD mathcode")));
 }
 

@@ -1,0 +1,262 @@
+#include "host/siblings/tagwright/table_measures.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "host/pdf/content/characters.h"
+#include "host/siblings/tagwright/drawing_measures.h"
+#include "host/siblings/tagwright/page_lines.h"
+#include "host/siblings/tagwright/table_heads.h"
+
+namespace host::tagwright {
+namespace {
+
+constexpr size_t kFewestValues = 3;
+constexpr int32_t kMostHeadRows = 2;
+
+/// Whether the text is a number alone, with its signs, its stops, the blanks between the groups of its digits and a
+/// sign of a bound before it.
+bool IsNumber(std::u16string_view text) {
+  constexpr std::u16string_view kAround = u" ,.%+-()<>=~\u00A0\u00B1\u2009\u202F\u2212\u2264\u2265";
+  return std::ranges::any_of(text, IsDigit) &&
+         std::ranges::all_of(text, [&](char16_t c) { return IsDigit(c) || kAround.find(c) != kAround.npos; });
+}
+
+/// The words of the text, between blanks.
+std::vector<std::u16string_view> WordsIn(std::u16string_view text) {
+  std::vector<std::u16string_view> words;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find(u' ', start), text.size());
+    if (end > start) words.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return words;
+}
+
+/// Whether the words are a range of numbers, one word between two of them, as "5 to 10" is.
+bool IsRange(const std::vector<std::u16string_view>& words) {
+  return words.size() == 3 && IsNumber(words[0]) && IsNumber(words[2]) && std::ranges::all_of(words[1], IsLetter);
+}
+
+/// Whether each word begins in a capital, or is a lowercase particle between two that do, as a proper name of more
+/// than one word is written: "Harbour New Serif", "Mira van Dorn".
+bool IsProperName(const std::vector<std::u16string_view>& words) {
+  for (size_t at = 0; at < words.size(); ++at) {
+    const std::u16string_view word = words[at];
+    if (!std::ranges::any_of(word, IsLetter) || std::ranges::any_of(word, IsDigit)) return false;
+    const bool capital = IsUppercase(word.front());
+    if (!capital && (at == 0 || at + 1 == words.size() || !std::ranges::all_of(word, IsLowercase))) return false;
+  }
+  return true;
+}
+
+/// Whether every filled cell of the row is a line drawn in characters, as a row of dashes under a typed head is.
+bool IsRuleOfCharacters(const std::vector<std::u16string>& cells) {
+  constexpr std::u16string_view kStrokes = u"-=_\u2013\u2014\u2500\u2550";
+  bool any = false;
+  for (const std::u16string& cell : cells) {
+    if (cell.empty()) continue;
+    if (cell.size() < 2 || cell.find_first_not_of(kStrokes) != cell.npos) return false;
+    any = true;
+  }
+  return any;
+}
+
+/// The number that the text begins with where it labels what follows, as "12" begins "12." and "12 %", and "1.2"
+/// begins "1.2. Versions": by its parts, which a stop parts. A range, as "10 - 20", is a value.
+using RowLabel = std::vector<long>;
+std::optional<RowLabel> LabelOf(std::u16string_view text) {
+  constexpr size_t kLongest = 9;
+  RowLabel parts;
+  size_t at = 0;
+  while (at < text.size() && IsDigit(text[at])) {
+    const size_t digits =
+        static_cast<size_t>(std::find_if_not(text.begin() + at, text.end(), IsDigit) - text.begin()) - at;
+    if (digits > kLongest) return std::nullopt;
+    long part = 0;
+    for (const char16_t digit : text.substr(at, digits)) part = 10 * part + (digit - u'0');
+    parts.push_back(part);
+    at += digits;
+    if (at < text.size() && text[at] == u'.') ++at;
+  }
+  if (parts.empty() || (KindOf(text) == CellKind::kNumber && std::ranges::any_of(text.substr(at), IsDigit)))
+    return std::nullopt;
+  return parts;
+}
+
+/// The letter that a word is sorted by: its first, without accents and in capitals.
+char16_t InitialOf(std::u16string_view word) {
+  const char16_t letter = BaseLetterOf(word.front());
+  return letter >= u'a' && letter <= u'z' ? static_cast<char16_t>(letter - u'a' + u'A') : letter;
+}
+
+}  // namespace
+
+bool RunsInOrder(std::vector<std::vector<std::u16string>> grid) {
+  const auto isFilled = [](const std::u16string& name) { return !name.empty(); };
+  for (size_t row = 1; row + 1 < grid.size(); ++row) {
+    if (std::ranges::count_if(grid[row], isFilled) != 1) continue;
+    const auto filled = std::ranges::find_if(grid[row], isFilled);
+    std::u16string& above = grid[row - 1][filled - grid[row].begin()];
+    if (above.empty()) continue;
+    above += u' ' + *filled;
+    filled->clear();
+  }
+  const size_t columns = grid.empty() ? 0 : grid.front().size();
+  for (const bool byLater : {false, true}) {
+    for (const bool down : {false, true}) {
+      // Each cell takes the earliest of the initials that it may be sorted by which keeps the order.
+      char16_t previous = 0;
+      bool ordered = true;
+      for (size_t outer = 0; ordered && outer < (down ? columns : grid.size()); ++outer) {
+        for (size_t inner = 0; ordered && inner < (down ? grid.size() : columns); ++inner) {
+          const std::u16string& name = down ? grid[inner][outer] : grid[outer][inner];
+          if (name.empty()) continue;
+          std::optional<char16_t> next;
+          const size_t blank = name.find(u' ');
+          for (size_t start = byLater && blank != name.npos ? blank + 1 : 0; start < name.size();) {
+            const char16_t initial = InitialOf(std::u16string_view(name).substr(start));
+            if (IsLetter(initial) && initial >= previous && (!next || initial < *next)) next = initial;
+            if (!byLater) break;
+            start = std::min(name.find(u' ', start), name.size()) + 1;
+          }
+          ordered = next.has_value();
+          previous = next.value_or(previous);
+        }
+      }
+      if (ordered) return true;
+    }
+  }
+  return false;
+}
+
+CellKind KindOf(std::u16string_view text) {
+  const std::vector<std::u16string_view> words = WordsIn(text);
+  if (IsNumber(text) || IsRange(words)) return CellKind::kNumber;
+  if (words.size() > 1) return IsProperName(words) ? CellKind::kName : CellKind::kPhrase;
+  const bool letters = std::ranges::all_of(text, IsLetter);
+  const bool capitalsAfter = std::ranges::any_of(text.substr(std::min<size_t>(1, text.size())), IsUppercase);
+  return letters && !capitalsAfter ? CellKind::kName : CellKind::kCode;
+}
+
+bool ColumnMeasures::IsOfOneKind() const {
+  return filled >= kFewestValues && 4 * kinds[static_cast<size_t>(Kind())] >= 3 * filled;
+}
+
+CellKind ColumnMeasures::Kind() const { return static_cast<CellKind>(std::ranges::max_element(kinds) - kinds.begin()); }
+
+bool TableMeasures::RelatesValues() const {
+  bool numbers = false;
+  size_t values = 0;
+  std::array<bool, kCellKinds> kinds{};
+  for (const ColumnMeasures& column : columns) {
+    if (!column.IsOfOneKind() || column.Kind() == CellKind::kPhrase || column.counts) continue;
+    ++values;
+    kinds[static_cast<size_t>(column.Kind())] = true;
+    numbers = numbers || column.Kind() == CellKind::kNumber;
+  }
+  return numbers || (values >= 2 && (std::ranges::count(kinds, true) >= 2 || !inOrder));
+}
+
+std::string TableMeasures::Summary(bool rulesRead) const {
+  constexpr const char* kNames[] = {"number", "code", "name", "phrase"};
+  std::string summary = std::string("head ") + (HasHead() ? "yes" : "no");
+  if (rulesRead) summary += std::string(", rules ") + (ruledWithin || framed ? "yes" : "no");
+  summary += std::string(inOrder ? ", in order" : "") + ", columns:";
+  for (const ColumnMeasures& column : columns) {
+    summary += std::string(&column == &columns.front() ? " " : ", ") + kNames[static_cast<size_t>(column.Kind())];
+    if (!column.IsOfOneKind()) summary += '*';
+    if (column.counts) summary += " counting";
+  }
+  return summary;
+}
+
+std::u16string WordsOfCell(const PageContent& content, std::span<const Fragment> cell) {
+  std::u16string words;
+  for (const Fragment& fragment : cell) {
+    bool blank = true;
+    for (const char16_t character : ReadOf(content, fragment)) {
+      if (!IsSpace(character) && blank && !words.empty()) words += u' ';
+      if (!IsSpace(character)) words += character;
+      blank = IsSpace(character);
+    }
+  }
+  return words;
+}
+
+bool IsRuledWithin(const PageContent& content, const FoundTable& table) {
+  const Rect& within = table.box;
+  return std::ranges::any_of(table.drawings, [&](uint32_t index) {
+    const Rect& box = content.drawings[index].box;
+    const Point centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
+    return (box.Height() <= kThickestLine && 2 * box.Width() > within.Width() && centre.y > within.y0 &&
+            centre.y < within.y1) ||
+           (box.Width() <= kThickestLine && 2 * box.Height() > within.Height() && centre.x > within.x0 &&
+            centre.x < within.x1);
+  });
+}
+
+TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bool headRuledOff) {
+  TableMeasures measures{.columns = std::vector<ColumnMeasures>(table.columnCount),
+                         .ruledHead = headRuledOff,
+                         .ruledWithin = IsRuledWithin(content, table),
+                         .framed = std::ranges::any_of(table.drawings, [&](uint32_t index) {
+                           const Drawing& drawing = content.drawings[index];
+                           return drawing.closed && Union(drawing.box, table.box) == drawing.box;
+                         })};
+  // The words of each cell, where it begins.
+  std::vector<std::vector<std::u16string>> grid(table.rowCount, std::vector<std::u16string>(table.columnCount));
+  for (const FoundCell& cell : table.cells) {
+    if (!cell.IsEmpty()) grid[cell.row][cell.column] = WordsOfCell(content, table.TextOf(cell));
+  }
+  // A row of strokes under the first row or two sets them off as a head, as a rule would.
+  int32_t body = table.headerRows;
+  for (int32_t row = 1; row < std::min<int32_t>(table.rowCount, kMostHeadRows + 1); ++row) {
+    if (!IsRuleOfCharacters(grid[row])) continue;
+    measures.ruledHead = true;
+    grid[row].assign(table.columnCount, {});
+    body = std::max(body, row + 1);
+  }
+  for (const FoundCell& cell : table.cells) {
+    if (cell.row < body || cell.colSpan != 1 || grid[cell.row][cell.column].empty()) continue;
+    ColumnMeasures& column = measures.columns[cell.column];
+    ++column.filled;
+    ++column.kinds[static_cast<size_t>(KindOf(grid[cell.row][cell.column]))];
+  }
+  // Numbers that label their rows stand before what they number, in the first column that holds text. Lines taken
+  // for a head that go on with the count are rows like the others.
+  const auto labels = static_cast<size_t>(
+      std::ranges::find_if(measures.columns, [](const ColumnMeasures& column) { return column.filled > 0; }) -
+      measures.columns.begin());
+  int32_t counted = body;  ///< The first row of the count.
+  for (size_t column = 0; column < measures.columns.size() && column <= labels; ++column) {
+    std::optional<RowLabel> first;
+    std::optional<RowLabel> last;
+    size_t numbered = 0;
+    bool rises = true;
+    for (int32_t row = body; row < table.rowCount; ++row) {
+      std::optional<RowLabel> label = LabelOf(grid[row][column]);
+      if (!label) continue;
+      rises = rises && (!last || *label > *last);
+      if (!first) first = label;
+      last = std::move(label);
+      ++numbered;
+    }
+    ColumnMeasures& measured = measures.columns[column];
+    measured.counts = rises && numbered >= kFewestValues && 4 * numbered >= 3 * measured.filled;
+    if (!measured.counts) continue;
+    for (RowLabel below = *first; counted > 0; --counted) {
+      std::optional<RowLabel> label = LabelOf(grid[counted - 1][column]);
+      if (!label || *label >= below) break;
+      below = std::move(*label);
+    }
+  }
+  measures.headed = counted > 0 || IsHeadedInBoldOrCapitals(content, table);
+  grid.erase(grid.begin(), grid.begin() + body);
+  measures.inOrder = RunsInOrder(std::move(grid));
+  return measures;
+}
+
+}  // namespace host::tagwright

@@ -1,0 +1,80 @@
+// What a table has, measured on a table as found among text: the evidence on which it is kept as a table or left as
+// text, the same for every producer.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/siblings/tagwright/tables.h"
+
+namespace host::tagwright {
+
+/// What a cell holds, read from its words.
+enum class CellKind {
+  kNumber,  ///< A number alone, with its signs and stops: a count, an amount, a year.
+  kCode,    ///< One word that mixes letters with digits or signs, or capitals after its first letter: a code, a key.
+  kName,    ///< One word of letters alone, or a proper name of several words.
+  kPhrase,  ///< Two words or more.
+};
+inline constexpr size_t kCellKinds = 4;
+
+/// How the body cells of one column read.
+struct ColumnMeasures {
+  size_t filled = 0;
+  std::array<size_t, kCellKinds> kinds{};
+  /// It is the first to hold text, and three quarters of its cells, three or more, begin with numbers that rise down
+  /// its rows, as the labels of a list, the numbers of lines and the years of a chronicle do.
+  bool counts = false;
+
+  /// Whether at least three quarters of its cells, three or more, are of one kind, as a table's column holds values
+  /// alike; which kind that is.
+  bool IsOfOneKind() const;
+  CellKind Kind() const;
+};
+
+/// The evidence for and against a table found among text, from its cells and the rules drawn about them.
+struct TableMeasures {
+  std::vector<ColumnMeasures> columns;
+  bool headed = false;       ///< Rows at its top head its columns: they cross its gaps, or are set as a head.
+  bool ruledHead = false;    ///< A level rule sets its head off from its body.
+  bool ruledWithin = false;  ///< A rule inside it runs along most of its width or height, as one between cells does.
+  bool framed = false;       ///< A box drawn around it.
+  bool inOrder = false;      ///< Its body's cells run in the order of their initials, down its columns or across.
+
+  /// A head, rules, or columns that each hold values of one kind: of numbers that count no rows; of more than one kind,
+  /// as a table's rows relate things of different kinds; or of one kind in no order, as a list set in columns to save
+  /// room runs in its order. Text set in columns that has none of these is no table.
+  bool HasHead() const { return headed || ruledHead; }
+  bool RelatesValues() const;
+  bool HasWhatTablesShare() const { return HasHead() || ruledWithin || framed || RelatesValues(); }
+
+  /// The measures as a note tells them: "head no, rules no, columns: name, phrase*", a star for a column of no one
+  /// kind; without the rules where they are not read yet.
+  std::string Summary(bool rulesRead = true) const;
+};
+
+/// The kind of the text of a cell, from its words.
+CellKind KindOf(std::u16string_view words);
+
+/// Whether the cells, by row and column, read across the rows or down the columns, run in the order of their first
+/// words or of any of their later ones, as a list set in columns to save room does; the things that a table's rows
+/// relate run in no such order. Only words run in the order of their letters: signs and numbers run in none. A cell
+/// that runs on to the next line leaves a row of one cell under it, before the last row.
+bool RunsInOrder(std::vector<std::vector<std::u16string>> grid);
+
+/// The words of a cell's text, each after one blank.
+std::u16string WordsOfCell(const PageContent& content, std::span<const Fragment> cell);
+
+/// Whether a rule inside the table runs along most of its width or height, as those that part the rows and columns of
+/// a table do; rules above and below it and a box around the text of one cell, as a note's in a margin, are none. Text
+/// whose rules part it into cells is a table.
+bool IsRuledWithin(const PageContent& content, const FoundTable& table);
+
+/// Measures the table among the page's text: its rows below `table.headerRows` are its body. A rule sets off the head
+/// where `headRuledOff` says so.
+TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bool headRuledOff);
+
+}  // namespace host::tagwright

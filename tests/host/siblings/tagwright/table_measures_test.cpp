@@ -1,0 +1,83 @@
+#include "host/siblings/tagwright/table_measures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace host::tagwright {
+namespace {
+
+TEST(TableMeasures, TellTheKindOfACellFromItsWords) {
+  struct Case {
+    std::u16string words;
+    CellKind kind;
+  };
+  const Case cases[] = {
+      {u"1 234,5", CellKind::kNumber},
+      {u"(12.5 %)", CellKind::kNumber},
+      {u"\u2212 7", CellKind::kNumber},
+      {u"< 5", CellKind::kNumber},
+      {u"5 to 10", CellKind::kNumber},
+      {u"#FF0000", CellKind::kCode},
+      {u"v3.18", CellKind::kCode},
+      {u"AR", CellKind::kCode},
+      {u"Name:", CellKind::kCode},
+      {u"recursive", CellKind::kName},
+      {u"Harbour New Serif", CellKind::kName},
+      {u"Mira van Dorn", CellKind::kName},
+      {u"bzip archive", CellKind::kPhrase},
+      {u"5 of the 10", CellKind::kPhrase},
+      {u"an object to be tested", CellKind::kPhrase},
+  };
+  for (const auto& [words, kind] : cases) EXPECT_EQ(KindOf(words), kind) << std::string(words.begin(), words.end());
+}
+
+TEST(TableMeasures, FindWhatTablesShareInTheirColumns) {
+  const auto column = [](CellKind kind, size_t filled, size_t alike) {
+    ColumnMeasures measures{.filled = filled};
+    measures.kinds[static_cast<size_t>(kind)] = alike;
+    measures.kinds[static_cast<size_t>(CellKind::kPhrase)] += filled - alike;
+    return measures;
+  };
+  const ColumnMeasures numbers = column(CellKind::kNumber, 4, 4);
+  ColumnMeasures counting = numbers;
+  counting.counts = true;
+  const ColumnMeasures names = column(CellKind::kName, 4, 3);
+  const ColumnMeasures codes = column(CellKind::kCode, 4, 4);
+  const ColumnMeasures phrases = column(CellKind::kPhrase, 4, 4);
+  const ColumnMeasures mixed = column(CellKind::kName, 4, 2);
+  struct Case {
+    const char* what;
+    std::vector<ColumnMeasures> columns;
+    bool inOrder;
+    bool shared;
+  };
+  const Case cases[] = {
+      {"numbers beside phrases", {phrases, numbers}, false, true},
+      {"names beside codes", {names, codes}, false, true},
+      {"names beside names in no order", {names, names}, false, true},
+      {"names listed in order down the columns", {names, names}, true, false},
+      {"terms beside descriptions", {names, phrases}, false, false},
+      {"labels that count before their lines", {counting, phrases}, false, false},
+      {"labels that count before values", {counting, numbers}, false, true},
+      {"columns of no one kind", {mixed, mixed}, false, false},
+  };
+  for (const Case& test : cases) {
+    const TableMeasures measures{.columns = test.columns, .inOrder = test.inOrder};
+    EXPECT_EQ(measures.HasWhatTablesShare(), test.shared) << test.what;
+    EXPECT_TRUE((TableMeasures{.columns = test.columns, .headed = true}).HasWhatTablesShare()) << test.what;
+    EXPECT_TRUE((TableMeasures{.columns = test.columns, .ruledWithin = true}).HasWhatTablesShare()) << test.what;
+  }
+}
+
+TEST(TableMeasures, ReadAListInTheOrderOfItsWordsDownOrAcross) {
+  using Grid = std::vector<std::vector<std::u16string>>;
+  EXPECT_TRUE(RunsInOrder(Grid{{u"aghem", u"bosnian"}, {u"akan", u"breton"}, {u"albanian", u"british"}}));
+  EXPECT_TRUE(RunsInOrder(Grid{{u"Ada Nalvek", u"Tom O'Berry"}, {u"Pim Ohm", u"Kiri T. Ohmsen"}}));
+  EXPECT_FALSE(RunsInOrder(Grid{{u"article", u"scrarticle"}, {u"report", u"scrreport"}, {u"book", u"scrbook"}}));
+  EXPECT_FALSE(RunsInOrder(Grid{{u"\u2A00", u"\u2A01"}, {u"\u2A02", u"\u2A03"}})) << "signs run in no order of letters";
+}
+
+}  // namespace
+}  // namespace host::tagwright
