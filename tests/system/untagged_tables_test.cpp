@@ -267,8 +267,8 @@ TEST_F(UntaggedTables, GoOnFromTheirShadingIntoTheRowsOfTheirText) {
   }
 }
 
-// Not yet: the lines of a wrapped head become rows of their own, and the first of them is lost.
-TEST_F(UntaggedTables, DISABLED_KeepTheHeadsThatASheetWrapsInNarrowColumnsWhole) {
+TEST_F(UntaggedTables, KeepTheHeadsThatASheetWrapsInNarrowColumnsWhole) {
+  // Each head in bold wraps onto lines at the foot of its cell, over numbers that fit their columns.
   const std::vector<std::vector<std::string>> rows = {
       {"Place", "Rain in the spring months", "Rain in the summer months"},
       {"Nolava", "12.5", "3.1"},
