@@ -267,6 +267,37 @@ TEST_F(UntaggedTables, GoOnFromTheirShadingIntoTheRowsOfTheirText) {
   }
 }
 
+TEST_F(UntaggedTables, KeepALastLabelThatWrapsPastItsValuesUnderAShadedHead) {
+  // The labels' column is narrow, and a browser sets the values of a row between the lines of its label.
+  const std::string pdf = BrowserPdf(
+      folder, "wrapped-label.html",
+      "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><style>body { font: 11pt sans-serif } table {"
+      " border-collapse: collapse } th, td { padding: 3px 8px } th { background: #d8e0ea } td:first-child { width:"
+      " 5em } td + td { text-align: right }</style><p>Words before the table.</p><table><tr><th>Place</th>"
+      "<th>Spring</th><th>Summer</th></tr><tr><td>Nolava</td><td>12.5</td><td>3.1</td></tr><tr><td>Rukimo</td>"
+      "<td>0</td><td>86.7</td></tr><tr><td>Sadeti</td><td>94.2</td><td>5.8</td></tr><tr><td>Tavuro upon the hill"
+      "</td><td>3.4</td><td>0</td></tr></table><p>Words after it, which run across the width of the page as a"
+      " paragraph does.</p></html>",
+      Tagging::kUntagged);
+  const std::vector<std::string> cells = {"Place",
+                                          "Spring",
+                                          "Summer",
+                                          "Nolava",
+                                          "12.5",
+                                          "3.1",
+                                          "Rukimo",
+                                          "0",
+                                          "86.7",
+                                          "Sadeti",
+                                          "94.2",
+                                          "5.8",
+                                          "Tavuro upon the hill",
+                                          "3.4",
+                                          "0"};
+  ExpectCells(Export(pdf, "wrapped-label.rtf"), cells);
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "wrapped-label.xml")), "Cell"), ElementsAreArray(cells));
+}
+
 TEST_F(UntaggedTables, KeepTheHeadsThatASheetWrapsInNarrowColumnsWhole) {
   // Each head in bold wraps onto lines at the foot of its cell, over numbers that fit their columns.
   const std::vector<std::vector<std::string>> rows = {

@@ -501,14 +501,20 @@ class RuledTableFinder {
     RowsGoingOn going{.end = edge};
     if (xs.size() < 3) return going;
     const double rowHeight = LeastStep(ys);
-    // Line by line, each looked for in the room of two rows past the last, so that the text is read once or twice.
+    // Line by line, each looked for in the room of two rows past the last, so that the text is read once or twice. A
+    // line past the last may reach back over its edge, as values set between the lines of a label do.
+    std::optional<size_t> last;                           ///< A piece of text of the last line.
+    double closest = std::numeric_limits<double>::max();  ///< The least gap between two lines.
     while (true) {
       const Rect room = down ? Rect{xs.front(), edge - 2 * rowHeight, xs.back(), edge + kLeeway}
                              : Rect{xs.front(), edge - kLeeway, xs.back(), edge + 2 * rowHeight};
       std::vector<size_t> beyond;
       for (const size_t index : index_.Within(room)) {
         const Rect box = TextBoxOf(text_[index]);
-        if (!inTable[index] && sign * ((down ? box.y1 : box.y0) - edge) <= kLeeway) beyond.push_back(index);
+        const bool past =
+            last ? sign * (text_[*last].baseline - text_[index].baseline) > 0 && !OnSameLine(text_[*last], text_[index])
+                 : sign * ((down ? box.y1 : box.y0) - edge) <= kLeeway;
+        if (!inTable[index] && past) beyond.push_back(index);
       }
       if (beyond.empty()) break;
       const auto nearest =
@@ -527,12 +533,18 @@ class RuledTableFinder {
         near = down ? std::max(near, box.y1) : std::min(near, box.y0);
         far = down ? std::min(far, box.y0) : std::max(far, box.y1);
       }
-      if (!withinColumns || sign * (edge - near) > rowHeight) break;
-      edge = far;
+      const double gap = sign * (edge - near);
+      if (!withinColumns || gap > rowHeight) break;
+      last = *nearest;
+      edge = down ? std::min(edge, far) : std::max(edge, far);
       if (columns.size() >= 2) {
-        going.end = far;
+        going.end = edge;
         ++going.lines;
+      } else if (going.lines > 0 && gap <= closest) {
+        // The end of a label that wraps past the values set beside it, as close to them as any two lines stand.
+        going.end = edge;
       }
+      closest = std::min(closest, gap);
     }
     return going;
   }
