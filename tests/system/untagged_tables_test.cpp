@@ -200,6 +200,139 @@ std::vector<std::string> CellsOf(const std::vector<std::vector<std::string>>& ro
   return cells;
 }
 
+/// The rows of a browser's table of kRainfall under `head`, as the workbook holds them, in one sheet.
+std::string BrowserRainfall(const std::string& style, const std::string& head) {
+  std::string body;
+  for (size_t row = 1; row < kRainfall.size(); ++row) {
+    body += "<tr>";
+    for (const std::string& value : kRainfall[row]) body += "<td>" + value + "</td>";
+    body += "</tr>";
+  }
+  return "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><style>body { font: 11pt sans-serif } table {"
+         " border-collapse: collapse } th, td { padding: 3px 8px } td + td { text-align: right } " +
+         style + "</style><p>Words before the table.</p><table><thead>" + head + "</thead><tbody>" + body +
+         "</tbody></table><p>Words after it.</p></html>";
+}
+
+TEST_F(UntaggedTables, TakeTheRowsOfTheirTextWhereTheRulesBetweenTheirColumnsStop) {
+  // Rules around the table, under its head and between its columns, none between its body rows; each column as wide
+  // as the widest of its values.
+  const std::string pdf = BrowserPdf(
+      folder, "between-columns.html",
+      BrowserRainfall("table { border: 1px solid #333 } th { border-bottom: 1px solid #333 } td + td, th + th {"
+                      " border-left: 1px solid #333 }",
+                      "<tr><th>Place</th><th>Spring</th><th>Summer</th><th>Autumn</th></tr>"),
+      Tagging::kUntagged);
+  ExpectCells(Export(pdf, "between-columns.rtf"), CellsOf(kRainfall));
+  const std::string workbook = ReadFile(Export(pdf, "between-columns.xml"));
+  EXPECT_THAT(TextsOf(workbook, "Row"),
+              ElementsAreArray({"Place Spring Summer Autumn", "Nolava 12.5 3.1 417", "Rukimo 0 86.7 1,662",
+                                "Sadeti 94.2 5.8 43", "Tavuro 3.4 0 13,802"}));
+}
+
+TEST_F(UntaggedTables, GoOnFromTheirShadingIntoTheRowsOfTheirText) {
+  struct Case {
+    std::string name;
+    std::string style;
+    std::string head;
+    std::vector<std::string> headCells;
+  };
+  const Case cases[] = {
+      {"group",
+       "thead th { background: #d8e0ea }",
+       "<tr><th></th><th colspan=\"2\">Rainfall</th><th></th></tr>"
+       "<tr><th>Place</th><th>Spring</th><th>Summer</th><th>Autumn</th></tr>",
+       {"", "Rainfall", "", "Place", "Spring", "Summer", "Autumn"}},
+      {"zebra",
+       "thead th { background: #d8e0ea } tbody tr:nth-child(even) { background: #eeeeee }",
+       "<tr><th>Place</th><th>Spring</th><th>Summer</th><th>Autumn</th></tr>",
+       {"Place", "Spring", "Summer", "Autumn"}},
+      // The head and the first row, over the first band of shading, are the table's too.
+      {"bands",
+       "tbody tr:nth-child(even) { background: #eeeeee }",
+       "<tr><th>Place</th><th>Spring</th><th>Summer</th><th>Autumn</th></tr>",
+       {"Place", "Spring", "Summer", "Autumn"}},
+  };
+  for (const Case& shaded : cases) {
+    SCOPED_TRACE(shaded.name);
+    const std::string pdf =
+        BrowserPdf(folder, shaded.name + ".html", BrowserRainfall(shaded.style, shaded.head), Tagging::kUntagged);
+    std::vector<std::string> cells = shaded.headCells;
+    const std::vector<std::string> body = CellsOf({kRainfall.begin() + 1, kRainfall.end()});
+    cells.insert(cells.end(), body.begin(), body.end());
+    ExpectCells(Export(pdf, shaded.name + ".rtf"), cells);
+    const std::string workbook = ReadFile(Export(pdf, shaded.name + ".xml"));
+    EXPECT_THAT(TextsOf(workbook, "Worksheet"), testing::SizeIs(1)) << "the head and the body are one table";
+    EXPECT_THAT(TextsOf(workbook, "Row"), testing::Contains("Rukimo 0 86.7 1,662"));
+  }
+}
+
+TEST_F(UntaggedTables, KeepALastLabelThatWrapsPastItsValuesUnderAShadedHead) {
+  // The labels' column is narrow, and a browser sets the values of a row between the lines of its label.
+  const std::string pdf = BrowserPdf(
+      folder, "wrapped-label.html",
+      "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><style>body { font: 11pt sans-serif } table {"
+      " border-collapse: collapse } th, td { padding: 3px 8px } th { background: #d8e0ea } td:first-child { width:"
+      " 5em } td + td { text-align: right }</style><p>Words before the table.</p><table><tr><th>Place</th>"
+      "<th>Spring</th><th>Summer</th></tr><tr><td>Nolava</td><td>12.5</td><td>3.1</td></tr><tr><td>Rukimo</td>"
+      "<td>0</td><td>86.7</td></tr><tr><td>Sadeti</td><td>94.2</td><td>5.8</td></tr><tr><td>Tavuro upon the hill"
+      "</td><td>3.4</td><td>0</td></tr></table><p>Words after it, which run across the width of the page as a"
+      " paragraph does.</p></html>",
+      Tagging::kUntagged);
+  const std::vector<std::string> cells = {"Place",
+                                          "Spring",
+                                          "Summer",
+                                          "Nolava",
+                                          "12.5",
+                                          "3.1",
+                                          "Rukimo",
+                                          "0",
+                                          "86.7",
+                                          "Sadeti",
+                                          "94.2",
+                                          "5.8",
+                                          "Tavuro upon the hill",
+                                          "3.4",
+                                          "0"};
+  ExpectCells(Export(pdf, "wrapped-label.rtf"), cells);
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "wrapped-label.xml")), "Cell"), ElementsAreArray(cells));
+}
+
+TEST_F(UntaggedTables, KeepTheHeadsThatASheetWrapsInNarrowColumnsWhole) {
+  // Each head in bold wraps onto lines at the foot of its cell, over numbers that fit their columns.
+  const std::vector<std::vector<std::string>> rows = {
+      {"Place", "Rain in the spring months", "Rain in the summer months"},
+      {"Nolava", "12.5", "3.1"},
+      {"Rukimo", "0", "86.7"},
+      {"Sadeti", "94.2", "5.8"},
+      {"Tavuro", "3.4", "0"}};
+  std::string sheet =
+      "<table:table table:name=\"Rain\"><table:table-column/><table:table-column table:style-name=\"Narrow\""
+      " table:number-columns-repeated=\"2\"/>";
+  for (size_t row = 0; row < rows.size(); ++row) {
+    sheet += "<table:table-row>";
+    for (size_t column = 0; column < rows[row].size(); ++column) {
+      const std::string& value = rows[row][column];
+      sheet += row == 0      ? "<table:table-cell table:style-name=\"Head\" office:value-type=\"string\">"
+               : column == 0 ? "<table:table-cell office:value-type=\"string\">"
+                             : "<table:table-cell office:value-type=\"float\" office:value=\"" + value + "\">";
+      sheet += "<text:p>" + value + "</text:p></table:table-cell>";
+    }
+    sheet += "</table:table-row>";
+  }
+  std::string source = FlatSpreadsheet(sheet + "</table:table>");
+  source.replace(
+      source.find("<office:body>"), 0,
+      R"(<office:automatic-styles><style:style style:name="Narrow" style:family="table-column">)"
+      R"(<style:table-column-properties style:column-width="2cm"/></style:style>)"
+      R"(<style:style style:name="Head" style:family="table-cell"><style:table-cell-properties)"
+      R"( fo:wrap-option="wrap" style:vertical-align="bottom"/><style:text-properties fo:font-weight="bold"/>)"
+      R"(</style:style></office:automatic-styles>)");
+  const std::string pdf = OfficePdf(folder, "wrapped.fods", source, Tagging::kUntagged);
+  ExpectCells(Export(pdf, "wrapped.rtf"), CellsOf(rows));
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "wrapped.xml")), "Cell"), ElementsAreArray(CellsOf(rows)));
+}
+
 TEST_F(UntaggedTables, ComeBackFromASheetPrintedWithoutGridlinesCellByCell) {
   // The sheet sets its heads flush left and its numbers flush right, each cell as wide as the others.
   std::vector<std::vector<std::string>> rows = kRainfall;

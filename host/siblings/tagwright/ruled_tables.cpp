@@ -10,6 +10,7 @@
 #include <set>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "host/pdf/content/text_flow.h"
@@ -139,6 +140,13 @@ size_t IntervalOf(const std::vector<double>& places, double value) {
 
 Point CentreOf(const Rect& box) { return {(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2}; }
 
+/// The least distance between two of `places`, which are in ascending order, or the largest number for fewer than two.
+double LeastStep(const std::vector<double>& places) {
+  double least = std::numeric_limits<double>::max();
+  for (size_t place = 1; place < places.size(); ++place) least = std::min(least, places[place] - places[place - 1]);
+  return least;
+}
+
 class RuledTableFinder {
  public:
   RuledTableFinder(const PageContent& content, const Rect& visible, std::vector<Fragment>& text)
@@ -153,8 +161,19 @@ class RuledTableFinder {
   std::vector<FoundTable> Find(Scope scope, std::vector<bool>& taken, std::vector<Fragment>& tablesText) {
     CollectRules(scope);
     std::vector<std::vector<const Rule*>> components = Components();
-    // The largest first, so that a table within a table's cell stays that cell's ruling.
-    std::ranges::sort(components, std::greater{}, [&](const auto& rules) { return AreaOf(BoxOf(rules)); });
+    // The largest first, so that a table within a table's cell stays that cell's ruling; then those of shading alone,
+    // from the top down, as a table's text goes on from a shaded head over its rows that are shaded one in two.
+    std::vector<std::pair<std::tuple<bool, double>, size_t>> order;
+    for (size_t index = 0; index < components.size(); ++index) {
+      const bool shaded = ShadedAlone(components[index]);
+      const Rect box = BoxOf(components[index]);
+      order.push_back({{!shaded, shaded ? box.y1 : AreaOf(box)}, index});
+    }
+    std::ranges::sort(order, std::greater{});
+    std::vector<std::vector<const Rule*>> sorted;
+    sorted.reserve(components.size());
+    for (const auto& [key, index] : order) sorted.push_back(std::move(components[index]));
+    components = std::move(sorted);
     std::vector<FoundTable> tables;
     std::vector<bool> inTable(text_.size());
     for (const std::vector<const Rule*>& rules : components) {
@@ -329,11 +348,16 @@ class RuledTableFinder {
     const auto [left, right] = levelRuling.OpenEnds(xs.front(), xs.back());
     const bool openLeft = left && index_.AnyWithin({*left, ys.front(), xs.front(), ys.back()});
     const bool openRight = right && index_.AnyWithin({xs.back(), ys.front(), *right, ys.back()});
-    const auto [below, above] = uprightRuling.OpenEnds(ys.front(), ys.back());
-    const bool openBelow = below && index_.AnyWithin({xs.front(), *below, xs.back(), ys.front()});
-    const bool openAbove = above && index_.AnyWithin({xs.front(), ys.back(), xs.back(), *above});
+    auto [below, above] = uprightRuling.OpenEnds(ys.front(), ys.back());
+    if (below && !index_.AnyWithin({xs.front(), *below, xs.back(), ys.front()})) below.reset();
+    if (above && !index_.AnyWithin({xs.front(), ys.back(), xs.back(), *above})) above.reset();
     if (openLeft) xs.insert(xs.begin(), *left);
     if (openRight) xs.push_back(*right);
+    const auto [grownBelow, grownAbove] = RowsBeyondShading(rules, xs, ys, inTable);
+    if (grownBelow) below = grownBelow;
+    if (grownAbove) above = grownAbove;
+    const bool openBelow = below.has_value();
+    const bool openAbove = above.has_value();
     if (openBelow) ys.insert(ys.begin(), *below);
     if (openAbove) ys.push_back(*above);
     // Two rows and two columns at least, closed by rules or open at an edge, as a table whose rules run only between
@@ -351,7 +375,10 @@ class RuledTableFinder {
       fragments.push_back(index);
       boxes.push_back(TextBoxOf(text_[index]));
     }
-    AddRowsOfText(fragments, boxes, xs, ys, levelPlaces);
+    std::vector<bool> ofRowsOfText(ys.size() - 1);
+    if (grownBelow) ofRowsOfText.front() = true;
+    if (grownAbove) ofRowsOfText.back() = true;
+    AddRowsOfText(fragments, boxes, xs, ys, levelPlaces, {ofRowsOfText, LeastStep(levelRuling.Places())});
     const size_t rows = ys.size() - 1;
     const size_t columns = xs.size() - 1;
     // From the top down.
@@ -441,24 +468,114 @@ class RuledTableFinder {
     return table;
   }
 
+  /// Where the rows of text that go on from a grid of shading alone end, under it and over it: where the shading
+  /// stops, the text's rows go on, so long as there are as many as a table of text holds its rows from.
+  std::pair<std::optional<double>, std::optional<double>> RowsBeyondShading(const std::vector<const Rule*>& rules,
+                                                                            const std::vector<double>& xs,
+                                                                            const std::vector<double>& ys,
+                                                                            const std::vector<bool>& inTable) const {
+    if (!ShadedAlone(rules)) return {};
+    const RowsGoingOn under = RowsGoingOnFrom(xs, ys, inTable, true);
+    const RowsGoingOn over = RowsGoingOnFrom(xs, ys, inTable, false);
+    if (under.lines + over.lines < kFewestRowsOfText) return {};
+    const auto endOf = [](const RowsGoingOn& going) {
+      return going.lines > 0 ? std::optional(going.end) : std::nullopt;
+    };
+    return {endOf(under), endOf(over)};
+  }
+
+  /// The rows of text that go on from the grid, over or under it, in its columns.
+  struct RowsGoingOn {
+    double end = 0;    ///< The edge of the last line of two columns or more, or the grid's own.
+    size_t lines = 0;  ///< Of two columns or more.
+  };
+
+  /// The lines that go on from the grid downwards, or upwards, in its columns, as the body of a table goes on under a
+  /// head that alone is shaded, and its head over the first of its rows that are shaded. A line goes on when it stands
+  /// no farther from the one before than the grid's lowest row is high, each of its pieces of text within one column;
+  /// a line of one column, as of a label that wraps, when a line of two columns or more follows it.
+  RowsGoingOn RowsGoingOnFrom(const std::vector<double>& xs, const std::vector<double>& ys,
+                              const std::vector<bool>& inTable, bool down) const {
+    const double sign = down ? 1 : -1;
+    double edge = down ? ys.front() : ys.back();
+    RowsGoingOn going{.end = edge};
+    if (xs.size() < 3) return going;
+    const double rowHeight = LeastStep(ys);
+    // Line by line, each looked for in the room of two rows past the last, so that the text is read once or twice. A
+    // line past the last may reach back over its edge, as values set between the lines of a label do.
+    std::optional<size_t> last;                           ///< A piece of text of the last line.
+    double closest = std::numeric_limits<double>::max();  ///< The least gap between two lines.
+    while (true) {
+      const Rect room = down ? Rect{xs.front(), edge - 2 * rowHeight, xs.back(), edge + kLeeway}
+                             : Rect{xs.front(), edge - kLeeway, xs.back(), edge + 2 * rowHeight};
+      std::vector<size_t> beyond;
+      for (const size_t index : index_.Within(room)) {
+        const Rect box = TextBoxOf(text_[index]);
+        const bool past =
+            last ? sign * (text_[*last].baseline - text_[index].baseline) > 0 && !OnSameLine(text_[*last], text_[index])
+                 : sign * ((down ? box.y1 : box.y0) - edge) <= kLeeway;
+        if (!inTable[index] && past) beyond.push_back(index);
+      }
+      if (beyond.empty()) break;
+      const auto nearest =
+          std::ranges::max_element(beyond, {}, [&](size_t index) { return sign * text_[index].baseline; });
+      std::set<size_t> columns;
+      double near = down ? std::numeric_limits<double>::lowest() : std::numeric_limits<double>::max();
+      double far = down ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
+      bool withinColumns = true;
+      for (const size_t index : beyond) {
+        if (!OnSameLine(text_[index], text_[*nearest])) continue;
+        const Rect box = TextBoxOf(text_[index]);
+        const size_t column = IntervalOf(xs, box.x0 + kLeeway);
+        withinColumns = withinColumns && box.x0 >= xs.front() - kLeeway && box.x1 <= xs.back() + kLeeway &&
+                        column == IntervalOf(xs, box.x1 - kLeeway);
+        columns.insert(column);
+        near = down ? std::max(near, box.y1) : std::min(near, box.y0);
+        far = down ? std::min(far, box.y0) : std::max(far, box.y1);
+      }
+      const double gap = sign * (edge - near);
+      if (!withinColumns || gap > rowHeight) break;
+      last = *nearest;
+      edge = down ? std::min(edge, far) : std::max(edge, far);
+      if (columns.size() >= 2) {
+        going.end = edge;
+        ++going.lines;
+      } else if (going.lines > 0 && gap <= closest) {
+        // The end of a label that wraps past the values set beside it, as close to them as any two lines stand.
+        going.end = edge;
+      }
+      closest = std::min(closest, gap);
+    }
+    return going;
+  }
+
   /// In the space in which the table's text runs to the right, as every measure of the finder is.
   Rect TextBoxOf(const Fragment& fragment) const {
     return toText_.Apply(Union(content_.BoxOf(content_.glyphs[fragment.firstGlyph]),
                                content_.BoxOf(content_.glyphs[fragment.endGlyph - 1])));
   }
 
+  /// Of the bands between the places of a grid, those that it took for the rows of text that go on from it, which are
+  /// cut from two rows on, and where a line stands as far below the one above as the grid's lowest row is high.
+  struct RowsOfText {
+    std::vector<bool> bands;
+    double rowHeight = 0;
+  };
+
   /// Cuts each band between two level rules that holds rows of text, lines each with text in two columns or more,
   /// into those rows: where the rules across a table stop, its text's rows go on. A line with text in one column alone
   /// goes on with the row above it, and so does one whose first word the text above it in a column had no room for,
-  /// as the text of a cell wrapped onto lines does. The new places are ruled by no rule.
+  /// as the text of a cell wrapped onto lines does, unless the line stands apart from the one above as no two lines of
+  /// a cell do, or text begins anew in it beside its row's label. The new places are ruled by no rule.
   void AddRowsOfText(const std::vector<size_t>& fragments, const std::vector<Rect>& boxes,
                      const std::vector<double>& xs, std::vector<double>& ys,
-                     std::vector<std::optional<size_t>>& levelPlaces) const {
+                     std::vector<std::optional<size_t>>& levelPlaces, const RowsOfText& grown) const {
     std::vector<std::vector<size_t>> bands(ys.size() - 1);
     for (size_t index = 0; index < boxes.size(); ++index)
       bands[IntervalOf(ys, CentreOf(boxes[index]).y)].push_back(index);
     std::vector<double> cuts;
-    for (std::vector<size_t>& band : bands) {
+    for (size_t at = 0; at < bands.size(); ++at) {
+      std::vector<size_t>& band = bands[at];
       // Its lines, from the top down, each with its text in each column.
       std::ranges::sort(band, std::greater{}, [&](size_t index) { return text_[fragments[index]].baseline; });
       struct TextLine {
@@ -504,16 +621,39 @@ class RuledTableFinder {
       // The lines at which the rows begin. The text of a cell may wrap past lines of the other columns, as a label of
       // two lines does around values set between them: the rows between join the row that it wraps from, and a line
       // of that text alone that went with the row above begins that row.
+      std::optional<size_t> firstColumn;  ///< That of the rows' labels.
+      for (const TextLine& line : lines) {
+        for (const auto& piece : line.byColumn) firstColumn = std::min(firstColumn.value_or(piece.first), piece.first);
+      }
+      // The lines of a cell stand as close as any of the band's; rows that a table pads stand farther apart.
+      const auto gapAbove = [&](size_t line) { return lines[line - 1].bottom - lines[line].top; };
+      double closest = std::numeric_limits<double>::max();
+      for (size_t line = 1; line < lines.size(); ++line) closest = std::min(closest, gapAbove(line));
       std::vector<size_t> starts;
       std::vector<std::optional<size_t>> lastInColumn(xs.size() - 1);
       std::vector<bool> loose(lines.size());  ///< Of one column, and with the row above for no reason but that.
+      size_t lastApart = 0;                   ///< The last line that stands apart from the one above.
       for (size_t line = 0; line < lines.size(); ++line) {
+        // A line that stands apart from the one above as no two lines of a cell do starts a row, and no text wraps
+        // across the gap. So does a line with text in the column of the rows' labels where text in another column
+        // begins anew, under text on the line just above that had room for it: the text of a cell that wraps does
+        // not, and a label column as wide as its widest label leaves no room beside the others for a word.
+        const bool apart =
+            line > 0 && (gapAbove(line) > closest + kLeeway ||
+                         (grown.bands[at] && lines[line - 1].top - lines[line].top >= grown.rowHeight - kLeeway));
+        if (apart) lastApart = line;
         std::optional<size_t> wrapsFrom;
+        bool beginsAnew = false;
+        bool holdsLabel = false;
         for (const auto& [column, index] : lines[line].byColumn) {
-          if (lastInColumn[column] && wrapsInto(lines[*lastInColumn[column]], column, index))
-            wrapsFrom = std::min(wrapsFrom.value_or(line), *lastInColumn[column]);
+          holdsLabel = holdsLabel || column == firstColumn;
+          if (!lastInColumn[column] || *lastInColumn[column] < lastApart) continue;
+          const bool wraps = wrapsInto(lines[*lastInColumn[column]], column, index);
+          if (wraps) wrapsFrom = std::min(wrapsFrom.value_or(line), *lastInColumn[column]);
+          beginsAnew = beginsAnew || (!wraps && *lastInColumn[column] + 1 == line);
         }
-        if (wrapsFrom) {
+        const bool ofItsOwn = (holdsLabel && beginsAnew) || apart;
+        if (wrapsFrom && !ofItsOwn) {
           while (!starts.empty() && starts.back() > *wrapsFrom) starts.pop_back();
           if (loose[*wrapsFrom]) starts.push_back(*wrapsFrom);
         } else if (columnsOf(lines[line]) >= 2) {
@@ -523,7 +663,7 @@ class RuledTableFinder {
         }
         for (const auto& [column, index] : lines[line].byColumn) lastInColumn[column] = line;
       }
-      if (starts.size() < kFewestRowsOfText) continue;
+      if (starts.size() < (grown.bands[at] ? 2 : kFewestRowsOfText)) continue;
       for (size_t next = 1; next < starts.size(); ++next)
         cuts.push_back((lines[starts[next] - 1].bottom + lines[starts[next]].top) / 2);
     }
@@ -699,6 +839,17 @@ class RuledTableFinder {
     if (thicknesses.empty()) return kHairLine;
     std::ranges::nth_element(thicknesses, thicknesses.begin() + static_cast<ptrdiff_t>(thicknesses.size() / 2));
     return std::max(thicknesses[thicknesses.size() / 2], kHairLine / 2);
+  }
+
+  /// Whether the rules are the edges of shaded boxes alone, as of a head's cells shaded over a body that is not.
+  bool ShadedAlone(const std::vector<const Rule*>& rules) const {
+    return std::ranges::all_of(rules, [&](const Rule* rule) {
+      return std::ranges::all_of(rule->drawings, [&](uint32_t index) {
+        const Drawing& drawing = content_.drawings[index];
+        const Rect box = toText_.Apply(drawing.box);
+        return drawing.filled && std::min(box.Width(), box.Height()) > kThickestLine;
+      });
+    });
   }
 
   /// The filled boxes among the rules, such as the shading of cells, hold text, most of them, as the bars of a chart
