@@ -128,9 +128,9 @@ void StringLayout::LayOut(ShownChar shown) {
 void StringLayout::NoteInk(const ShownChar& shown) const {
   // Glyphs that a matrix mirrors stand upright against the text space's own upright.
   const float up = scale_.IsMirrored() ? -1 : 1;
-  for (const float lift : {FixedToFloat(shown.ascent), -FixedToFloat(shown.descent)}) {
-    if (const std::optional<FloatPoint> at = flow_.pen.Position(up * lift)) ctx_.page.tagged.Add(at->h, at->v);
-  }
+  const auto ends = flow_.pen.Positions({up * FixedToFloat(shown.ascent), up * -FixedToFloat(shown.descent)});
+  if (!ends) return;
+  for (const FloatPoint& at : *ends) ctx_.page.tagged.Add(at.h, at.v);
 }
 
 /// True when it left a space before the string.
