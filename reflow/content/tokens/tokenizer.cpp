@@ -125,6 +125,37 @@ void _t_Tokenizer::Restream(_t_istream& stream, int32_t offset) {
   string_ = StringState::kOutside;
 }
 
+size_t _t_Tokenizer::ReadStringRun(std::span<StringByte> bytes) {
+  if (string_ == StringState::kLiteral) return ReadLiteralRun(bytes);
+  if (string_ == StringState::kHex) return ReadHexRun(bytes);
+  return 0;
+}
+
+size_t _t_Tokenizer::ReadLiteralRun(std::span<StringByte> bytes) {
+  size_t count = 0;
+  for (; count < bytes.size() && index_ < bufferLength_; ++count, ++index_) {
+    const auto byte = static_cast<unsigned char>(buffer_[index_]);
+    if (byte == '\\' || byte == '\r' || (byte == ')' && parentheses_ == 0)) break;
+    if (byte == '(') ++parentheses_;
+    if (byte == ')') --parentheses_;
+    bytes[count] = {byte, Position(), Position() + 1};
+  }
+  return count;
+}
+
+size_t _t_Tokenizer::ReadHexRun(std::span<StringByte> bytes) {
+  // In chunks every byte but white space and ">" is taken for a digit.
+  const auto isDigit = [](int byte) { return byte != '>' && !Is(byte, kWhiteSpace); };
+  size_t count = 0;
+  for (; count < bytes.size() && index_ + 1 < bufferLength_; ++count, index_ += 2) {
+    const auto high = static_cast<unsigned char>(buffer_[index_]);
+    const auto low = static_cast<unsigned char>(buffer_[index_ + 1]);
+    if (!isDigit(high) || !isDigit(low)) break;
+    bytes[count] = {static_cast<uint8_t>(HexValue(high) * 16 + HexValue(low)), Position(), Position() + 2};
+  }
+  return count;
+}
+
 int _t_Tokenizer::PeekBehindString() {
   const int32_t start = Position();
   const StringState state = string_;

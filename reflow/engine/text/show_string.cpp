@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kUsualStemWidth = 70;
 
-bool IsParenthesis(const ShownByte& byte) { return byte.value == '(' || byte.value == ')'; }
+bool IsParenthesis(const StringByte& byte) { return byte.value == '(' || byte.value == ')'; }
 
 SourcePlace PlaceOfString(const ContextRec& ctx, const TextScale& scale) {
   const s_textparams_cxdsew& params = ctx.tokens.TextParams();
@@ -161,7 +161,7 @@ void StringLayout::Rewrite(const ShownChar& shown) const {
     ctx_.Patch(shown.Start(), shown.End() - shown.Start(), code);
   } else if (kind_ == OpenString::kLiteral) {
     // Bare parentheses come in pairs, and a line may end between the two.
-    for (const ShownByte& byte : shown.Bytes()) {
+    for (const StringByte& byte : shown.Bytes()) {
       if (IsParenthesis(byte)) ctx_.Patch(byte.start, byte.end - byte.start, byte.value == '(' ? "\\(" : "\\)");
     }
   }
