@@ -1,7 +1,6 @@
 #include "reflow/content/tokens/tokenizer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
 #include "foundation/memory/containers.h"
@@ -78,6 +77,19 @@ void DecodeName(_t_Token& token) {
   token.value = static_cast<int32_t>(length);
 }
 
+/// As a decimal scan reads it: a sign, and the digits up to the first other byte. Beyond 32 bits it saturates.
+int32_t IntegerValue(std::string_view text) {
+  constexpr int64_t kBeyond = int64_t{INT32_MAX} + 2;
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  int64_t magnitude = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') break;
+    magnitude = std::min(magnitude * 10 + (digit - '0'), kBeyond);
+  }
+  return static_cast<int32_t>(std::clamp<int64_t>(negative ? -magnitude : magnitude, INT32_MIN, INT32_MAX));
+}
+
 /// `classes` are those that all its bytes share.
 TokenResult ClassifyWord(_t_Token& token, uint8_t classes) {
   if (token.text[0] == '/') {
@@ -85,8 +97,7 @@ TokenResult ClassifyWord(_t_Token& token, uint8_t classes) {
     return Complete(token, TokenKind::kName);
   }
   if ((classes & kIntegerPart) != 0) {
-    const long long value = std::strtoll(token.text.data(), nullptr, 10);
-    token.value = static_cast<int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+    token.value = IntegerValue(token.Text());
     return Complete(token, TokenKind::kInteger);
   }
   if ((classes & kRealPart) != 0) {

@@ -70,6 +70,24 @@ TEST_F(ContentTokenizer, BoundsNumbersAndTexts) {
   EXPECT_EQ(GetFixedFromToken(FirstToken("-99999999999999999999")), kFixedMin);
   EXPECT_EQ(GetFloatFromToken(FirstToken("40000")), 40000.0F);
   EXPECT_EQ(GetFixedFromToken(FirstToken("/1")), std::nullopt);
+  // Read as a decimal scan reads them, up to the first byte that is no digit, and saturated.
+  const std::pair<std::string_view, int32_t> integers[] = {
+      {"+17", 17},
+      {"-0", 0},
+      {"5-3", 5},
+      {"+-5", 0},
+      {"-", 0},
+      {"2147483647", INT32_MAX},
+      {"2147483648", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"-2147483649", INT32_MIN},
+      {"-99999999999999999999999", INT32_MIN},
+      {"00000000000000000000012", 12},
+  };
+  for (const auto& [text, value] : integers) {
+    const _t_Token integer = FirstToken(text);
+    EXPECT_EQ(std::pair(integer.kind, integer.value), std::pair(TokenKind::kInteger, value)) << text;
+  }
 
   const _t_Token string = FirstToken("(" + std::string(600, 'x') + ")");
   EXPECT_TRUE(string.overflow);
