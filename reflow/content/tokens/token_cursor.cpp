@@ -89,6 +89,12 @@ std::optional<StringByte> TokenStuffRec::NextStringByte() {
     runEnd_ = tokenizer_->ReadStringRun(run_);
   }
   if (runNext_ < runEnd_) return TakeRunByte();
+  if (tokenizer_->StringEndsNext()) {
+    operandsStart_ = lastOperatorEnd_;
+    traits_ = {};
+    tokenizer_->TakeStringEnd(ring_.Advance());
+    return std::nullopt;
+  }
   if (!NextOrEnd() || T().kind != TokenKind::kStringByte) return std::nullopt;
   return StringByte{static_cast<uint8_t>(T().text[0]), T().start, T().end};
 }

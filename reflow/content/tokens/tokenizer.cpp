@@ -167,6 +167,28 @@ size_t _t_Tokenizer::ReadHexRun(std::span<StringByte> bytes) {
   return count;
 }
 
+bool _t_Tokenizer::StringEndsNext() const {
+  if (index_ == bufferLength_) return false;
+  const char next = buffer_[index_];
+  return (string_ == StringState::kHex && next == '>') ||
+         (string_ == StringState::kLiteral && next == ')' && parentheses_ == 0);
+}
+
+void _t_Tokenizer::TakeStringEnd(_t_Token& token) {
+  token.kind = TokenKind::kStringEnd;
+  token.overflow = false;
+  token.value = 1;
+  token.length = 1;
+  token.text[0] = buffer_[index_];
+  token.text[1] = '\0';
+  token.start = Position();
+  ++index_;
+  token.end = Position();
+  // As the closing parenthesis of a literal leaves the count.
+  if (string_ == StringState::kLiteral) --parentheses_;
+  string_ = StringState::kOutside;
+}
+
 int _t_Tokenizer::PeekBehindString() {
   const int32_t start = Position();
   const StringState state = string_;

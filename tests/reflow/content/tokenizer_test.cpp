@@ -127,7 +127,11 @@ std::string PlacedTokens(std::string_view source, size_t runLength, bool dropOdd
            byte.end);
     }
     if (count > 0) continue;
-    if ((result = tokenizer.NextToken(token)) != TokenResult::kToken) break;
+    if (runLength > 0 && tokenizer.StringEndsNext()) {
+      tokenizer.TakeStringEnd(token);
+    } else if ((result = tokenizer.NextToken(token)) != TokenResult::kToken) {
+      break;
+    }
     list(static_cast<int>(token.kind), token.Text(), token.start, token.end);
   }
   return listed + std::to_string(static_cast<int>(result));
@@ -157,9 +161,11 @@ TEST_F(ContentTokenizer, ReadsRunsOfAStringAsItsBytesOneByOne) {
   std::array<StringByte, 8> run{};
   ASSERT_EQ(tokenizer.ReadStringRun(run), 2U);
   EXPECT_EQ(std::tuple(run[1].value, run[1].start, run[1].end), std::tuple('b', 2, 3));
+  EXPECT_FALSE(tokenizer.StringEndsNext());
   tokenizer.NextToken(token);
   EXPECT_EQ(tokenizer.ReadStringRun(run), 1U);
   EXPECT_EQ(tokenizer.ReadStringRun(run), 0U);
+  EXPECT_TRUE(tokenizer.StringEndsNext());
 
   for (const std::string& source : sources) {
     for (const bool dropOddHexDigit : {false, true}) {
