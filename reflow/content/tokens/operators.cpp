@@ -1,6 +1,8 @@
 #include "reflow/content/tokens/operators.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace {
 
@@ -27,11 +29,35 @@ constexpr Operator kOperators[] = {
     {"ri", {kState}},         {"s", {kPaint}},   {"sc", {kState}},  {"scn", {kState}},        {"sh", {kOther}},
     {"v", {kPath, 4}},        {"w", {kState}},   {"y", {kPath, 4}},
 };
-static_assert(std::ranges::is_sorted(kOperators, {}, &Operator::name));
+
+/// No operator is longer than three bytes, and none holds a zero byte, so each is one number.
+constexpr size_t kLongestName = 3;
+
+constexpr uint32_t KeyOf(std::string_view name) {
+  uint32_t key = 0;
+  for (size_t i = 0; i < name.size(); ++i) key |= uint32_t{static_cast<unsigned char>(name[i])} << (8 * i);
+  return key;
+}
+
+struct KeyedOperator {
+  uint32_t key = 0;
+  OperatorTraits traits;
+};
+
+constexpr auto kKeyedOperators = [] {
+  std::array<KeyedOperator, std::size(kOperators)> keyed{};
+  for (size_t i = 0; i < keyed.size(); ++i) keyed[i] = {KeyOf(kOperators[i].name), kOperators[i].traits};
+  std::ranges::sort(keyed, {}, &KeyedOperator::key);
+  return keyed;
+}();
+static_assert(std::ranges::all_of(kOperators, [](const Operator& op) { return op.name.size() <= kLongestName; }));
+static_assert(std::ranges::adjacent_find(kKeyedOperators, {}, &KeyedOperator::key) == kKeyedOperators.end());
 
 }  // namespace
 
 OperatorTraits TraitsOfOperator(std::string_view name) {
-  const Operator* found = std::ranges::lower_bound(kOperators, name, {}, &Operator::name);
-  return found != std::end(kOperators) && found->name == name ? found->traits : OperatorTraits{};
+  if (name.empty() || name.size() > kLongestName || name.find('\0') != std::string_view::npos) return {};
+  const uint32_t key = KeyOf(name);
+  const auto* found = std::ranges::lower_bound(kKeyedOperators, key, {}, &KeyedOperator::key);
+  return found != kKeyedOperators.end() && found->key == key ? found->traits : OperatorTraits{};
 }

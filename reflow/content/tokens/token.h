@@ -26,6 +26,13 @@ enum class TokenKind : uint8_t {
   kInlineImage = 18,  ///< From "BI" through "EI".
 };
 
+/// A decoded byte of a string, and the place of the bytes that show it in the stream.
+struct StringByte {
+  uint8_t value = 0;
+  int32_t start = 0;
+  int32_t end = 0;
+};
+
 struct _t_Token {
   static constexpr size_t kMaxLength = 510;
 
@@ -44,6 +51,17 @@ struct _t_Token {
   bool IsNumber() const { return kind == TokenKind::kInteger || kind == TokenKind::kReal; }
   bool IsOperator(std::string_view name) const { return kind == TokenKind::kOperator && Text() == name; }
   bool IsName(std::string_view name) const { return kind == TokenKind::kName && Name() == name; }
+  /// Becomes the token of a string's byte, as the tokenizer gives it.
+  void SetStringByte(const StringByte& byte) {
+    kind = TokenKind::kStringByte;
+    overflow = false;
+    value = 1;
+    start = byte.start;
+    end = byte.end;
+    length = 1;
+    text[0] = static_cast<char>(byte.value);
+    text[1] = '\0';
+  }
 };
 
 /// Nothing when the token is no number. An integer saturates.

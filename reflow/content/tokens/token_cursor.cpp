@@ -52,10 +52,15 @@ void TokenStuffRec::SetTokenizer(std::unique_ptr<_t_Tokenizer> tokenizer, std::u
 
 std::unique_ptr<_t_istream> TokenStuffRec::DestroyTokenizer() {
   tokenizer_.reset();
+  runNext_ = runEnd_ = 0;
   return std::move(stream_);
 }
 
 TokenResult TokenStuffRec::Next() {
+  if (runNext_ < runEnd_) {
+    TakeRunByte();
+    return TokenResult::kToken;
+  }
   operandsStart_ = lastOperatorEnd_;
   traits_ = {};
   _t_Token& token = ring_.Advance();
@@ -78,7 +83,35 @@ void TokenStuffRec::NextNoErr() {
   if (!NextOrEnd()) TokenStuff_RaiseParameterError("Unexpected EOF in Content Stream");
 }
 
+std::optional<StringByte> TokenStuffRec::NextStringByte() {
+  if (runNext_ == runEnd_) {
+    runNext_ = 0;
+    runEnd_ = tokenizer_->ReadStringRun(run_);
+  }
+  if (runNext_ < runEnd_) return TakeRunByte();
+  if (tokenizer_->StringEndsNext()) {
+    operandsStart_ = lastOperatorEnd_;
+    traits_ = {};
+    tokenizer_->TakeStringEnd(ring_.Advance());
+    return std::nullopt;
+  }
+  if (!NextOrEnd() || T().kind != TokenKind::kStringByte) return std::nullopt;
+  return StringByte{static_cast<uint8_t>(T().text[0]), T().start, T().end};
+}
+
+/// The next byte of the run becomes a token, as it would have come from the tokenizer.
+const StringByte& TokenStuffRec::TakeRunByte() {
+  const StringByte& byte = run_[runNext_++];
+  operandsStart_ = lastOperatorEnd_;
+  traits_ = {};
+  ring_.Advance().SetStringByte(byte);
+  ++pendingStringBytes_;
+  if (pendingStrings_.size() < kKeptStringBytes) pendingStrings_.push_back(static_cast<char>(byte.value));
+  return byte;
+}
+
 void TokenStuffRec::Restream(int32_t offset) {
+  runNext_ = runEnd_ = 0;
   tokenizer_->Restream(*stream_, offset);
   lastOperatorEnd_ = offset;
   pendingStringBytes_ = 0;

@@ -1,6 +1,7 @@
 // The cursor with which the layout walks a page's content.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ class TokenStuffRec {
   bool NextOrEnd();
   /// Raises at the end of the data too.
   void NextNoErr();
+  /// Inside a string: its next byte, which is then the current token. Nothing when the next token is another, which is
+  /// then the current one, or at the end of the data. Raises as `NextOrEnd`.
+  std::optional<StringByte> NextStringByte();
   /// Goes on at `offset`, where an operator's operands start. The caller restores the state that it saved there.
   void Restream(int32_t offset);
 
@@ -110,10 +114,15 @@ class TokenStuffRec {
  private:
   void FixBX(const _t_Token& bx);
   void FollowToken();
+  const StringByte& TakeRunByte();
   void ApplyQuoteOperator();
   void TakeOperandStrings();
   TokenResult SkipMarkedContent(_t_patch_istream* deleteFrom);
 
+  /// The string's bytes that the tokenizer has decoded ahead, which are yet to become tokens.
+  std::array<StringByte, 32> run_{};
+  size_t runNext_ = 0;
+  size_t runEnd_ = 0;
   std::unique_ptr<_t_istream> stream_;
   std::unique_ptr<_t_Tokenizer> tokenizer_;
   TokenRing ring_;

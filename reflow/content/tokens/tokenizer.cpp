@@ -1,7 +1,6 @@
 #include "reflow/content/tokens/tokenizer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
 #include "foundation/memory/containers.h"
@@ -78,6 +77,19 @@ void DecodeName(_t_Token& token) {
   token.value = static_cast<int32_t>(length);
 }
 
+/// As a decimal scan reads it: a sign, and the digits up to the first other byte. Beyond 32 bits it saturates.
+int32_t IntegerValue(std::string_view text) {
+  constexpr int64_t kBeyond = int64_t{INT32_MAX} + 2;
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  int64_t magnitude = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') break;
+    magnitude = std::min(magnitude * 10 + (digit - '0'), kBeyond);
+  }
+  return static_cast<int32_t>(std::clamp<int64_t>(negative ? -magnitude : magnitude, INT32_MIN, INT32_MAX));
+}
+
 /// `classes` are those that all its bytes share.
 TokenResult ClassifyWord(_t_Token& token, uint8_t classes) {
   if (token.text[0] == '/') {
@@ -85,8 +97,7 @@ TokenResult ClassifyWord(_t_Token& token, uint8_t classes) {
     return Complete(token, TokenKind::kName);
   }
   if ((classes & kIntegerPart) != 0) {
-    const long long value = std::strtoll(token.text.data(), nullptr, 10);
-    token.value = static_cast<int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+    token.value = IntegerValue(token.Text());
     return Complete(token, TokenKind::kInteger);
   }
   if ((classes & kRealPart) != 0) {
@@ -122,6 +133,59 @@ void _t_Tokenizer::Restream(_t_istream& stream, int32_t offset) {
   stream_->Seek(offset);
   bufferStart_ = offset;
   bufferLength_ = index_ = 0;
+  string_ = StringState::kOutside;
+}
+
+size_t _t_Tokenizer::ReadStringRun(std::span<StringByte> bytes) {
+  if (string_ == StringState::kLiteral) return ReadLiteralRun(bytes);
+  if (string_ == StringState::kHex) return ReadHexRun(bytes);
+  return 0;
+}
+
+size_t _t_Tokenizer::ReadLiteralRun(std::span<StringByte> bytes) {
+  size_t count = 0;
+  for (; count < bytes.size() && index_ < bufferLength_; ++count, ++index_) {
+    const auto byte = static_cast<unsigned char>(buffer_[index_]);
+    if (byte == '\\' || byte == '\r' || (byte == ')' && parentheses_ == 0)) break;
+    if (byte == '(') ++parentheses_;
+    if (byte == ')') --parentheses_;
+    bytes[count] = {byte, Position(), Position() + 1};
+  }
+  return count;
+}
+
+size_t _t_Tokenizer::ReadHexRun(std::span<StringByte> bytes) {
+  // In chunks every byte but white space and ">" is taken for a digit.
+  const auto isDigit = [](int byte) { return byte != '>' && !Is(byte, kWhiteSpace); };
+  size_t count = 0;
+  for (; count < bytes.size() && index_ + 1 < bufferLength_; ++count, index_ += 2) {
+    const auto high = static_cast<unsigned char>(buffer_[index_]);
+    const auto low = static_cast<unsigned char>(buffer_[index_ + 1]);
+    if (!isDigit(high) || !isDigit(low)) break;
+    bytes[count] = {static_cast<uint8_t>(HexValue(high) * 16 + HexValue(low)), Position(), Position() + 2};
+  }
+  return count;
+}
+
+bool _t_Tokenizer::StringEndsNext() const {
+  if (index_ == bufferLength_) return false;
+  const char next = buffer_[index_];
+  return (string_ == StringState::kHex && next == '>') ||
+         (string_ == StringState::kLiteral && next == ')' && parentheses_ == 0);
+}
+
+void _t_Tokenizer::TakeStringEnd(_t_Token& token) {
+  token.kind = TokenKind::kStringEnd;
+  token.overflow = false;
+  token.value = 1;
+  token.length = 1;
+  token.text[0] = buffer_[index_];
+  token.text[1] = '\0';
+  token.start = Position();
+  ++index_;
+  token.end = Position();
+  // As the closing parenthesis of a literal leaves the count.
+  if (string_ == StringState::kLiteral) --parentheses_;
   string_ = StringState::kOutside;
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "foundation/memory/cmi_alloc.h"
 #include "reflow/content/streams/istream.h"
@@ -51,6 +52,15 @@ class _t_Tokenizer : public CmiAlloc {
   int GetChar();
   /// Goes on at `offset` of `stream`, which may be the present one.
   void Restream(_t_istream& stream, int32_t offset);
+  /// Inside a string in chunks: the bytes that follow, as `NextToken` would give them, as far as the buffer holds
+  /// them and each stands for itself or is a pair of hexadecimal digits. It stops short of the end of the string, of an
+  /// escape, a line end or white space, which `NextToken` reads, or `TakeStringEnd` the end. The count of bytes
+  /// decoded into `bytes`.
+  size_t ReadStringRun(std::span<StringByte> bytes);
+  /// Inside a string in chunks: whether the buffer holds the bracket that closes it next.
+  bool StringEndsNext() const;
+  /// When it does: takes it, as `NextToken` would.
+  void TakeStringEnd(_t_Token& token);
   /// Right after the start of a string in chunks: the byte that begins the token behind the string. Nothing is
   /// consumed.
   int PeekBehindString();
@@ -88,6 +98,8 @@ class _t_Tokenizer : public CmiAlloc {
   int ReadLiteralByte();
   int ReadEscaped(int first);
   int ReadHexByte();
+  size_t ReadLiteralRun(std::span<StringByte> bytes);
+  size_t ReadHexRun(std::span<StringByte> bytes);
   TokenResult SkipThrough(TokenKind closing);
 
   _t_istream* stream_;

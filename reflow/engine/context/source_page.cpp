@@ -41,13 +41,6 @@ SourcePage::SourcePage(PDPage pdPage)
   cropBox = GetMediaBoxOrCropBox(dict, CropBox_K).value_or(mediaBox);
 }
 
-void SourceBounds::Add(double x, double y) {
-  left = std::min(left, x);
-  right = std::max(right, x);
-  bottom = std::min(bottom, y);
-  top = std::max(top, y);
-}
-
 void SourceBounds::Add(const KSFixedRect& rect) {
   Add(FixedToFloat(rect.left), FixedToFloat(rect.bottom));
   Add(FixedToFloat(rect.right), FixedToFloat(rect.top));

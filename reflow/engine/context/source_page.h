@@ -1,6 +1,7 @@
 // A page as it is before it is laid out anew.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "sdk/types.h"
@@ -16,7 +17,12 @@ struct SourceBounds {
   bool IsFinite() const {
     return std::isfinite(left) && std::isfinite(bottom) && std::isfinite(right) && std::isfinite(top);
   }
-  void Add(double x, double y);
+  void Add(double x, double y) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    bottom = std::min(bottom, y);
+    top = std::max(top, y);
+  }
   void Add(const KSFixedRect& rect);
   /// Whether the two share more than an edge.
   bool Overlaps(const SourceBounds& other) const;

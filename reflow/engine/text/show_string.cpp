@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kUsualStemWidth = 70;
 
-bool IsParenthesis(const ShownByte& byte) { return byte.value == '(' || byte.value == ')'; }
+bool IsParenthesis(const StringByte& byte) { return byte.value == '(' || byte.value == ')'; }
 
 SourcePlace PlaceOfString(const ContextRec& ctx, const TextScale& scale) {
   const s_textparams_cxdsew& params = ctx.tokens.TextParams();
@@ -128,9 +128,9 @@ void StringLayout::LayOut(ShownChar shown) {
 void StringLayout::NoteInk(const ShownChar& shown) const {
   // Glyphs that a matrix mirrors stand upright against the text space's own upright.
   const float up = scale_.IsMirrored() ? -1 : 1;
-  for (const float lift : {FixedToFloat(shown.ascent), -FixedToFloat(shown.descent)}) {
-    if (const std::optional<FloatPoint> at = flow_.pen.Position(up * lift)) ctx_.page.tagged.Add(at->h, at->v);
-  }
+  const auto ends = flow_.pen.Positions({up * FixedToFloat(shown.ascent), up * -FixedToFloat(shown.descent)});
+  if (!ends) return;
+  for (const FloatPoint& at : *ends) ctx_.page.tagged.Add(at.h, at.v);
 }
 
 /// True when it left a space before the string.
@@ -161,7 +161,7 @@ void StringLayout::Rewrite(const ShownChar& shown) const {
     ctx_.Patch(shown.Start(), shown.End() - shown.Start(), code);
   } else if (kind_ == OpenString::kLiteral) {
     // Bare parentheses come in pairs, and a line may end between the two.
-    for (const ShownByte& byte : shown.Bytes()) {
+    for (const StringByte& byte : shown.Bytes()) {
       if (IsParenthesis(byte)) ctx_.Patch(byte.start, byte.end - byte.start, byte.value == '(' ? "\\(" : "\\)");
     }
   }

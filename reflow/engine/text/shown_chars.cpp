@@ -35,9 +35,8 @@ bool Mirrors(const KSFixedMatrix& matrix) { return int64_t{matrix.a} * matrix.d 
 
 /// False when the next token is no byte.
 bool ReadByte(TokenStuffRec& tokens, ShownChar& shown) {
-  if (tokens.NextOrEnd() && tokens.CurrentTokenType() == TokenKind::kStringByte) {
-    const _t_Token& token = tokens.T();
-    shown.bytes.at(shown.byteCount++) = {static_cast<uint8_t>(token.text[0]), token.start, token.end};
+  if (const std::optional<StringByte> byte = tokens.NextStringByte()) {
+    shown.bytes.at(shown.byteCount++) = *byte;
     return true;
   }
   if (shown.byteCount > 0 || tokens.CurrentTokenType() != TokenKind::kStringEnd) {

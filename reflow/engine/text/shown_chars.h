@@ -5,19 +5,13 @@
 #include <optional>
 #include <span>
 
+#include "reflow/content/tokens/token.h"
 #include "sdk/types.h"
 
 class ContextRec;
 
-/// A decoded byte of a string, and its place in the content.
-struct ShownByte {
-  uint8_t value = 0;
-  int32_t start = 0;
-  int32_t end = 0;
-};
-
 struct ShownChar {
-  std::array<ShownByte, 2> bytes;
+  std::array<StringByte, 2> bytes;
   size_t byteCount = 0;
   char16_t unit = 0;  ///< U+FFFD when the font does not tell.
   KSFixed width = 0;  ///< Above 0.
@@ -26,7 +20,7 @@ struct ShownChar {
   float sourceAdvance = 0;  ///< In text space, with the spacings that the reflow drops.
   bool vertical = false;    ///< Its font writes downward.
 
-  std::span<const ShownByte> Bytes() const { return std::span(bytes).first(byteCount); }
+  std::span<const StringByte> Bytes() const { return std::span(bytes).first(byteCount); }
   int32_t Start() const { return bytes.front().start; }
   int32_t End() const { return Bytes().back().end; }
 };

@@ -49,12 +49,16 @@ std::optional<FloatPoint> SourcePen::Position() const {
   return FloatMatrixTransform(place_->toPage, advanced_, 0);
 }
 
-std::optional<FloatPoint> SourcePen::Position(float lift) const {
-  std::optional<FloatPoint> at = Position();
-  if (!at || uprightLength_ == 0) return at;
-  at->h += lift * place_->toPage.c / uprightLength_;
-  at->v += lift * place_->toPage.d / uprightLength_;
-  return at;
+std::optional<std::array<FloatPoint, 2>> SourcePen::Positions(const std::array<float, 2>& lifts) const {
+  const std::optional<FloatPoint> at = Position();
+  if (!at) return std::nullopt;
+  std::array<FloatPoint, 2> lifted{*at, *at};
+  if (uprightLength_ == 0) return lifted;
+  for (size_t i = 0; i < lifts.size(); ++i) {
+    lifted[i].h += lifts[i] * place_->toPage.c / uprightLength_;
+    lifted[i].v += lifts[i] * place_->toPage.d / uprightLength_;
+  }
+  return lifted;
 }
 
 void SourcePen::MoveTo(const SourcePlace& place) {

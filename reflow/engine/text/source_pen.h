@@ -1,6 +1,7 @@
 // Follows the text on the page as it was, to tell where words stand apart without a space character.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -20,9 +21,9 @@ class SourcePen {
   float Advanced() const { return advanced_; }
   /// Where the text has come to on the page as it was; nothing before the first string.
   std::optional<FloatPoint> Position() const;
-  /// That place moved `lift` along the upright of the glyphs, a length on the page: up them, or down for a negative
-  /// one, whichever way the text runs.
-  std::optional<FloatPoint> Position(float lift) const;
+  /// That place moved along the upright of the glyphs by each of `lifts`, lengths on the page: up them, or down for a
+  /// negative one, whichever way the text runs. A glyph's ink reaches from one to the other.
+  std::optional<std::array<FloatPoint, 2>> Positions(const std::array<float, 2>& lifts) const;
 
   /// Whether `unit` at `place` begins a new word although no character says so: the text went on to another line, or
   /// leapt ahead in its own. Between two sequences a small leap is enough, such as that behind the label of a list.

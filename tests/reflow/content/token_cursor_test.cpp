@@ -116,6 +116,37 @@ TEST_F(TokenCursor, FollowsTheLine) {
   EXPECT_EQ(tokens.CurrentTokenFirstIndex(), 8);
 }
 
+TEST_F(TokenCursor, GivesAStringsBytesAsTokensWhicheverWayTheyAreRead) {
+  const std::string content = "BT (a(b\\(c)d) Tj [<4142 43>] TJ (" + std::string(40, 'x') + "y) Tj ET";
+  // The current token, the one before it, and the strings among the operands.
+  const auto seen = [](const TokenStuffRec& tokens) {
+    const _t_Token& before = tokens.Tn(1);
+    return std::tuple(tokens.T().kind, std::string(tokens.T().Text()), tokens.T().start, tokens.T().end, before.kind,
+                      before.start, std::string(tokens.OperandStrings()), tokens.OperandStringBytes());
+  };
+  std::vector<decltype(seen(std::declval<TokenStuffRec&>()))> oneByOne;
+  for (TokenStuffRec& tokens = OpenAt(content, "BT"); tokens.NextOrEnd();) oneByOne.push_back(seen(tokens));
+  EXPECT_EQ(std::get<6>(oneByOne.at(11)), "a(b(c)d");
+
+  // Every other byte from a run, and the rest through `Next`, which must give those that the run read ahead.
+  TokenStuffRec& tokens = OpenAt(content, "BT");
+  for (size_t i = 0; i < oneByOne.size(); ++i) {
+    // Where no byte comes, the next token has been read instead.
+    std::optional<StringByte> byte;
+    if (i % 2 == 0) {
+      byte = tokens.NextStringByte();
+    } else {
+      ASSERT_TRUE(tokens.NextOrEnd());
+    }
+    ASSERT_EQ(seen(tokens), oneByOne[i]) << i;
+    if (byte) {
+      EXPECT_EQ(std::tuple(static_cast<char>(byte->value), byte->start, byte->end),
+                std::tuple(tokens.T().text[0], tokens.T().start, tokens.T().end));
+    }
+  }
+  EXPECT_FALSE(tokens.NextOrEnd());
+}
+
 TEST_F(TokenCursor, ReportsEachFaultOfStateOnce) {
   ReadAll("ET BT ET BT BT ET BT 1 0 0 1 x 0 Tm ET 1 0 cm");
   EXPECT_THAT(Alerts(),

@@ -1,6 +1,9 @@
 #include "reflow/content/tokens/tokenizer.h"
 
+#include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "reflow/content/streams/memory_istream.h"
 #include "tests/support/host_test.h"
@@ -67,6 +70,24 @@ TEST_F(ContentTokenizer, BoundsNumbersAndTexts) {
   EXPECT_EQ(GetFixedFromToken(FirstToken("-99999999999999999999")), kFixedMin);
   EXPECT_EQ(GetFloatFromToken(FirstToken("40000")), 40000.0F);
   EXPECT_EQ(GetFixedFromToken(FirstToken("/1")), std::nullopt);
+  // Read as a decimal scan reads them, up to the first byte that is no digit, and saturated.
+  const std::pair<std::string_view, int32_t> integers[] = {
+      {"+17", 17},
+      {"-0", 0},
+      {"5-3", 5},
+      {"+-5", 0},
+      {"-", 0},
+      {"2147483647", INT32_MAX},
+      {"2147483648", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"-2147483649", INT32_MIN},
+      {"-99999999999999999999999", INT32_MIN},
+      {"00000000000000000000012", 12},
+  };
+  for (const auto& [text, value] : integers) {
+    const _t_Token integer = FirstToken(text);
+    EXPECT_EQ(std::pair(integer.kind, integer.value), std::pair(TokenKind::kInteger, value)) << text;
+  }
 
   const _t_Token string = FirstToken("(" + std::string(600, 'x') + ")");
   EXPECT_TRUE(string.overflow);
@@ -83,6 +104,77 @@ TEST_F(ContentTokenizer, KnowsOffsetsAcrossBlocksAndRestarts) {
     ASSERT_EQ(tokenizer.NextToken(token), TokenResult::kToken);
     EXPECT_EQ(std::tuple(token.Text(), token.start, token.end), std::tuple("/Name", 3998, 4003));
     tokenizer.Restream(stream, 3998);
+  }
+}
+
+/// The tokens of `source` in chunks, with their places, read with runs of up to `runLength` bytes inside strings, or
+/// else one by one.
+std::string PlacedTokens(std::string_view source, size_t runLength, bool dropOddHexDigit) {
+  MemoryIStream stream{miString(source)};
+  _t_Tokenizer tokenizer(stream, {.stringChunks = true, .dropOddHexDigit = dropOddHexDigit});
+  std::string listed;
+  const auto list = [&](int kind, std::string_view text, int32_t start, int32_t end) {
+    listed += std::to_string(kind) + ":" + std::string(text) + "@" + std::to_string(start) + "-" + std::to_string(end);
+    listed += " ";
+  };
+  std::vector<StringByte> run(runLength);
+  _t_Token token;
+  TokenResult result{};
+  for (;;) {
+    const size_t count = runLength == 0 ? 0 : tokenizer.ReadStringRun(run);
+    for (const StringByte& byte : std::span(run).first(count)) {
+      list(static_cast<int>(TokenKind::kStringByte), std::string(1, static_cast<char>(byte.value)), byte.start,
+           byte.end);
+    }
+    if (count > 0) continue;
+    if (runLength > 0 && tokenizer.StringEndsNext()) {
+      tokenizer.TakeStringEnd(token);
+    } else if ((result = tokenizer.NextToken(token)) != TokenResult::kToken) {
+      break;
+    }
+    list(static_cast<int>(token.kind), token.Text(), token.start, token.end);
+  }
+  return listed + std::to_string(static_cast<int>(result));
+}
+
+TEST_F(ContentTokenizer, ReadsRunsOfAStringAsItsBytesOneByOne) {
+  const std::string nearBlockEnd = std::string(3990, ' ');
+  const std::string sources[] = {
+      "(plain) Tj (a(b)c) Tj (x\\)y) Tj",
+      "(\\101\\n\\(\\)\\\\ok) Tj (line\\\r\nend\r\nnext\rlast) Tj (\\\n) Tj",
+      "<48656C6C6F> Tj <48 65\n6c6C> Tj <4142434> Tj < 41> Tj <41 > Tj <> Tj",
+      "[(A)-20<0102>5(BC)]TJ () Tj",
+      nearBlockEnd + "(abcdefghijklmnop) Tj",
+      nearBlockEnd + "<000102030405060708090A0B> Tj",
+      nearBlockEnd + "  (abcdef\\101gh) Tj",
+      nearBlockEnd + "   <0102030405060708>",
+      "(" + std::string(70, 'x') + ")",
+      "(unended",
+      "<0102",
+      "(ends in an escape\\",
+  };
+  // A run reads the plain bytes, and stops short of an escape and of the end.
+  MemoryIStream stream{miString("(ab\\nc)")};
+  _t_Tokenizer tokenizer(stream, {.stringChunks = true});
+  _t_Token token;
+  tokenizer.NextToken(token);
+  std::array<StringByte, 8> run{};
+  ASSERT_EQ(tokenizer.ReadStringRun(run), 2U);
+  EXPECT_EQ(std::tuple(run[1].value, run[1].start, run[1].end), std::tuple('b', 2, 3));
+  EXPECT_FALSE(tokenizer.StringEndsNext());
+  tokenizer.NextToken(token);
+  EXPECT_EQ(tokenizer.ReadStringRun(run), 1U);
+  EXPECT_EQ(tokenizer.ReadStringRun(run), 0U);
+  EXPECT_TRUE(tokenizer.StringEndsNext());
+
+  for (const std::string& source : sources) {
+    for (const bool dropOddHexDigit : {false, true}) {
+      const std::string oneByOne = PlacedTokens(source, 0, dropOddHexDigit);
+      for (const size_t runLength : {1, 2, 3, 32}) {
+        EXPECT_EQ(PlacedTokens(source, runLength, dropOddHexDigit), oneByOne)
+            << source.substr(source.find_first_not_of(' ')) << " with runs of " << runLength;
+      }
+    }
   }
 }
 
