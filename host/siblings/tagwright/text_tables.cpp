@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -110,6 +111,15 @@ struct FoundRow {
   }
 };
 
+/// A candidate's rows as the finder cut them, by which it is decided once its rules are known.
+struct CutRows {
+  std::vector<FoundRow> rows;        ///< With the lines of labels that wrap joined, without heads set upright.
+  std::vector<FoundRow> lineByLine;  ///< Line by line, before those lines join.
+  std::vector<Interval> columns;
+  size_t first = 0;  ///< Its lines.
+  size_t end = 0;
+};
+
 /// The left of the leftmost of some stretches of running text, the right of the rightmost, and how many they are.
 struct TextEdge {
   double left = std::numeric_limits<double>::max();
@@ -149,8 +159,8 @@ class TextTableFinder {
       }
       if (std::optional<FoundTable> table = TableOf(first, WithoutTextBelow(first, end))) {
         tables.push_back(std::move(*table));
-        needsRuledHead_.push_back(describes_);
         holds_.push_back(std::move(held_));
+        cuts_.push_back(std::move(cut_));
       }
       first = end;
     }
@@ -530,56 +540,18 @@ class TextTableFinder {
       while (!rows.empty() && !rows.back().header && rows.back().FilledCells() < 2) rows.pop_back();
       return rows;
     };
-    // A word that a hyphen breaks between the lines of a column is running text's, as a paragraph beside dates is.
-    const std::vector<FoundRow> lineByLine = withoutNotesBelow(rows);
-    if (BreaksWord(lineByLine)) return LeftAsText(first, end, "a line breaks a word, as running text's lines do");
+    std::vector<FoundRow> lineByLine = withoutNotesBelow(rows);
     JoinWrappedLabels(rows);
     rows = withoutNotesBelow(std::move(rows));
     if (std::ranges::count_if(rows, [](const FoundRow& row) { return row.FilledCells() >= 2; }) <
         static_cast<ptrdiff_t>(kFewestRows))
       return LeftAsText(first, end, "fewer than three of its rows fill two cells");
-    // Whether the candidate has what tables share is measured once its rules are known (`KeepThoseOfText`). What
-    // these take back has some of it and is still no table: contents and indexes have a column of numbers, code and
-    // lines that numbers count a head that a line of them makes or numbers that skip, a display of mathematics columns
-    // of signs, running text in columns lines that cross its gaps; the measures alone keep such pages of real
-    // documentation as tables.
-    std::vector<RowOfColumns> cut;
-    for (const FoundRow& row : rows) cut.push_back({row.columns, row.header});
-    if (IsContentsWithoutLeaders(content_, text_, cut))
-      return LeftAsText(rows, columns, "its entries end in the numbers of pages, as contents do");
-    if (IsCodeInColumns(content_, text_, cut)) return LeftAsText(rows, columns, "it is code set in columns");
-    if (IsDrawnInCharacters(content_, text_, cut))
-      return LeftAsText(rows, columns, "it is a drawing made of characters");
-    // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or,
-    // as is seen once the rules are, one that a rule sets off.
-    if (const std::optional<std::string_view> prose = RunningTextOf(rows, columns))
-      return LeftAsText(rows, columns, *prose);
-    bool filled = false;
-    for (size_t column = 0; column < columns.size(); ++column)
-      filled = filled || LinesOf(rows, column, columns[column]).fill;
-    describes_ = filled && !IsSetAsHead(SettingOf(rows.front()));
-    if (IsProseInEveryColumn(rows, columns)) return LeftAsText(rows, columns, "every column reads as prose");
-    if (StandsInMargin(first, end, rows, columns))
-      return LeftAsText(rows, columns, "names in fixed pitch stand in the margin beside the text that tells of them");
-    if (IsNumberedLines(rows)) return LeftAsText(rows, columns, "numbers count its lines");
-    if (IsContents(rows)) return LeftAsText(rows, columns, "its rows end in leaders and the numbers of pages");
-    if (IsFormula(rows)) return LeftAsText(rows, columns, "its rows state relations under no head, as a formula does");
+    // Whether it is a table is decided once its rules are known (`LeftAsTextBecause`), from the rows as cut.
+    cut_ = {.rows = rows, .lineByLine = std::move(lineByLine), .columns = columns, .first = first, .end = end};
     if (std::optional<FoundRow> head = UprightHeads(first, rows, columns)) rows.insert(rows.begin(), std::move(*head));
     return Made(rows, columns,
                 static_cast<int32_t>(std::ranges::count_if(rows, [](const FoundRow& row) { return row.header; })),
                 held_);
-  }
-
-  /// Tells why the rows stay text, with what they have of what tables share, their rules not yet read.
-  std::optional<FoundTable> LeftAsText(const std::vector<FoundRow>& rows, const std::vector<Interval>& columns,
-                                       std::string_view reason) const {
-    if (!TableNotesShown()) return std::nullopt;
-    std::vector<size_t> held;
-    const FoundTable table =
-        Made(rows, columns,
-             static_cast<int32_t>(std::ranges::count_if(rows, [](const FoundRow& row) { return row.header; })), held);
-    NoteLeftAsText(table.box, std::string(reason) + " (" + MeasuresOf(content_, table, false).Summary(false) + ")");
-    return std::nullopt;
   }
 
   /// How many of the lines from `first` to `end` head the table, and whether they are those of a head that wraps in its
@@ -1204,39 +1176,63 @@ class TextTableFinder {
     }
     std::vector<size_t> kept;
     for (size_t index = 0; index < tables.size(); ++index) {
-      if (charts[index]) {
-        NoteLeftAsText(tables[index].box, "shapes are drawn among its text, as among a chart's labels");
-        continue;
-      }
-      if (AreDrawnThrough(tables[index], crossing[index])) {
-        NoteLeftAsText(tables[index].box, "lines run through its text, as through a diagram's labels");
-        continue;
-      }
       tables[index].drawings = std::move(rules[index]);
       if (tables[index].headerRows == 0)
         tables[index].headerRows = IsHeadedInBold(content_, tables[index]) ? 1 : HeaderRowsRuledOff(tables[index]);
       const int32_t ruledOff = HeaderRowsRuledOff(tables[index]);
       const TableMeasures measures = MeasuresOf(content_, tables[index], ruledOff > 0);
-      if (!measures.HasWhatTablesShare()) {
-        NoteLeftAsText(tables[index].box, "it lacks what tables share (" + measures.Summary() + ")");
-        continue;
-      }
-      // Descriptions under a head that no rule sets off, and terms, indexes and lists of names set beside each other,
-      // may have a head that a long line makes or a column of one kind; on real documentation the measures alone keep
-      // them as tables.
-      if (needsRuledHead_[index] && ruledOff == 0) {
-        NoteLeftAsText(tables[index].box,
-                       "descriptions fill a column under no head that says so (" + measures.Summary() + ")");
-        continue;
-      }
-      if (IsTextSetBeside(content_, tables[index])) {
-        NoteLeftAsText(tables[index].box, "it is text set beside text (" + measures.Summary() + ")");
+      if (const std::optional<std::string_view> reason =
+              LeftAsTextBecause(cuts_[index], tables[index], measures, ruledOff > 0, charts[index], crossing[index])) {
+        NoteLeftAsText(tables[index].box, std::string(*reason) + " (" + measures.Summary() + ")");
         continue;
       }
       for (const uint32_t drawing : tables[index].drawings) taken[drawing] = true;
       kept.push_back(index);
     }
     KeepOnly(kept, tables);
+  }
+
+  /// Why a candidate stays text, if it does: the one place where a table among text is decided, the same for every
+  /// producer. It is no table where shapes or lines are drawn among its text, as among the labels of a chart or a
+  /// diagram, or where it lacks what tables share (`TableMeasures`). What these take back has some of that and still
+  /// reads as something else set in columns: contents and indexes have a column of numbers, code and lines that
+  /// numbers count a head that a line of them makes or numbers that skip, a display of mathematics columns of signs,
+  /// running text in columns lines that cross its gaps; on real documentation the measures alone keep such pages as
+  /// tables.
+  std::optional<std::string_view> LeftAsTextBecause(const CutRows& cut, const FoundTable& table,
+                                                    const TableMeasures& measures, bool headRuledOff, bool chart,
+                                                    const std::vector<uint32_t>& crossing) const {
+    if (chart) return "shapes are drawn among its text, as among a chart's labels";
+    if (AreDrawnThrough(table, crossing)) return "lines run through its text, as through a diagram's labels";
+    if (!measures.HasWhatTablesShare()) return "it lacks what tables share";
+    // A word that a hyphen breaks between the lines of a column is running text's, as a paragraph beside dates is;
+    // it is read on the lines as cut, before those of a label that wraps join.
+    if (BreaksWord(cut.lineByLine)) return "a line breaks a word, as running text's lines do";
+    const std::vector<FoundRow>& rows = cut.rows;
+    const std::vector<Interval>& columns = cut.columns;
+    std::vector<RowOfColumns> cells;
+    for (const FoundRow& row : rows) cells.push_back({row.columns, row.header});
+    if (IsContentsWithoutLeaders(content_, text_, cells))
+      return "its entries end in the numbers of pages, as contents do";
+    if (IsCodeInColumns(content_, text_, cells)) return "it is code set in columns";
+    if (IsDrawnInCharacters(content_, text_, cells)) return "it is a drawing made of characters";
+    if (const std::optional<std::string_view> prose = RunningTextOf(rows, columns)) return prose;
+    if (IsProseInEveryColumn(rows, columns)) return "every column reads as prose";
+    if (StandsInMargin(cut.first, cut.end, rows, columns))
+      return "names in fixed pitch stand in the margin beside the text that tells of them";
+    if (IsNumberedLines(rows)) return "numbers count its lines";
+    if (IsContents(rows)) return "its rows end in leaders and the numbers of pages";
+    if (IsFormula(rows)) return "its rows state relations under no head, as a formula does";
+    // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or
+    // one that a rule sets off.
+    if (!headRuledOff && !IsSetAsHead(SettingOf(rows.front())) &&
+        std::ranges::any_of(std::views::iota(size_t{0}, columns.size()),
+                            [&](size_t column) { return LinesOf(rows, column, columns[column]).fill; }))
+      return "descriptions fill a column under no head that says so";
+    // Terms, indexes and lists of names set beside each other may have a head that a long line makes or a column of
+    // one kind.
+    if (IsTextSetBeside(content_, table)) return "it is text set beside text";
+    return std::nullopt;
   }
 
   /// Keeps the tables at the positions `kept`, in their order, with the fragments that each holds.
@@ -1248,6 +1244,7 @@ class TextTableFinder {
     }
     tables.resize(kept.size());
     holds_.resize(kept.size());
+    cuts_.clear();
   }
 
   /// That of the text of its first cell that has any.
@@ -1408,10 +1405,9 @@ class TextTableFinder {
   };
   std::vector<Upright> upright_;  ///< The fragments whose text runs up or down the page, by the foot of their boxes.
   std::vector<bool> across_;      ///< Of each line, whether it is a label across the table whose rows it stands in.
-  /// Whether the table last made has a column of descriptions that fill it, and of each table made, whether it is a
-  /// table only under a head that a rule sets off.
-  bool describes_ = false;
-  std::vector<bool> needsRuledHead_;
+  /// The rows of the table last made as they were cut, and those of each table made, by which it is decided.
+  CutRows cut_;
+  std::vector<CutRows> cuts_;
   /// The fragments of the text that the table last made holds, and those that each table holds, by their index.
   std::vector<size_t> held_;
   std::vector<std::vector<size_t>> holds_;
