@@ -38,7 +38,7 @@ struct ColumnMeasures {
 /// The evidence for and against a table found among text, from its cells and the rules drawn about them.
 struct TableMeasures {
   std::vector<ColumnMeasures> columns;
-  bool headed = false;       ///< Rows at its top head its columns: they cross its gaps, or are set as a head.
+  bool headed = false;       ///< Its first row is set as a head: in bold or in capitals over rows that are not.
   bool ruledHead = false;    ///< A level rule sets its head off from its body.
   bool ruledWithin = false;  ///< A rule inside it runs along most of its width or height, as one between cells does.
   bool framed = false;       ///< A box drawn around it.
