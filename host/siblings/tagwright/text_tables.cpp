@@ -46,8 +46,6 @@ constexpr double kThinnestStroke = 0.1;
 
 constexpr size_t kFewestRows = 3;
 constexpr size_t kMostHeaderLines = 2;
-/// In digits.
-constexpr size_t kLongestLineNumber = 6;
 /// Of the text of a column, the share that running text fills.
 constexpr double kFilledShare = 0.75;
 
@@ -956,58 +954,6 @@ class TextTableFinder {
     return 2 * entries >= rows.size() || std::ranges::count(columnsOfEntries, true) >= 2;
   }
 
-  /// A first column of numbers that count its rows by one, before the lines that they number: each number alone, as
-  /// a page's line numbers stand, or each perhaps with a mark or a name after it before lines of code, as a listing's
-  /// do.
-  bool IsNumberedLines(const std::vector<FoundRow>& rows) const {
-    // The numbers stand in the first column that holds text.
-    size_t numbers = rows.front().columns.size();
-    for (const FoundRow& row : rows) {
-      if (row.header) continue;
-      const auto filled = std::ranges::find_if(row.columns, [](const auto& cell) { return !cell.empty(); });
-      numbers = std::min(numbers, static_cast<size_t>(filled - row.columns.begin()));
-    }
-    std::optional<long> previous;
-    bool bare = true;
-    bool code = true;
-    for (const FoundRow& row : rows) {
-      if (row.header || numbers == row.columns.size() || row.columns[numbers].empty()) continue;
-      const std::u16string label = TextOf(content_, text_[row.columns[numbers].front()]);
-      const size_t start = label.find_first_not_of(u' ');
-      const size_t end = std::min(label.size(), label.find_first_not_of(u"0123456789", start));
-      if (start == label.npos || end == start || end - start > kLongestLineNumber) return false;
-      const long number = std::stol(
-          std::string(label.begin() + static_cast<ptrdiff_t>(start), label.begin() + static_cast<ptrdiff_t>(end)));
-      if (previous && number != *previous + 1) return false;
-      previous = number;
-      const bool alone = label.find_first_not_of(u' ', end) == label.npos;
-      bare = bare && row.columns[numbers].size() == 1 && alone;
-      // A name after the number is no code: printed rows that begin with their numbers are code through and through.
-      code = code && (alone || !text_[row.columns[numbers].front()].monospace);
-      for (size_t column = numbers; column < row.columns.size(); ++column) {
-        for (const size_t index : row.columns[column])
-          code = code && (index == row.columns[numbers].front() || text_[index].monospace);
-      }
-    }
-    return previous && (bare || code) && !HoldsNumbersBeside(rows, numbers);
-  }
-
-  /// Whether a column other than `column` holds nothing but numbers, in every body row, as the data beside a table's
-  /// first column of years or counts do, and the lines that numbers count do not.
-  bool HoldsNumbersBeside(const std::vector<FoundRow>& rows, size_t column) const {
-    for (size_t other = 0; other < rows.front().columns.size(); ++other) {
-      if (other == column) continue;
-      const bool numbers = std::ranges::all_of(rows, [&](const FoundRow& row) {
-        if (row.header) return true;
-        const std::vector<size_t>& cell = row.columns[other];
-        return !cell.empty() &&
-               std::ranges::all_of(cell, [&](size_t index) { return IsNumber(TextOf(content_, text_[index])); });
-      });
-      if (numbers) return true;
-    }
-    return false;
-  }
-
   /// A display of mathematics: pieces of the large brackets that a formula's cases and matrices stand between; rows
   /// under no head that state a relation, most of them, as the lines of an aligned display and the cases of a
   /// definition do ("otherwise" states none); or a last column of nothing but the numbers of equations.
@@ -1220,7 +1166,6 @@ class TextTableFinder {
     if (IsProseInEveryColumn(rows, columns)) return "every column reads as prose";
     if (StandsInMargin(cut.first, cut.end, rows, columns))
       return "names in fixed pitch stand in the margin beside the text that tells of them";
-    if (IsNumberedLines(rows)) return "numbers count its lines";
     if (IsContents(rows)) return "its rows end in leaders and the numbers of pages";
     if (IsFormula(rows)) return "its rows state relations under no head, as a formula does";
     // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or
