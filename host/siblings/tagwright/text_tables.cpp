@@ -1141,10 +1141,9 @@ class TextTableFinder {
   /// Why a candidate stays text, if it does: the one place where a table among text is decided, the same for every
   /// producer. It is no table where shapes or lines are drawn among its text, as among the labels of a chart or a
   /// diagram, or where it lacks what tables share (`TableMeasures`). What these take back has some of that and still
-  /// reads as something else set in columns: contents and indexes have a column of numbers, code and lines that
-  /// numbers count a head that a line of them makes or numbers that skip, a display of mathematics columns of signs,
-  /// running text in columns lines that cross its gaps; on real documentation the measures alone keep such pages as
-  /// tables.
+  /// reads as something else set in columns: contents and indexes have a column of numbers, code a line in bold above
+  /// it or a column of names, a display of mathematics columns of signs and numbers, running text in columns a head or
+  /// the rules about it; on real documentation the measures alone keep such pages as tables.
   std::optional<std::string_view> LeftAsTextBecause(const CutRows& cut, const FoundTable& table,
                                                     const TableMeasures& measures, bool headRuledOff, bool chart,
                                                     const std::vector<uint32_t>& crossing) const {
