@@ -243,6 +243,27 @@ TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bo
     ColumnMeasures& measured = measures.columns[column];
     measured.counts = rises && numbered >= kFewestValues && 4 * numbered >= 3 * measured.filled;
   }
+  // Numbers in brackets that rise down the last column that holds text number its rows, as a display numbers its
+  // equations: "(1)", "(2a)", "(3.4)".
+  const auto numbers = std::ranges::find_if(measures.columns.rbegin(), measures.columns.rend(),
+                                            [](const ColumnMeasures& column) { return column.filled > 0; });
+  if (numbers != measures.columns.rend() && numbers.base() - 1 != measures.columns.begin() + labels) {
+    const auto column = static_cast<size_t>(numbers.base() - 1 - measures.columns.begin());
+    std::optional<RowLabel> last;
+    size_t numbered = 0;
+    bool rises = true;
+    for (int32_t row = body; rises && row < table.rowCount; ++row) {
+      const std::u16string_view text = grid[row][column];
+      if (text.empty()) continue;
+      std::optional<RowLabel> label;
+      if (text.size() >= 3 && text.front() == u'(' && text.back() == u')')
+        label = LabelOf(text.substr(1, text.size() - 2));
+      rises = label && (!last || *label > *last);
+      last = std::move(label);
+      ++numbered;
+    }
+    numbers->counts = rises && numbered >= kFewestValues;
+  }
   // Lines at the top that cross the gaps of the rows below are no head by that alone: a line of running text, code
   // or a question above text set in columns crosses them too. A head is set apart from its body.
   measures.headed = IsHeadedInBoldOrCapitals(content, table);

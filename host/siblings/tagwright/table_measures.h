@@ -26,7 +26,8 @@ struct ColumnMeasures {
   size_t filled = 0;
   std::array<size_t, kCellKinds> kinds{};
   /// It is the first to hold text, and three quarters of its cells, three or more, begin with numbers that rise down
-  /// its rows, as the labels of a list, the numbers of lines and the years of a chronicle do.
+  /// its rows, as the labels of a list, the numbers of lines and the years of a chronicle do; or it is the last, and
+  /// each of its cells, three or more, is a number in brackets that rises, as the numbers of equations do.
   bool counts = false;
 
   /// Whether at least three quarters of its cells, three or more, are of one kind, as a table's column holds values

@@ -954,59 +954,6 @@ class TextTableFinder {
     return 2 * entries >= rows.size() || std::ranges::count(columnsOfEntries, true) >= 2;
   }
 
-  /// A display of mathematics: pieces of the large brackets that a formula's cases and matrices stand between; rows
-  /// under no head that state a relation, most of them, as the lines of an aligned display and the cases of a
-  /// definition do ("otherwise" states none); or a last column of nothing but the numbers of equations.
-  bool IsFormula(const std::vector<FoundRow>& rows) const {
-    // Those of Unicode, and those that a symbol font maps to its private use.
-    const auto isPiece = [](char16_t c) {
-      return (c >= u'\u239B' && c <= u'\u23B1') || (c >= u'\uF8EB' && c <= u'\uF8FE');
-    };
-    const auto textOf = [&](const std::vector<size_t>& cell) {
-      std::u16string text;
-      for (const size_t index : cell) text += TextOf(content_, text_[index]) + u' ';
-      return text;
-    };
-    bool pieces = false;
-    bool headed = false;
-    size_t relations = 0;
-    bool numbered = false;
-    bool onlyNumbers = true;
-    for (const FoundRow& row : rows) {
-      std::u16string line;
-      for (const std::vector<size_t>& cell : row.columns) line += textOf(cell);
-      pieces = pieces || std::ranges::any_of(line, isPiece);
-      headed = headed || row.header || (&row == &rows.front() && IsSetAsHead(SettingOf(row)));
-      relations += StatesRelation(row) ? 1 : 0;
-      if (!row.columns.back().empty()) {
-        const bool isNumber = IsEquationNumber(textOf(row.columns.back()));
-        numbered = numbered || isNumber;
-        onlyNumbers = onlyNumbers && isNumber;
-      }
-    }
-    return pieces || (!headed && 2 * relations > rows.size()) || (numbered && onlyNumbers);
-  }
-
-  /// Whether a sign of relation stands between other text of the row, in a type other than fixed pitch: code states
-  /// relations too.
-  bool StatesRelation(const FoundRow& row) const {
-    constexpr std::u16string_view kSigns = u"=<>\u2260\u2264\u2265\u2248\u2261\u223C\u2208\u2282\u2286\u2192\u21D2";
-    bool before = false;
-    bool sign = false;
-    for (const std::vector<size_t>& cell : row.columns) {
-      for (const size_t index : cell) {
-        for (const char16_t character : TextOf(content_, text_[index])) {
-          if (IsSpace(character)) continue;
-          if (sign && !text_[index].monospace) return true;
-          const bool isSign = kSigns.find(character) != kSigns.npos;
-          sign = sign || (before && isSign && !text_[index].monospace);
-          before = before || !isSign;
-        }
-      }
-    }
-    return false;
-  }
-
   /// How the text of the row is set, which tells whether it reads as a table's head.
   HeadSetting SettingOf(const FoundRow& row) const {
     HeadSetting setting;
@@ -1014,15 +961,6 @@ class TextTableFinder {
       for (const size_t index : cell) setting.Add(content_, text_[index]);
     }
     return setting;
-  }
-
-  /// Whether the text is the number of an equation alone, as "(1)", "(2a)" or "(3.4)".
-  static bool IsEquationNumber(std::u16string_view text) {
-    text = Trimmed(text);
-    if (text.size() < 3 || text.front() != u'(' || text.back() != u')' || !IsDigit(text[1])) return false;
-    text = text.substr(1, text.size() - 2);
-    const size_t digits = text.find_first_not_of(u"0123456789.");
-    return digits == text.npos || (digits + 1 == text.size() && IsLowercase(text[digits]));
   }
 
   /// The table of the rows, whose fragments of the text `held` gets.
@@ -1142,8 +1080,8 @@ class TextTableFinder {
   /// producer. It is no table where shapes or lines are drawn among its text, as among the labels of a chart or a
   /// diagram, or where it lacks what tables share (`TableMeasures`). What these take back has some of that and still
   /// reads as something else set in columns: contents and indexes have a column of numbers, code a line in bold above
-  /// it or a column of names, a display of mathematics columns of signs and numbers, running text in columns a head or
-  /// the rules about it; on real documentation the measures alone keep such pages as tables.
+  /// it or a column of names, running text in columns a head or the rules about it; on real documentation the
+  /// measures alone keep such pages as tables.
   std::optional<std::string_view> LeftAsTextBecause(const CutRows& cut, const FoundTable& table,
                                                     const TableMeasures& measures, bool headRuledOff, bool chart,
                                                     const std::vector<uint32_t>& crossing) const {
@@ -1166,7 +1104,6 @@ class TextTableFinder {
     if (StandsInMargin(cut.first, cut.end, rows, columns))
       return "names in fixed pitch stand in the margin beside the text that tells of them";
     if (IsContents(rows)) return "its rows end in leaders and the numbers of pages";
-    if (IsFormula(rows)) return "its rows state relations under no head, as a formula does";
     // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or
     // one that a rule sets off.
     if (!headRuledOff && !IsSetAsHead(SettingOf(rows.front())) &&
