@@ -900,19 +900,6 @@ class TextTableFinder {
     return runOn;
   }
 
-  /// Columns that all read as prose, ragged or not: most of their lines long, and most long lines that end in no
-  /// stop going on in lowercase on the next, as the sentences of running text set in columns do. A table has a column
-  /// of names, numbers or marks, whose lines are short.
-  bool IsProseInEveryColumn(const std::vector<FoundRow>& rows, const std::vector<Interval>& columns) const {
-    for (size_t column = 0; column < columns.size(); ++column) {
-      const ColumnLines lines = LinesOf(rows, column, columns[column]);
-      const RunOn runOn = RunOnOf(rows, column);
-      if (lines.count < kFewestRows || 2 * lines.longLines <= lines.count || runOn.open == 0 || !runOn.OfMost())
-        return false;
-    }
-    return true;
-  }
-
   /// Rows that end, most of them, in leaders and a page number, as the entries of a table of contents do; or entries
   /// that so end in more than one column, as those of an index or a change history that runs down its columns do. An
   /// entry's page number may stand apart from its leaders, in a column of its own; where the leaders find little room,
@@ -1100,7 +1087,6 @@ class TextTableFinder {
     if (IsCodeInColumns(content_, text_, cells)) return "it is code set in columns";
     if (IsDrawnInCharacters(content_, text_, cells)) return "it is a drawing made of characters";
     if (const std::optional<std::string_view> prose = RunningTextOf(rows, columns)) return prose;
-    if (IsProseInEveryColumn(rows, columns)) return "every column reads as prose";
     if (StandsInMargin(cut.first, cut.end, rows, columns))
       return "names in fixed pitch stand in the margin beside the text that tells of them";
     if (IsContents(rows)) return "its rows end in leaders and the numbers of pages";
