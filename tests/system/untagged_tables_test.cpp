@@ -696,10 +696,13 @@ TEST_F(UntaggedTables, LeaveWhatAPageSetsInColumnsOrBoxesAsText) {
 
   const ProgramResult workbook = RunProgram({ProgramPath("kxhost"), "export", pdf, folder / "blocks.xml", "--verbose"});
   EXPECT_EQ(workbook.status, 1) << "no table is found";
-  // The debug notes tell why each block that stands in columns is none.
+  // The debug notes tell why each block that stands in columns is none, with all that it was measured by: code in
+  // columns lacks what tables share as any text does.
   EXPECT_THAT(workbook.err,
               HasSubstr("is no table: it lacks what tables share (head no, rules no, columns: name, name*)."));
-  EXPECT_THAT(workbook.err, HasSubstr("is no table: it is code set in columns ("));
+  EXPECT_THAT(workbook.err,
+              HasSubstr("is no table: it lacks what tables share (head no, rules no, in order, columns: phrase, "
+                        "phrase)."));
   const std::string rtf = Export(pdf, "blocks.rtf");
   const auto wordsOf = [](std::string markup) {
     markup = std::regex_replace(markup, std::regex("<[^>]*>|&nbsp;"), " ");

@@ -225,14 +225,11 @@ TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bo
     ++column.filled;
     ++column.kinds[static_cast<size_t>(KindOf(grid[cell.row][cell.column]))];
   }
-  // Numbers that label their rows stand before what they number, in the first column that holds text. Lines taken
-  // for a head that go on with the count are rows like the others.
+  // Numbers that label their rows stand before what they number, in the first column that holds text.
   const auto labels = static_cast<size_t>(
       std::ranges::find_if(measures.columns, [](const ColumnMeasures& column) { return column.filled > 0; }) -
       measures.columns.begin());
-  int32_t counted = body;  ///< The first row of the count.
   for (size_t column = 0; column < measures.columns.size() && column <= labels; ++column) {
-    std::optional<RowLabel> first;
     std::optional<RowLabel> last;
     size_t numbered = 0;
     bool rises = true;
@@ -240,20 +237,36 @@ TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bo
       std::optional<RowLabel> label = LabelOf(grid[row][column]);
       if (!label) continue;
       rises = rises && (!last || *label > *last);
-      if (!first) first = label;
       last = std::move(label);
       ++numbered;
     }
     ColumnMeasures& measured = measures.columns[column];
     measured.counts = rises && numbered >= kFewestValues && 4 * numbered >= 3 * measured.filled;
-    if (!measured.counts) continue;
-    for (RowLabel below = *first; counted > 0; --counted) {
-      std::optional<RowLabel> label = LabelOf(grid[counted - 1][column]);
-      if (!label || *label >= below) break;
-      below = std::move(*label);
-    }
   }
-  measures.headed = counted > 0 || IsHeadedInBoldOrCapitals(content, table);
+  // Numbers in brackets that rise down the last column that holds text number its rows, as a display numbers its
+  // equations: "(1)", "(2a)", "(3.4)".
+  const auto numbers = std::ranges::find_if(measures.columns.rbegin(), measures.columns.rend(),
+                                            [](const ColumnMeasures& column) { return column.filled > 0; });
+  if (numbers != measures.columns.rend() && numbers.base() - 1 != measures.columns.begin() + labels) {
+    const auto column = static_cast<size_t>(numbers.base() - 1 - measures.columns.begin());
+    std::optional<RowLabel> last;
+    size_t numbered = 0;
+    bool rises = true;
+    for (int32_t row = body; rises && row < table.rowCount; ++row) {
+      const std::u16string_view text = grid[row][column];
+      if (text.empty()) continue;
+      std::optional<RowLabel> label;
+      if (text.size() >= 3 && text.front() == u'(' && text.back() == u')')
+        label = LabelOf(text.substr(1, text.size() - 2));
+      rises = label && (!last || *label > *last);
+      last = std::move(label);
+      ++numbered;
+    }
+    numbers->counts = rises && numbered >= kFewestValues;
+  }
+  // Lines at the top that cross the gaps of the rows below are no head by that alone: a line of running text, code
+  // or a question above text set in columns crosses them too. A head is set apart from its body.
+  measures.headed = IsHeadedInBoldOrCapitals(content, table);
   grid.erase(grid.begin(), grid.begin() + body);
   measures.inOrder = RunsInOrder(std::move(grid));
   return measures;

@@ -26,7 +26,8 @@ struct ColumnMeasures {
   size_t filled = 0;
   std::array<size_t, kCellKinds> kinds{};
   /// It is the first to hold text, and three quarters of its cells, three or more, begin with numbers that rise down
-  /// its rows, as the labels of a list, the numbers of lines and the years of a chronicle do.
+  /// its rows, as the labels of a list, the numbers of lines and the years of a chronicle do; or it is the last, and
+  /// each of its cells, three or more, is a number in brackets that rises, as the numbers of equations do.
   bool counts = false;
 
   /// Whether at least three quarters of its cells, three or more, are of one kind, as a table's column holds values
@@ -38,7 +39,7 @@ struct ColumnMeasures {
 /// The evidence for and against a table found among text, from its cells and the rules drawn about them.
 struct TableMeasures {
   std::vector<ColumnMeasures> columns;
-  bool headed = false;       ///< Rows at its top head its columns: they cross its gaps, or are set as a head.
+  bool headed = false;       ///< Its first row is set as a head: in bold or in capitals over rows that are not.
   bool ruledHead = false;    ///< A level rule sets its head off from its body.
   bool ruledWithin = false;  ///< A rule inside it runs along most of its width or height, as one between cells does.
   bool framed = false;       ///< A box drawn around it.

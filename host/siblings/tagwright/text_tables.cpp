@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,8 +46,6 @@ constexpr double kThinnestStroke = 0.1;
 
 constexpr size_t kFewestRows = 3;
 constexpr size_t kMostHeaderLines = 2;
-/// In digits.
-constexpr size_t kLongestLineNumber = 6;
 /// Of the text of a column, the share that running text fills.
 constexpr double kFilledShare = 0.75;
 
@@ -110,6 +109,15 @@ struct FoundRow {
   }
 };
 
+/// A candidate's rows as the finder cut them, by which it is decided once its rules are known.
+struct CutRows {
+  std::vector<FoundRow> rows;        ///< With the lines of labels that wrap joined, without heads set upright.
+  std::vector<FoundRow> lineByLine;  ///< Line by line, before those lines join.
+  std::vector<Interval> columns;
+  size_t first = 0;  ///< Its lines.
+  size_t end = 0;
+};
+
 /// The left of the leftmost of some stretches of running text, the right of the rightmost, and how many they are.
 struct TextEdge {
   double left = std::numeric_limits<double>::max();
@@ -149,8 +157,8 @@ class TextTableFinder {
       }
       if (std::optional<FoundTable> table = TableOf(first, WithoutTextBelow(first, end))) {
         tables.push_back(std::move(*table));
-        needsRuledHead_.push_back(describes_);
         holds_.push_back(std::move(held_));
+        cuts_.push_back(std::move(cut_));
       }
       first = end;
     }
@@ -530,56 +538,18 @@ class TextTableFinder {
       while (!rows.empty() && !rows.back().header && rows.back().FilledCells() < 2) rows.pop_back();
       return rows;
     };
-    // A word that a hyphen breaks between the lines of a column is running text's, as a paragraph beside dates is.
-    const std::vector<FoundRow> lineByLine = withoutNotesBelow(rows);
-    if (BreaksWord(lineByLine)) return LeftAsText(first, end, "a line breaks a word, as running text's lines do");
+    std::vector<FoundRow> lineByLine = withoutNotesBelow(rows);
     JoinWrappedLabels(rows);
     rows = withoutNotesBelow(std::move(rows));
     if (std::ranges::count_if(rows, [](const FoundRow& row) { return row.FilledCells() >= 2; }) <
         static_cast<ptrdiff_t>(kFewestRows))
       return LeftAsText(first, end, "fewer than three of its rows fill two cells");
-    // Whether the candidate has what tables share is measured once its rules are known (`KeepThoseOfText`). What
-    // these take back has some of it and is still no table: contents and indexes have a column of numbers, code and
-    // lines that numbers count a head that a line of them makes or numbers that skip, a display of mathematics columns
-    // of signs, running text in columns lines that cross its gaps; the measures alone keep such pages of real
-    // documentation as tables.
-    std::vector<RowOfColumns> cut;
-    for (const FoundRow& row : rows) cut.push_back({row.columns, row.header});
-    if (IsContentsWithoutLeaders(content_, text_, cut))
-      return LeftAsText(rows, columns, "its entries end in the numbers of pages, as contents do");
-    if (IsCodeInColumns(content_, text_, cut)) return LeftAsText(rows, columns, "it is code set in columns");
-    if (IsDrawnInCharacters(content_, text_, cut))
-      return LeftAsText(rows, columns, "it is a drawing made of characters");
-    // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or,
-    // as is seen once the rules are, one that a rule sets off.
-    if (const std::optional<std::string_view> prose = RunningTextOf(rows, columns))
-      return LeftAsText(rows, columns, *prose);
-    bool filled = false;
-    for (size_t column = 0; column < columns.size(); ++column)
-      filled = filled || LinesOf(rows, column, columns[column]).fill;
-    describes_ = filled && !IsSetAsHead(SettingOf(rows.front()));
-    if (IsProseInEveryColumn(rows, columns)) return LeftAsText(rows, columns, "every column reads as prose");
-    if (StandsInMargin(first, end, rows, columns))
-      return LeftAsText(rows, columns, "names in fixed pitch stand in the margin beside the text that tells of them");
-    if (IsNumberedLines(rows)) return LeftAsText(rows, columns, "numbers count its lines");
-    if (IsContents(rows)) return LeftAsText(rows, columns, "its rows end in leaders and the numbers of pages");
-    if (IsFormula(rows)) return LeftAsText(rows, columns, "its rows state relations under no head, as a formula does");
+    // Whether it is a table is decided once its rules are known (`LeftAsTextBecause`), from the rows as cut.
+    cut_ = {.rows = rows, .lineByLine = std::move(lineByLine), .columns = columns, .first = first, .end = end};
     if (std::optional<FoundRow> head = UprightHeads(first, rows, columns)) rows.insert(rows.begin(), std::move(*head));
     return Made(rows, columns,
                 static_cast<int32_t>(std::ranges::count_if(rows, [](const FoundRow& row) { return row.header; })),
                 held_);
-  }
-
-  /// Tells why the rows stay text, with what they have of what tables share, their rules not yet read.
-  std::optional<FoundTable> LeftAsText(const std::vector<FoundRow>& rows, const std::vector<Interval>& columns,
-                                       std::string_view reason) const {
-    if (!TableNotesShown()) return std::nullopt;
-    std::vector<size_t> held;
-    const FoundTable table =
-        Made(rows, columns,
-             static_cast<int32_t>(std::ranges::count_if(rows, [](const FoundRow& row) { return row.header; })), held);
-    NoteLeftAsText(table.box, std::string(reason) + " (" + MeasuresOf(content_, table, false).Summary(false) + ")");
-    return std::nullopt;
   }
 
   /// How many of the lines from `first` to `end` head the table, and whether they are those of a head that wraps in its
@@ -930,19 +900,6 @@ class TextTableFinder {
     return runOn;
   }
 
-  /// Columns that all read as prose, ragged or not: most of their lines long, and most long lines that end in no
-  /// stop going on in lowercase on the next, as the sentences of running text set in columns do. A table has a column
-  /// of names, numbers or marks, whose lines are short.
-  bool IsProseInEveryColumn(const std::vector<FoundRow>& rows, const std::vector<Interval>& columns) const {
-    for (size_t column = 0; column < columns.size(); ++column) {
-      const ColumnLines lines = LinesOf(rows, column, columns[column]);
-      const RunOn runOn = RunOnOf(rows, column);
-      if (lines.count < kFewestRows || 2 * lines.longLines <= lines.count || runOn.open == 0 || !runOn.OfMost())
-        return false;
-    }
-    return true;
-  }
-
   /// Rows that end, most of them, in leaders and a page number, as the entries of a table of contents do; or entries
   /// that so end in more than one column, as those of an index or a change history that runs down its columns do. An
   /// entry's page number may stand apart from its leaders, in a column of its own; where the leaders find little room,
@@ -984,111 +941,6 @@ class TextTableFinder {
     return 2 * entries >= rows.size() || std::ranges::count(columnsOfEntries, true) >= 2;
   }
 
-  /// A first column of numbers that count its rows by one, before the lines that they number: each number alone, as
-  /// a page's line numbers stand, or each perhaps with a mark or a name after it before lines of code, as a listing's
-  /// do.
-  bool IsNumberedLines(const std::vector<FoundRow>& rows) const {
-    // The numbers stand in the first column that holds text.
-    size_t numbers = rows.front().columns.size();
-    for (const FoundRow& row : rows) {
-      if (row.header) continue;
-      const auto filled = std::ranges::find_if(row.columns, [](const auto& cell) { return !cell.empty(); });
-      numbers = std::min(numbers, static_cast<size_t>(filled - row.columns.begin()));
-    }
-    std::optional<long> previous;
-    bool bare = true;
-    bool code = true;
-    for (const FoundRow& row : rows) {
-      if (row.header || numbers == row.columns.size() || row.columns[numbers].empty()) continue;
-      const std::u16string label = TextOf(content_, text_[row.columns[numbers].front()]);
-      const size_t start = label.find_first_not_of(u' ');
-      const size_t end = std::min(label.size(), label.find_first_not_of(u"0123456789", start));
-      if (start == label.npos || end == start || end - start > kLongestLineNumber) return false;
-      const long number = std::stol(
-          std::string(label.begin() + static_cast<ptrdiff_t>(start), label.begin() + static_cast<ptrdiff_t>(end)));
-      if (previous && number != *previous + 1) return false;
-      previous = number;
-      const bool alone = label.find_first_not_of(u' ', end) == label.npos;
-      bare = bare && row.columns[numbers].size() == 1 && alone;
-      // A name after the number is no code: printed rows that begin with their numbers are code through and through.
-      code = code && (alone || !text_[row.columns[numbers].front()].monospace);
-      for (size_t column = numbers; column < row.columns.size(); ++column) {
-        for (const size_t index : row.columns[column])
-          code = code && (index == row.columns[numbers].front() || text_[index].monospace);
-      }
-    }
-    return previous && (bare || code) && !HoldsNumbersBeside(rows, numbers);
-  }
-
-  /// Whether a column other than `column` holds nothing but numbers, in every body row, as the data beside a table's
-  /// first column of years or counts do, and the lines that numbers count do not.
-  bool HoldsNumbersBeside(const std::vector<FoundRow>& rows, size_t column) const {
-    for (size_t other = 0; other < rows.front().columns.size(); ++other) {
-      if (other == column) continue;
-      const bool numbers = std::ranges::all_of(rows, [&](const FoundRow& row) {
-        if (row.header) return true;
-        const std::vector<size_t>& cell = row.columns[other];
-        return !cell.empty() &&
-               std::ranges::all_of(cell, [&](size_t index) { return IsNumber(TextOf(content_, text_[index])); });
-      });
-      if (numbers) return true;
-    }
-    return false;
-  }
-
-  /// A display of mathematics: pieces of the large brackets that a formula's cases and matrices stand between; rows
-  /// under no head that state a relation, most of them, as the lines of an aligned display and the cases of a
-  /// definition do ("otherwise" states none); or a last column of nothing but the numbers of equations.
-  bool IsFormula(const std::vector<FoundRow>& rows) const {
-    // Those of Unicode, and those that a symbol font maps to its private use.
-    const auto isPiece = [](char16_t c) {
-      return (c >= u'\u239B' && c <= u'\u23B1') || (c >= u'\uF8EB' && c <= u'\uF8FE');
-    };
-    const auto textOf = [&](const std::vector<size_t>& cell) {
-      std::u16string text;
-      for (const size_t index : cell) text += TextOf(content_, text_[index]) + u' ';
-      return text;
-    };
-    bool pieces = false;
-    bool headed = false;
-    size_t relations = 0;
-    bool numbered = false;
-    bool onlyNumbers = true;
-    for (const FoundRow& row : rows) {
-      std::u16string line;
-      for (const std::vector<size_t>& cell : row.columns) line += textOf(cell);
-      pieces = pieces || std::ranges::any_of(line, isPiece);
-      headed = headed || row.header || (&row == &rows.front() && IsSetAsHead(SettingOf(row)));
-      relations += StatesRelation(row) ? 1 : 0;
-      if (!row.columns.back().empty()) {
-        const bool isNumber = IsEquationNumber(textOf(row.columns.back()));
-        numbered = numbered || isNumber;
-        onlyNumbers = onlyNumbers && isNumber;
-      }
-    }
-    return pieces || (!headed && 2 * relations > rows.size()) || (numbered && onlyNumbers);
-  }
-
-  /// Whether a sign of relation stands between other text of the row, in a type other than fixed pitch: code states
-  /// relations too.
-  bool StatesRelation(const FoundRow& row) const {
-    constexpr std::u16string_view kSigns = u"=<>\u2260\u2264\u2265\u2248\u2261\u223C\u2208\u2282\u2286\u2192\u21D2";
-    bool before = false;
-    bool sign = false;
-    for (const std::vector<size_t>& cell : row.columns) {
-      for (const size_t index : cell) {
-        for (const char16_t character : TextOf(content_, text_[index])) {
-          if (IsSpace(character)) continue;
-          if (sign && !text_[index].monospace) return true;
-          const bool isSign = kSigns.find(character) != kSigns.npos;
-          sign = sign || (before && isSign && !text_[index].monospace);
-          before = before || !isSign;
-        }
-      }
-    }
-    return false;
-  }
-
   /// How the text of the row is set, which tells whether it reads as a table's head.
   HeadSetting SettingOf(const FoundRow& row) const {
     HeadSetting setting;
@@ -1096,15 +948,6 @@ class TextTableFinder {
       for (const size_t index : cell) setting.Add(content_, text_[index]);
     }
     return setting;
-  }
-
-  /// Whether the text is the number of an equation alone, as "(1)", "(2a)" or "(3.4)".
-  static bool IsEquationNumber(std::u16string_view text) {
-    text = Trimmed(text);
-    if (text.size() < 3 || text.front() != u'(' || text.back() != u')' || !IsDigit(text[1])) return false;
-    text = text.substr(1, text.size() - 2);
-    const size_t digits = text.find_first_not_of(u"0123456789.");
-    return digits == text.npos || (digits + 1 == text.size() && IsLowercase(text[digits]));
   }
 
   /// The table of the rows, whose fragments of the text `held` gets.
@@ -1204,39 +1047,59 @@ class TextTableFinder {
     }
     std::vector<size_t> kept;
     for (size_t index = 0; index < tables.size(); ++index) {
-      if (charts[index]) {
-        NoteLeftAsText(tables[index].box, "shapes are drawn among its text, as among a chart's labels");
-        continue;
-      }
-      if (AreDrawnThrough(tables[index], crossing[index])) {
-        NoteLeftAsText(tables[index].box, "lines run through its text, as through a diagram's labels");
-        continue;
-      }
       tables[index].drawings = std::move(rules[index]);
       if (tables[index].headerRows == 0)
         tables[index].headerRows = IsHeadedInBold(content_, tables[index]) ? 1 : HeaderRowsRuledOff(tables[index]);
       const int32_t ruledOff = HeaderRowsRuledOff(tables[index]);
       const TableMeasures measures = MeasuresOf(content_, tables[index], ruledOff > 0);
-      if (!measures.HasWhatTablesShare()) {
-        NoteLeftAsText(tables[index].box, "it lacks what tables share (" + measures.Summary() + ")");
-        continue;
-      }
-      // Descriptions under a head that no rule sets off, and terms, indexes and lists of names set beside each other,
-      // may have a head that a long line makes or a column of one kind; on real documentation the measures alone keep
-      // them as tables.
-      if (needsRuledHead_[index] && ruledOff == 0) {
-        NoteLeftAsText(tables[index].box,
-                       "descriptions fill a column under no head that says so (" + measures.Summary() + ")");
-        continue;
-      }
-      if (IsTextSetBeside(content_, tables[index])) {
-        NoteLeftAsText(tables[index].box, "it is text set beside text (" + measures.Summary() + ")");
+      if (const std::optional<std::string_view> reason =
+              LeftAsTextBecause(cuts_[index], tables[index], measures, ruledOff > 0, charts[index], crossing[index])) {
+        NoteLeftAsText(tables[index].box, std::string(*reason) + " (" + measures.Summary() + ")");
         continue;
       }
       for (const uint32_t drawing : tables[index].drawings) taken[drawing] = true;
       kept.push_back(index);
     }
     KeepOnly(kept, tables);
+  }
+
+  /// Why a candidate stays text, if it does: the one place where a table among text is decided, the same for every
+  /// producer. It is no table where shapes or lines are drawn among its text, as among the labels of a chart or a
+  /// diagram, or where it lacks what tables share (`TableMeasures`). What these take back has some of that and still
+  /// reads as something else set in columns: contents and indexes have a column of numbers, code a line in bold above
+  /// it or a column of names, running text in columns a head or the rules about it; on real documentation the
+  /// measures alone keep such pages as tables.
+  std::optional<std::string_view> LeftAsTextBecause(const CutRows& cut, const FoundTable& table,
+                                                    const TableMeasures& measures, bool headRuledOff, bool chart,
+                                                    const std::vector<uint32_t>& crossing) const {
+    if (chart) return "shapes are drawn among its text, as among a chart's labels";
+    if (AreDrawnThrough(table, crossing)) return "lines run through its text, as through a diagram's labels";
+    if (!measures.HasWhatTablesShare()) return "it lacks what tables share";
+    // A word that a hyphen breaks between the lines of a column is running text's, as a paragraph beside dates is;
+    // it is read on the lines as cut, before those of a label that wraps join.
+    if (BreaksWord(cut.lineByLine)) return "a line breaks a word, as running text's lines do";
+    const std::vector<FoundRow>& rows = cut.rows;
+    const std::vector<Interval>& columns = cut.columns;
+    std::vector<RowOfColumns> cells;
+    for (const FoundRow& row : rows) cells.push_back({row.columns, row.header});
+    if (IsContentsWithoutLeaders(content_, text_, cells))
+      return "its entries end in the numbers of pages, as contents do";
+    if (IsCodeInColumns(content_, text_, cells)) return "it is code set in columns";
+    if (IsDrawnInCharacters(content_, text_, cells)) return "it is a drawing made of characters";
+    if (const std::optional<std::string_view> prose = RunningTextOf(rows, columns)) return prose;
+    if (StandsInMargin(cut.first, cut.end, rows, columns))
+      return "names in fixed pitch stand in the margin beside the text that tells of them";
+    if (IsContents(rows)) return "its rows end in leaders and the numbers of pages";
+    // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or
+    // one that a rule sets off.
+    if (!headRuledOff && !IsSetAsHead(SettingOf(rows.front())) &&
+        std::ranges::any_of(std::views::iota(size_t{0}, columns.size()),
+                            [&](size_t column) { return LinesOf(rows, column, columns[column]).fill; }))
+      return "descriptions fill a column under no head that says so";
+    // Terms, indexes and lists of names set beside each other may have a head that a long line makes or a column of
+    // one kind.
+    if (IsTextSetBeside(content_, table)) return "it is text set beside text";
+    return std::nullopt;
   }
 
   /// Keeps the tables at the positions `kept`, in their order, with the fragments that each holds.
@@ -1248,6 +1111,7 @@ class TextTableFinder {
     }
     tables.resize(kept.size());
     holds_.resize(kept.size());
+    cuts_.clear();
   }
 
   /// That of the text of its first cell that has any.
@@ -1408,10 +1272,9 @@ class TextTableFinder {
   };
   std::vector<Upright> upright_;  ///< The fragments whose text runs up or down the page, by the foot of their boxes.
   std::vector<bool> across_;      ///< Of each line, whether it is a label across the table whose rows it stands in.
-  /// Whether the table last made has a column of descriptions that fill it, and of each table made, whether it is a
-  /// table only under a head that a rule sets off.
-  bool describes_ = false;
-  std::vector<bool> needsRuledHead_;
+  /// The rows of the table last made as they were cut, and those of each table made, by which it is decided.
+  CutRows cut_;
+  std::vector<CutRows> cuts_;
   /// The fragments of the text that the table last made holds, and those that each table holds, by their index.
   std::vector<size_t> held_;
   std::vector<std::vector<size_t>> holds_;

@@ -494,6 +494,16 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
       {"line no. (Undoc) . . . . . . . . 25", "Finale: Defined globally.", "51"},
       {"v1.5s", "v1.6a", ""}};
   ExpectText(TagPage(Columns(apart, {{72}, {320}, {530, true}})), Columns(apart, {{72}, {320}, {530, true}}));
+  // The answers of two questions set side by side, under a line of the question that crosses their gap: a line
+  // above text in columns is no head unless it is set as one.
+  std::string answers = Text(72, 712, "Exercise 8 (1 point): choose the answers that are right, and only") +
+                        Text(420, 712, "those ones.");
+  for (int row = 0; row < 4; ++row) {
+    const std::string letter(1, static_cast<char>('a' + row));
+    answers += Text(72, 700 - 12 * row, "(" + letter + ") answer " + std::to_string(row + 2) + " wrong") +
+               Text(320, 700 - 12 * row, "(" + letter + ") answer " + std::to_string(5 - row) + " correct");
+  }
+  ExpectText(TagPage(answers), answers);
   // The labels of a diagram, whose lines run through them.
   std::string diagram;
   for (int row = 0; row < 4; ++row) {
