@@ -1,14 +1,46 @@
 #include "host/siblings/tagwright/tables.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
+#include "host/pdf/content/characters.h"
+#include "host/siblings/tagwright/page_lines.h"
 #include "host/siblings/tagwright/paragraphs.h"
 #include "host/siblings/tagwright/reading_order.h"
 #include "host/siblings/tagwright/ruled_tables.h"
-#include "host/siblings/tagwright/text_tables.h"
+#include "host/siblings/tagwright/turned_text.h"
 
 namespace host::tagwright {
+namespace {
+
+/// Whether more of the table's text runs right to left than runs left to right: numbers run either way, and tell
+/// nothing.
+bool ReadsRightToLeft(const PageContent& content, const FoundTable& table) {
+  ptrdiff_t balance = 0;
+  for (const Fragment& fragment : table.text) {
+    if (fragment.rightToLeft) {
+      ++balance;
+    } else if (std::ranges::any_of(TextOf(content, fragment), IsLetter)) {
+      --balance;
+    }
+  }
+  return balance > 0;
+}
+
+/// Sets the table's columns in the order in which its rows read from the right: its first cells are its rightmost.
+void ReadFromTheRight(FoundTable& table) {
+  std::vector<FoundCell> cells = std::move(table.cells);
+  for (FoundCell& cell : cells) cell.column = table.columnCount - cell.column - cell.colSpan;
+  std::ranges::stable_sort(cells, {}, [](const FoundCell& cell) { return std::pair(cell.row, cell.column); });
+  const std::vector<Fragment> text = std::move(table.text);
+  table.cells.clear();
+  table.text.clear();
+  for (const FoundCell& cell : cells)
+    table.AddCell(cell, std::span(text).subspan(cell.firstFragment, cell.endFragment - cell.firstFragment));
+}
+
+}  // namespace
 
 std::vector<std::span<const FoundCell>> FoundTable::Rows() const {
   std::vector<std::span<const FoundCell>> rows;
@@ -33,8 +65,11 @@ void FoundTable::AddCell(FoundCell cell, std::span<const Fragment> cellText) {
 Tables FindTables(const PageContent& content, const Rect& visible, Scope scope, std::vector<Fragment>& text) {
   Tables tables{.drawings = std::vector<bool>(content.drawings.size())};
   tables.found = FindRuledTables(content, visible, scope, text, tables.drawings, tables.taken);
-  std::vector<FoundTable> unruled = FindTextTables(content, visible, scope, text, tables.drawings, tables.taken);
+  std::vector<FoundTable> unruled = FindTextTablesEachWay(content, visible, scope, text, tables.drawings, tables.taken);
   std::ranges::move(unruled, std::back_inserter(tables.found));
+  for (FoundTable& table : tables.found) {
+    if (ReadsRightToLeft(content, table)) ReadFromTheRight(table);
+  }
   return tables;
 }
 

@@ -30,9 +30,10 @@ struct FoundTable {
   Rect box;  ///< In user space.
   int32_t rowCount = 0;
   int32_t columnCount = 0;
-  int32_t headerRows = 0;          ///< The rows at its top whose cells head the columns.
-  double ruleThickness = 0;        ///< Of the rules around its cells, in points; 0 where no rules draw them.
-  std::vector<FoundCell> cells;    ///< By their first row, then from the left.
+  int32_t headerRows = 0;    ///< The rows at its top whose cells head the columns.
+  double ruleThickness = 0;  ///< Of the rules around its cells, in points; 0 where no rules draw them.
+  /// By their first row, then as the row reads: from the left, or from the right where the text runs right to left.
+  std::vector<FoundCell> cells;
   std::vector<Fragment> text;      ///< That of its cells, cell by cell.
   std::vector<uint32_t> drawings;  ///< Its rules and the boxes of its cells, which no figure takes.
 
