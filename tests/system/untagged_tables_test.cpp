@@ -509,6 +509,69 @@ TEST_F(UntaggedTables, KeepTheHeadsThatStandUprightOverTheirColumns) {
   }
 }
 
+TEST_F(UntaggedTables, ComeBackFromATabularTurnedSidewaysAsItsRowsRead) {
+  // A table on a page of its own, turned a quarter, and one turned the other way among upright running text.
+  std::string tabular = "\\begin{tabular}{lrrr}\n";
+  for (size_t row = 0; row < kRainfall.size(); ++row) {
+    for (size_t column = 0; column < kRainfall[row].size(); ++column)
+      tabular += (column == 0 ? "" : " & ") + kRainfall[row][column];
+    tabular += row == 0 ? " \\\\ \\hline\n" : " \\\\\n";
+  }
+  tabular += "\\end{tabular}";
+  const std::string before =
+      "Some running text before the table, long enough to fill a line of its own and to run on to the next one.\n\n";
+  const std::string pdfs[] = {
+      TexPdf(folder, "sideways.tex",
+             "\\documentclass{article}\\usepackage{rotating}\\begin{document}\n" + before +
+                 "\\begin{sidewaystable}\\centering\n" + tabular +
+                 "\\end{sidewaystable}\n\nAnd the text after it.\n\\end{document}\n"),
+      TexPdf(folder, "turned.tex",
+             "\\documentclass{article}\\usepackage{graphicx}\\begin{document}\n" + before + "\\rotatebox{-90}{" +
+                 tabular +
+                 "}\n\nAnd the text after the table, long enough to fill a line of its own and to run on to "
+                 "the next one.\n\\end{document}\n")};
+  std::vector<std::string> rows;
+  for (const std::vector<std::string>& row : kRainfall) {
+    std::string words;
+    for (const std::string& cell : row) words += (words.empty() ? "" : " ") + cell;
+    rows.push_back(words);
+  }
+  for (const std::string& pdf : pdfs) {
+    SCOPED_TRACE(pdf);
+    const std::string name = std::filesystem::path(pdf).stem().string();
+    ExpectCells(Export(pdf, name + ".rtf"), CellsOf(kRainfall));
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, name + ".xml")), "Row"), ElementsAreArray(rows));
+  }
+}
+
+TEST_F(UntaggedTables, ReadFromTheRightWhereTheirTextRunsRightToLeft) {
+  // Hebrew, whose numbers run left to right within it, with borders around the cells and without.
+  const std::vector<std::vector<std::string>> rows = {{"מקום", "אביב", "קיץ", "סתיו"},
+                                                      {"חיפה", "12.5", "3.1", "417"},
+                                                      {"אילת", "0", "86.7", "1,662"},
+                                                      {"צפת", "94.2", "5.8", "43"},
+                                                      {"עכו", "3.4", "0", "13,802"}};
+  for (const std::string border : {"none", "1px solid #444"}) {
+    SCOPED_TRACE(border);
+    std::string table = "<table>";
+    for (const std::vector<std::string>& row : rows) {
+      table += "<tr>";
+      for (const std::string& cell : row) table += "<td>" + cell + "</td>";
+      table += "</tr>";
+    }
+    const std::string pdf = BrowserPdf(
+        folder, "rtl.html",
+        "<!doctype html><html lang=\"he\" dir=\"rtl\"><meta charset=\"utf-8\"><title>גשם</title><style>body { font: "
+        "11pt serif } td { padding: 2px 8px; border: " +
+            border +
+            " }</style><p>טקסט רץ לפני הטבלה, ארוך מספיק כדי למלא שורה משלו ולהמשיך אל השורה הבאה שאחריה.</p>" + table +
+            "</table><p>והטקסט שאחרי הטבלה.</p></html>",
+        Tagging::kUntagged);
+    ExpectCells(Export(pdf, "rtl.rtf"), CellsOf(rows));
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "rtl.xml")), "Cell"), ElementsAreArray(CellsOf(rows)));
+  }
+}
+
 TEST_F(UntaggedTables, LeaveWhatAPageSetsInColumnsOrBoxesAsText) {
   // Each block as the page sets it, and its words as they are to come back.
   struct Block {
