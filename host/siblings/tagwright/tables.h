@@ -11,7 +11,7 @@ namespace host::tagwright {
 
 /// A cell as found: the places of the grid that it covers, and the fragments of its table's text that stand in it.
 struct FoundCell {
-  int32_t row = 0;  ///< Of its first row and column.
+  int32_t row = 0;  ///< Of its first row and column; columns count as the rows read.
   int32_t column = 0;
   int32_t rowSpan = 1;
   int32_t colSpan = 1;
