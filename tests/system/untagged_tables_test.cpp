@@ -544,6 +544,21 @@ TEST_F(UntaggedTables, ComeBackFromATabularTurnedSidewaysAsItsRowsRead) {
   }
 }
 
+TEST_F(UntaggedTables, LeaveLettersTurnedAroundUprightTextAsText) {
+  // Ornaments set as letters turned up the page, in two columns of six lines, with the page's words between them.
+  std::string content = Text(72, 760, "Words before the border, long enough to fill a line of the page.");
+  for (int line = 0; line < 6; ++line) {
+    for (const auto& [y, letter] :
+         {std::pair(600, line % 2 == 0 ? "l" : "i"), std::pair(700, line % 2 == 0 ? "k" : "j")})
+      content += "BT /F1 10 Tf 0 1 -1 0 " + std::to_string(100 + 12 * line) + " " + std::to_string(y) + " Tm (" +
+                 letter + ") Tj ET\n";
+  }
+  PdfBuilder builder;
+  builder.AddPage(content + Text(110, 655, "LATEX") + Text(110, 640, "LATEX") + Text(72, 560, "Words after it."));
+  const std::string pdf = folder.Write("border.pdf", builder.Bytes());
+  EXPECT_EQ(RunProgram({ProgramPath("kxhost"), "export", pdf, folder / "border.xml"}).status, 1) << "no table is found";
+}
+
 TEST_F(UntaggedTables, ReadFromTheRightWhereTheirTextRunsRightToLeft) {
   // Hebrew, whose numbers run left to right within it, with borders around the cells and without.
   const std::vector<std::vector<std::string>> rows = {{"מקום", "אביב", "קיץ", "סתיו"},
