@@ -560,10 +560,10 @@ TEST_F(UntaggedTables, LeaveLettersTurnedAroundUprightTextAsText) {
 }
 
 TEST_F(UntaggedTables, ReadFromTheRightWhereTheirTextRunsRightToLeft) {
-  // Hebrew, whose numbers run left to right within it, with borders around the cells and without.
-  const std::vector<std::vector<std::string>> rows = {{"מקום", "אביב", "קיץ", "סתיו"},
+  // Hebrew, and numbers, which run left to right also within it, with borders around the cells and without.
+  const std::vector<std::vector<std::string>> rows = {{"מקום", "אביב", "קיץ 2021", "סתיו"},
                                                       {"חיפה", "12.5", "3.1", "417"},
-                                                      {"אילת", "0", "86.7", "1,662"},
+                                                      {"אילת 2", "0", "86.7", "1,662"},
                                                       {"צפת", "94.2", "5.8", "43"},
                                                       {"עכו", "3.4", "0", "13,802"}};
   for (const std::string border : {"none", "1px solid #444"}) {
