@@ -510,26 +510,31 @@ TEST_F(UntaggedTables, KeepTheHeadsThatStandUprightOverTheirColumns) {
 }
 
 TEST_F(UntaggedTables, ComeBackFromATabularTurnedSidewaysAsItsRowsRead) {
-  // A table on a page of its own, turned a quarter, and one turned the other way among upright running text.
-  std::string tabular = "\\begin{tabular}{lrrr}\n";
-  for (size_t row = 0; row < kRainfall.size(); ++row) {
-    for (size_t column = 0; column < kRainfall[row].size(); ++column)
-      tabular += (column == 0 ? "" : " & ") + kRainfall[row][column];
-    tabular += row == 0 ? " \\\\ \\hline\n" : " \\\\\n";
-  }
-  tabular += "\\end{tabular}";
+  // A table on a page of its own, turned a quarter, and one turned the other way among upright running text, ruled
+  // under its head alone and around every cell.
+  const auto tabular = [](bool grid) {
+    std::string source = grid ? "\\begin{tabular}{|l|r|r|r|}\\hline\n" : "\\begin{tabular}{lrrr}\n";
+    for (size_t row = 0; row < kRainfall.size(); ++row) {
+      for (size_t column = 0; column < kRainfall[row].size(); ++column)
+        source += (column == 0 ? "" : " & ") + kRainfall[row][column];
+      source += row == 0 || grid ? " \\\\ \\hline\n" : " \\\\\n";
+    }
+    return source + "\\end{tabular}";
+  };
   const std::string before =
       "Some running text before the table, long enough to fill a line of its own and to run on to the next one.\n\n";
-  const std::string pdfs[] = {
-      TexPdf(folder, "sideways.tex",
-             "\\documentclass{article}\\usepackage{rotating}\\begin{document}\n" + before +
-                 "\\begin{sidewaystable}\\centering\n" + tabular +
-                 "\\end{sidewaystable}\n\nAnd the text after it.\n\\end{document}\n"),
-      TexPdf(folder, "turned.tex",
-             "\\documentclass{article}\\usepackage{graphicx}\\begin{document}\n" + before + "\\rotatebox{-90}{" +
-                 tabular +
-                 "}\n\nAnd the text after the table, long enough to fill a line of its own and to run on to "
-                 "the next one.\n\\end{document}\n")};
+  const auto turned = [&](const std::string& name, bool grid) {
+    return TexPdf(folder, name,
+                  "\\documentclass{article}\\usepackage{graphicx}\\begin{document}\n" + before + "\\rotatebox{-90}{" +
+                      tabular(grid) +
+                      "}\n\nAnd the text after the table, long enough to fill a line of its own and to run on to the "
+                      "next one.\n\\end{document}\n");
+  };
+  const std::string pdfs[] = {TexPdf(folder, "sideways.tex",
+                                     "\\documentclass{article}\\usepackage{rotating}\\begin{document}\n" + before +
+                                         "\\begin{sidewaystable}\\centering\n" + tabular(false) +
+                                         "\\end{sidewaystable}\n\nAnd the text after it.\n\\end{document}\n"),
+                              turned("turned.tex", false), turned("turned-grid.tex", true)};
   std::vector<std::string> rows;
   for (const std::vector<std::string>& row : kRainfall) {
     std::string words;
