@@ -642,6 +642,89 @@ TEST_F(UntaggedTables, KeepTheHeadsThatStandUprightOverTheirColumns) {
   }
 }
 
+TEST_F(UntaggedTables, ComeBackFromATabularTurnedSidewaysAsItsRowsRead) {
+  // A table on a page of its own, turned a quarter, and one turned the other way among upright running text, ruled
+  // under its head alone and around every cell.
+  const auto tabular = [](bool grid) {
+    std::string source = grid ? "\\begin{tabular}{|l|r|r|r|}\\hline\n" : "\\begin{tabular}{lrrr}\n";
+    for (size_t row = 0; row < kRainfall.size(); ++row) {
+      for (size_t column = 0; column < kRainfall[row].size(); ++column)
+        source += (column == 0 ? "" : " & ") + kRainfall[row][column];
+      source += row == 0 || grid ? " \\\\ \\hline\n" : " \\\\\n";
+    }
+    return source + "\\end{tabular}";
+  };
+  const std::string before =
+      "Some running text before the table, long enough to fill a line of its own and to run on to the next one.\n\n";
+  const auto turned = [&](const std::string& name, bool grid) {
+    return TexPdf(folder, name,
+                  "\\documentclass{article}\\usepackage{graphicx}\\begin{document}\n" + before + "\\rotatebox{-90}{" +
+                      tabular(grid) +
+                      "}\n\nAnd the text after the table, long enough to fill a line of its own and to run on to the "
+                      "next one.\n\\end{document}\n");
+  };
+  const std::string pdfs[] = {TexPdf(folder, "sideways.tex",
+                                     "\\documentclass{article}\\usepackage{rotating}\\begin{document}\n" + before +
+                                         "\\begin{sidewaystable}\\centering\n" + tabular(false) +
+                                         "\\end{sidewaystable}\n\nAnd the text after it.\n\\end{document}\n"),
+                              turned("turned.tex", false), turned("turned-grid.tex", true)};
+  std::vector<std::string> rows;
+  for (const std::vector<std::string>& row : kRainfall) {
+    std::string words;
+    for (const std::string& cell : row) words += (words.empty() ? "" : " ") + cell;
+    rows.push_back(words);
+  }
+  for (const std::string& pdf : pdfs) {
+    SCOPED_TRACE(pdf);
+    const std::string name = std::filesystem::path(pdf).stem().string();
+    ExpectCells(Export(pdf, name + ".rtf"), CellsOf(kRainfall));
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, name + ".xml")), "Row"), ElementsAreArray(rows));
+  }
+}
+
+TEST_F(UntaggedTables, LeaveLettersTurnedAroundUprightTextAsText) {
+  // Ornaments set as letters turned up the page, in two columns of six lines, with the page's words between them.
+  std::string content = Text(72, 760, "Words before the border, long enough to fill a line of the page.");
+  for (int line = 0; line < 6; ++line) {
+    for (const auto& [y, letter] :
+         {std::pair(600, line % 2 == 0 ? "l" : "i"), std::pair(700, line % 2 == 0 ? "k" : "j")})
+      content += "BT /F1 10 Tf 0 1 -1 0 " + std::to_string(100 + 12 * line) + " " + std::to_string(y) + " Tm (" +
+                 letter + ") Tj ET\n";
+  }
+  PdfBuilder builder;
+  builder.AddPage(content + Text(110, 655, "LATEX") + Text(110, 640, "LATEX") + Text(72, 560, "Words after it."));
+  const std::string pdf = folder.Write("border.pdf", builder.Bytes());
+  EXPECT_EQ(RunProgram({ProgramPath("kxhost"), "export", pdf, folder / "border.xml"}).status, 1) << "no table is found";
+}
+
+TEST_F(UntaggedTables, ReadFromTheRightWhereTheirTextRunsRightToLeft) {
+  // Hebrew, and numbers, which run left to right also within it, with borders around the cells and without.
+  const std::vector<std::vector<std::string>> rows = {{"מקום", "אביב", "קיץ 2021", "סתיו"},
+                                                      {"חיפה", "12.5", "3.1", "417"},
+                                                      {"אילת 2", "0", "86.7", "1,662"},
+                                                      {"צפת", "94.2", "5.8", "43"},
+                                                      {"עכו", "3.4", "0", "13,802"}};
+  for (const std::string border : {"none", "1px solid #444"}) {
+    SCOPED_TRACE(border);
+    std::string table = "<table>";
+    for (const std::vector<std::string>& row : rows) {
+      table += "<tr>";
+      for (const std::string& cell : row) table += "<td>" + cell + "</td>";
+      table += "</tr>";
+    }
+    const std::string pdf = BrowserPdf(
+        folder, "rtl.html",
+        "<!doctype html><html lang=\"he\" dir=\"rtl\"><meta charset=\"utf-8\"><title>גשם</title><style>body { font: "
+        "11pt serif } td { padding: 2px 8px; border: " +
+            border +
+            " }</style><p>טקסט רץ לפני הטבלה, ארוך מספיק כדי למלא שורה משלו ולהמשיך אל השורה הבאה שאחריה.</p>" + table +
+            "</table><p>והטקסט שאחרי הטבלה.</p></html>",
+        Tagging::kUntagged);
+    ExpectCells(Export(pdf, "rtl.rtf"), CellsOf(rows));
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "rtl.xml")), "Cell"), ElementsAreArray(CellsOf(rows)));
+  }
+}
+
 TEST_F(UntaggedTables, LeaveWhatAPageSetsInColumnsOrBoxesAsText) {
   // Each block as the page sets it, and its words as they are to come back.
   struct Block {

@@ -26,6 +26,19 @@ class NotesOfPage {
   int32_t before_ = -1;
 };
 
+/// While it lives, the boxes that the notes tell are in the space that `toPage` takes to user space, as those of the
+/// text of a page read turned are.
+class NotesInSpace {
+ public:
+  explicit NotesInSpace(const Matrix& toPage);
+  ~NotesInSpace();
+  NotesInSpace(const NotesInSpace&) = delete;
+  NotesInSpace& operator=(const NotesInSpace&) = delete;
+
+ private:
+  Matrix before_;
+};
+
 /// Tells, on standard error and only while the notes are shown, why the text within `box` stays text, so that a table
 /// that is missed or a lookalike that is caught can be traced to the measure that decided it.
 void NoteLeftAsText(const Rect& box, std::string_view reason);

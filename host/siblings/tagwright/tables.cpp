@@ -1,14 +1,117 @@
 #include "host/siblings/tagwright/tables.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <optional>
 #include <utility>
 
+#include "host/pdf/content/characters.h"
+#include "host/pdf/content/text_flow.h"
+#include "host/siblings/tagwright/page_lines.h"
 #include "host/siblings/tagwright/paragraphs.h"
 #include "host/siblings/tagwright/reading_order.h"
 #include "host/siblings/tagwright/ruled_tables.h"
-#include "host/siblings/tagwright/text_tables.h"
+#include "host/siblings/tagwright/table_heads.h"
+#include "host/siblings/tagwright/turned_text.h"
 
 namespace host::tagwright {
+namespace {
+
+/// Whether more of the table's text runs right to left than runs left to right: numbers run either way, and tell
+/// nothing.
+bool ReadsRightToLeft(const PageContent& content, const FoundTable& table) {
+  ptrdiff_t balance = 0;
+  for (const Fragment& fragment : table.text) {
+    if (fragment.rightToLeft) {
+      ++balance;
+    } else if (std::ranges::any_of(TextOf(content, fragment), IsLetter)) {
+      --balance;
+    }
+  }
+  return balance > 0;
+}
+
+/// Sets the table's columns in the order in which its rows read from the right: its first cells are its rightmost.
+void ReadFromTheRight(FoundTable& table) {
+  std::vector<FoundCell> cells = std::move(table.cells);
+  for (FoundCell& cell : cells) cell.column = table.columnCount - cell.column - cell.colSpan;
+  std::ranges::stable_sort(cells, {}, [](const FoundCell& cell) { return std::pair(cell.row, cell.column); });
+  const std::vector<Fragment> text = std::move(table.text);
+  table.cells.clear();
+  table.text.clear();
+  for (const FoundCell& cell : cells)
+    table.AddCell(cell, std::span(text).subspan(cell.firstFragment, cell.endFragment - cell.firstFragment));
+}
+
+/// That in which most of the text runs, as the grids of ruled tables are read.
+Point MainWayOf(const PageContent& content, const std::vector<Fragment>& text) {
+  std::vector<std::pair<Point, size_t>> ways;
+  for (const Fragment& fragment : text) {
+    const Point way = content.RunOf(content.glyphs[fragment.firstGlyph]).direction;
+    auto found = std::ranges::find_if(ways, [&](const auto& known) { return SameDirection(known.first, way); });
+    if (found == ways.end()) found = ways.insert(ways.end(), {way, 0});
+    found->second += fragment.endGlyph - fragment.firstGlyph;
+  }
+  const auto most = std::ranges::max_element(ways, {}, &std::pair<Point, size_t>::second);
+  return most == ways.end() ? Point{1, 0} : most->first;
+}
+
+/// The way in which all of the table's text runs, if it runs one way.
+std::optional<Point> WayOfText(const PageContent& content, const FoundTable& table) {
+  std::optional<Point> way;
+  for (const Fragment& fragment : table.text) {
+    const Point own = content.RunOf(content.glyphs[fragment.firstGlyph]).direction;
+    if (way && !SameDirection(*way, own)) return std::nullopt;
+    way = own;
+  }
+  return way;
+}
+
+/// The position, from the first, of the line among `lines` that stands nearest to `value`.
+int32_t LineAt(const std::vector<double>& lines, double value) {
+  return static_cast<int32_t>(std::ranges::min_element(lines, {}, [&](double line) { return std::abs(line - value); }) -
+                              lines.begin());
+}
+
+/// Counts the rows and columns of a grid as the table's text reads them, where it runs `way`, as the text of a ruled
+/// table turned on a page of upright text does: the page's columns of it are its rows.
+void ReadAsItsTextRuns(const PageContent& content, FoundTable& table, Point way) {
+  constexpr double kSameLine = 1;  // In points.
+  const Matrix toText = ToTextSpace(way);
+  std::vector<double> across;  ///< The grid's lines across the text, from the top.
+  std::vector<double> down;    ///< Those down it, from the left.
+  for (const FoundCell& cell : table.cells) {
+    const Rect box = toText.Apply(cell.box);
+    across.insert(across.end(), {box.y0, box.y1});
+    down.insert(down.end(), {box.x0, box.x1});
+  }
+  for (std::vector<double>* lines : {&across, &down}) {
+    std::ranges::sort(*lines);
+    lines->erase(std::ranges::unique(*lines, [&](double a, double b) { return b - a <= kSameLine; }).begin(),
+                 lines->end());
+  }
+  std::ranges::reverse(across);
+  std::vector<FoundCell> cells = std::move(table.cells);
+  for (FoundCell& cell : cells) {
+    const Rect box = toText.Apply(cell.box);
+    cell.row = LineAt(across, box.y1);
+    cell.rowSpan = std::max(LineAt(across, box.y0) - cell.row, 1);
+    cell.column = LineAt(down, box.x0);
+    cell.colSpan = std::max(LineAt(down, box.x1) - cell.column, 1);
+  }
+  table.rowCount = std::max(static_cast<int32_t>(across.size()) - 1, 1);
+  table.columnCount = std::max(static_cast<int32_t>(down.size()) - 1, 1);
+  std::ranges::stable_sort(cells, {}, [](const FoundCell& cell) { return std::pair(cell.row, cell.column); });
+  const std::vector<Fragment> text = std::move(table.text);
+  table.cells.clear();
+  table.text.clear();
+  for (const FoundCell& cell : cells)
+    table.AddCell(cell, std::span(text).subspan(cell.firstFragment, cell.endFragment - cell.firstFragment));
+  table.headerRows = IsHeadedInBold(content, table) ? 1 : 0;
+}
+
+}  // namespace
 
 std::vector<std::span<const FoundCell>> FoundTable::Rows() const {
   std::vector<std::span<const FoundCell>> rows;
@@ -32,9 +135,17 @@ void FoundTable::AddCell(FoundCell cell, std::span<const Fragment> cellText) {
 
 Tables FindTables(const PageContent& content, const Rect& visible, Scope scope, std::vector<Fragment>& text) {
   Tables tables{.drawings = std::vector<bool>(content.drawings.size())};
+  const Point mainWay = MainWayOf(content, text);
   tables.found = FindRuledTables(content, visible, scope, text, tables.drawings, tables.taken);
-  std::vector<FoundTable> unruled = FindTextTables(content, visible, scope, text, tables.drawings, tables.taken);
+  for (FoundTable& table : tables.found) {
+    const std::optional<Point> way = WayOfText(content, table);
+    if (way && !SameDirection(*way, mainWay)) ReadAsItsTextRuns(content, table, *way);
+  }
+  std::vector<FoundTable> unruled = FindTextTablesEachWay(content, visible, scope, text, tables.drawings, tables.taken);
   std::ranges::move(unruled, std::back_inserter(tables.found));
+  for (FoundTable& table : tables.found) {
+    if (ReadsRightToLeft(content, table)) ReadFromTheRight(table);
+  }
   return tables;
 }
 

@@ -11,7 +11,7 @@ namespace host::tagwright {
 
 /// A cell as found: the places of the grid that it covers, and the fragments of its table's text that stand in it.
 struct FoundCell {
-  int32_t row = 0;  ///< Of its first row and column.
+  int32_t row = 0;  ///< Of its first row and column; columns count as the rows read.
   int32_t column = 0;
   int32_t rowSpan = 1;
   int32_t colSpan = 1;
@@ -30,9 +30,10 @@ struct FoundTable {
   Rect box;  ///< In user space.
   int32_t rowCount = 0;
   int32_t columnCount = 0;
-  int32_t headerRows = 0;          ///< The rows at its top whose cells head the columns.
-  double ruleThickness = 0;        ///< Of the rules around its cells, in points; 0 where no rules draw them.
-  std::vector<FoundCell> cells;    ///< By their first row, then from the left.
+  int32_t headerRows = 0;    ///< The rows at its top whose cells head the columns.
+  double ruleThickness = 0;  ///< Of the rules around its cells, in points; 0 where no rules draw them.
+  /// By their first row, then as the row reads: from the left, or from the right where the text runs right to left.
+  std::vector<FoundCell> cells;
   std::vector<Fragment> text;      ///< That of its cells, cell by cell.
   std::vector<uint32_t> drawings;  ///< Its rules and the boxes of its cells, which no figure takes.
 
