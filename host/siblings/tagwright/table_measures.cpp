@@ -92,6 +92,40 @@ char16_t InitialOf(std::u16string_view word) {
   return letter >= u'a' && letter <= u'z' ? static_cast<char16_t>(letter - u'a' + u'A') : letter;
 }
 
+/// A stretch of a rule across the table: where it stands, and where it runs from and to.
+struct RulePiece {
+  double at = 0;
+  double from = 0;
+  double to = 0;
+};
+
+/// Whether pieces of rules that stand in one line, touching or nearly, run along more than half of `length` together,
+/// as the edges of a row of cells that each draws its own do.
+bool RunsAlongMostOf(std::vector<RulePiece> pieces, double length) {
+  std::ranges::sort(pieces, {}, [](const RulePiece& piece) { return std::pair(piece.at, piece.from); });
+  for (size_t first = 0; first < pieces.size();) {
+    size_t end = first + 1;
+    while (end < pieces.size() && pieces[end].at - pieces[first].at <= kThickestLine) ++end;
+    // One line's pieces, joined where they meet.
+    std::vector<RulePiece> line(pieces.begin() + static_cast<ptrdiff_t>(first),
+                                pieces.begin() + static_cast<ptrdiff_t>(end));
+    std::ranges::sort(line, {}, &RulePiece::from);
+    double covered = 0;
+    double from = line.front().from;
+    double to = line.front().to;
+    for (const RulePiece& piece : line) {
+      if (piece.from > to + kThickestLine) {
+        covered = std::max(covered, to - from);
+        from = piece.from;
+      }
+      to = std::max(to, piece.to);
+    }
+    if (2 * std::max(covered, to - from) > length) return true;
+    first = end;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool RunsInOrder(std::vector<std::vector<std::u16string>> grid) {
@@ -188,14 +222,17 @@ std::u16string WordsOfCell(const PageContent& content, std::span<const Fragment>
 
 bool IsRuledWithin(const PageContent& content, const FoundTable& table) {
   const Rect& within = table.box;
-  return std::ranges::any_of(table.drawings, [&](uint32_t index) {
+  std::vector<RulePiece> level;
+  std::vector<RulePiece> upright;
+  for (const uint32_t index : table.drawings) {
     const Rect& box = content.drawings[index].box;
     const Point centre{(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2};
-    return (box.Height() <= kThickestLine && 2 * box.Width() > within.Width() && centre.y > within.y0 &&
-            centre.y < within.y1) ||
-           (box.Width() <= kThickestLine && 2 * box.Height() > within.Height() && centre.x > within.x0 &&
-            centre.x < within.x1);
-  });
+    if (box.Height() <= kThickestLine && box.Width() > box.Height() && centre.y > within.y0 && centre.y < within.y1)
+      level.push_back({centre.y, box.x0, box.x1});
+    if (box.Width() <= kThickestLine && box.Height() > box.Width() && centre.x > within.x0 && centre.x < within.x1)
+      upright.push_back({centre.x, box.y0, box.y1});
+  }
+  return RunsAlongMostOf(std::move(level), within.Width()) || RunsAlongMostOf(std::move(upright), within.Height());
 }
 
 TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bool headRuledOff) {

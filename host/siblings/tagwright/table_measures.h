@@ -70,8 +70,9 @@ bool RunsInOrder(std::vector<std::vector<std::u16string>> grid);
 std::u16string WordsOfCell(const PageContent& content, std::span<const Fragment> cell);
 
 /// Whether a rule inside the table runs along most of its width or height, as those that part the rows and columns of
-/// a table do; rules above and below it and a box around the text of one cell, as a note's in a margin, are none. Text
-/// whose rules part it into cells is a table.
+/// a table do, drawn whole or in pieces that meet, as cells that each draw their own edges draw it; rules above and
+/// below it and a box around the text of one cell, as a note's in a margin, are none. Text whose rules part it into
+/// cells is a table.
 bool IsRuledWithin(const PageContent& content, const FoundTable& table);
 
 /// Measures the table among the page's text: its rows below `table.headerRows` are its body. A rule sets off the head

@@ -71,6 +71,35 @@ TEST(TableMeasures, FindWhatTablesShareInTheirColumns) {
   }
 }
 
+TEST(TableMeasures, FindARuleWithinATableWholeOrInPiecesThatMeet) {
+  // A table from x 100 to 400 and from y 100 to 200; each rule is 0.5 points thick.
+  const auto level = [](double x0, double x1, double y) { return Rect{x0, y - 0.25, x1, y + 0.25}; };
+  const auto upright = [](double x, double y0, double y1) { return Rect{x - 0.25, y0, x + 0.25, y1}; };
+  struct Case {
+    const char* what;
+    std::vector<Rect> rules;
+    bool within;
+  };
+  const Case cases[] = {
+      {"one rule across", {level(100, 400, 150)}, true},
+      {"a row's edges drawn cell by cell", {level(100, 200, 150), level(200, 300, 150), level(300, 400, 150)}, true},
+      {"a column's edges drawn cell by cell", {upright(250, 100, 150), upright(250, 150, 200)}, true},
+      {"pieces a little apart in height", {level(100, 260, 150), level(260, 400, 150.4)}, true},
+      {"short pieces far apart", {level(100, 160, 150), level(240, 300, 150), level(340, 400, 150)}, false},
+      {"pieces on lines of their own", {level(100, 250, 130), level(250, 400, 170)}, false},
+      {"rules above and below", {level(100, 400, 100), level(100, 400, 200)}, false},
+  };
+  for (const Case& test : cases) {
+    PageContent content;
+    FoundTable table{.box = {100, 100, 400, 200}};
+    for (const Rect& rule : test.rules) {
+      table.drawings.push_back(static_cast<uint32_t>(content.drawings.size()));
+      content.drawings.push_back({.box = rule, .rectilinear = true});
+    }
+    EXPECT_EQ(IsRuledWithin(content, table), test.within) << test.what;
+  }
+}
+
 TEST(TableMeasures, ReadAListInTheOrderOfItsWordsDownOrAcross) {
   using Grid = std::vector<std::vector<std::u16string>>;
   EXPECT_TRUE(RunsInOrder(Grid{{u"aghem", u"bosnian"}, {u"akan", u"breton"}, {u"albanian", u"british"}}));
