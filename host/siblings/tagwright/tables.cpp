@@ -18,6 +18,17 @@
 namespace host::tagwright {
 namespace {
 
+/// Gives the table `cells`, whose places have moved, by their rows and then their columns, each with the text that it
+/// held.
+void PutInReadingOrder(FoundTable& table, std::vector<FoundCell> cells) {
+  std::ranges::stable_sort(cells, {}, [](const FoundCell& cell) { return std::pair(cell.row, cell.column); });
+  const std::vector<Fragment> text = std::move(table.text);
+  table.cells.clear();
+  table.text.clear();
+  for (const FoundCell& cell : cells)
+    table.AddCell(cell, std::span(text).subspan(cell.firstFragment, cell.endFragment - cell.firstFragment));
+}
+
 /// Whether more of the table's text runs right to left than runs left to right: numbers run either way, and tell
 /// nothing.
 bool ReadsRightToLeft(const PageContent& content, const FoundTable& table) {
@@ -36,12 +47,7 @@ bool ReadsRightToLeft(const PageContent& content, const FoundTable& table) {
 void ReadFromTheRight(FoundTable& table) {
   std::vector<FoundCell> cells = std::move(table.cells);
   for (FoundCell& cell : cells) cell.column = table.columnCount - cell.column - cell.colSpan;
-  std::ranges::stable_sort(cells, {}, [](const FoundCell& cell) { return std::pair(cell.row, cell.column); });
-  const std::vector<Fragment> text = std::move(table.text);
-  table.cells.clear();
-  table.text.clear();
-  for (const FoundCell& cell : cells)
-    table.AddCell(cell, std::span(text).subspan(cell.firstFragment, cell.endFragment - cell.firstFragment));
+  PutInReadingOrder(table, std::move(cells));
 }
 
 /// That in which most of the text runs, as the grids of ruled tables are read.
@@ -102,12 +108,7 @@ void ReadAsItsTextRuns(const PageContent& content, FoundTable& table, Point way)
   }
   table.rowCount = std::max(static_cast<int32_t>(across.size()) - 1, 1);
   table.columnCount = std::max(static_cast<int32_t>(down.size()) - 1, 1);
-  std::ranges::stable_sort(cells, {}, [](const FoundCell& cell) { return std::pair(cell.row, cell.column); });
-  const std::vector<Fragment> text = std::move(table.text);
-  table.cells.clear();
-  table.text.clear();
-  for (const FoundCell& cell : cells)
-    table.AddCell(cell, std::span(text).subspan(cell.firstFragment, cell.endFragment - cell.firstFragment));
+  PutInReadingOrder(table, std::move(cells));
   table.headerRows = IsHeadedInBold(content, table) ? 1 : 0;
 }
 
