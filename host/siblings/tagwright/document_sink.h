@@ -22,7 +22,7 @@ class DocumentSink : public StructureSink {
   void AddAnnotation(Object element, Object annotation) override;
   void SetAttribute(Object element, const char* key, const char* owner, Object value) override;
   void SetContents(Object contents, Object resources) override;
-  /// Handed over once the document has been changed.
+  /// Handed over by `Commit`, once the page's new content is in place.
   void KeepDigest(HandedDigest handed) override;
 
  private:
