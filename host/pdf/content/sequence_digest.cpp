@@ -27,14 +27,4 @@ void AddDrawings(SequenceDigest& digest, std::vector<Drawing> drawings) {
   }
 }
 
-void Compact(SequenceDigest& digest) {
-  for (auto& [id, content] : digest.sequences) {
-    for (TextPiece& piece : content.passage.pieces) piece.text.shrink_to_fit();
-    content.passage.pieces.shrink_to_fit();
-    content.passage.lines.shrink_to_fit();
-    content.drawings.shrink_to_fit();
-  }
-  digest.looseDrawings.shrink_to_fit();
-}
-
 }  // namespace host

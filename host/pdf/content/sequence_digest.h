@@ -28,7 +28,5 @@ struct SequenceDigest {
 SequenceDigest ReadSequences(const PageContent& content, const TextSelection* selection);
 /// Gives each of `drawings` to its sequence, or to those outside every sequence.
 void AddDrawings(SequenceDigest& digest, std::vector<Drawing> drawings);
-/// Lets go of the room that the digest's parts were given to grow in, for a digest that is kept for a while.
-void Compact(SequenceDigest& digest);
 
 }  // namespace host

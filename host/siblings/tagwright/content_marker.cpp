@@ -290,38 +290,48 @@ class Marker {
 
 namespace {
 
-/// `text` with the openings of `sequences` and, given `shown`, the points before them.
-std::string Compose(const std::string& text, std::span<const MarkedContent::Sequence> sequences,
-                    std::span<const MarkedContent::Shown> shown) {
-  std::string data;
+/// `marked.text` with the openings of its sequences, into `data`; with `withShown`, also the same with a point in place
+/// of each of `marked.shown` there. Each opening is written out once for both.
+void Compose(const MarkedContent& marked, std::string& data, std::string* withShown) {
+  const std::string& text = marked.text;
+  std::span<const MarkedContent::Shown> shown;
+  if (withShown != nullptr) shown = marked.shown;
   size_t written = 0;
+  size_t writtenShown = 0;
   const auto writeUpTo = [&](size_t offset) {
     data.append(text, written, offset - written);
     written = offset;
+    if (withShown == nullptr) return;
+    withShown->append(text, writtenShown, offset - writtenShown);
+    writtenShown = offset;
   };
   // What the operation shows is not read again.
   const auto writeShown = [&](const MarkedContent::Shown& point) {
-    writeUpTo(point.offset);
-    data += ShownPoint(point.operation, point.begin, point.end) + "()Tj";
-    written += point.length;
+    withShown->append(text, writtenShown, point.offset - writtenShown);
+    *withShown += ShownPoint(point.operation, point.begin, point.end) + "()Tj";
+    writtenShown = point.offset + point.length;
   };
-  for (const MarkedContent::Sequence& sequence : sequences) {
+  for (const MarkedContent::Sequence& sequence : marked.sequences) {
     for (; !shown.empty() && shown.front().offset < sequence.offset; shown = shown.subspan(1))
       writeShown(shown.front());
     writeUpTo(sequence.offset);
     const ContentElement& container = sequence.container;
-    data += NameSyntax(AtomName(container.tag));
-    data += container.properties.IsDict() ? " " + ObjectSyntax(container.properties) + " BDC\n" : " BMC\n";
+    std::string opening = NameSyntax(AtomName(container.tag));
+    opening += container.properties.IsDict() ? " " + ObjectSyntax(container.properties) + " BDC\n" : " BMC\n";
+    data += opening;
+    if (withShown != nullptr) *withShown += opening;
   }
   for (const MarkedContent::Shown& point : shown) writeShown(point);
-  return data.append(text, written);
+  writeUpTo(text.size());
 }
 
 }  // namespace
 
-std::string MarkedContent::Finish() const { return Compose(text, sequences, {}); }
-
-std::string MarkedContent::FinishWithShown() const { return Compose(text, sequences, shown); }
+std::string MarkedContent::Finish(std::string* withShown) const {
+  std::string data;
+  Compose(*this, data, withShown);
+  return data;
+}
 
 MarkedContent MarkParts(ContentProgram& program, const PageContent& content, const Assignment& assignment) {
   return Marker(program, CutsOf(program.Operations(), content, assignment)).Write();

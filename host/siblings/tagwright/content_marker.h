@@ -46,10 +46,9 @@ struct MarkedContent {
   /// drawn otherwise than first read.
   bool blanksKeepState = true;
 
-  /// The content stream's data.
-  std::string Finish() const;
-  /// The same, with a point (`ShownPoint`) in place of each of `shown`, as `InterpretRewritten` reads it.
-  std::string FinishWithShown() const;
+  /// The content stream's data. With `withShown`, the same with a point (`ShownPoint`) in place of each of `shown`, as
+  /// `InterpretRewritten` reads it, is written there too.
+  std::string Finish(std::string* withShown = nullptr) const;
 };
 
 /// But for black glyphs, the result draws as `program` does. Space characters that are added take no room; their font

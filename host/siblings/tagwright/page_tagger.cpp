@@ -34,22 +34,17 @@ constexpr ArtifactName kArtifactNames[] = {
     {ArtifactKind::kPageNumber, "Pagination", "PageNum"}, {ArtifactKind::kLineNumber, "Pagination", "LineNum"},
 };
 
-/// What the content written anew from `reading` draws, digested without interpreting it whole; nothing where that
-/// cannot be told so.
+/// What the content written anew from `reading` draws, digested from `withShown` without interpreting it whole;
+/// nothing where that cannot be told so.
 std::optional<HandedDigest> DigestOfMarked(const Page& page, const ProgramReading& reading,
-                                           const MarkedContent& marked) {
-  // Where an added space character leaves the text state otherwise, what follows it moves.
-  if (!marked.blanksKeepState) return std::nullopt;
-  std::optional<PageContent> drawn =
-      InterpretRewritten(page, reading.program.Resources(), marked.FinishWithShown(), *reading.shown);
+                                           std::string_view withShown) {
+  std::optional<PageContent> drawn = InterpretRewritten(page, reading.program.Resources(), withShown, *reading.shown);
   if (!drawn) return std::nullopt;
   SequenceDigest digest = ReadSequences(*drawn, nullptr);
   // Its reader lays out such text from all that the page draws.
   if (digest.hasLooseText) return std::nullopt;
   const Rect bounds = ContentBoundsOf(page, *drawn);
   AddDrawings(digest, std::move(drawn->drawings));
-  // It waits while the rest of the document is tagged.
-  Compact(digest);
   return HandedDigest{.digest = std::move(digest), .bounds = bounds};
 }
 
@@ -67,10 +62,13 @@ void PageTagger::Tag(const Page& page, Purpose purpose) {
   MarkedContent marked = MarkParts(reading->program, content, division.assignment);
   TagSequences(division, layout.groups, marked);
   lastList_ = layout.listTail ? TopElementOf(layout.groups, layout.blocks.back().group) : Object();
-  const Object contents = document_.NewStream(marked.Finish());
+  // Where an added space character leaves the text state otherwise, what follows it moves.
+  const bool digests = reading->shown && marked.blanksKeepState;
+  std::string withShown;
+  const Object contents = document_.NewStream(marked.Finish(digests ? &withShown : nullptr));
   sink_.SetContents(contents, reading->program.Resources());
-  if (reading->shown) {
-    if (std::optional<HandedDigest> handed = DigestOfMarked(page, *reading, marked)) {
+  if (digests) {
+    if (std::optional<HandedDigest> handed = DigestOfMarked(page, *reading, withShown)) {
       handed->contents = contents;
       sink_.KeepDigest(std::move(*handed));
     }
