@@ -38,7 +38,7 @@ void DocumentSink::Commit() {
   kept_.clear();
 }
 
-void DocumentSink::KeepDigest(HandedDigest handed) { kept_.push_back({pageNumber_, std::move(handed)}); }
+void DocumentSink::KeepDigest(HandedDigest&& handed) { kept_.push_back({pageNumber_, std::move(handed)}); }
 
 Object DocumentSink::AddElement(Object parent, const char* type) {
   const Object element = NewElement(parent.IsNull() ? top_ : parent, type);

@@ -23,7 +23,7 @@ class DocumentSink : public StructureSink {
   void SetAttribute(Object element, const char* key, const char* owner, Object value) override;
   void SetContents(Object contents, Object resources) override;
   /// Handed over by `Commit`, once the page's new content is in place.
-  void KeepDigest(HandedDigest handed) override;
+  void KeepDigest(HandedDigest&& handed) override;
 
  private:
   struct Kept {

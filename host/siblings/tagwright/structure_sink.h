@@ -23,7 +23,7 @@ class StructureSink {
   virtual void SetContents(Object contents, Object resources) = 0;
   /// May follow `SetContents`: what the page's new content draws, digested for the page's next reader once it is in
   /// place.
-  virtual void KeepDigest(HandedDigest /*handed*/) {}
+  virtual void KeepDigest(HandedDigest&& /*handed*/) {}
 };
 
 }  // namespace host::tagwright
