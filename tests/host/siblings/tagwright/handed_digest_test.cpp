@@ -188,7 +188,9 @@ TEST_F(HandedDigestTest, GivesTheTreeThatReadingThePagesGives) {
   // Any edit lets what was handed over go.
   read.Catalog().Put("Lang", read.NewString("en"));
   ASSERT_FALSE(TakeHandedDigest(read.PageAt(0)));
-  EXPECT_EQ(Outline(RootOf(handed)), Outline(RootOf(read)));
+  const std::string outline = Outline(RootOf(handed));
+  EXPECT_EQ(outline, Outline(RootOf(read)));
+  for (const char* type : {"Table(", "Figure(", "P("}) EXPECT_NE(outline.find(type), std::string::npos) << type;
 }
 
 TEST_F(HandedDigestTest, IsLetGoOnAnyEditAfterMarking) {
