@@ -62,7 +62,8 @@ void PageTagger::Tag(const Page& page, Purpose purpose) {
   MarkedContent marked = MarkParts(reading->program, content, division.assignment);
   TagSequences(division, layout.groups, marked);
   lastList_ = layout.listTail ? TopElementOf(layout.groups, layout.blocks.back().group) : Object();
-  // Where an added space character leaves the text state otherwise, what follows it moves.
+  // The new content is digested from the glyphs kept of the reading, unless an added space character leaves the text
+  // state otherwise: what follows it would move.
   const bool digests = reading->shown && marked.blanksKeepState;
   std::string withShown;
   const Object contents = document_.NewStream(marked.Finish(digests ? &withShown : nullptr));
