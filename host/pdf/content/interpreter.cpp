@@ -4,6 +4,8 @@
 #include <charconv>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -20,6 +22,15 @@ namespace {
 
 /// A marked-content point with this tag and a number tells which operation of a program comes next.
 constexpr std::string_view kOperationTag = "KxOperation";
+/// One with this tag tells that the next text-showing operation draws what was kept of an operation of a program.
+constexpr std::string_view kShownTag = "KxShown";
+
+/// A text-showing operation that is not drawn again, as in `ShownPoint`.
+struct ShownPiece {
+  uint32_t operation = 0;
+  uint32_t begin = 0;
+  uint32_t end = 0;
+};
 
 /// The state of one interpretation. The library's run processor does the work and reports to a device; some of its
 /// operators are wrapped to learn what a device is not told.
@@ -27,6 +38,9 @@ struct Run {
   Recorder recorder;
   pdf_processor inner{};  ///< The operators as they were before they were wrapped.
   std::exception_ptr failure;
+  const ShownGlyphs* shown = nullptr;  ///< Where the glyphs of operations that are not drawn again come from.
+  std::optional<ShownPiece> next;      ///< The piece that the next text-showing operation stands for.
+  bool shownMismatch = false;          ///< A piece could not be taken from `shown`.
 };
 
 /// The run processor has no room for a pointer of its client's. No interpretation starts inside another.
@@ -115,6 +129,13 @@ void ConnectClips(fz_device& device) {
 /// across marked content. Its "ET" does nothing but send them.
 template <typename Operator>
 void Show(fz_context* context, pdf_processor* processor, ShownStrings strings, Operator show) {
+  if (const std::optional<ShownPiece> piece = std::exchange(gRun->next, std::nullopt); piece && gRun->shown) {
+    // Nothing after it in its text object is drawn again, so the text matrix need not advance.
+    Record([&](Recorder& r) {
+      gRun->shownMismatch |= !r.ShowAgain(*gRun->shown, piece->operation, piece->begin, piece->end);
+    });
+    return;
+  }
   if (!Record([&](Recorder& r) { r.BeginShow(strings); })) fz_throw(context, FZ_ERROR_ABORT, "the page is given up");
   fz_try(context) {
     show();
@@ -147,6 +168,20 @@ void WrapText(pdf_processor& processor) {
   };
 }
 
+std::optional<ShownPiece> ParseShownPoint(std::string_view numbers) {
+  ShownPiece piece;
+  uint32_t* const fields[] = {&piece.operation, &piece.begin, &piece.end};
+  const char* at = numbers.data();
+  const char* const end = numbers.data() + numbers.size();
+  for (uint32_t* field : fields) {
+    if (at != numbers.data() && (at == end || *at++ != '_')) return std::nullopt;
+    const auto [next, error] = std::from_chars(at, end, *field);
+    if (error != std::errc()) return std::nullopt;
+    at = next;
+  }
+  return at == end ? std::optional(piece) : std::nullopt;
+}
+
 void WrapMarkedContent(pdf_processor& processor) {
   processor.op_BMC = [](fz_context*, pdf_processor*, const char* tag) {
     Record([&](Recorder& r) { r.BeginMark(tag, nullptr); });
@@ -157,6 +192,10 @@ void WrapMarkedContent(pdf_processor& processor) {
   processor.op_EMC = [](fz_context*, pdf_processor*) { Record([](Recorder& r) { r.EndMark(); }); };
   processor.op_MP = [](fz_context*, pdf_processor*, const char* name) {
     const std::string_view tag = name;
+    if (tag.starts_with(kShownTag)) {
+      gRun->next = ParseShownPoint(tag.substr(kShownTag.size()));
+      return;
+    }
     if (!tag.starts_with(kOperationTag)) return;
     uint32_t operation = 0;
     std::from_chars(tag.data() + kOperationTag.size(), tag.data() + tag.size(), operation);
@@ -192,13 +231,15 @@ void LeaveOutTextures(pdf_processor& processor) {
 
 /// `feed` passes the content to the processor, under the rules of `mupdf::Try`.
 template <typename Feed>
-PageContent Interpret(const Page& page, Object resources, Feed feed) {
+PageContent Interpret(const Page& page, Object resources, Feed feed, ShownGlyphs* keep = nullptr,
+                      const ShownGlyphs* handed = nullptr, bool* mismatch = nullptr) {
   const auto device = mupdf::Own([](fz_context* context) { return fz_new_device_of_size(context, sizeof(fz_device)); });
   ConnectText(*device);
   ConnectDrawings(*device);
   ConnectClips(*device);
 
-  Run run{.recorder = Recorder(page.Owner(), resources), .failure = nullptr};
+  Run run{.recorder = Recorder(page.Owner(), resources), .failure = nullptr, .shown = handed};
+  if (keep != nullptr) run.recorder.KeepShown(*keep);
   auto runner = std::make_unique<PageRunner>(page, resources, *device, fz_identity, nullptr);
   pdf_processor& processor = runner->Processor();
   run.inner = processor;
@@ -221,6 +262,7 @@ PageContent Interpret(const Page& page, Object resources, Feed feed) {
   }
 
   if (run.failure) std::rethrow_exception(run.failure);
+  if (mismatch != nullptr) *mismatch = run.shownMismatch;
   PageContent content = run.recorder.Finish();
   InferTypography(content);
   return content;
@@ -254,6 +296,11 @@ class KnownBounds {
 
 }  // namespace
 
+std::string ShownPoint(uint32_t operation, uint32_t begin, uint32_t end) {
+  return "/" + std::string(kShownTag) + std::to_string(operation) + "_" + std::to_string(begin) + "_" +
+         std::to_string(end) + " MP\n";
+}
+
 PageContent InterpretPage(const Page& page) {
   RefuseEndlessContent(page);
   const Object resources = page.Resources();
@@ -264,12 +311,11 @@ PageContent InterpretPage(const Page& page) {
     pdf_process_contents(context, processor, document, nativeResources, contents, nullptr);
   });
 
-  const Rect bounds = Intersection(content.Bounds().value_or(Rect{}), page.MediaBox());
-  page.Owner().Attachment<KnownBounds>().ByPage()[page.Number()] = bounds.HasArea() ? bounds : Rect{};
+  KnowContentBounds(page, ContentBoundsOf(page, content));
   return content;
 }
 
-PageContent InterpretProgram(const Page& page, const ContentProgram& program) {
+PageContent InterpretProgram(const Page& page, const ContentProgram& program, ShownGlyphs* shown) {
   std::string text;
   for (size_t index = 0; const Operation& operation : program.Operations()) {
     if (operation.Paints()) text.append("/").append(kOperationTag).append(std::to_string(index)).append(" MP ");
@@ -282,9 +328,40 @@ PageContent InterpretProgram(const Page& page, const ContentProgram& program) {
   });
   pdf_document* document = mupdf::Native(page.Owner());
   pdf_obj* resources = mupdf::Native(program.Resources());
-  return Interpret(page, program.Resources(), [&](fz_context* context, pdf_processor* processor) {
-    pdf_process_glyph(context, processor, document, resources, buffer.get());
+  return Interpret(
+      page, program.Resources(),
+      [&](fz_context* context, pdf_processor* processor) {
+        pdf_process_glyph(context, processor, document, resources, buffer.get());
+      },
+      shown);
+}
+
+std::optional<PageContent> InterpretRewritten(const Page& page, Object resources, std::string_view content,
+                                              const ShownGlyphs& shown) {
+  const auto buffer = mupdf::Own([&](fz_context* context) {
+    return fz_new_buffer_from_shared_data(context, reinterpret_cast<const unsigned char*>(content.data()),
+                                          content.size());
   });
+  pdf_document* document = mupdf::Native(page.Owner());
+  pdf_obj* nativeResources = mupdf::Native(resources);
+  bool mismatch = false;
+  PageContent drawn = Interpret(
+      page, resources,
+      [&](fz_context* context, pdf_processor* processor) {
+        pdf_process_glyph(context, processor, document, nativeResources, buffer.get());
+      },
+      nullptr, &shown, &mismatch);
+  if (mismatch) return std::nullopt;
+  return drawn;
+}
+
+Rect ContentBoundsOf(const Page& page, const PageContent& content) {
+  const Rect bounds = Intersection(content.Bounds().value_or(Rect{}), page.MediaBox());
+  return bounds.HasArea() ? bounds : Rect{};
+}
+
+void KnowContentBounds(const Page& page, Rect bounds) {
+  page.Owner().Attachment<KnownBounds>().ByPage()[page.Number()] = bounds;
 }
 
 Rect ContentBounds(const Page& page) {

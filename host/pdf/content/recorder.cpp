@@ -170,11 +170,55 @@ void Recorder::AddStrokedText(const fz_text& text, const fz_matrix& matrix, Pain
 void Recorder::EndShow() {
   std::optional<TextRun> run = std::exchange(shown_, std::nullopt);
   if (!run || run->firstGlyph == content_.glyphs.size()) return;
-  run->marking = CurrentMarking();
-  if (content_.runs.empty() || !Continues(content_.runs.back(), *run, content_)) content_.runs.push_back(*run);
+  if (keptShown_ != nullptr) Keep(*run);
+  Close(*run);
+}
+
+bool Recorder::ShowAgain(const ShownGlyphs& shown, uint32_t operation, uint32_t begin, uint32_t end) {
+  const uint32_t show = operation < shown.showOf.size() ? shown.showOf[operation] : ShownGlyphs::kNone;
+  if (show == ShownGlyphs::kSeveral) return false;
+  if (show == ShownGlyphs::kNone) return true;
+  TextRun run = shown.shows[show];
+  const auto kept = std::span(shown.glyphs).subspan(run.firstGlyph, run.endGlyph - run.firstGlyph);
+  run.firstGlyph = static_cast<uint32_t>(content_.glyphs.size());
+  for (Glyph glyph : kept) {
+    if (glyph.codeEnd <= begin || glyph.codeEnd > end) continue;
+    const auto characters = std::u16string_view(shown.text).substr(glyph.textStart, glyph.textLength);
+    glyph.textStart = static_cast<uint32_t>(content_.text.size());
+    glyph.codeEnd -= begin;
+    content_.text += characters;
+    content_.glyphs.push_back(glyph);
+  }
+  if (run.firstGlyph < content_.glyphs.size()) Close(run);
+  return true;
+}
+
+void Recorder::Keep(const TextRun& run) {
+  ShownGlyphs& shown = *keptShown_;
+  if (shown.showOf.size() <= operation_) shown.showOf.resize(operation_ + 1, ShownGlyphs::kNone);
+  uint32_t& show = shown.showOf[operation_];
+  if (show != ShownGlyphs::kNone) {
+    show = ShownGlyphs::kSeveral;
+    return;
+  }
+  show = static_cast<uint32_t>(shown.shows.size());
+  TextRun& kept = shown.shows.emplace_back(run);
+  kept.firstGlyph = static_cast<uint32_t>(shown.glyphs.size());
+  for (Glyph glyph : std::span(content_.glyphs).subspan(run.firstGlyph)) {
+    const std::u16string_view characters = content_.TextOf(glyph);
+    glyph.textStart = static_cast<uint32_t>(shown.text.size());
+    shown.text += characters;
+    shown.glyphs.push_back(glyph);
+  }
+  kept.endGlyph = static_cast<uint32_t>(shown.glyphs.size());
+}
+
+void Recorder::Close(TextRun run) {
+  run.marking = CurrentMarking();
+  if (content_.runs.empty() || !Continues(content_.runs.back(), run, content_)) content_.runs.push_back(run);
   content_.runs.back().endGlyph = static_cast<uint32_t>(content_.glyphs.size());
-  content_.glyphs[run->firstGlyph].opensShowing = true;
-  for (Glyph& glyph : std::span(content_.glyphs).subspan(run->firstGlyph)) {
+  content_.glyphs[run.firstGlyph].opensShowing = true;
+  for (Glyph& glyph : std::span(content_.glyphs).subspan(run.firstGlyph)) {
     glyph.run = static_cast<uint32_t>(content_.runs.size() - 1);
     glyph.operation = operation_;
   }

@@ -8,6 +8,7 @@
 
 #include "host/pdf/content/glyph_reader.h"
 #include "host/pdf/content/page_content.h"
+#include "host/pdf/content/shown_glyphs.h"
 #include "host/pdf/mupdf.h"
 
 namespace host {
@@ -24,12 +25,17 @@ class Recorder {
   Recorder(Document& document, Object resources);
 
   void NoteOperation(uint32_t operation) { operation_ = operation; }
+  /// Has each text-showing operation's glyphs kept in `shown`, as they are read, by the operation noted for them.
+  void KeepShown(ShownGlyphs& shown) { keptShown_ = &shown; }
   /// `name` is the font's in the resources.
   void NoteFont(const char* name, pdf_font_desc* font);
 
   /// Text arrives between these two. Whatever else does belongs to the glyphs of a Type 3 font.
   void BeginShow(ShownStrings strings);
   void EndShow();
+  /// Instead of a text-showing operation that is not drawn again: the glyphs that `shown` kept of `operation` whose
+  /// bytes lie after `begin` and up to `end`. False when they cannot be told apart.
+  bool ShowAgain(const ShownGlyphs& shown, uint32_t operation, uint32_t begin, uint32_t end);
   void AddText(const fz_text& text, const fz_matrix& matrix, Paint paint);
   void AddStrokedText(const fz_text& text, const fz_matrix& matrix, Paint paint);
 
@@ -61,6 +67,9 @@ class Recorder {
     size_t outerMarks = 0;
   };
 
+  /// Ends a text-showing operation whose glyphs from `run.firstGlyph` on have been added.
+  void Close(TextRun run);
+  void Keep(const TextRun& run);
   Marking CurrentMarking() const { return marks_.empty() ? Marking{} : marks_.back().marking; }
   void AddDrawing(Drawing drawing);
   void ReplaceText(size_t firstGlyph, std::u16string_view text);
@@ -78,6 +87,7 @@ class Recorder {
   uint32_t operation_ = 0;
   GlyphReader reader_;
   std::optional<TextRun> shown_;  ///< The run of the text-showing operation in progress.
+  ShownGlyphs* keptShown_ = nullptr;
 };
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "host/pdf/content/shown_glyphs.h"
 #include "host/pdf/document.h"
 #include "host/runtime/atoms.h"
 
@@ -162,6 +163,11 @@ class Marker {
       WriteOperation(index);
     }
     Enter(kNoPart);
+    size_t kept = 0;
+    for (size_t index = 0; index < marked_.shown.size(); ++index) {
+      if (shownObjects_[textObjectOfShown_[index]]) marked_.shown[kept++] = marked_.shown[index];
+    }
+    marked_.shown.resize(kept);
     return std::move(marked_);
   }
 
@@ -172,7 +178,10 @@ class Marker {
     std::string_view fillColor;
     double characterSpacing = 0;
     double wordSpacing = 0;
+    const Operation* wordSpacingSet = nullptr;  ///< The operation that set it, if any.
   };
+
+  static constexpr size_t kOutsideText = static_cast<size_t>(-1);
 
   /// Makes `part` the one that is being written. What only set the state since the last painting goes with it.
   void Enter(int32_t part) {
@@ -199,13 +208,33 @@ class Marker {
       Enter(cuts[piece].part);
       const bool recolored = cuts[piece].black && operation.kind == Kind::kShow;
       if (recolored) marked_.text += "0 g ";
+      if (operation.kind == Kind::kShow) NoteShown(index, cuts, piece, recolored, pieces[piece].size());
       marked_.text.append(pieces[piece]).append("\n");
       if (recolored) marked_.text.append(state_.fillSpace).append(" ").append(state_.fillColor).append("\n");
       if (cuts[piece].blankAfter && operation.kind == Kind::kShow) WriteBlank(cuts[piece].em);
     }
   }
 
+  /// Piece `piece` of text-showing operation `index` is written next. Its glyphs stand as first read unless its text
+  /// object gets a space character, which moves those after it, or the operation's pieces cannot be told apart.
+  void NoteShown(size_t index, std::span<const Cut> cuts, size_t piece, bool recolored, size_t length) {
+    if (textObject_ == kOutsideText) return;
+    const bool ascending = std::ranges::adjacent_find(cuts, std::ranges::greater_equal(), &Cut::codeEnd) == cuts.end();
+    if (recolored || !ascending) shownObjects_[textObject_] = false;
+    const uint32_t begin = piece == 0 ? 0 : cuts[piece - 1].codeEnd;
+    const uint32_t end = piece + 1 == cuts.size() ? ShownGlyphs::kNone : cuts[piece].codeEnd;
+    marked_.shown.push_back({marked_.text.size(), length, static_cast<uint32_t>(index), begin, end});
+    textObjectOfShown_.push_back(textObject_);
+  }
+
   void Follow(const Operation& operation) {
+    if (operation.kind == Kind::kBeginText) {
+      textObject_ = shownObjects_.size();
+      shownObjects_.push_back(true);
+    }
+    if (operation.kind == Kind::kEndText) textObject_ = kOutsideText;
+    if (operation.kind == Kind::kWordSpacing) state_.wordSpacingSet = &operation;
+    if (operation.kind == Kind::kOther && operation.text.ends_with("gs")) stateFromDictionary_ = true;
     if (operation.kind == Kind::kFont) state_.font = &operation;
     if (operation.kind == Kind::kFillSpace) {
       state_.fillSpace = operation.text;
@@ -224,6 +253,17 @@ class Marker {
   /// Word spacing takes back the space's advance, so it has its width again for whoever sets the words anew.
   void WriteBlank(double em) {
     if (state_.font == nullptr) return;
+    if (textObject_ == kOutsideText) {
+      marked_.blanksKeepState = false;
+    } else {
+      shownObjects_[textObject_] = false;
+    }
+    // The font comes back as it was set unless a dictionary of graphics state may have set it since, and the word
+    // spacing as it was set only if it is written as it was.
+    const Operation* spacing = state_.wordSpacingSet;
+    const std::string_view spacingSet =
+        spacing == nullptr ? "0" : std::string_view(spacing->text).substr(0, spacing->text.find_first_of(" \t\r\n"));
+    if (stateFromDictionary_ || spacingSet != NumberSyntax(state_.wordSpacing)) marked_.blanksKeepState = false;
     const double size = state_.font->number * em;
     const std::string font = NameSyntax(program_.AddResource("Font", document_.Attachment<BlankFont>().Dict()));
     marked_.text += font + " " + NumberSyntax(size) + " Tf " +
@@ -240,21 +280,57 @@ class Marker {
   int32_t part_ = kNoPart;
   TextState state_;
   std::vector<TextState> saved_;
+  size_t textObject_ = kOutsideText;       ///< The one being written, counted from the first.
+  std::vector<bool> shownObjects_;         ///< Of each text object, whether its glyphs stand as first read.
+  std::vector<size_t> textObjectOfShown_;  ///< Of each of `marked_.shown`.
+  bool stateFromDictionary_ = false;       ///< A dictionary of graphics state has been set.
 };
 
 }  // namespace
 
-std::string MarkedContent::Finish() const {
-  std::string data;
+namespace {
+
+/// `marked.text` with the openings of its sequences, into `data`; with `withShown`, also the same with a point in place
+/// of each of `marked.shown` there. Each opening is written out once for both.
+void Compose(const MarkedContent& marked, std::string& data, std::string* withShown) {
+  const std::string& text = marked.text;
+  std::span<const MarkedContent::Shown> shown;
+  if (withShown != nullptr) shown = marked.shown;
   size_t written = 0;
-  for (const Sequence& sequence : sequences) {
-    data.append(text, written, sequence.offset - written);
-    written = sequence.offset;
+  size_t writtenShown = 0;
+  const auto writeUpTo = [&](size_t offset) {
+    data.append(text, written, offset - written);
+    written = offset;
+    if (withShown == nullptr) return;
+    withShown->append(text, writtenShown, offset - writtenShown);
+    writtenShown = offset;
+  };
+  // What the operation shows is not read again.
+  const auto writeShown = [&](const MarkedContent::Shown& point) {
+    withShown->append(text, writtenShown, point.offset - writtenShown);
+    *withShown += ShownPoint(point.operation, point.begin, point.end) + "()Tj";
+    writtenShown = point.offset + point.length;
+  };
+  for (const MarkedContent::Sequence& sequence : marked.sequences) {
+    for (; !shown.empty() && shown.front().offset < sequence.offset; shown = shown.subspan(1))
+      writeShown(shown.front());
+    writeUpTo(sequence.offset);
     const ContentElement& container = sequence.container;
-    data += NameSyntax(AtomName(container.tag));
-    data += container.properties.IsDict() ? " " + ObjectSyntax(container.properties) + " BDC\n" : " BMC\n";
+    std::string opening = NameSyntax(AtomName(container.tag));
+    opening += container.properties.IsDict() ? " " + ObjectSyntax(container.properties) + " BDC\n" : " BMC\n";
+    data += opening;
+    if (withShown != nullptr) *withShown += opening;
   }
-  return data.append(text, written);
+  for (const MarkedContent::Shown& point : shown) writeShown(point);
+  writeUpTo(text.size());
+}
+
+}  // namespace
+
+std::string MarkedContent::Finish(std::string* withShown) const {
+  std::string data;
+  Compose(*this, data, withShown);
+  return data;
 }
 
 MarkedContent MarkParts(ContentProgram& program, const PageContent& content, const Assignment& assignment) {

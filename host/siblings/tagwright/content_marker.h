@@ -30,11 +30,25 @@ struct MarkedContent {
     ContentElement container;
   };
 
+  /// A text-showing operation, or a piece of one, whose glyphs stand where they stood in the content first read.
+  struct Shown {
+    size_t offset = 0;  ///< Where in `text` it begins.
+    size_t length = 0;
+    uint32_t operation = 0;
+    uint32_t begin = 0;  ///< The bytes of the operation before it.
+    uint32_t end = 0;    ///< Those up to its end, or `ShownGlyphs::kNone`.
+  };
+
   std::string text;
   std::vector<Sequence> sequences;  ///< In the order of the content.
+  std::vector<Shown> shown;         ///< In the order of the content.
+  /// Whether added space characters leave the text state as it was, so that only the text objects that have them are
+  /// drawn otherwise than first read.
+  bool blanksKeepState = true;
 
-  /// The content stream's data.
-  std::string Finish() const;
+  /// The content stream's data. With `withShown`, the same with a point (`ShownPoint`) in place of each of `shown`, as
+  /// `InterpretRewritten` reads it, is written there too.
+  std::string Finish(std::string* withShown = nullptr) const;
 };
 
 /// But for black glyphs, the result draws as `program` does. Space characters that are added take no room; their font

@@ -1,5 +1,7 @@
 #include "host/siblings/tagwright/document_sink.h"
 
+#include "host/pdf/content/handed_digests.h"
+
 namespace host::tagwright {
 namespace {
 
@@ -22,6 +24,7 @@ DocumentSink::DocumentSink(Document& document)
 
 void DocumentSink::BeginPage(const Page& page) {
   page_ = page.Dict();
+  pageNumber_ = page.Number();
   pageParents_ = document_.MakeIndirect(document_.NewArray());
   AddParents(page_, "StructParents", pageParents_);
 }
@@ -31,7 +34,11 @@ void DocumentSink::Commit() {
   for (const Edit& edit : edits_) edit.dict.Put(edit.key, edit.value);
   document_.Catalog().Put("StructTreeRoot", root_);
   MarkAsTagged(document_);
+  for (Kept& kept : kept_) HandOverDigest(document_.PageAt(kept.page), std::move(kept.handed));
+  kept_.clear();
 }
+
+void DocumentSink::KeepDigest(HandedDigest&& handed) { kept_.push_back({pageNumber_, std::move(handed)}); }
 
 Object DocumentSink::AddElement(Object parent, const char* type) {
   const Object element = NewElement(parent.IsNull() ? top_ : parent, type);

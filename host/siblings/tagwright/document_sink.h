@@ -22,8 +22,15 @@ class DocumentSink : public StructureSink {
   void AddAnnotation(Object element, Object annotation) override;
   void SetAttribute(Object element, const char* key, const char* owner, Object value) override;
   void SetContents(Object contents, Object resources) override;
+  /// Handed over by `Commit`, once the page's new content is in place.
+  void KeepDigest(HandedDigest&& handed) override;
 
  private:
+  struct Kept {
+    int32_t page = 0;
+    HandedDigest handed;
+  };
+
   struct Edit {
     Object dict;
     const char* key = nullptr;
@@ -41,6 +48,8 @@ class DocumentSink : public StructureSink {
   Object page_;
   Object pageParents_;
   std::vector<Edit> edits_;
+  std::vector<Kept> kept_;
+  int32_t pageNumber_ = 0;
 };
 
 /// Says in the catalog that the document has tags.

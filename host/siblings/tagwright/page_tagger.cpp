@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "host/pdf/content/characters.h"
+#include "host/pdf/content/handed_digests.h"
 #include "host/pdf/content/interpreter.h"
 #include "host/pdf/document.h"
 #include "host/runtime/atoms.h"
 #include "host/runtime/encodings.h"
+#include "host/siblings/tagwright/content_marker.h"
 #include "host/siblings/tagwright/fragments.h"
 #include "host/siblings/tagwright/page_analysis.h"
 #include "host/siblings/tagwright/parts.h"
@@ -31,6 +34,20 @@ constexpr ArtifactName kArtifactNames[] = {
     {ArtifactKind::kPageNumber, "Pagination", "PageNum"}, {ArtifactKind::kLineNumber, "Pagination", "LineNum"},
 };
 
+/// What the content written anew from `reading` draws, digested from `withShown` without interpreting it whole;
+/// nothing where that cannot be told so.
+std::optional<HandedDigest> DigestOfMarked(const Page& page, const ProgramReading& reading,
+                                           std::string_view withShown) {
+  std::optional<PageContent> drawn = InterpretRewritten(page, reading.program.Resources(), withShown, *reading.shown);
+  if (!drawn) return std::nullopt;
+  SequenceDigest digest = ReadSequences(*drawn, nullptr);
+  // Its reader lays out such text from all that the page draws.
+  if (digest.hasLooseText) return std::nullopt;
+  const Rect bounds = ContentBoundsOf(page, *drawn);
+  AddDrawings(digest, std::move(drawn->drawings));
+  return HandedDigest{.digest = std::move(digest), .bounds = bounds};
+}
+
 }  // namespace
 
 void PageTagger::Tag(const Page& page, Purpose purpose) {
@@ -45,7 +62,18 @@ void PageTagger::Tag(const Page& page, Purpose purpose) {
   MarkedContent marked = MarkParts(reading->program, content, division.assignment);
   TagSequences(division, layout.groups, marked);
   lastList_ = layout.listTail ? TopElementOf(layout.groups, layout.blocks.back().group) : Object();
-  sink_.SetContents(document_.NewStream(marked.Finish()), reading->program.Resources());
+  // The new content is digested from the glyphs kept of the reading, unless an added space character leaves the text
+  // state otherwise: what follows it would move.
+  const bool digests = reading->shown && marked.blanksKeepState;
+  std::string withShown;
+  const Object contents = document_.NewStream(marked.Finish(digests ? &withShown : nullptr));
+  sink_.SetContents(contents, reading->program.Resources());
+  if (digests) {
+    if (std::optional<HandedDigest> handed = DigestOfMarked(page, *reading, withShown)) {
+      handed->contents = contents;
+      sink_.KeepDigest(std::move(*handed));
+    }
+  }
 }
 
 void PageTagger::TagSequences(const Division& division, const std::vector<Group>& groups, MarkedContent& marked) {
@@ -99,7 +127,7 @@ void PagesReadAhead::KeepNear(int32_t number) {
 std::unique_ptr<ProgramReading> PagesReadAhead::Read(int32_t number) {
   const Page& page = document_.PageAt(number);
   auto reading = std::make_unique<ProgramReading>(ContentProgram(page), PageReading{});
-  reading->page.content = InterpretProgram(page, reading->program);
+  reading->page.content = InterpretProgram(page, reading->program, keepsShown_ ? &reading->shown.emplace() : nullptr);
   // It may be kept for a while: it lets go of the room that was set aside for a full page.
   reading->page.content.glyphs.shrink_to_fit();
   reading->page.content.text.shrink_to_fit();

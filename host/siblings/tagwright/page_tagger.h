@@ -3,8 +3,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "host/pdf/content/content_program.h"
+#include "host/pdf/content/shown_glyphs.h"
 #include "host/pdf/document.h"
 #include "host/siblings/tagwright/furniture.h"
 #include "host/siblings/tagwright/page_analysis.h"
@@ -27,12 +29,17 @@ enum class Purpose {
 struct ProgramReading {
   ContentProgram program;
   PageReading page;
+  /// The glyphs of each of the program's operations as read, kept where the content written anew from it is digested
+  /// for its next reader.
+  std::optional<ShownGlyphs> shown;
 };
 
 /// The pages that were read for the margin lines of the pages around them before their own turn, kept for it.
 class PagesReadAhead {
  public:
-  explicit PagesReadAhead(Document& document) : document_(document) {}
+  /// With `keepsShown`, each reading keeps what its operations showed, so that the content written anew from it can
+  /// be digested without drawing that again.
+  explicit PagesReadAhead(Document& document, bool keepsShown = false) : document_(document), keepsShown_(keepsShown) {}
 
   /// What page `number` shows, read now unless it was read ahead.
   std::unique_ptr<ProgramReading> Take(int32_t number);
@@ -47,6 +54,7 @@ class PagesReadAhead {
   std::unique_ptr<ProgramReading> Read(int32_t number);
 
   Document& document_;
+  bool keepsShown_ = false;
   std::map<int32_t, std::unique_ptr<ProgramReading>> readings_;
 };
 

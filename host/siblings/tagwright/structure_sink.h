@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/pdf/content/content_element.h"
+#include "host/pdf/content/handed_digests.h"
 #include "host/pdf/object.h"
 
 namespace host::tagwright {
@@ -20,6 +21,9 @@ class StructureSink {
   virtual void SetAttribute(Object element, const char* key, const char* owner, Object value) = 0;
   /// Comes last for a page.
   virtual void SetContents(Object contents, Object resources) = 0;
+  /// May follow `SetContents`: what the page's new content draws, digested for the page's next reader once it is in
+  /// place.
+  virtual void KeepDigest(HandedDigest&& /*handed*/) {}
 };
 
 }  // namespace host::tagwright

@@ -68,7 +68,7 @@ class LaidOutReadAhead {
 
 void InferDocument(Document& document, const KVStatusMonitorProcs* monitor) {
   tagwright::DocumentSink sink(document);
-  tagwright::PagesReadAhead ahead(document);
+  tagwright::PagesReadAhead ahead(document, /*keepsShown=*/true);
   tagwright::PageTagger tagger(document, sink, ahead);
   for (int32_t number = 0; number < document.PageCount(); ++number) {
     CheckCancel(monitor);

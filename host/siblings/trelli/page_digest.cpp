@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "host/pdf/content/handed_digests.h"
 #include "host/pdf/content/interpreter.h"
 #include "host/pdf/document.h"
 #include "host/siblings/tagwright/form_fields.h"
@@ -84,31 +85,18 @@ class ReadAhead {
 }  // namespace
 
 PageDigest DigestPage(const Page& page, const TextSelection* selection) {
-  PageContent content = InterpretPage(page);
-  std::map<SequenceId, std::vector<uint32_t>> glyphs;
-  bool hasLooseText = false;
-  for (const TextRun& run : content.runs) {
-    hasLooseText = hasLooseText || tagwright::InScope(run.marking, tagwright::Scope::kUntaggedContent);
-    if (!run.marking.IsTagged()) continue;
-    std::vector<uint32_t>& ofSequence = glyphs[run.marking.sequence];
-    for (uint32_t glyph = run.firstGlyph; glyph < run.endGlyph; ++glyph) {
-      if (selection == nullptr || selection->Includes(content, content.glyphs[glyph])) ofSequence.push_back(glyph);
-    }
+  if (selection == nullptr) {
+    if (std::optional<SequenceDigest> handed = TakeHandedDigest(page)) return {std::move(*handed)};
   }
-
-  PageDigest digest;
-  for (const auto& [id, ofSequence] : glyphs) digest.sequences[id].passage = ReadPassage(content, ofSequence);
+  PageContent content = InterpretPage(page);
+  PageDigest digest{ReadSequences(content, selection)};
   if (selection != nullptr) return digest;
 
-  if (hasLooseText) {
+  if (digest.hasLooseText) {
     const tagwright::Scope scope = tagwright::Scope::kUntaggedContent;
     digest.looseText = Inferred(content, tagwright::AnalyzePage(content, page.CropBox(), scope), scope);
   }
-  for (Drawing& drawing : content.drawings) {
-    const Marking marking = drawing.marking;
-    (marking.IsTagged() ? digest.sequences[marking.sequence].drawings : digest.looseDrawings)
-        .push_back(std::move(drawing));
-  }
+  AddDrawings(digest, std::move(content.drawings));
   return digest;
 }
 

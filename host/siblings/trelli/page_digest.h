@@ -1,22 +1,16 @@
 // What is kept of a page's content once it has been interpreted.
 #pragma once
 
-#include <map>
 #include <vector>
 
-#include "host/pdf/content/text_flow.h"
+#include "host/pdf/content/sequence_digest.h"
 #include "host/pdf/content/text_selection.h"
 #include "host/siblings/tagwright/page_layout.h"
 
 namespace host::trelli {
 
 /// The content of one marked sequence, or of one inferred block.
-struct Content {
-  Passage passage;
-  std::vector<Drawing> drawings;
-
-  bool IsEmpty() const { return passage.pieces.empty() && drawings.empty(); }
-};
+using Content = SequenceContent;
 
 struct InferredBlock {
   bool isFigure = false;
@@ -33,13 +27,12 @@ struct InferredPage {
   std::vector<Rect> rulesAndBoxes;  ///< What the page draws of them, artifacts too, in its user space.
 };
 
-struct PageDigest {
-  std::map<SequenceId, Content> sequences;
-  std::vector<Drawing> looseDrawings;  ///< Those outside every sequence, artifacts included.
-  InferredPage looseText;              ///< The same for text, but without artifacts.
+struct PageDigest : SequenceDigest {
+  InferredPage looseText;  ///< The blocks of the text outside every sequence and artifact.
 };
 
-/// With a selection, the digest has the selected text alone.
+/// With a selection, the digest has the selected text alone. A digest that was handed over for the page as it is now
+/// is taken in place of reading the page.
 PageDigest DigestPage(const Page& page, const TextSelection* selection);
 
 /// The page's paragraphs and figures, whatever its tags say, without its running heads, folios and line numbers.
