@@ -200,6 +200,7 @@ void GlyphReader::Decode(const LoadedFont& font) {
   fz_context* context = mupdf::Context();
   uint32_t offset = 0;
   DecodeString(font, strings_.bytes, offset);
+  for (const std::string_view bytes : strings_.strings) DecodeString(font, bytes, offset);
   for (int index = 0, count = pdf_array_len(context, strings_.array); index < count; ++index) {
     size_t length = 0;
     const char* bytes = pdf_to_string(context, pdf_array_get(context, strings_.array, index), &length);

@@ -5,6 +5,7 @@
 #include <bitset>
 #include <map>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -14,10 +15,12 @@
 
 namespace host {
 
-/// The operand of a text-showing operator: one string, or an array with strings in it.
+/// The operand of a text-showing operator: one string, or an array with strings in it, as the library or as a reading
+/// of its own holds it.
 struct ShownStrings {
   std::string_view bytes = {};
   pdf_obj* array = nullptr;
+  std::span<const std::string_view> strings = {};
 };
 
 /// A font as the library has loaded it.

@@ -4,11 +4,15 @@
 #include <charconv>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "host/pdf/content/content_program.h"
 #include "host/pdf/content/recorder.h"
+#include "host/pdf/content/text_arrays.h"
 #include "host/pdf/content/typography.h"
 #include "host/pdf/content/unmeasured_glyphs.h"
 #include "host/pdf/document.h"
@@ -27,6 +31,9 @@ struct Run {
   Recorder recorder;
   pdf_processor inner{};  ///< The operators as they were before they were wrapped.
   std::exception_ptr failure;
+  const TextArrays* arrays = nullptr;  ///< Those taken out of the content, if any.
+  /// For each number of `arrays`, an array of it alone, as the library's lexer makes it.
+  std::vector<mupdf::Owned<pdf_obj>> moves;
 };
 
 /// The run processor has no room for a pointer of its client's. No interpretation starts inside another.
@@ -147,6 +154,30 @@ void WrapText(pdf_processor& processor) {
   };
 }
 
+/// Shows a text array that was taken out of the content as the library's "TJ" shows it: a string as "Tj" does, and a
+/// number as "TJ" does one alone.
+void ShowArray(fz_context* context, pdf_processor* processor, const TextArrays::Array& array) {
+  const TextArrays& arrays = *gRun->arrays;
+  Show(context, processor, {.strings = arrays.StringsOf(array)}, [&] {
+    for (const TextArrayElement& element : arrays.ElementsOf(array)) {
+      if (element.number < 0) {
+        // The library only reads the bytes.
+        gRun->inner.op_Tj(context, processor, const_cast<char*>(element.string.data()), element.string.size());
+      } else {
+        gRun->inner.op_TJ(context, processor, gRun->moves[element.number].get());
+      }
+    }
+  });
+}
+
+/// The number that follows `prefix` in `tag`, if it begins so.
+std::optional<uint32_t> NumberAfter(std::string_view tag, std::string_view prefix) {
+  if (!tag.starts_with(prefix)) return std::nullopt;
+  uint32_t number = 0;
+  std::from_chars(tag.data() + prefix.size(), tag.data() + tag.size(), number);
+  return number;
+}
+
 void WrapMarkedContent(pdf_processor& processor) {
   processor.op_BMC = [](fz_context*, pdf_processor*, const char* tag) {
     Record([&](Recorder& r) { r.BeginMark(tag, nullptr); });
@@ -155,12 +186,13 @@ void WrapMarkedContent(pdf_processor& processor) {
     Record([&](Recorder& r) { r.BeginMark(tag, properties); });
   };
   processor.op_EMC = [](fz_context*, pdf_processor*) { Record([](Recorder& r) { r.EndMark(); }); };
-  processor.op_MP = [](fz_context*, pdf_processor*, const char* name) {
-    const std::string_view tag = name;
-    if (!tag.starts_with(kOperationTag)) return;
-    uint32_t operation = 0;
-    std::from_chars(tag.data() + kOperationTag.size(), tag.data() + tag.size(), operation);
-    Record([&](Recorder& r) { r.NoteOperation(operation); });
+  processor.op_MP = [](fz_context* context, pdf_processor* self, const char* name) {
+    if (const std::optional<uint32_t> operation = NumberAfter(name, kOperationTag)) {
+      Record([&](Recorder& r) { r.NoteOperation(*operation); });
+    } else if (const std::optional<uint32_t> array = NumberAfter(name, kTextArrayTag);
+               array && gRun->arrays != nullptr && *array < gRun->arrays->arrays.size()) {
+      ShowArray(context, self, gRun->arrays->arrays[*array]);
+    }
   };
 }
 
@@ -190,15 +222,53 @@ void LeaveOutTextures(pdf_processor& processor) {
   processor.op_gs_SMask = [](fz_context*, pdf_processor*, pdf_obj*, pdf_obj*, float*, int) {};
 }
 
-/// `feed` passes the content to the processor, under the rules of `mupdf::Try`.
+/// An array that holds the number spelled `number` alone, as the library's lexer reads it within a text object.
+mupdf::Owned<pdf_obj> MoveOf(pdf_document* document, std::string_view number) {
+  return mupdf::Own([&](fz_context* context) {
+    pdf_obj* array = nullptr;
+    fz_stream* spelling = nullptr;
+    pdf_lexbuf buffer;
+    pdf_lexbuf_init(context, &buffer, PDF_LEXBUF_SMALL);
+    fz_var(array);
+    fz_var(spelling);
+    fz_try(context) {
+      spelling = fz_open_memory(context, reinterpret_cast<const unsigned char*>(number.data()), number.size());
+      const pdf_token token = pdf_lex(context, spelling, &buffer);
+      array = pdf_new_array(context, document, 1);
+      if (token == PDF_TOK_INT) {
+        pdf_array_push_int(context, array, buffer.i);
+      } else if (token == PDF_TOK_REAL) {
+        pdf_array_push_real(context, array, buffer.f);
+      } else {
+        fz_throw(context, FZ_ERROR_GENERIC, "not a number");
+      }
+    }
+    fz_always(context) {
+      fz_drop_stream(context, spelling);
+      pdf_lexbuf_fin(context, &buffer);
+    }
+    fz_catch(context) {
+      pdf_drop_obj(context, array);
+      fz_rethrow(context);
+    }
+    return array;
+  });
+}
+
+/// `feed` passes the content to the processor, under the rules of `mupdf::Try`. `arrays` are those that were taken out
+/// of that content, if any.
 template <typename Feed>
-PageContent Interpret(const Page& page, Object resources, Feed feed) {
+PageContent Interpret(const Page& page, Object resources, Feed feed, const TextArrays* arrays = nullptr) {
   const auto device = mupdf::Own([](fz_context* context) { return fz_new_device_of_size(context, sizeof(fz_device)); });
   ConnectText(*device);
   ConnectDrawings(*device);
   ConnectClips(*device);
 
-  Run run{.recorder = Recorder(page.Owner(), resources), .failure = nullptr};
+  Run run{.recorder = Recorder(page.Owner(), resources), .failure = nullptr, .arrays = arrays, .moves = {}};
+  if (arrays != nullptr) {
+    run.moves.reserve(arrays->numbers.size());
+    for (const std::string& number : arrays->numbers) run.moves.push_back(MoveOf(mupdf::Native(page.Owner()), number));
+  }
   auto runner = std::make_unique<PageRunner>(page, resources, *device, fz_identity, nullptr);
   pdf_processor& processor = runner->Processor();
   run.inner = processor;
@@ -252,6 +322,45 @@ class KnownBounds {
   std::unordered_map<int32_t, Rect> byPage_;
 };
 
+/// The page's content as the library's lexer reads it, where it is short enough to be held twice over; nothing where it
+/// cannot be read to its end.
+std::optional<std::string> ContentAsRead(const Page& page) {
+  constexpr size_t kLongest = size_t{8} << 20;
+  constexpr size_t kChunk = size_t{64} << 10;
+  const auto stream = mupdf::Own([&](fz_context* context) {
+    return pdf_open_contents_stream(context, mupdf::Native(page.Owner()), mupdf::Native(page.Dict().Get("Contents")));
+  });
+  std::string content;
+  const auto chunk = std::make_unique_for_overwrite<unsigned char[]>(kChunk);
+  for (size_t read = kChunk; read > 0;) {
+    if (!mupdf::Try([&](fz_context* context) { read = fz_read(context, stream.get(), chunk.get(), kChunk); })) {
+      return std::nullopt;
+    }
+    if (content.size() + read > kLongest) return std::nullopt;
+    content.append(reinterpret_cast<const char*>(chunk.get()), read);
+  }
+  return content;
+}
+
+/// The page's content with its text arrays taken out, where the reading is sure of it.
+std::optional<TextArrays> TextArraysOf(const Page& page) {
+  const std::optional<std::string> read = ContentAsRead(page);
+  return read ? TakeTextArrays(*read) : std::nullopt;
+}
+
+/// Interprets `text`, content of the page with these resources. `arrays` are those taken out of it, if any.
+PageContent InterpretText(const Page& page, Object resources, std::string_view text, const TextArrays* arrays) {
+  const auto buffer = mupdf::Own([&](fz_context* context) {
+    return fz_new_buffer_from_shared_data(context, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  });
+  pdf_document* document = mupdf::Native(page.Owner());
+  pdf_obj* nativeResources = mupdf::Native(resources);
+  const auto feed = [&](fz_context* context, pdf_processor* processor) {
+    pdf_process_glyph(context, processor, document, nativeResources, buffer.get());
+  };
+  return Interpret(page, resources, feed, arrays);
+}
+
 }  // namespace
 
 PageContent InterpretPage(const Page& page) {
@@ -260,9 +369,12 @@ PageContent InterpretPage(const Page& page) {
   pdf_document* document = mupdf::Native(page.Owner());
   pdf_obj* nativeResources = mupdf::Native(resources);
   pdf_obj* contents = mupdf::Native(page.Dict().Get("Contents"));
-  PageContent content = Interpret(page, resources, [&](fz_context* context, pdf_processor* processor) {
-    pdf_process_contents(context, processor, document, nativeResources, contents, nullptr);
-  });
+  const std::optional<TextArrays> arrays = contents != nullptr ? TextArraysOf(page) : std::nullopt;
+  PageContent content = arrays
+                            ? InterpretText(page, resources, arrays->content, &*arrays)
+                            : Interpret(page, resources, [&](fz_context* context, pdf_processor* processor) {
+                                pdf_process_contents(context, processor, document, nativeResources, contents, nullptr);
+                              });
 
   const Rect bounds = Intersection(content.Bounds().value_or(Rect{}), page.MediaBox());
   page.Owner().Attachment<KnownBounds>().ByPage()[page.Number()] = bounds.HasArea() ? bounds : Rect{};
@@ -277,14 +389,9 @@ PageContent InterpretProgram(const Page& page, const ContentProgram& program) {
     ++index;
   }
 
-  const auto buffer = mupdf::Own([&](fz_context* context) {
-    return fz_new_buffer_from_shared_data(context, reinterpret_cast<const unsigned char*>(text.data()), text.size());
-  });
-  pdf_document* document = mupdf::Native(page.Owner());
-  pdf_obj* resources = mupdf::Native(program.Resources());
-  return Interpret(page, program.Resources(), [&](fz_context* context, pdf_processor* processor) {
-    pdf_process_glyph(context, processor, document, resources, buffer.get());
-  });
+  const std::optional<TextArrays> arrays = TakeTextArrays(text);
+  return arrays ? InterpretText(page, program.Resources(), arrays->content, &*arrays)
+                : InterpretText(page, program.Resources(), text, nullptr);
 }
 
 Rect ContentBounds(const Page& page) {

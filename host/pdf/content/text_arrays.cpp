@@ -1,0 +1,293 @@
+#include "host/pdf/content/text_arrays.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <unordered_map>
+
+namespace host {
+namespace {
+
+enum CharacterClass : uint8_t { kRegular, kWhite, kDelimiter };
+
+/// ISO 32000-1, 7.2.2.
+constexpr std::array<CharacterClass, 256> kClasses = [] {
+  std::array<CharacterClass, 256> classes{};
+  for (const char c : std::string_view("\0\t\n\f\r ", 6)) classes[static_cast<uint8_t>(c)] = kWhite;
+  for (const char c : std::string_view("()<>[]{}/%")) classes[static_cast<uint8_t>(c)] = kDelimiter;
+  return classes;
+}();
+
+CharacterClass ClassOf(char c) { return kClasses[static_cast<uint8_t>(c)]; }
+bool IsWhite(char c) { return ClassOf(c) == kWhite; }
+bool IsRegular(char c) { return ClassOf(c) == kRegular; }
+
+constexpr int kNotHex = -1;
+
+constexpr std::array<int8_t, 256> kHexValues = [] {
+  std::array<int8_t, 256> values{};
+  values.fill(kNotHex);
+  for (int digit = 0; digit < 10; ++digit) values['0' + digit] = static_cast<int8_t>(digit);
+  for (int digit = 0; digit < 6; ++digit) values['a' + digit] = values['A' + digit] = static_cast<int8_t>(10 + digit);
+  return values;
+}();
+
+/// The library reads a word that begins so as a number.
+bool BeginsNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.'; }
+
+/// A number that every reader spells alike: a minus at most, digits, and a point at most. Others are left to the
+/// library, which reads damaged ones in ways of its own.
+bool IsPlainNumber(std::string_view word) {
+  constexpr size_t kLongest = sizeof(uint64_t);
+  if (word.size() > kLongest) return false;
+  if (word.starts_with('-')) word.remove_prefix(1);
+  if (word.empty() || word.size() > kLongest) return false;
+  bool digit = false;
+  bool point = false;
+  for (const char c : word) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      digit = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
+class Reader {
+ public:
+  /// What the strings decode to is never longer than the content, so the bytes are there from the start.
+  explicit Reader(std::string_view content) : in_(content) {
+    constexpr size_t kMostElementsKept = size_t{1} << 16;
+    taken_.bytes.resize(content.size());
+    taken_.elements.reserve(std::min(content.size() / 4, kMostElementsKept));
+    taken_.strings.reserve(std::min(content.size() / 8, kMostElementsKept));
+  }
+
+  std::optional<TextArrays> Read();
+
+ private:
+  /// Skips blanks and comments; false at the end.
+  bool SkipWhite() {
+    while (at_ < in_.size() && IsWhite(in_[at_])) ++at_;
+    return at_ < in_.size() && (in_[at_] != '%' || SkipComments());
+  }
+  bool SkipComments();
+  std::string_view Word() {
+    const size_t start = at_;
+    while (at_ < in_.size() && IsRegular(in_[at_])) ++at_;
+    return in_.substr(start, at_ - start);
+  }
+  void Put(char c) { taken_.bytes[written_++] = c; }
+  /// The place of a number's spelling among those of the content.
+  int32_t NumberOf(std::string_view spelling);
+  bool Follows(char c) const { return at_ + 1 < in_.size() && in_[at_ + 1] == c; }
+  // From the opening delimiter; false where the string does not end. What the string decodes to is appended to the
+  // bytes, and `certain` falls where the library might decode it otherwise.
+  bool ReadLiteral(bool& certain);
+  bool ReadHex(bool& certain);
+  /// From its opening bracket, an array in a text object; false where the library may read it otherwise.
+  bool TakeArray();
+
+  std::string_view in_;
+  size_t at_ = 0;
+  size_t copied_ = 0;  ///< The content before this is in the result.
+  TextArrays taken_;
+  size_t written_ = 0;                             ///< Of the bytes.
+  std::unordered_map<uint64_t, int32_t> numbers_;  ///< By their spelling's bytes, none longer than a key.
+};
+
+bool Reader::SkipComments() {
+  while (at_ < in_.size()) {
+    if (IsWhite(in_[at_])) {
+      ++at_;
+    } else if (in_[at_] == '%') {
+      while (at_ < in_.size() && in_[at_] != '\r' && in_[at_] != '\n') ++at_;
+    } else {
+      return true;
+    }
+  }
+  return false;
+}
+
+int32_t Reader::NumberOf(std::string_view spelling) {
+  uint64_t key = 0;
+  std::memcpy(&key, spelling.data(), spelling.size());
+  const auto [known, isNew] = numbers_.try_emplace(key, static_cast<int32_t>(taken_.numbers.size()));
+  if (isNew) taken_.numbers.emplace_back(spelling);
+  return known->second;
+}
+
+bool Reader::ReadLiteral(bool& certain) {
+  int depth = 1;
+  for (++at_; at_ < in_.size();) {
+    char c = in_[at_++];
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      if (--depth == 0) return true;
+    } else if (c == '\r' || c == '\n') {
+      certain = false;
+    } else if (c == '\\') {
+      if (at_ == in_.size()) return false;
+      const char escaped = in_[at_++];
+      constexpr std::string_view kEscapes = "nrtbf()\\";
+      constexpr std::string_view kMeanings = "\n\r\t\b\f()\\";
+      if (const size_t known = kEscapes.find(escaped); known != std::string_view::npos) {
+        c = kMeanings[known];
+      } else if (escaped >= '0' && escaped <= '7') {
+        int code = escaped - '0';
+        for (int more = 0; more < 2 && at_ < in_.size() && in_[at_] >= '0' && in_[at_] <= '7'; ++more) {
+          code = code * 8 + (in_[at_++] - '0');
+        }
+        c = static_cast<char>(code);
+      } else {
+        certain = false;
+        continue;
+      }
+    }
+    Put(c);
+  }
+  return false;
+}
+
+bool Reader::ReadHex(bool& certain) {
+  int high = -1;
+  for (++at_; at_ < in_.size();) {
+    const char c = in_[at_++];
+    if (c == '>') {
+      certain = certain && high < 0;
+      return true;
+    }
+    const int value = kHexValues[static_cast<uint8_t>(c)];
+    if (value == kNotHex) {
+      certain = certain && IsWhite(c);
+    } else if (high < 0) {
+      high = value;
+    } else {
+      Put(static_cast<char>(high * 16 + value));
+      high = -1;
+    }
+  }
+  return false;
+}
+
+bool Reader::TakeArray() {
+  const size_t begin = at_++;
+  const size_t firstByte = written_;
+  TextArrays::Array array{.firstElement = static_cast<uint32_t>(taken_.elements.size()),
+                          .firstString = static_cast<uint32_t>(taken_.strings.size())};
+  const auto putBack = [&] {
+    written_ = firstByte;
+    taken_.elements.resize(array.firstElement);
+    taken_.strings.resize(array.firstString);
+  };
+  bool certain = true;
+  while (true) {
+    if (!SkipWhite()) return false;
+    const char c = in_[at_];
+    if (c == ']') break;
+    if (c == '(' || (c == '<' && !Follows('<'))) {
+      const size_t start = written_;
+      if (!(c == '(' ? ReadLiteral(certain) : ReadHex(certain))) return false;
+      const std::string_view string(taken_.bytes.data() + start, written_ - start);
+      taken_.elements.push_back({.string = string});
+      taken_.strings.push_back(string);
+      continue;
+    }
+    const std::string_view number = Word();
+    if (!IsPlainNumber(number)) return false;
+    taken_.elements.push_back({.number = NumberOf(number)});
+  }
+  ++at_;
+
+  const size_t afterArray = at_;
+  if (!SkipWhite() || Word() != "TJ" || !certain) {
+    at_ = afterArray;
+    putBack();
+    return true;
+  }
+  array.endElement = static_cast<uint32_t>(taken_.elements.size());
+  array.endString = static_cast<uint32_t>(taken_.strings.size());
+  taken_.arrays.push_back(array);
+  taken_.content.append(in_.substr(copied_, begin - copied_))
+      .append(" /")
+      .append(kTextArrayTag)
+      .append(std::to_string(taken_.arrays.size() - 1))
+      .append(" MP ");
+  copied_ = at_;
+  return true;
+}
+
+std::optional<TextArrays> Reader::Read() {
+  if (in_.find(kTextArrayTag) != std::string_view::npos) return std::nullopt;
+  taken_.content.reserve(in_.size());
+  bool inText = false;
+  bool hasOperands = false;
+  std::string_view tag;  ///< The name that opens the operands of the coming operator.
+  std::string nesting;   ///< The arrays and dictionaries that are open, innermost last.
+  while (SkipWhite()) {
+    const char c = in_[at_];
+    bool certain = true;
+    if (c == '/') {
+      ++at_;
+      const std::string_view name = Word();
+      if (!hasOperands) tag = name;
+    } else if (c == '(') {
+      const size_t mark = written_;
+      if (!ReadLiteral(certain)) return std::nullopt;
+      written_ = mark;
+    } else if (c == '<' && Follows('<')) {
+      at_ += 2;
+      nesting.push_back('<');
+    } else if (c == '<') {
+      const size_t mark = written_;
+      if (!ReadHex(certain)) return std::nullopt;
+      written_ = mark;
+    } else if (c == '>' && Follows('>') && nesting.ends_with('<')) {
+      at_ += 2;
+      nesting.pop_back();
+    } else if (c == '[' && inText && nesting.empty() && !hasOperands) {
+      // Within a text object the library reads an array as the operand of a text-showing operator.
+      if (!TakeArray()) return std::nullopt;
+      continue;
+    } else if (c == '[') {
+      ++at_;
+      nesting.push_back('[');
+    } else if (c == ']' && nesting.ends_with('[')) {
+      ++at_;
+      nesting.pop_back();
+    } else if (!IsRegular(c)) {
+      return std::nullopt;
+    } else {
+      const std::string_view word = Word();
+      if (!BeginsNumber(word[0]) && word != "true" && word != "false" && word != "null") {
+        if (!nesting.empty()) {
+          if (word != "R") return std::nullopt;
+        } else {
+          // The data of an inline image is no content, and optional content may be hidden.
+          if (word == "BI" || word == "ID" || word == "EI") return std::nullopt;
+          if ((word == "BDC" || word == "BMC") && tag == "OC") return std::nullopt;
+          if (word == "BT") inText = true;
+          if (word == "ET") inText = false;
+          hasOperands = false;
+          tag = {};
+          continue;
+        }
+      }
+    }
+    hasOperands = true;
+  }
+  if (!nesting.empty()) return std::nullopt;
+  taken_.content.append(in_.substr(copied_));
+  taken_.bytes.resize(written_);
+  return std::move(taken_);
+}
+
+}  // namespace
+
+std::optional<TextArrays> TakeTextArrays(std::string_view content) { return Reader(content).Read(); }
+
+}  // namespace host
