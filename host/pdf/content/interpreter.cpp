@@ -158,11 +158,12 @@ void WrapText(pdf_processor& processor) {
 /// number as "TJ" does one alone.
 void ShowArray(fz_context* context, pdf_processor* processor, const TextArrays::Array& array) {
   const TextArrays& arrays = *gRun->arrays;
-  Show(context, processor, {.strings = arrays.StringsOf(array)}, [&] {
-    for (const TextArrayElement& element : arrays.ElementsOf(array)) {
-      if (element.number < 0) {
+  const std::span<const TextArrayElement> elements = arrays.ElementsOf(array);
+  Show(context, processor, {.elements = elements}, [&] {
+    for (const TextArrayElement& element : elements) {
+      if (element.IsString()) {
         // The library only reads the bytes.
-        gRun->inner.op_Tj(context, processor, const_cast<char*>(element.string.data()), element.string.size());
+        gRun->inner.op_Tj(context, processor, const_cast<char*>(element.bytes), element.length);
       } else {
         gRun->inner.op_TJ(context, processor, gRun->moves[element.number].get());
       }

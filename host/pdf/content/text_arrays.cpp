@@ -62,8 +62,7 @@ class Reader {
   explicit Reader(std::string_view content) : in_(content) {
     constexpr size_t kMostElementsKept = size_t{1} << 16;
     taken_.bytes.resize(content.size());
-    taken_.elements.reserve(std::min(content.size() / 4, kMostElementsKept));
-    taken_.strings.reserve(std::min(content.size() / 8, kMostElementsKept));
+    taken_.elements.reserve(std::min(content.size() / 8, kMostElementsKept));
   }
 
   std::optional<TextArrays> Read();
@@ -177,12 +176,10 @@ bool Reader::ReadHex(bool& certain) {
 bool Reader::TakeArray() {
   const size_t begin = at_++;
   const size_t firstByte = written_;
-  TextArrays::Array array{.firstElement = static_cast<uint32_t>(taken_.elements.size()),
-                          .firstString = static_cast<uint32_t>(taken_.strings.size())};
+  TextArrays::Array array{.firstElement = static_cast<uint32_t>(taken_.elements.size())};
   const auto putBack = [&] {
     written_ = firstByte;
     taken_.elements.resize(array.firstElement);
-    taken_.strings.resize(array.firstString);
   };
   bool certain = true;
   while (true) {
@@ -192,9 +189,8 @@ bool Reader::TakeArray() {
     if (c == '(' || (c == '<' && !Follows('<'))) {
       const size_t start = written_;
       if (!(c == '(' ? ReadLiteral(certain) : ReadHex(certain))) return false;
-      const std::string_view string(taken_.bytes.data() + start, written_ - start);
-      taken_.elements.push_back({.string = string});
-      taken_.strings.push_back(string);
+      taken_.elements.push_back(
+          {.bytes = taken_.bytes.data() + start, .length = static_cast<uint32_t>(written_ - start)});
       continue;
     }
     const std::string_view number = Word();
@@ -210,7 +206,6 @@ bool Reader::TakeArray() {
     return true;
   }
   array.endElement = static_cast<uint32_t>(taken_.elements.size());
-  array.endString = static_cast<uint32_t>(taken_.strings.size());
   taken_.arrays.push_back(array);
   taken_.content.append(in_.substr(copied_, begin - copied_))
       .append(" /")

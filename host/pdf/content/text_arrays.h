@@ -22,31 +22,29 @@ inline constexpr std::string_view kTextArrayTag = "KxTextArray";
 
 /// One string or number of a text array.
 struct TextArrayElement {
-  std::string_view string;  ///< Decoded, where it is a string.
-  int32_t number = -1;      ///< Where it is a number, the place of its spelling in `TextArrays::numbers`.
+  const char* bytes = nullptr;  ///< Where it is a string, what it decodes to.
+  uint32_t length = 0;
+  int32_t number = -1;  ///< Where it is a number, the place of its spelling in `TextArrays::numbers`.
+
+  bool IsString() const { return number < 0; }
+  std::string_view String() const { return {bytes, length}; }
 };
 
 struct TextArrays {
-  /// Where an array's elements and strings lie among those of all arrays.
+  /// Where an array's elements lie among those of all arrays.
   struct Array {
     uint32_t firstElement = 0;
     uint32_t endElement = 0;
-    uint32_t firstString = 0;
-    uint32_t endString = 0;
   };
 
   std::string content;                     ///< With a marked-content point for each array that was taken out.
   std::vector<Array> arrays;               ///< In the order of the points' numbers.
   std::vector<TextArrayElement> elements;  ///< Of all arrays, in order.
-  std::vector<std::string_view> strings;   ///< The same, but of their strings alone.
   std::vector<std::string> numbers;        ///< Each spelling of a number once, as the content spells it.
   std::vector<char> bytes;                 ///< What the strings decode to; it never grows once reading begins.
 
   std::span<const TextArrayElement> ElementsOf(const Array& array) const {
     return std::span(elements).subspan(array.firstElement, array.endElement - array.firstElement);
-  }
-  std::span<const std::string_view> StringsOf(const Array& array) const {
-    return std::span(strings).subspan(array.firstString, array.endString - array.firstString);
   }
 };
 

@@ -86,26 +86,33 @@ void Append(Passage& passage, const PageContent& content, const Glyph& glyph, co
 
   // A blank that is shown measures itself; where none is, the gap stands for one.
   const bool followsShownBlank = !pieces.empty() && pieces.back().text.ends_with(u' ');
+  bool precededByBlank = followsShownBlank;
   if (pieces.empty()) {
     passage.first = place;
   } else if (gap != Gap::kNone && !glyph.absorbed) {
-    if (gap == Gap::kLine && blank && pieces.back().text.ends_with(u' ')) return;
+    if (gap == Gap::kLine && blank && followsShownBlank) return;
     PrepareToJoin(pieces.back().text, text.empty() ? u"\uFFFD" : text, gap);
+    precededByBlank = pieces.back().text.ends_with(u' ');
   }
 
-  const bool precededByBlank = !pieces.empty() && pieces.back().text.ends_with(u' ');
-  if (pieces.empty() || (!text.empty() && !blank && style != pieces.back().style)) {
-    pieces.push_back({.text = {}, .style = style, .box = content.BoxOf(glyph)});
-  }
-  if (blank && !passage.lines.back().isMeasured) ++passage.lines.back().indent;
-  if (blank && passage.lines.back().isMeasured) TakeNarrower(passage.lines.back().blank, place.end - place.start);
+  const bool opensPiece = pieces.empty() || (!text.empty() && !blank && style != pieces.back().style);
+  const Rect box = opensPiece || !blank ? content.BoxOf(glyph) : Rect{};
+  if (opensPiece) pieces.push_back({.text = {}, .style = style, .box = box});
+  PassageLine& line = passage.lines.back();
+  if (blank && !line.isMeasured) ++line.indent;
+  if (blank && line.isMeasured) TakeNarrower(line.blank, place.end - place.start);
   if (!blank && !text.empty()) {
     const bool wordGoesOn = gap == Gap::kNone && !precededByBlank;
     Measure(passage, place, style, followsShownBlank ? Gap::kNone : gap, wordGoesOn, pieces.size() - 1,
             pieces.back().text.size());
   }
-  pieces.back().text.append(text);
-  if (!blank) pieces.back().box = Union(pieces.back().box, content.BoxOf(glyph));
+  std::u16string& pieceText = pieces.back().text;
+  if (text.size() == 1) {
+    pieceText.push_back(text[0]);
+  } else {
+    pieceText.append(text);
+  }
+  if (!blank) pieces.back().box = Union(pieces.back().box, box);
 }
 
 /// Keeps the places where lines begin.

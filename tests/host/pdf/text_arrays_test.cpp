@@ -102,10 +102,9 @@ TEST_F(TextArraysTest, PutsAPointInPlaceOfEachArrayAndItsOperator) {
   ASSERT_EQ(arrays->arrays.size(), 1U);
   const auto elements = arrays->ElementsOf(arrays->arrays[0]);
   ASSERT_EQ(elements.size(), 5U);
-  EXPECT_EQ(elements[2].string, "cd");
+  EXPECT_EQ(elements[2].String(), "cd");
   EXPECT_EQ(elements[1].number, elements[3].number) << "a number is spelled once";
   EXPECT_EQ(arrays->numbers, std::vector<std::string>{"-20"});
-  EXPECT_EQ(arrays->StringsOf(arrays->arrays[0]).size(), 3U);
 }
 
 }  // namespace
