@@ -34,6 +34,8 @@ struct Run {
   const TextArrays* arrays = nullptr;  ///< Those taken out of the content, if any.
   /// For each number of `arrays`, an array of it alone, as the library's lexer makes it.
   std::vector<mupdf::Owned<pdf_obj>> moves;
+  /// Of the forms being drawn. The points that the interpretation puts into the content are not theirs to make.
+  int formDepth = 0;
 };
 
 /// The run processor has no room for a pointer of its client's. No interpretation starts inside another.
@@ -188,6 +190,7 @@ void WrapMarkedContent(pdf_processor& processor) {
   };
   processor.op_EMC = [](fz_context*, pdf_processor*) { Record([](Recorder& r) { r.EndMark(); }); };
   processor.op_MP = [](fz_context* context, pdf_processor* self, const char* name) {
+    if (gRun->formDepth > 0) return;
     if (const std::optional<uint32_t> operation = NumberAfter(name, kOperationTag)) {
       Record([&](Recorder& r) { r.NoteOperation(*operation); });
     } else if (const std::optional<uint32_t> array = NumberAfter(name, kTextArrayTag);
@@ -199,8 +202,10 @@ void WrapMarkedContent(pdf_processor& processor) {
 
 void RunForm(fz_context* context, pdf_processor* processor, const char* name, pdf_obj* form, pdf_obj* resources) {
   if (!Record([&](Recorder& r) { r.BeginForm(form); })) return;
+  ++gRun->formDepth;
   fz_try(context) { gRun->inner.op_Do_form(context, processor, name, form, resources); }
   fz_always(context) {
+    --gRun->formDepth;
     Record([](Recorder& r) { r.EndForm(); });
   }
   fz_catch(context) { fz_rethrow(context); }
@@ -265,7 +270,8 @@ PageContent Interpret(const Page& page, Object resources, Feed feed, const TextA
   ConnectDrawings(*device);
   ConnectClips(*device);
 
-  Run run{.recorder = Recorder(page.Owner(), resources), .failure = nullptr, .arrays = arrays, .moves = {}};
+  Run run{
+      .recorder = Recorder(page.Owner(), resources), .failure = nullptr, .arrays = arrays, .moves = {}, .formDepth = 0};
   if (arrays != nullptr) {
     run.moves.reserve(arrays->numbers.size());
     for (const std::string& number : arrays->numbers) run.moves.push_back(MoveOf(mupdf::Native(page.Owner()), number));

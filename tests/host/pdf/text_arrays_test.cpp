@@ -95,6 +95,17 @@ TEST_F(TextArraysTest, LeavesContentThatMightBeReadOtherwiseToTheLibrary) {
   for (const char* content : contents) EXPECT_FALSE(TakeTextArrays(content)) << content;
 }
 
+TEST_F(TextArraysTest, AreShownOnlyAtThePointsOfThePagesOwnContent) {
+  PdfBuilder pdf;
+  const auto form = pdf.AddStream("/KxTextArray0 MP /KxOperation3 MP", "/Subtype /Form /BBox [0 0 612 792]");
+  pdf.AddPage("/X Do BT /F1 10 Tf 72 700 Td [(once)] TJ ET",
+              "/Resources << /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> /XObject << /X " +
+                  form + " >> >>");
+  const PageContent content = InterpretPage(OpenPdf(pdf).PageAt(0));
+  EXPECT_TRUE(content.text == u"once");
+  EXPECT_EQ(content.glyphs.back().operation, 0U);
+}
+
 TEST_F(TextArraysTest, PutsAPointInPlaceOfEachArrayAndItsOperator) {
   const std::optional<TextArrays> arrays = TakeTextArrays("BT [(ab) -20 <6364> -20 (ab)]TJ ET");
   ASSERT_TRUE(arrays);
