@@ -397,8 +397,9 @@ PageContent InterpretProgram(const Page& page, const ContentProgram& program) {
   }
 
   const std::optional<TextArrays> arrays = TakeTextArrays(text);
-  return arrays ? InterpretText(page, program.Resources(), arrays->content, &*arrays)
-                : InterpretText(page, program.Resources(), text, nullptr);
+  if (!arrays) return InterpretText(page, program.Resources(), text, nullptr);
+  std::string().swap(text);  // The arrays hold all that is read of it.
+  return InterpretText(page, program.Resources(), arrays->content, &*arrays);
 }
 
 Rect ContentBounds(const Page& page) {

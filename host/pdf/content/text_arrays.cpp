@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace host {
 namespace {
@@ -56,6 +57,44 @@ bool IsPlainNumber(std::string_view word) {
   return digit;
 }
 
+/// The places of the spellings of numbers among those of a content, by the bytes of each, of which none is zero. A page
+/// spells few numbers, each many times, so they are looked up in a table of open addressing.
+class NumberPlaces {
+ public:
+  /// The place of `key`, and whether it is new; a new one takes `next`.
+  std::pair<int32_t, bool> Find(uint64_t key, int32_t next) {
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    Slot& slot = SlotOf(key);
+    if (slot.key == key) return {slot.place, false};
+    slot = {key, next};
+    ++count_;
+    return {next, true};
+  }
+
+ private:
+  struct Slot {
+    uint64_t key = 0;
+    int32_t place = 0;
+  };
+
+  Slot& SlotOf(uint64_t key) {
+    constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;  // 2^64 over the golden ratio.
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = (key * kSpread) >> 40 & mask;; at = (at + 1) & mask) {
+      if (slots_[at].key == key || slots_[at].key == 0) return slots_[at];
+    }
+  }
+  void Grow() {
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
+    for (const Slot& slot : old) {
+      if (slot.key != 0) SlotOf(slot.key) = slot;
+    }
+  }
+
+  std::vector<Slot> slots_ = std::vector<Slot>(64);
+  size_t count_ = 0;
+};
+
 class Reader {
  public:
   /// What the strings decode to is never longer than the content, so the bytes are there from the start.
@@ -94,8 +133,8 @@ class Reader {
   size_t at_ = 0;
   size_t copied_ = 0;  ///< The content before this is in the result.
   TextArrays taken_;
-  size_t written_ = 0;                             ///< Of the bytes.
-  std::unordered_map<uint64_t, int32_t> numbers_;  ///< By their spelling's bytes, none longer than a key.
+  size_t written_ = 0;  ///< Of the bytes.
+  NumberPlaces numbers_;
 };
 
 bool Reader::SkipComments() {
@@ -114,9 +153,9 @@ bool Reader::SkipComments() {
 int32_t Reader::NumberOf(std::string_view spelling) {
   uint64_t key = 0;
   std::memcpy(&key, spelling.data(), spelling.size());
-  const auto [known, isNew] = numbers_.try_emplace(key, static_cast<int32_t>(taken_.numbers.size()));
+  const auto [place, isNew] = numbers_.Find(key, static_cast<int32_t>(taken_.numbers.size()));
   if (isNew) taken_.numbers.emplace_back(spelling);
-  return known->second;
+  return place;
 }
 
 bool Reader::ReadLiteral(bool& certain) {
