@@ -42,7 +42,7 @@ bool IsPlainNumber(std::string_view word) {
   constexpr size_t kLongest = sizeof(uint64_t);
   if (word.size() > kLongest) return false;
   if (word.starts_with('-')) word.remove_prefix(1);
-  if (word.empty() || word.size() > kLongest) return false;
+  if (word.empty()) return false;
   bool digit = false;
   bool point = false;
   for (const char c : word) {
@@ -80,7 +80,7 @@ class NumberPlaces {
   Slot& SlotOf(uint64_t key) {
     constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;  // 2^64 over the golden ratio.
     const size_t mask = slots_.size() - 1;
-    for (size_t at = (key * kSpread) >> 40 & mask;; at = (at + 1) & mask) {
+    for (size_t at = (key * kSpread) >> 32 & mask;; at = (at + 1) & mask) {
       if (slots_[at].key == key || slots_[at].key == 0) return slots_[at];
     }
   }
@@ -99,9 +99,9 @@ class Reader {
  public:
   /// What the strings decode to is never longer than the content, so the bytes are there from the start.
   explicit Reader(std::string_view content) : in_(content) {
-    constexpr size_t kMostElementsKept = size_t{1} << 16;
+    constexpr size_t kMostElementsReserved = size_t{1} << 16;
     taken_.bytes.resize(content.size());
-    taken_.elements.reserve(std::min(content.size() / 8, kMostElementsKept));
+    taken_.elements.reserve(std::min(content.size() / 8, kMostElementsReserved));
   }
 
   std::optional<TextArrays> Read();
