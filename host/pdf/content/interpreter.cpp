@@ -349,12 +349,6 @@ std::optional<std::string> ContentAsRead(const Page& page) {
   return content;
 }
 
-/// The page's content with its text arrays taken out, where the reading is sure of it.
-std::optional<TextArrays> TextArraysOf(const Page& page) {
-  const std::optional<std::string> read = ContentAsRead(page);
-  return read ? TakeTextArrays(*read) : std::nullopt;
-}
-
 /// Interprets `text`, content of the page with these resources. `arrays` are those taken out of it, if any.
 PageContent InterpretText(const Page& page, Object resources, std::string_view text, const TextArrays* arrays) {
   const auto buffer = mupdf::Own([&](fz_context* context) {
@@ -376,9 +370,13 @@ PageContent InterpretPage(const Page& page) {
   pdf_document* document = mupdf::Native(page.Owner());
   pdf_obj* nativeResources = mupdf::Native(resources);
   pdf_obj* contents = mupdf::Native(page.Dict().Get("Contents"));
-  const std::optional<TextArrays> arrays = contents != nullptr ? TextArraysOf(page) : std::nullopt;
-  PageContent content = arrays
-                            ? InterpretText(page, resources, arrays->content, &*arrays)
+  // What was read is interpreted as it is where its arrays cannot be taken out, rather than inflated again.
+  std::optional<std::string> read = contents != nullptr ? ContentAsRead(page) : std::nullopt;
+  const std::optional<TextArrays> arrays = read ? TakeTextArrays(*read) : std::nullopt;
+  if (arrays) std::string().swap(*read);
+  PageContent content = arrays ? InterpretText(page, resources, arrays->content, &*arrays)
+                        : read
+                            ? InterpretText(page, resources, *read, nullptr)
                             : Interpret(page, resources, [&](fz_context* context, pdf_processor* processor) {
                                 pdf_process_contents(context, processor, document, nativeResources, contents, nullptr);
                               });
