@@ -23,13 +23,13 @@ CharacterClass ClassOf(char c) { return kClasses[static_cast<uint8_t>(c)]; }
 bool IsWhite(char c) { return ClassOf(c) == kWhite; }
 bool IsRegular(char c) { return ClassOf(c) == kRegular; }
 
-constexpr int kNotHex = -1;
+constexpr uint8_t kNotHex = 0xFF;
 
-constexpr std::array<int8_t, 256> kHexValues = [] {
-  std::array<int8_t, 256> values{};
+constexpr std::array<uint8_t, 256> kHexValues = [] {
+  std::array<uint8_t, 256> values{};
   values.fill(kNotHex);
-  for (int digit = 0; digit < 10; ++digit) values['0' + digit] = static_cast<int8_t>(digit);
-  for (int digit = 0; digit < 6; ++digit) values['a' + digit] = values['A' + digit] = static_cast<int8_t>(10 + digit);
+  for (int digit = 0; digit < 10; ++digit) values['0' + digit] = static_cast<uint8_t>(digit);
+  for (int digit = 0; digit < 6; ++digit) values['a' + digit] = values['A' + digit] = static_cast<uint8_t>(10 + digit);
   return values;
 }();
 
@@ -199,7 +199,7 @@ bool Reader::ReadHex(bool& certain) {
       certain = certain && high < 0;
       return true;
     }
-    const int value = kHexValues[static_cast<uint8_t>(c)];
+    const uint8_t value = kHexValues[static_cast<uint8_t>(c)];
     if (value == kNotHex) {
       certain = certain && IsWhite(c);
     } else if (high < 0) {
