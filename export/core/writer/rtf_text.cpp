@@ -57,10 +57,15 @@ void AppendHexEscape(miString& out, char byte) {
   AppendMarkup(out, "\\'", kDigits[value >> 4], kDigits[value & 0xF]);
 }
 
-void AppendByte(miString& out, char byte, KSEncoding encoding) {
-  if (encoding != kPlatformEncoding || static_cast<unsigned char>(byte) > kLastASCII) return AppendHexEscape(out, byte);
+/// An ASCII character in the platform encoding, which is itself but for the three that RTF would read as markup.
+void AppendASCII(miString& out, char byte) {
   if (byte == '\\' || byte == '{' || byte == '}') out += '\\';
   out += byte;
+}
+
+void AppendByte(miString& out, char byte, KSEncoding encoding) {
+  if (encoding != kPlatformEncoding || static_cast<unsigned char>(byte) > kLastASCII) return AppendHexEscape(out, byte);
+  AppendASCII(out, byte);
 }
 
 void AppendWithOneFallbackByte(miString& out, char16_t unit, const EncodedUnit& fallback) {
@@ -168,6 +173,11 @@ miString EncodeAsRtfRun(std::u16string_view units, KSEncoding encoding, bool kee
   // A cluster takes two units and one position.
   for (size_t index = 0, position = 0; index < units.size(); ++index, ++position) {
     const char16_t unit = units[index];
+    // Most text is printable ASCII, which is itself in the platform encoding and no special character.
+    if (unit >= u' ' && unit <= kLastASCII && encoding == kPlatformEncoding) {
+      AppendASCII(out, static_cast<char>(unit));
+      continue;
+    }
     const bool endsRun = position + 2 >= units.size();
     if ((unit == u'\t' && !keepTabs) || (unit == u'\n' && endsRun)) continue;
 

@@ -39,10 +39,8 @@ constexpr std::pair<char16_t, char16_t> kAccents[] = {
 
 }  // namespace
 
-void AppendPlain(std::u16string& text, char32_t character) {
-  if (character >= U' ' && character <= U'~') {
-    text += static_cast<char16_t>(character);
-  } else if (character < U' ') {
+void AppendPlainUnusual(std::u16string& text, char32_t character) {
+  if (character < U' ') {
     if (character >= U'\t' && character <= U'\r') text += u' ';
   } else if (character >= kFirstLigature && character < kFirstLigature + std::size(kLigatures)) {
     text += kLigatures[character - kFirstLigature];

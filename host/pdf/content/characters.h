@@ -9,9 +9,18 @@ namespace host {
 
 inline constexpr char16_t kSoftHyphen = u'\u00AD';
 
+/// As `AppendPlain`, for a character other than printable ASCII.
+void AppendPlainUnusual(std::u16string& text, char32_t character);
+
 /// Appends a character as running text has it: ligatures as their letters, white space of controls as a blank, and
 /// nothing for other controls.
-void AppendPlain(std::u16string& text, char32_t character);
+inline void AppendPlain(std::u16string& text, char32_t character) {
+  if (character >= U' ' && character <= U'~') {
+    text += static_cast<char16_t>(character);
+  } else {
+    AppendPlainUnusual(text, character);
+  }
+}
 
 bool IsLetter(char16_t character);
 bool IsLowercase(char16_t character);

@@ -93,6 +93,7 @@ LoadedFont::LoadedFont(Document& document, pdf_font_desc* font, Object dict)
   face_ = &*document.Attachment<KnownFaces>().faces.insert(std::move(face)).first;
   if (IsDingbatFont(dict) && !dict.Get("ToUnicode").IsStream()) dingbats_.emplace(dict, *font);
   symbol_ = IsSymbolFont(dict);
+  leastMapped_ = font->font->t3procs != nullptr ? ' ' : 1;
   bulletCodes_ = BulletCodesOf(dict);
   oneByteCodes_ = HasOneByteCodes(*font->encoding);
   cidOfByte_.fill(kUnasked);
@@ -105,7 +106,7 @@ LoadedFont::LoadedFont(Document& document, pdf_font_desc* font, Object dict)
   descent_ = vertical ? 0.5 : Plausible(std::abs(descent), 0.05, 0.5, kUsualDescent);
 }
 
-char32_t LoadedFont::CharacterFor(const fz_text_item& item, int cid) const {
+char32_t LoadedFont::UnusualCharacterFor(const fz_text_item& item, int cid) const {
   const bool mapped = IsMapped(item, *font_);
   const char32_t character =
       symbol_ ? SymbolCharacterOf(CharacterOf(item, cid, *font_)) : CharacterOf(item, cid, *font_);
@@ -125,7 +126,7 @@ LoadedFont::Code LoadedFont::CodeAt(std::string_view bytes) const {
   return {.cid = cid, .length = 1};
 }
 
-double LoadedFont::WidthOf(int cid) const {
+double LoadedFont::LookUpWidth(int cid) const {
   int unkept = 0;
   int& width = cid < std::ssize(widths_) ? widths_[cid] : unkept;
   if (width == 0) width = pdf_lookup_hmtx(mupdf::Context(), font_.get(), cid).w;
@@ -200,6 +201,9 @@ void GlyphReader::Decode(const LoadedFont& font) {
   fz_context* context = mupdf::Context();
   uint32_t offset = 0;
   DecodeString(font, strings_.bytes, offset);
+  for (const TextArrayElement& element : strings_.elements) {
+    if (element.IsString()) DecodeString(font, element.String(), offset);
+  }
   for (int index = 0, count = pdf_array_len(context, strings_.array); index < count; ++index) {
     size_t length = 0;
     const char* bytes = pdf_to_string(context, pdf_array_get(context, strings_.array, index), &length);

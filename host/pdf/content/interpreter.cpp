@@ -8,9 +8,11 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "host/pdf/content/content_program.h"
 #include "host/pdf/content/recorder.h"
+#include "host/pdf/content/text_arrays.h"
 #include "host/pdf/content/typography.h"
 #include "host/pdf/content/unmeasured_glyphs.h"
 #include "host/pdf/document.h"
@@ -32,15 +34,28 @@ struct ShownPiece {
   uint32_t end = 0;
 };
 
+/// What an interpretation is given besides the content, and what it gives back besides what the content draws.
+struct Aids {
+  const TextArrays* arrays = nullptr;  ///< Those taken out of the content, if any.
+  ShownGlyphs* keep = nullptr;         ///< Where each operation's glyphs are kept, if they are.
+  const ShownGlyphs* shown = nullptr;  ///< Where the glyphs of operations that are not drawn again come from.
+  bool* shownMismatch = nullptr;       ///< Set where a piece could not be taken from `shown`.
+};
+
 /// The state of one interpretation. The library's run processor does the work and reports to a device; some of its
 /// operators are wrapped to learn what a device is not told.
 struct Run {
   Recorder recorder;
   pdf_processor inner{};  ///< The operators as they were before they were wrapped.
   std::exception_ptr failure;
+  const TextArrays* arrays = nullptr;  ///< Those taken out of the content, if any.
   const ShownGlyphs* shown = nullptr;  ///< Where the glyphs of operations that are not drawn again come from.
   std::optional<ShownPiece> next;      ///< The piece that the next text-showing operation stands for.
   bool shownMismatch = false;          ///< A piece could not be taken from `shown`.
+  /// For each number of `arrays`, an array of it alone, as the library's lexer makes it.
+  std::vector<mupdf::Owned<pdf_obj>> moves;
+  /// Of the forms being drawn. The points that the interpretation puts into the content are not theirs to make.
+  int formDepth = 0;
 };
 
 /// The run processor has no room for a pointer of its client's. No interpretation starts inside another.
@@ -182,6 +197,31 @@ std::optional<ShownPiece> ParseShownPoint(std::string_view numbers) {
   return at == end ? std::optional(piece) : std::nullopt;
 }
 
+/// Shows a text array that was taken out of the content as the library's "TJ" shows it: a string as "Tj" does, and a
+/// number as "TJ" does one alone.
+void ShowArray(fz_context* context, pdf_processor* processor, const TextArrays::Array& array) {
+  const TextArrays& arrays = *gRun->arrays;
+  const std::span<const TextArrayElement> elements = arrays.ElementsOf(array);
+  Show(context, processor, {.elements = elements}, [&] {
+    for (const TextArrayElement& element : elements) {
+      if (element.IsString()) {
+        // The library only reads the bytes.
+        gRun->inner.op_Tj(context, processor, const_cast<char*>(element.bytes), element.length);
+      } else {
+        gRun->inner.op_TJ(context, processor, gRun->moves[element.number].get());
+      }
+    }
+  });
+}
+
+/// The number that follows `prefix` in `tag`, if it begins so.
+std::optional<uint32_t> NumberAfter(std::string_view tag, std::string_view prefix) {
+  if (!tag.starts_with(prefix)) return std::nullopt;
+  uint32_t number = 0;
+  std::from_chars(tag.data() + prefix.size(), tag.data() + tag.size(), number);
+  return number;
+}
+
 void WrapMarkedContent(pdf_processor& processor) {
   processor.op_BMC = [](fz_context*, pdf_processor*, const char* tag) {
     Record([&](Recorder& r) { r.BeginMark(tag, nullptr); });
@@ -190,23 +230,27 @@ void WrapMarkedContent(pdf_processor& processor) {
     Record([&](Recorder& r) { r.BeginMark(tag, properties); });
   };
   processor.op_EMC = [](fz_context*, pdf_processor*) { Record([](Recorder& r) { r.EndMark(); }); };
-  processor.op_MP = [](fz_context*, pdf_processor*, const char* name) {
-    const std::string_view tag = name;
-    if (tag.starts_with(kShownTag)) {
+  processor.op_MP = [](fz_context* context, pdf_processor* self, const char* name) {
+    if (gRun->formDepth > 0) return;
+    if (const std::string_view tag = name; tag.starts_with(kShownTag)) {
       gRun->next = ParseShownPoint(tag.substr(kShownTag.size()));
       return;
     }
-    if (!tag.starts_with(kOperationTag)) return;
-    uint32_t operation = 0;
-    std::from_chars(tag.data() + kOperationTag.size(), tag.data() + tag.size(), operation);
-    Record([&](Recorder& r) { r.NoteOperation(operation); });
+    if (const std::optional<uint32_t> operation = NumberAfter(name, kOperationTag)) {
+      Record([&](Recorder& r) { r.NoteOperation(*operation); });
+    } else if (const std::optional<uint32_t> array = NumberAfter(name, kTextArrayTag);
+               array && gRun->arrays != nullptr && *array < gRun->arrays->arrays.size()) {
+      ShowArray(context, self, gRun->arrays->arrays[*array]);
+    }
   };
 }
 
 void RunForm(fz_context* context, pdf_processor* processor, const char* name, pdf_obj* form, pdf_obj* resources) {
   if (!Record([&](Recorder& r) { r.BeginForm(form); })) return;
+  ++gRun->formDepth;
   fz_try(context) { gRun->inner.op_Do_form(context, processor, name, form, resources); }
   fz_always(context) {
+    --gRun->formDepth;
     Record([](Recorder& r) { r.EndForm(); });
   }
   fz_catch(context) { fz_rethrow(context); }
@@ -229,17 +273,56 @@ void LeaveOutTextures(pdf_processor& processor) {
   processor.op_gs_SMask = [](fz_context*, pdf_processor*, pdf_obj*, pdf_obj*, float*, int) {};
 }
 
+/// An array that holds the number spelled `number` alone, as the library's lexer reads it within a text object.
+mupdf::Owned<pdf_obj> MoveOf(pdf_document* document, std::string_view number) {
+  return mupdf::Own([&](fz_context* context) {
+    pdf_obj* array = nullptr;
+    fz_stream* spelling = nullptr;
+    pdf_lexbuf buffer;
+    pdf_lexbuf_init(context, &buffer, PDF_LEXBUF_SMALL);
+    fz_var(array);
+    fz_var(spelling);
+    fz_try(context) {
+      spelling = fz_open_memory(context, reinterpret_cast<const unsigned char*>(number.data()), number.size());
+      const pdf_token token = pdf_lex(context, spelling, &buffer);
+      array = pdf_new_array(context, document, 1);
+      if (token == PDF_TOK_INT) {
+        pdf_array_push_int(context, array, buffer.i);
+      } else if (token == PDF_TOK_REAL) {
+        pdf_array_push_real(context, array, buffer.f);
+      } else {
+        fz_throw(context, FZ_ERROR_GENERIC, "not a number");
+      }
+    }
+    fz_always(context) {
+      fz_drop_stream(context, spelling);
+      pdf_lexbuf_fin(context, &buffer);
+    }
+    fz_catch(context) {
+      pdf_drop_obj(context, array);
+      fz_rethrow(context);
+    }
+    return array;
+  });
+}
+
 /// `feed` passes the content to the processor, under the rules of `mupdf::Try`.
 template <typename Feed>
-PageContent Interpret(const Page& page, Object resources, Feed feed, ShownGlyphs* keep = nullptr,
-                      const ShownGlyphs* handed = nullptr, bool* mismatch = nullptr) {
+PageContent Interpret(const Page& page, Object resources, Feed feed, Aids aids = {}) {
   const auto device = mupdf::Own([](fz_context* context) { return fz_new_device_of_size(context, sizeof(fz_device)); });
   ConnectText(*device);
   ConnectDrawings(*device);
   ConnectClips(*device);
 
-  Run run{.recorder = Recorder(page.Owner(), resources), .failure = nullptr, .shown = handed};
-  if (keep != nullptr) run.recorder.KeepShown(*keep);
+  Run run{
+      .recorder = Recorder(page.Owner(), resources), .failure = nullptr, .arrays = aids.arrays, .shown = aids.shown};
+  if (aids.keep != nullptr) run.recorder.KeepShown(*aids.keep);
+  if (aids.arrays != nullptr) {
+    run.moves.reserve(aids.arrays->numbers.size());
+    for (const std::string& number : aids.arrays->numbers) {
+      run.moves.push_back(MoveOf(mupdf::Native(page.Owner()), number));
+    }
+  }
   auto runner = std::make_unique<PageRunner>(page, resources, *device, fz_identity, nullptr);
   pdf_processor& processor = runner->Processor();
   run.inner = processor;
@@ -262,7 +345,7 @@ PageContent Interpret(const Page& page, Object resources, Feed feed, ShownGlyphs
   }
 
   if (run.failure) std::rethrow_exception(run.failure);
-  if (mismatch != nullptr) *mismatch = run.shownMismatch;
+  if (aids.shownMismatch != nullptr) *aids.shownMismatch = run.shownMismatch;
   PageContent content = run.recorder.Finish();
   InferTypography(content);
   return content;
@@ -294,6 +377,39 @@ class KnownBounds {
   std::unordered_map<int32_t, Rect> byPage_;
 };
 
+/// The page's content as the library's lexer reads it, where it is short enough to be held twice over; nothing where it
+/// cannot be read to its end.
+std::optional<std::string> ContentAsRead(const Page& page) {
+  constexpr size_t kLongest = size_t{8} << 20;
+  constexpr size_t kChunk = size_t{64} << 10;
+  const auto stream = mupdf::Own([&](fz_context* context) {
+    return pdf_open_contents_stream(context, mupdf::Native(page.Owner()), mupdf::Native(page.Dict().Get("Contents")));
+  });
+  std::string content;
+  const auto chunk = std::make_unique_for_overwrite<unsigned char[]>(kChunk);
+  for (size_t read = kChunk; read > 0;) {
+    if (!mupdf::Try([&](fz_context* context) { read = fz_read(context, stream.get(), chunk.get(), kChunk); })) {
+      return std::nullopt;
+    }
+    if (content.size() + read > kLongest) return std::nullopt;
+    content.append(reinterpret_cast<const char*>(chunk.get()), read);
+  }
+  return content;
+}
+
+/// Interprets `text`, content of the page with these resources.
+PageContent InterpretText(const Page& page, Object resources, std::string_view text, Aids aids) {
+  const auto buffer = mupdf::Own([&](fz_context* context) {
+    return fz_new_buffer_from_shared_data(context, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  });
+  pdf_document* document = mupdf::Native(page.Owner());
+  pdf_obj* nativeResources = mupdf::Native(resources);
+  const auto feed = [&](fz_context* context, pdf_processor* processor) {
+    pdf_process_glyph(context, processor, document, nativeResources, buffer.get());
+  };
+  return Interpret(page, resources, feed, aids);
+}
+
 }  // namespace
 
 std::string ShownPoint(uint32_t operation, uint32_t begin, uint32_t end) {
@@ -307,9 +423,16 @@ PageContent InterpretPage(const Page& page) {
   pdf_document* document = mupdf::Native(page.Owner());
   pdf_obj* nativeResources = mupdf::Native(resources);
   pdf_obj* contents = mupdf::Native(page.Dict().Get("Contents"));
-  PageContent content = Interpret(page, resources, [&](fz_context* context, pdf_processor* processor) {
-    pdf_process_contents(context, processor, document, nativeResources, contents, nullptr);
-  });
+  // What was read is interpreted as it is where its arrays cannot be taken out, rather than inflated again.
+  std::optional<std::string> read = contents != nullptr ? ContentAsRead(page) : std::nullopt;
+  const std::optional<TextArrays> arrays = read ? TakeTextArrays(*read) : std::nullopt;
+  if (arrays) std::string().swap(*read);
+  PageContent content = arrays ? InterpretText(page, resources, arrays->content, {.arrays = &*arrays})
+                        : read
+                            ? InterpretText(page, resources, *read, {})
+                            : Interpret(page, resources, [&](fz_context* context, pdf_processor* processor) {
+                                pdf_process_contents(context, processor, document, nativeResources, contents, nullptr);
+                              });
 
   KnowContentBounds(page, ContentBoundsOf(page, content));
   return content;
@@ -323,34 +446,16 @@ PageContent InterpretProgram(const Page& page, const ContentProgram& program, Sh
     ++index;
   }
 
-  const auto buffer = mupdf::Own([&](fz_context* context) {
-    return fz_new_buffer_from_shared_data(context, reinterpret_cast<const unsigned char*>(text.data()), text.size());
-  });
-  pdf_document* document = mupdf::Native(page.Owner());
-  pdf_obj* resources = mupdf::Native(program.Resources());
-  return Interpret(
-      page, program.Resources(),
-      [&](fz_context* context, pdf_processor* processor) {
-        pdf_process_glyph(context, processor, document, resources, buffer.get());
-      },
-      shown);
+  const std::optional<TextArrays> arrays = TakeTextArrays(text);
+  if (!arrays) return InterpretText(page, program.Resources(), text, {.keep = shown});
+  std::string().swap(text);  // The arrays hold all that is read of it.
+  return InterpretText(page, program.Resources(), arrays->content, {.arrays = &*arrays, .keep = shown});
 }
 
 std::optional<PageContent> InterpretRewritten(const Page& page, Object resources, std::string_view content,
                                               const ShownGlyphs& shown) {
-  const auto buffer = mupdf::Own([&](fz_context* context) {
-    return fz_new_buffer_from_shared_data(context, reinterpret_cast<const unsigned char*>(content.data()),
-                                          content.size());
-  });
-  pdf_document* document = mupdf::Native(page.Owner());
-  pdf_obj* nativeResources = mupdf::Native(resources);
   bool mismatch = false;
-  PageContent drawn = Interpret(
-      page, resources,
-      [&](fz_context* context, pdf_processor* processor) {
-        pdf_process_glyph(context, processor, document, nativeResources, buffer.get());
-      },
-      nullptr, &shown, &mismatch);
+  PageContent drawn = InterpretText(page, resources, content, {.shown = &shown, .shownMismatch = &mismatch});
   if (mismatch) return std::nullopt;
   return drawn;
 }

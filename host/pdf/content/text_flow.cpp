@@ -70,7 +70,10 @@ void Measure(Passage& passage, const GlyphPlace& place, const TextStyle& style, 
 }
 
 /// Adds a glyph, which stands at `place`, to the passage. A blank has no style of its own, and no part in a box.
-void Append(Passage& passage, const PageContent& content, const Glyph& glyph, const GlyphPlace& place, Gap gap) {
+/// `pieceStyle` is a style known to equal that of the last piece, which spares comparing it again for each glyph of a
+/// run.
+void Append(Passage& passage, const PageContent& content, const Glyph& glyph, const GlyphPlace& place, Gap gap,
+            const TextStyle*& pieceStyle) {
   const std::u16string_view text = content.TextOf(glyph);
   const TextStyle& style = content.RunOf(glyph).style;
   std::vector<TextPiece>& pieces = passage.pieces;
@@ -86,26 +89,35 @@ void Append(Passage& passage, const PageContent& content, const Glyph& glyph, co
 
   // A blank that is shown measures itself; where none is, the gap stands for one.
   const bool followsShownBlank = !pieces.empty() && pieces.back().text.ends_with(u' ');
+  bool precededByBlank = followsShownBlank;
   if (pieces.empty()) {
     passage.first = place;
   } else if (gap != Gap::kNone && !glyph.absorbed) {
-    if (gap == Gap::kLine && blank && pieces.back().text.ends_with(u' ')) return;
+    if (gap == Gap::kLine && blank && followsShownBlank) return;
     PrepareToJoin(pieces.back().text, text.empty() ? u"\uFFFD" : text, gap);
+    precededByBlank = pieces.back().text.ends_with(u' ');
   }
 
-  const bool precededByBlank = !pieces.empty() && pieces.back().text.ends_with(u' ');
-  if (pieces.empty() || (!text.empty() && !blank && style != pieces.back().style)) {
-    pieces.push_back({.text = {}, .style = style, .box = content.BoxOf(glyph)});
-  }
-  if (blank && !passage.lines.back().isMeasured) ++passage.lines.back().indent;
-  if (blank && passage.lines.back().isMeasured) TakeNarrower(passage.lines.back().blank, place.end - place.start);
-  if (!blank && !text.empty()) {
+  const bool shows = !text.empty() && !blank;
+  const bool opensPiece = pieces.empty() || (shows && &style != pieceStyle && style != pieces.back().style);
+  if (opensPiece || shows) pieceStyle = &style;
+  const Rect box = opensPiece || !blank ? content.BoxOf(glyph) : Rect{};
+  if (opensPiece) pieces.push_back({.text = {}, .style = style, .box = box});
+  PassageLine& line = passage.lines.back();
+  if (blank && !line.isMeasured) ++line.indent;
+  if (blank && line.isMeasured) TakeNarrower(line.blank, place.end - place.start);
+  if (shows) {
     const bool wordGoesOn = gap == Gap::kNone && !precededByBlank;
     Measure(passage, place, style, followsShownBlank ? Gap::kNone : gap, wordGoesOn, pieces.size() - 1,
             pieces.back().text.size());
   }
-  pieces.back().text.append(text);
-  if (!blank) pieces.back().box = Union(pieces.back().box, content.BoxOf(glyph));
+  std::u16string& pieceText = pieces.back().text;
+  if (text.size() == 1) {
+    pieceText.push_back(text[0]);
+  } else {
+    pieceText.append(text);
+  }
+  if (!blank) pieces.back().box = Union(pieces.back().box, box);
 }
 
 /// Keeps the places where lines begin.
@@ -159,11 +171,12 @@ void PrepareToJoin(std::u16string& before, std::u16string_view after, Gap gap) {
 
 Passage ReadPassage(const PageContent& content, std::span<const uint32_t> glyphs) {
   Passage passage;
+  const TextStyle* pieceStyle = nullptr;
   if (HasRightToLeftText(content, glyphs)) {
     const std::vector<OrderedGlyph> ordered = InLogicalOrder(content, glyphs);
     for (const auto& [index, gap] : ordered) {
       const Glyph& glyph = content.glyphs[index];
-      Append(passage, content, glyph, content.PlaceOf(glyph), gap);
+      Append(passage, content, glyph, content.PlaceOf(glyph), gap, pieceStyle);
     }
     // Such a passage need not begin or end at its edge, where its neighbours touch it.
     passage.first = WidenedToLine(passage.first, content, glyphs);
@@ -173,7 +186,7 @@ Passage ReadPassage(const PageContent& content, std::span<const uint32_t> glyphs
     for (const uint32_t index : glyphs) {
       const Glyph& glyph = content.glyphs[index];
       const GlyphPlace place = content.PlaceOf(glyph);
-      Append(passage, content, glyph, place, GapBetween(passage.last, place));
+      Append(passage, content, glyph, place, GapBetween(passage.last, place), pieceStyle);
     }
   }
   DropEmptyPieces(passage);
