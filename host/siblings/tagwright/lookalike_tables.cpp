@@ -7,7 +7,6 @@
 
 #include "host/pdf/content/characters.h"
 #include "host/siblings/tagwright/page_lines.h"
-#include "host/siblings/tagwright/page_numbers.h"
 
 namespace host::tagwright {
 namespace {
@@ -40,13 +39,6 @@ std::optional<long> NumberOf(std::u16string_view digits) {
   return number;
 }
 
-/// Whether the text is the number of a section, such as "2", "10.3." or "10.3.9".
-bool IsSectionNumber(std::u16string_view text) {
-  if (text.ends_with(u'.')) text.remove_suffix(1);
-  return !text.empty() && IsDigit(text.front()) && IsDigit(text.back()) &&
-         std::ranges::all_of(text, [](char16_t c) { return IsDigit(c) || c == u'.'; }) && text.find(u"..") == text.npos;
-}
-
 /// Whether the text holds a word of two letters or more, as a title does and a formula's symbols do not.
 bool HasWord(std::u16string_view text) {
   return std::ranges::adjacent_find(text, [](char16_t a, char16_t b) { return IsLetter(a) && IsLetter(b); }) !=
@@ -55,59 +47,6 @@ bool HasWord(std::u16string_view text) {
 
 bool IsFixedPitch(std::span<const Fragment> text, const std::vector<size_t>& cell) {
   return std::ranges::all_of(cell, [&](size_t index) { return text[index].monospace; });
-}
-
-/// Entries that end, in the last column, in a page number that never falls down the rows, after a title; one that
-/// stays is the page on which the heads of a short part or issue all stand. A table's head over such numbers names
-/// what they are.
-bool IsContentsList(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
-  std::optional<long> previous;
-  size_t entries = 0;
-  size_t titled = 0;
-  for (const RowOfColumns& row : rows) {
-    // A line with one cell is an entry's title that runs on, or the head of a part.
-    if (std::ranges::count_if(row.columns, HasText) < 2) continue;
-    // The page number ends the last column. A long title crosses the gaps between the columns below it, as a head
-    // would, and may run on into that column: the number ends it there.
-    const auto last = std::ranges::find_if(row.columns.rbegin(), row.columns.rend(), HasText);
-    if (last != row.columns.rbegin() && !row.header) return false;
-    std::u16string ending = TextOfCell(content, text, *last);
-    if (last != row.columns.rbegin()) ending.erase(0, ending.find_last_not_of(u"0123456789") + 1);
-    const std::optional<long> page = PageNumberAfterLeaders(ending);
-    if (!page || (previous && *page < *previous)) return false;
-    previous = page;
-    ++entries;
-    // The title stands in the cell before the number, after its section's number or in the type of the text around
-    // it: keys in fixed pitch before their numbers, or symbols, are a table's.
-    const auto title =
-        last == row.columns.rbegin() ? std::ranges::find_if(last + 1, row.columns.rend(), HasText) : last;
-    const std::u16string first = TextOfCell(content, text, *std::ranges::find_if(row.columns, HasText));
-    const bool numbered = IsSectionNumber(std::u16string_view(first).substr(0, first.find(u' ')));
-    titled += HasWord(TextOfCell(content, text, *title)) && (numbered || !IsFixedPitch(text, *title)) ? 1 : 0;
-  }
-  return entries >= kFewestRows && 2 * titled > entries;
-}
-
-/// Whether a long line of the column, not in fixed pitch, goes on in the column's cell of the row below, after no stop
-/// and in lowercase, as the sentences of running text set beside other text cross the rows that the other text makes.
-/// The lines of a table's cell that run on join its row.
-bool RunsOnFromRowToRow(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows,
-                        size_t column) {
-  constexpr std::u16string_view kStops = u".:;!?";
-  for (size_t row = 1; row < rows.size(); ++row) {
-    const std::vector<size_t>& above = rows[row - 1].columns[column];
-    const std::vector<size_t>& below = rows[row].columns[column];
-    if (above.empty() || below.empty()) continue;
-    const Fragment& last = text[above.back()];
-    const std::u16string ending = TextOf(content, last);
-    const std::u16string going = TextOf(content, text[below.front()]);
-    const std::u16string_view end = Trimmed(ending);
-    const std::u16string_view next = Trimmed(going);
-    if (last.box.Width() >= kShortestProseLine * last.size && !last.monospace && !end.empty() &&
-        kStops.find(end.back()) == kStops.npos && !next.empty() && IsLowercase(next.front()))
-      return true;
-  }
-  return false;
 }
 
 /// A number that leads a line of a listing, with the glyphs that follow it in its fragment.
@@ -443,19 +382,6 @@ bool IsTreeOfDirectories(const PageContent& content, std::span<const Fragment> t
 }
 
 }  // namespace
-
-bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragment> text,
-                              std::span<const RowOfColumns> rows) {
-  if (rows.empty()) return false;
-  if (IsContentsList(content, text, rows)) return true;
-  // A contents list beside a column of running text, as the first page of a short issue sets them: a title and its
-  // page number come before that column.
-  const size_t last = rows.front().columns.size() - 1;
-  if (last < 2 || !RunsOnFromRowToRow(content, text, rows, last)) return false;
-  std::vector<RowOfColumns> before;
-  for (const RowOfColumns& row : rows) before.push_back({row.columns.first(last), row.header});
-  return IsContentsList(content, text, before);
-}
 
 bool IsCodeInColumns(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
   return !rows.empty() && (IsNumberedCode(content, text, rows) || HasColumnOfCode(content, text, rows) ||

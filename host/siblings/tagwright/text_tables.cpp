@@ -18,7 +18,6 @@
 #include "host/siblings/tagwright/lines.h"
 #include "host/siblings/tagwright/lookalike_tables.h"
 #include "host/siblings/tagwright/page_lines.h"
-#include "host/siblings/tagwright/page_numbers.h"
 #include "host/siblings/tagwright/point_index.h"
 #include "host/siblings/tagwright/set_beside.h"
 #include "host/siblings/tagwright/table_heads.h"
@@ -900,47 +899,6 @@ class TextTableFinder {
     return runOn;
   }
 
-  /// Rows that end, most of them, in leaders and a page number, as the entries of a table of contents do; or entries
-  /// that so end in more than one column, as those of an index or a change history that runs down its columns do. An
-  /// entry's page number may stand apart from its leaders, in a column of its own; where the leaders find little room,
-  /// the text before such numbers ends in a dot, those of its leaders or the stop of its note.
-  bool IsContents(const std::vector<FoundRow>& rows) const {
-    const auto textOf = [&](std::span<const std::vector<size_t>> cells) {
-      std::u16string text;
-      for (const std::vector<size_t>& cell : cells) {
-        for (const size_t index : cell) text += TextOf(content_, text_[index]) + u' ';
-      }
-      return std::u16string(Trimmed(text));
-    };
-    const auto endsInPageReference = [&](std::span<const std::vector<size_t>> cells) {
-      return EndsInLeadersAndPageNumber(textOf(cells));
-    };
-    const auto isPageNumber = [](std::u16string_view text) { return PageNumberInDigits(text).has_value(); };
-    const size_t columns = rows.front().columns.size();
-    size_t entries = 0;
-    std::vector<bool> columnsOfEntries(columns);
-    // Of each column but the last, whether every page number that stands apart after it follows a dot.
-    std::vector<bool> numbersApart(columns - 1, true);
-    std::vector<size_t> numbersAfter(columns - 1);
-    for (const FoundRow& row : rows) {
-      entries += endsInPageReference(row.columns) ? 1 : 0;
-      for (size_t column = 0; column < columns; ++column) {
-        const std::span<const std::vector<size_t>> cell = std::span(row.columns).subspan(column, 1);
-        const bool apart = column + 1 < columns && isPageNumber(textOf(std::span(row.columns).subspan(column + 1, 1)));
-        if (endsInPageReference(apart ? std::span(row.columns).subspan(column, 2) : cell))
-          columnsOfEntries[column] = true;
-        if (column + 1 == columns || row.columns[column + 1].empty()) continue;
-        const std::u16string before = textOf(cell);
-        numbersApart[column] = numbersApart[column] && apart && !before.empty() && before.back() == u'.';
-        ++numbersAfter[column];
-      }
-    }
-    for (size_t column = 0; column + 1 < columns; ++column) {
-      if (numbersApart[column] && numbersAfter[column] > 0) columnsOfEntries[column] = true;
-    }
-    return 2 * entries >= rows.size() || std::ranges::count(columnsOfEntries, true) >= 2;
-  }
-
   /// How the text of the row is set, which tells whether it reads as a table's head.
   HeadSetting SettingOf(const FoundRow& row) const {
     HeadSetting setting;
@@ -965,7 +923,8 @@ class TextTableFinder {
         const FoundCell cell{.row = static_cast<int32_t>(index),
                              .column = column,
                              .colSpan = count,
-                             .box = {columns[column].left, row.bottom, columns[column + count - 1].right, row.top}};
+                             .box = {columns[column].left, row.bottom, columns[column + count - 1].right, row.top},
+                             .leadsOn = !fragments.empty() && leaders_[fragments.back()]};
         text.clear();
         for (const size_t fragment : fragments) {
           if (!leaders_[fragment]) text.push_back(text_[fragment]);
@@ -1065,10 +1024,11 @@ class TextTableFinder {
 
   /// Why a candidate stays text, if it does: the one place where a table among text is decided, the same for every
   /// producer. It is no table where shapes or lines are drawn among its text, as among the labels of a chart or a
-  /// diagram, or where it lacks what tables share (`TableMeasures`). What these take back has some of that and still
-  /// reads as something else set in columns: contents and indexes have a column of numbers, code a line in bold above
-  /// it or a column of names, running text in columns a head or the rules about it; on real documentation the
-  /// measures alone keep such pages as tables.
+  /// diagram, or where it lacks what tables share (`TableMeasures`). The pages that end the entries of contents and
+  /// of an index locate its rows, and relate no values. What these take back has some of that and still reads as
+  /// something else set in columns: code a line in bold above it or a column of names, running text in columns a head
+  /// or the rules about it, terms and names a column of one kind; on real documentation the measures alone keep such
+  /// pages as tables.
   std::optional<std::string_view> LeftAsTextBecause(const CutRows& cut, const FoundTable& table,
                                                     const TableMeasures& measures, bool headRuledOff, bool chart,
                                                     const std::vector<uint32_t>& crossing) const {
@@ -1082,14 +1042,11 @@ class TextTableFinder {
     const std::vector<Interval>& columns = cut.columns;
     std::vector<RowOfColumns> cells;
     for (const FoundRow& row : rows) cells.push_back({row.columns, row.header});
-    if (IsContentsWithoutLeaders(content_, text_, cells))
-      return "its entries end in the numbers of pages, as contents do";
     if (IsCodeInColumns(content_, text_, cells)) return "it is code set in columns";
     if (IsDrawnInCharacters(content_, text_, cells)) return "it is a drawing made of characters";
     if (const std::optional<std::string_view> prose = RunningTextOf(rows, columns)) return prose;
     if (StandsInMargin(cut.first, cut.end, rows, columns))
       return "names in fixed pitch stand in the margin beside the text that tells of them";
-    if (IsContents(rows)) return "its rows end in leaders and the numbers of pages";
     // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or
     // one that a rule sets off.
     if (!headRuledOff && !IsSetAsHead(SettingOf(rows.front())) &&

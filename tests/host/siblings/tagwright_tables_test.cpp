@@ -847,7 +847,20 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
                                        {{150, ";"}},
                                        {{72, "col"}, {150, "::="}, {180, "':'"}},
                                        {{150, "|"}, {180, "'::'"}}};
+  // The contents boxed apart in a frame, and an index of commands whose leaders lead to pages in no order.
+  const std::string boxedContents = contents + "60 620 350 100 re S\n";
+  std::string ledIndex;
+  for (const auto& [line, command, page] :
+       std::vector<std::tuple<int, std::string, std::string>>{{0, "\\\\DTLifnull", "72"},
+                                                              {1, "\\\\DTLifnumeq", "8"},
+                                                              {2, "\\\\DTLifreal", "15"},
+                                                              {3, "\\\\DTLisint", "9"}}) {
+    const double y = 700 - 12 * line;
+    ledIndex += Text(72, y, command, "/F5") + Text(160, y, ". . . . . . . . . . .") + Number(260, y, page);
+  }
   for (const std::string& page : {contents,
+                                  boxedContents,
+                                  ledIndex,
                                   onePage,
                                   unnumberedPage,
                                   besideText,
