@@ -162,7 +162,11 @@ void MeasureLocators(const FoundTable& table, const std::vector<std::vector<std:
 }  // namespace
 
 bool IsLocator(std::u16string_view cell) {
-  if (EndsInLeadersAndPageNumber(cell) || (KindOf(cell) == CellKind::kPhrase && EndsInPageNumbers(cell))) return true;
+  // An index lists an entry's pages after a comma and a blank, and ends those that run on to the next line in one.
+  if (EndsInLeadersAndPageNumber(cell) ||
+      ((KindOf(cell) == CellKind::kPhrase || cell.find(u", ") != cell.npos || cell.ends_with(u',')) &&
+       EndsInPageNumbers(cell)))
+    return true;
   // A page is numbered without a leading zero; a code is not, as "07024" is.
   return PageNumberAfterLeaders(cell) && !(cell.size() > 1 && cell.front() == u'0');
 }

@@ -74,7 +74,8 @@ CellKind KindOf(std::u16string_view words);
 bool RunsInOrder(std::vector<std::vector<std::u16string>> grid);
 
 /// Whether the text of a cell says on which page something stands: it ends in leaders and the number of a page, is
-/// words that end in the pages they refer to, or is such a number alone. A number that begins with a zero is a code.
+/// words or a number that end in the pages they refer to, after a comma or not, pages that run on after a comma, or
+/// such a number alone. A number that begins with a zero is a code.
 bool IsLocator(std::u16string_view cell);
 
 /// Whether the column of the grid, by row and column, holds the pages that its rows refer to, as the entries of

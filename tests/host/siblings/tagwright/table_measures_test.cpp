@@ -103,6 +103,8 @@ TEST(TableMeasures, TellPagesThatLocateTheirRowsFromValues) {
       {"amounts after names that end in a dot",
        {{u"Acme Inc.", u"1200"}, {u"Wex Ltd.", u"450"}, {u"Orb Co.", u"90"}},
        false},
+      {"an index's pages that run on", {{u"", u"1447,"}, {u"", u"1452,"}, {u"", u"1457,"}}, true},
+      {"an index's numbers and their pages", {{u"", u"2, 5"}, {u"", u"10, 5"}, {u"", u"16, 5"}}, true},
       {"amounts that fall", {{u"Rent", u"1200"}, {u"Food", u"450"}, {u"Fuel", u"90"}}, false},
       {"codes with a leading zero", {{u"Personal", u"07024"}, {u"Personal", u"07026"}, {u"Mobile", u"07106"}}, false},
       {"keys before numbers", {{u"KEY_A", u"30"}, {u"KEY_B", u"31"}, {u"KEY_C", u"32"}}, false},
