@@ -15,19 +15,36 @@ constexpr size_t kFewestRows = 3;
 /// In digits.
 constexpr size_t kLongestNumber = 6;
 
-bool HasText(const std::vector<size_t>& cell) { return !cell.empty(); }
+/// The text of a cell as the table holds it; none where no cell begins.
+using Cell = std::span<const Fragment>;
+
+/// A row of the table by its columns: of each, the text of the cell that begins in it.
+struct RowOfColumns {
+  std::vector<Cell> columns;
+};
+
+std::vector<RowOfColumns> RowsOf(const FoundTable& table) {
+  std::vector<RowOfColumns> rows;
+  for (const std::span<const FoundCell> row : table.Rows()) {
+    rows.push_back({std::vector<Cell>(table.columnCount)});
+    for (const FoundCell& cell : row) rows.back().columns[cell.column] = table.TextOf(cell);
+  }
+  return rows;
+}
+
+bool HasText(Cell cell) { return !cell.empty(); }
 
 /// The text of a cell, its fragments parted by a blank.
-std::u16string TextOfCell(const PageContent& content, std::span<const Fragment> text, const std::vector<size_t>& cell) {
+std::u16string TextOfCell(const PageContent& content, Cell cell) {
   std::u16string joined;
-  for (const size_t index : cell) joined += TextOf(content, text[index]) + u' ';
+  for (const Fragment& fragment : cell) joined += TextOf(content, fragment) + u' ';
   return std::u16string(Trimmed(joined));
 }
 
 /// The text of a cell as it reads, with blanks where its glyphs only show gaps between its words.
-std::u16string ReadOfCell(const PageContent& content, std::span<const Fragment> text, const std::vector<size_t>& cell) {
+std::u16string ReadOfCell(const PageContent& content, Cell cell) {
   std::u16string joined;
-  for (const size_t index : cell) joined += ReadOf(content, text[index]) + u' ';
+  for (const Fragment& fragment : cell) joined += ReadOf(content, fragment) + u' ';
   return std::u16string(Trimmed(joined));
 }
 
@@ -45,8 +62,8 @@ bool HasWord(std::u16string_view text) {
          text.end();
 }
 
-bool IsFixedPitch(std::span<const Fragment> text, const std::vector<size_t>& cell) {
-  return std::ranges::all_of(cell, [&](size_t index) { return text[index].monospace; });
+bool IsFixedPitch(Cell cell) {
+  return std::ranges::all_of(cell, [](const Fragment& fragment) { return fragment.monospace; });
 }
 
 /// A number that leads a line of a listing, with the glyphs that follow it in its fragment.
@@ -114,7 +131,7 @@ std::optional<LineNumber> LineNumberOf(const PageContent& content, const Fragmen
 /// nothing before them but names in fixed pitch, the head's rows included: two lines are the fewest that a count by
 /// one shows in. The rows without a number are running text about the code; a line of code may hold what a tool reads
 /// out of it too, as the guards of a documented source do, or be nothing else.
-bool IsNumberedCode(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+bool IsNumberedCode(const PageContent& content, std::span<const RowOfColumns> rows) {
   std::optional<size_t> numbers;
   std::optional<double> numberSize;
   std::optional<long> previous;
@@ -122,9 +139,9 @@ bool IsNumberedCode(const PageContent& content, std::span<const Fragment> text, 
   size_t code = 0;
   for (const RowOfColumns& row : rows) {
     for (size_t column = 0; column < row.columns.size(); ++column) {
-      const std::vector<size_t>& cell = row.columns[column];
+      const Cell cell = row.columns[column];
       if (cell.empty()) continue;
-      const Fragment& first = text[cell.front()];
+      const Fragment& first = cell.front();
       // Line numbers are all of one size; a heading's number is larger.
       std::optional<LineNumber> number = LineNumberOf(content, first);
       if (number && numberSize && !SameSize(*numberSize, number->size)) number.reset();
@@ -138,9 +155,9 @@ bool IsNumberedCode(const PageContent& content, std::span<const Fragment> text, 
       numberSize = number->size;
       previous = number->number;
       ++numbered;
-      for (const std::vector<size_t>& after : row.columns.subspan(column)) {
-        for (const size_t index : after) {
-          if (index != cell.front()) number->Count(content, text[index].firstGlyph, text[index].endGlyph);
+      for (const Cell after : std::span(row.columns).subspan(column)) {
+        for (const Fragment& fragment : after) {
+          if (&fragment != &cell.front()) number->Count(content, fragment.firstGlyph, fragment.endGlyph);
         }
       }
       code += number->NumbersCode() ? 1 : 0;
@@ -202,17 +219,17 @@ bool IsAssignment(std::u16string_view mark) {
 }
 
 /// Whether every cell of the rows is set in fixed pitch, as code is.
-bool IsAllFixedPitch(std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+bool IsAllFixedPitch(std::span<const RowOfColumns> rows) {
   return std::ranges::all_of(rows, [&](const RowOfColumns& row) {
-    return std::ranges::all_of(row.columns, [&](const auto& cell) { return IsFixedPitch(text, cell); });
+    return std::ranges::all_of(row.columns, [&](const auto& cell) { return IsFixedPitch(cell); });
   });
 }
 
 /// Code in fixed pitch, all of it, with a column whose every cell is a comment or ends a statement, or one after the
 /// first whose every cell gives a value, as code that sets its keys aligns the values, or as a program prints its names
 /// and values.
-bool HasColumnOfCode(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
-  if (!IsAllFixedPitch(text, rows)) return false;
+bool HasColumnOfCode(const PageContent& content, std::span<const RowOfColumns> rows) {
+  if (!IsAllFixedPitch(rows)) return false;
   for (size_t column = 0; column < rows.front().columns.size(); ++column) {
     size_t filled = 0;
     bool comments = true;
@@ -221,14 +238,14 @@ bool HasColumnOfCode(const PageContent& content, std::span<const Fragment> text,
     bool statements = true;
     for (const RowOfColumns& row : rows) {
       if (row.columns[column].empty()) continue;
-      const std::u16string mark = LeadingMark(content, text[row.columns[column].front()]);
+      const std::u16string mark = LeadingMark(content, row.columns[column].front());
       ++filled;
       comments = comments && IsCommentMark(mark);
       values = values && IsAssignment(mark);
       // The sign may end the name before the value instead.
       assigned = assigned && !row.columns[column - 1].empty() &&
-                 IsAssignment(TrailingMark(content, text[row.columns[column - 1].back()]));
-      statements = statements && TrailingMark(content, text[row.columns[column].back()]).ends_with(u';');
+                 IsAssignment(TrailingMark(content, row.columns[column - 1].back()));
+      statements = statements && TrailingMark(content, row.columns[column].back()).ends_with(u';');
     }
     if ((comments || values || assigned || statements) && filled >= kFewestRows) return true;
   }
@@ -279,8 +296,8 @@ std::vector<DelimiterMark> DelimitersOf(std::u16string_view text) {
 /// Code in fixed pitch that nests over its lines: in a column, two brackets or more, or words that open blocks, that
 /// close on a later line of it, with words between, as a listing's blocks and dictionaries do. The cells of a table
 /// close what they open, and a line that runs on in the cell below closes one at most.
-bool NestsOverLines(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
-  if (!IsAllFixedPitch(text, rows)) return false;
+bool NestsOverLines(const PageContent& content, std::span<const RowOfColumns> rows) {
+  if (!IsAllFixedPitch(rows)) return false;
   constexpr size_t kFewestBlocks = 2;
   size_t blocks = 0;
   for (size_t column = 0; column < rows.front().columns.size(); ++column) {
@@ -288,8 +305,8 @@ bool NestsOverLines(const PageContent& content, std::span<const Fragment> text, 
     std::vector<std::vector<size_t>> open(std::size(kDelimiters));
     std::vector<size_t> worded = {0};
     for (size_t row = 0; row < rows.size(); ++row) {
-      const std::vector<size_t>& cell = rows[row].columns[column];
-      const std::u16string words = cell.empty() ? std::u16string() : ReadOfCell(content, text, cell);
+      const Cell cell = rows[row].columns[column];
+      const std::u16string words = cell.empty() ? std::u16string() : ReadOfCell(content, cell);
       for (const auto& [kind, opens] : DelimitersOf(words)) {
         if (opens) {
           open[kind].push_back(row);
@@ -307,13 +324,13 @@ bool NestsOverLines(const PageContent& content, std::span<const Fragment> text, 
 
 /// The rules of a grammar: a column of nothing but the signs that define a name, "::=", that give it another choice,
 /// "|", and that end its rule, ";", with the name that a rule defines before its sign and none before its choices.
-bool IsGrammar(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+bool IsGrammar(const PageContent& content, std::span<const RowOfColumns> rows) {
   for (size_t column = 1; column < rows.front().columns.size(); ++column) {
     size_t definitions = 0;
     const bool signs = std::ranges::all_of(rows, [&](const RowOfColumns& row) {
       if (row.columns[column].empty()) return true;
-      const std::u16string sign = TextOfCell(content, text, row.columns[column]);
-      const bool named = std::ranges::any_of(row.columns.first(column), HasText);
+      const std::u16string sign = TextOfCell(content, row.columns[column]);
+      const bool named = std::ranges::any_of(std::span(row.columns).first(column), HasText);
       definitions += sign == u"::=" && named ? 1 : 0;
       return (sign == u"::=" && named) || ((sign == u"|" || sign == u";") && !named);
     });
@@ -348,18 +365,16 @@ bool DrawsLine(std::u16string_view cell) {
 }
 
 /// A plot that a program draws in characters: every row draws a line of it.
-bool IsPlot(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+bool IsPlot(const PageContent& content, std::span<const RowOfColumns> rows) {
   return std::ranges::all_of(rows, [&](const RowOfColumns& row) {
-    return std::ranges::any_of(row.columns, [&](const std::vector<size_t>& cell) {
-      return !cell.empty() && DrawsLine(TextOfCell(content, text, cell));
-    });
+    return std::ranges::any_of(row.columns,
+                               [&](const Cell cell) { return !cell.empty() && DrawsLine(TextOfCell(content, cell)); });
   });
 }
 
 /// A tree of directories: in a column, names that end in a slash over names indented under them, twice or more, as
 /// the nesting of directories is shown.
-bool IsTreeOfDirectories(const PageContent& content, std::span<const Fragment> text,
-                         std::span<const RowOfColumns> rows) {
+bool IsTreeOfDirectories(const PageContent& content, std::span<const RowOfColumns> rows) {
   // In ems: a blank of fixed pitch.
   constexpr double kNarrowestIndent = 0.5;
   constexpr size_t kFewestDirectories = 2;
@@ -367,14 +382,14 @@ bool IsTreeOfDirectories(const PageContent& content, std::span<const Fragment> t
   for (size_t column = 0; column < rows.front().columns.size(); ++column) {
     const Fragment* directory = nullptr;
     for (const RowOfColumns& row : rows) {
-      const std::vector<size_t>& cell = row.columns[column];
+      const Cell cell = row.columns[column];
       if (cell.empty()) {
         directory = nullptr;
         continue;
       }
-      const Fragment& first = text[cell.front()];
+      const Fragment& first = cell.front();
       if (directory != nullptr && first.box.x0 - directory->box.x0 >= kNarrowestIndent * first.size) ++nested;
-      const std::u16string name = TextOfCell(content, text, cell);
+      const std::u16string name = TextOfCell(content, cell);
       directory = name.ends_with(u'/') && std::ranges::any_of(name, IsLetter) ? &first : nullptr;
     }
   }
@@ -383,14 +398,15 @@ bool IsTreeOfDirectories(const PageContent& content, std::span<const Fragment> t
 
 }  // namespace
 
-bool IsCodeInColumns(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
-  return !rows.empty() && (IsNumberedCode(content, text, rows) || HasColumnOfCode(content, text, rows) ||
-                           NestsOverLines(content, text, rows) || IsGrammar(content, text, rows));
+bool IsCodeInColumns(const PageContent& content, const FoundTable& table) {
+  const std::vector<RowOfColumns> rows = RowsOf(table);
+  return !rows.empty() && (IsNumberedCode(content, rows) || HasColumnOfCode(content, rows) ||
+                           NestsOverLines(content, rows) || IsGrammar(content, rows));
 }
 
-bool IsDrawnInCharacters(const PageContent& content, std::span<const Fragment> text,
-                         std::span<const RowOfColumns> rows) {
-  return !rows.empty() && (IsPlot(content, text, rows) || IsTreeOfDirectories(content, text, rows));
+bool IsDrawnInCharacters(const PageContent& content, const FoundTable& table) {
+  const std::vector<RowOfColumns> rows = RowsOf(table);
+  return !rows.empty() && (IsPlot(content, rows) || IsTreeOfDirectories(content, rows));
 }
 
 }  // namespace host::tagwright

@@ -1040,10 +1040,8 @@ class TextTableFinder {
     if (BreaksWord(cut.lineByLine)) return "a line breaks a word, as running text's lines do";
     const std::vector<FoundRow>& rows = cut.rows;
     const std::vector<Interval>& columns = cut.columns;
-    std::vector<RowOfColumns> cells;
-    for (const FoundRow& row : rows) cells.push_back({row.columns, row.header});
-    if (IsCodeInColumns(content_, text_, cells)) return "it is code set in columns";
-    if (IsDrawnInCharacters(content_, text_, cells)) return "it is a drawing made of characters";
+    if (IsCodeInColumns(content_, table)) return "it is code set in columns";
+    if (IsDrawnInCharacters(content_, table)) return "it is a drawing made of characters";
     if (const std::optional<std::string_view> prose = RunningTextOf(rows, columns)) return prose;
     if (StandsInMargin(cut.first, cut.end, rows, columns))
       return "names in fixed pitch stand in the margin beside the text that tells of them";
