@@ -543,7 +543,8 @@ class TextTableFinder {
     if (std::ranges::count_if(rows, [](const FoundRow& row) { return row.FilledCells() >= 2; }) <
         static_cast<ptrdiff_t>(kFewestRows))
       return LeftAsText(first, end, "fewer than three of its rows fill two cells");
-    // Whether it is a table is decided once its rules are known (`LeftAsTextBecause`), from the rows as cut.
+    // Whether it is a table is decided once its rules are known (`LeftAsTextBecause`), from the table as made; of the
+    // rows as cut, what the cells no longer show.
     cut_ = {.breaksWord = BreaksWord(lineByLine), .first = first, .end = end};
     if (std::optional<FoundRow> head = UprightHeads(first, rows, columns)) rows.insert(rows.begin(), std::move(*head));
     return Made(rows, columns,
