@@ -157,7 +157,7 @@ class TextTableFinder {
       if (std::optional<FoundTable> table = TableOf(first, WithoutTextBelow(first, end))) {
         tables.push_back(std::move(*table));
         holds_.push_back(std::move(held_));
-        cuts_.push_back(std::move(cut_));
+        cuts_.push_back(cut_);
       }
       first = end;
     }
