@@ -146,10 +146,11 @@ void MeasureLocators(const FoundTable& table, const std::vector<std::vector<std:
   const std::vector<std::vector<std::u16string>> rows(read.begin() + body, read.end());
   std::vector<std::vector<std::u16string>> entries = read;
   entries.front() = first;
+  const bool leaders = HoldsLeaders(entries);
   for (size_t column = 1; column < measures.columns.size(); ++column) {
     const bool withFirst =
-        (IsLocator(first[column]) || IsPageNumbersAlone(first[column])) && LocatesItsRows(entries, column);
-    const bool pages = withFirst || LocatesItsRows(rows, column);
+        (IsLocator(first[column]) || IsPageNumbersAlone(first[column])) && LocatesItsRows(entries, column, leaders);
+    const bool pages = withFirst || LocatesItsRows(rows, column, leaders);
     measures.headed = measures.headed && !withFirst && !(pages && first[column].empty());
     measures.columns[column].locates = measures.columns[column].locates || pages;
     // Entries that leaders lead to their pages are what the pages locate, whatever they are: the terms of an index.
@@ -171,12 +172,14 @@ bool IsLocator(std::u16string_view cell) {
   return PageNumberAfterLeaders(cell) && !(cell.size() > 1 && cell.front() == u'0');
 }
 
-bool LocatesItsRows(const std::vector<std::vector<std::u16string>>& grid, size_t column) {
-  // Where entries lead to their pages by leaders, those that find little room end in a dot or two.
-  const bool leaders = std::ranges::any_of(grid, [](const std::vector<std::u16string>& row) {
+bool HoldsLeaders(const std::vector<std::vector<std::u16string>>& grid) {
+  return std::ranges::any_of(grid, [](const std::vector<std::u16string>& row) {
     return std::ranges::any_of(
         row, [](const std::u16string& cell) { return EndsInLeaders(cell) || EndsInLeadersAndPageNumber(cell); });
   });
+}
+
+bool LocatesItsRows(const std::vector<std::vector<std::u16string>>& grid, size_t column, bool leaders) {
   size_t filled = 0;
   size_t located = 0;
   size_t pages = 0;  ///< Alone in their cells.
@@ -193,7 +196,8 @@ bool LocatesItsRows(const std::vector<std::vector<std::u16string>>& grid, size_t
     ++pages;
     const auto before = std::find_if(std::make_reverse_iterator(row.begin() + static_cast<ptrdiff_t>(column)),
                                      row.rend(), [](const std::u16string& text) { return !text.empty(); });
-    // Leaders lead from an entry to its page, whatever the entry and in whatever order, as in an index.
+    // Leaders lead from an entry to its page, whatever the entry and in whatever order, as in an index; where entries
+    // have leaders, those that find little room shrink to a dot or two.
     if (before != row.rend() && (EndsInLeaders(*before) || (leaders && before->back() == u'.'))) {
       ++titled;
       continue;

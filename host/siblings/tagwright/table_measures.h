@@ -81,10 +81,14 @@ bool IsLocator(std::u16string_view cell);
 /// Whether the column of the grid, by row and column, holds the pages that its rows refer to, as the entries of
 /// contents and of an index end in them: three quarters of its cells, three or more, are locators (`IsLocator`). A page
 /// alone that leaders lead to may stand in any order, as an index's do, and so may one after an entry that ends in a
-/// dot where other entries have leaders, since leaders that find little room shrink to a dot or two; the others never
-/// fall down the rows, as those of contents, and more than half of them follow a title, a name or a phrase: a key or a
-/// code before a number, as a table of codes sets it, is none. A number that falls is a value.
-bool LocatesItsRows(const std::vector<std::vector<std::u16string>>& grid, size_t column);
+/// dot where the grid has `leaders` elsewhere, since leaders that find little room shrink to a dot or two; the others
+/// never fall down the rows, as those of contents, and more than half of them follow a title, a name or a phrase: a key
+/// or a code before a number, as a table of codes sets it, is none. A number that falls is a value.
+bool LocatesItsRows(const std::vector<std::vector<std::u16string>>& grid, size_t column, bool leaders);
+
+/// Whether a cell of the grid ends in leaders, with a page after them or not, as the `leaders` that
+/// `LocatesItsRows` is told of.
+bool HoldsLeaders(const std::vector<std::vector<std::u16string>>& grid);
 
 /// The words of a cell's text, each after one blank.
 std::u16string WordsOfCell(const PageContent& content, std::span<const Fragment> cell);

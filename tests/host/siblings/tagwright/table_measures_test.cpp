@@ -111,7 +111,8 @@ TEST(TableMeasures, TellPagesThatLocateTheirRowsFromValues) {
       {"numbers with decimals", {{u"alpha", u"1.5"}, {u"beta", u"2.5"}, {u"gamma", u"3.5"}}, false},
       {"two pages are too few", {{u"Usage", u"3"}, {u"Options", u"7"}}, false},
   };
-  for (const Case& test : cases) EXPECT_EQ(LocatesItsRows(test.grid, 1), test.locates) << test.what;
+  for (const Case& test : cases)
+    EXPECT_EQ(LocatesItsRows(test.grid, 1, HoldsLeaders(test.grid)), test.locates) << test.what;
 }
 
 TEST(TableMeasures, FindARuleWithinATableWholeOrInPiecesThatMeet) {
