@@ -7,7 +7,6 @@
 
 #include "host/pdf/content/characters.h"
 #include "host/siblings/tagwright/page_lines.h"
-#include "host/siblings/tagwright/page_numbers.h"
 
 namespace host::tagwright {
 namespace {
@@ -16,19 +15,36 @@ constexpr size_t kFewestRows = 3;
 /// In digits.
 constexpr size_t kLongestNumber = 6;
 
-bool HasText(const std::vector<size_t>& cell) { return !cell.empty(); }
+/// The text of a cell as the table holds it; none where no cell begins.
+using Cell = std::span<const Fragment>;
+
+/// A row of the table by its columns: of each, the text of the cell that begins in it.
+struct RowOfColumns {
+  std::vector<Cell> columns;
+};
+
+std::vector<RowOfColumns> RowsOf(const FoundTable& table) {
+  std::vector<RowOfColumns> rows;
+  for (const std::span<const FoundCell> row : table.Rows()) {
+    rows.push_back({std::vector<Cell>(table.columnCount)});
+    for (const FoundCell& cell : row) rows.back().columns[cell.column] = table.TextOf(cell);
+  }
+  return rows;
+}
+
+bool HasText(Cell cell) { return !cell.empty(); }
 
 /// The text of a cell, its fragments parted by a blank.
-std::u16string TextOfCell(const PageContent& content, std::span<const Fragment> text, const std::vector<size_t>& cell) {
+std::u16string TextOfCell(const PageContent& content, Cell cell) {
   std::u16string joined;
-  for (const size_t index : cell) joined += TextOf(content, text[index]) + u' ';
+  for (const Fragment& fragment : cell) joined += TextOf(content, fragment) + u' ';
   return std::u16string(Trimmed(joined));
 }
 
 /// The text of a cell as it reads, with blanks where its glyphs only show gaps between its words.
-std::u16string ReadOfCell(const PageContent& content, std::span<const Fragment> text, const std::vector<size_t>& cell) {
+std::u16string ReadOfCell(const PageContent& content, Cell cell) {
   std::u16string joined;
-  for (const size_t index : cell) joined += ReadOf(content, text[index]) + u' ';
+  for (const Fragment& fragment : cell) joined += ReadOf(content, fragment) + u' ';
   return std::u16string(Trimmed(joined));
 }
 
@@ -40,74 +56,14 @@ std::optional<long> NumberOf(std::u16string_view digits) {
   return number;
 }
 
-/// Whether the text is the number of a section, such as "2", "10.3." or "10.3.9".
-bool IsSectionNumber(std::u16string_view text) {
-  if (text.ends_with(u'.')) text.remove_suffix(1);
-  return !text.empty() && IsDigit(text.front()) && IsDigit(text.back()) &&
-         std::ranges::all_of(text, [](char16_t c) { return IsDigit(c) || c == u'.'; }) && text.find(u"..") == text.npos;
-}
-
 /// Whether the text holds a word of two letters or more, as a title does and a formula's symbols do not.
 bool HasWord(std::u16string_view text) {
   return std::ranges::adjacent_find(text, [](char16_t a, char16_t b) { return IsLetter(a) && IsLetter(b); }) !=
          text.end();
 }
 
-bool IsFixedPitch(std::span<const Fragment> text, const std::vector<size_t>& cell) {
-  return std::ranges::all_of(cell, [&](size_t index) { return text[index].monospace; });
-}
-
-/// Entries that end, in the last column, in a page number that never falls down the rows, after a title; one that
-/// stays is the page on which the heads of a short part or issue all stand. A table's head over such numbers names
-/// what they are.
-bool IsContentsList(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
-  std::optional<long> previous;
-  size_t entries = 0;
-  size_t titled = 0;
-  for (const RowOfColumns& row : rows) {
-    // A line with one cell is an entry's title that runs on, or the head of a part.
-    if (std::ranges::count_if(row.columns, HasText) < 2) continue;
-    // The page number ends the last column. A long title crosses the gaps between the columns below it, as a head
-    // would, and may run on into that column: the number ends it there.
-    const auto last = std::ranges::find_if(row.columns.rbegin(), row.columns.rend(), HasText);
-    if (last != row.columns.rbegin() && !row.header) return false;
-    std::u16string ending = TextOfCell(content, text, *last);
-    if (last != row.columns.rbegin()) ending.erase(0, ending.find_last_not_of(u"0123456789") + 1);
-    const std::optional<long> page = PageNumberAfterLeaders(ending);
-    if (!page || (previous && *page < *previous)) return false;
-    previous = page;
-    ++entries;
-    // The title stands in the cell before the number, after its section's number or in the type of the text around
-    // it: keys in fixed pitch before their numbers, or symbols, are a table's.
-    const auto title =
-        last == row.columns.rbegin() ? std::ranges::find_if(last + 1, row.columns.rend(), HasText) : last;
-    const std::u16string first = TextOfCell(content, text, *std::ranges::find_if(row.columns, HasText));
-    const bool numbered = IsSectionNumber(std::u16string_view(first).substr(0, first.find(u' ')));
-    titled += HasWord(TextOfCell(content, text, *title)) && (numbered || !IsFixedPitch(text, *title)) ? 1 : 0;
-  }
-  return entries >= kFewestRows && 2 * titled > entries;
-}
-
-/// Whether a long line of the column, not in fixed pitch, goes on in the column's cell of the row below, after no stop
-/// and in lowercase, as the sentences of running text set beside other text cross the rows that the other text makes.
-/// The lines of a table's cell that run on join its row.
-bool RunsOnFromRowToRow(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows,
-                        size_t column) {
-  constexpr std::u16string_view kStops = u".:;!?";
-  for (size_t row = 1; row < rows.size(); ++row) {
-    const std::vector<size_t>& above = rows[row - 1].columns[column];
-    const std::vector<size_t>& below = rows[row].columns[column];
-    if (above.empty() || below.empty()) continue;
-    const Fragment& last = text[above.back()];
-    const std::u16string ending = TextOf(content, last);
-    const std::u16string going = TextOf(content, text[below.front()]);
-    const std::u16string_view end = Trimmed(ending);
-    const std::u16string_view next = Trimmed(going);
-    if (last.box.Width() >= kShortestProseLine * last.size && !last.monospace && !end.empty() &&
-        kStops.find(end.back()) == kStops.npos && !next.empty() && IsLowercase(next.front()))
-      return true;
-  }
-  return false;
+bool IsFixedPitch(Cell cell) {
+  return std::ranges::all_of(cell, [](const Fragment& fragment) { return fragment.monospace; });
 }
 
 /// A number that leads a line of a listing, with the glyphs that follow it in its fragment.
@@ -175,7 +131,7 @@ std::optional<LineNumber> LineNumberOf(const PageContent& content, const Fragmen
 /// nothing before them but names in fixed pitch, the head's rows included: two lines are the fewest that a count by
 /// one shows in. The rows without a number are running text about the code; a line of code may hold what a tool reads
 /// out of it too, as the guards of a documented source do, or be nothing else.
-bool IsNumberedCode(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+bool IsNumberedCode(const PageContent& content, std::span<const RowOfColumns> rows) {
   std::optional<size_t> numbers;
   std::optional<double> numberSize;
   std::optional<long> previous;
@@ -183,9 +139,9 @@ bool IsNumberedCode(const PageContent& content, std::span<const Fragment> text, 
   size_t code = 0;
   for (const RowOfColumns& row : rows) {
     for (size_t column = 0; column < row.columns.size(); ++column) {
-      const std::vector<size_t>& cell = row.columns[column];
+      const Cell cell = row.columns[column];
       if (cell.empty()) continue;
-      const Fragment& first = text[cell.front()];
+      const Fragment& first = cell.front();
       // Line numbers are all of one size; a heading's number is larger.
       std::optional<LineNumber> number = LineNumberOf(content, first);
       if (number && numberSize && !SameSize(*numberSize, number->size)) number.reset();
@@ -199,9 +155,9 @@ bool IsNumberedCode(const PageContent& content, std::span<const Fragment> text, 
       numberSize = number->size;
       previous = number->number;
       ++numbered;
-      for (const std::vector<size_t>& after : row.columns.subspan(column)) {
-        for (const size_t index : after) {
-          if (index != cell.front()) number->Count(content, text[index].firstGlyph, text[index].endGlyph);
+      for (const Cell after : std::span(row.columns).subspan(column)) {
+        for (const Fragment& fragment : after) {
+          if (&fragment != &cell.front()) number->Count(content, fragment.firstGlyph, fragment.endGlyph);
         }
       }
       code += number->NumbersCode() ? 1 : 0;
@@ -263,17 +219,17 @@ bool IsAssignment(std::u16string_view mark) {
 }
 
 /// Whether every cell of the rows is set in fixed pitch, as code is.
-bool IsAllFixedPitch(std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+bool IsAllFixedPitch(std::span<const RowOfColumns> rows) {
   return std::ranges::all_of(rows, [&](const RowOfColumns& row) {
-    return std::ranges::all_of(row.columns, [&](const auto& cell) { return IsFixedPitch(text, cell); });
+    return std::ranges::all_of(row.columns, [&](const auto& cell) { return IsFixedPitch(cell); });
   });
 }
 
 /// Code in fixed pitch, all of it, with a column whose every cell is a comment or ends a statement, or one after the
 /// first whose every cell gives a value, as code that sets its keys aligns the values, or as a program prints its names
 /// and values.
-bool HasColumnOfCode(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
-  if (!IsAllFixedPitch(text, rows)) return false;
+bool HasColumnOfCode(const PageContent& content, std::span<const RowOfColumns> rows) {
+  if (!IsAllFixedPitch(rows)) return false;
   for (size_t column = 0; column < rows.front().columns.size(); ++column) {
     size_t filled = 0;
     bool comments = true;
@@ -282,14 +238,14 @@ bool HasColumnOfCode(const PageContent& content, std::span<const Fragment> text,
     bool statements = true;
     for (const RowOfColumns& row : rows) {
       if (row.columns[column].empty()) continue;
-      const std::u16string mark = LeadingMark(content, text[row.columns[column].front()]);
+      const std::u16string mark = LeadingMark(content, row.columns[column].front());
       ++filled;
       comments = comments && IsCommentMark(mark);
       values = values && IsAssignment(mark);
       // The sign may end the name before the value instead.
       assigned = assigned && !row.columns[column - 1].empty() &&
-                 IsAssignment(TrailingMark(content, text[row.columns[column - 1].back()]));
-      statements = statements && TrailingMark(content, text[row.columns[column].back()]).ends_with(u';');
+                 IsAssignment(TrailingMark(content, row.columns[column - 1].back()));
+      statements = statements && TrailingMark(content, row.columns[column].back()).ends_with(u';');
     }
     if ((comments || values || assigned || statements) && filled >= kFewestRows) return true;
   }
@@ -340,8 +296,8 @@ std::vector<DelimiterMark> DelimitersOf(std::u16string_view text) {
 /// Code in fixed pitch that nests over its lines: in a column, two brackets or more, or words that open blocks, that
 /// close on a later line of it, with words between, as a listing's blocks and dictionaries do. The cells of a table
 /// close what they open, and a line that runs on in the cell below closes one at most.
-bool NestsOverLines(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
-  if (!IsAllFixedPitch(text, rows)) return false;
+bool NestsOverLines(const PageContent& content, std::span<const RowOfColumns> rows) {
+  if (!IsAllFixedPitch(rows)) return false;
   constexpr size_t kFewestBlocks = 2;
   size_t blocks = 0;
   for (size_t column = 0; column < rows.front().columns.size(); ++column) {
@@ -349,8 +305,8 @@ bool NestsOverLines(const PageContent& content, std::span<const Fragment> text, 
     std::vector<std::vector<size_t>> open(std::size(kDelimiters));
     std::vector<size_t> worded = {0};
     for (size_t row = 0; row < rows.size(); ++row) {
-      const std::vector<size_t>& cell = rows[row].columns[column];
-      const std::u16string words = cell.empty() ? std::u16string() : ReadOfCell(content, text, cell);
+      const Cell cell = rows[row].columns[column];
+      const std::u16string words = cell.empty() ? std::u16string() : ReadOfCell(content, cell);
       for (const auto& [kind, opens] : DelimitersOf(words)) {
         if (opens) {
           open[kind].push_back(row);
@@ -368,13 +324,13 @@ bool NestsOverLines(const PageContent& content, std::span<const Fragment> text, 
 
 /// The rules of a grammar: a column of nothing but the signs that define a name, "::=", that give it another choice,
 /// "|", and that end its rule, ";", with the name that a rule defines before its sign and none before its choices.
-bool IsGrammar(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+bool IsGrammar(const PageContent& content, std::span<const RowOfColumns> rows) {
   for (size_t column = 1; column < rows.front().columns.size(); ++column) {
     size_t definitions = 0;
     const bool signs = std::ranges::all_of(rows, [&](const RowOfColumns& row) {
       if (row.columns[column].empty()) return true;
-      const std::u16string sign = TextOfCell(content, text, row.columns[column]);
-      const bool named = std::ranges::any_of(row.columns.first(column), HasText);
+      const std::u16string sign = TextOfCell(content, row.columns[column]);
+      const bool named = std::ranges::any_of(std::span(row.columns).first(column), HasText);
       definitions += sign == u"::=" && named ? 1 : 0;
       return (sign == u"::=" && named) || ((sign == u"|" || sign == u";") && !named);
     });
@@ -409,18 +365,16 @@ bool DrawsLine(std::u16string_view cell) {
 }
 
 /// A plot that a program draws in characters: every row draws a line of it.
-bool IsPlot(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
+bool IsPlot(const PageContent& content, std::span<const RowOfColumns> rows) {
   return std::ranges::all_of(rows, [&](const RowOfColumns& row) {
-    return std::ranges::any_of(row.columns, [&](const std::vector<size_t>& cell) {
-      return !cell.empty() && DrawsLine(TextOfCell(content, text, cell));
-    });
+    return std::ranges::any_of(row.columns,
+                               [&](const Cell cell) { return !cell.empty() && DrawsLine(TextOfCell(content, cell)); });
   });
 }
 
 /// A tree of directories: in a column, names that end in a slash over names indented under them, twice or more, as
 /// the nesting of directories is shown.
-bool IsTreeOfDirectories(const PageContent& content, std::span<const Fragment> text,
-                         std::span<const RowOfColumns> rows) {
+bool IsTreeOfDirectories(const PageContent& content, std::span<const RowOfColumns> rows) {
   // In ems: a blank of fixed pitch.
   constexpr double kNarrowestIndent = 0.5;
   constexpr size_t kFewestDirectories = 2;
@@ -428,14 +382,14 @@ bool IsTreeOfDirectories(const PageContent& content, std::span<const Fragment> t
   for (size_t column = 0; column < rows.front().columns.size(); ++column) {
     const Fragment* directory = nullptr;
     for (const RowOfColumns& row : rows) {
-      const std::vector<size_t>& cell = row.columns[column];
+      const Cell cell = row.columns[column];
       if (cell.empty()) {
         directory = nullptr;
         continue;
       }
-      const Fragment& first = text[cell.front()];
+      const Fragment& first = cell.front();
       if (directory != nullptr && first.box.x0 - directory->box.x0 >= kNarrowestIndent * first.size) ++nested;
-      const std::u16string name = TextOfCell(content, text, cell);
+      const std::u16string name = TextOfCell(content, cell);
       directory = name.ends_with(u'/') && std::ranges::any_of(name, IsLetter) ? &first : nullptr;
     }
   }
@@ -444,27 +398,15 @@ bool IsTreeOfDirectories(const PageContent& content, std::span<const Fragment> t
 
 }  // namespace
 
-bool IsContentsWithoutLeaders(const PageContent& content, std::span<const Fragment> text,
-                              std::span<const RowOfColumns> rows) {
-  if (rows.empty()) return false;
-  if (IsContentsList(content, text, rows)) return true;
-  // A contents list beside a column of running text, as the first page of a short issue sets them: a title and its
-  // page number come before that column.
-  const size_t last = rows.front().columns.size() - 1;
-  if (last < 2 || !RunsOnFromRowToRow(content, text, rows, last)) return false;
-  std::vector<RowOfColumns> before;
-  for (const RowOfColumns& row : rows) before.push_back({row.columns.first(last), row.header});
-  return IsContentsList(content, text, before);
+bool IsCodeInColumns(const PageContent& content, const FoundTable& table) {
+  const std::vector<RowOfColumns> rows = RowsOf(table);
+  return !rows.empty() && (IsNumberedCode(content, rows) || HasColumnOfCode(content, rows) ||
+                           NestsOverLines(content, rows) || IsGrammar(content, rows));
 }
 
-bool IsCodeInColumns(const PageContent& content, std::span<const Fragment> text, std::span<const RowOfColumns> rows) {
-  return !rows.empty() && (IsNumberedCode(content, text, rows) || HasColumnOfCode(content, text, rows) ||
-                           NestsOverLines(content, text, rows) || IsGrammar(content, text, rows));
-}
-
-bool IsDrawnInCharacters(const PageContent& content, std::span<const Fragment> text,
-                         std::span<const RowOfColumns> rows) {
-  return !rows.empty() && (IsPlot(content, text, rows) || IsTreeOfDirectories(content, text, rows));
+bool IsDrawnInCharacters(const PageContent& content, const FoundTable& table) {
+  const std::vector<RowOfColumns> rows = RowsOf(table);
+  return !rows.empty() && (IsPlot(content, rows) || IsTreeOfDirectories(content, rows));
 }
 
 }  // namespace host::tagwright

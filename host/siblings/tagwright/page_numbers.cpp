@@ -72,12 +72,14 @@ std::optional<long> PageNumberAfterLeaders(std::u16string_view cell) {
   return start == cell.npos ? std::nullopt : PageNumberInDigits(cell.substr(start));
 }
 
-bool EndsInLeadersAndPageNumber(std::u16string_view text) {
+bool EndsInLeaders(std::u16string_view text) {
   constexpr ptrdiff_t kFewestDots = 4;
+  return std::ranges::count(text.substr(text.find_last_not_of(u". ") + 1), u'.') >= kFewestDots;
+}
+
+bool EndsInLeadersAndPageNumber(std::u16string_view text) {
   const size_t numberStart = text.find_last_not_of(u"0123456789ivx") + 1;
-  const std::u16string_view before = text.substr(0, numberStart);
-  return numberStart < text.size() &&
-         std::ranges::count(before.substr(before.find_last_not_of(u". ") + 1), u'.') >= kFewestDots;
+  return numberStart < text.size() && EndsInLeaders(text.substr(0, numberStart));
 }
 
 bool EndsInPageNumbers(std::u16string_view words) {

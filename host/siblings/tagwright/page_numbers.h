@@ -32,6 +32,9 @@ std::optional<long> PageNumberInDigits(std::u16string_view number);
 /// The page number that a contents entry's cell of its own holds, after leaders if it has any.
 std::optional<long> PageNumberAfterLeaders(std::u16string_view cell);
 
+/// Whether the text ends in leaders, four dots at least, with or without blanks between them.
+bool EndsInLeaders(std::u16string_view text);
+
 /// Whether the text ends in leaders, four dots at least, and a page number, as an entry of a table of contents does; a
 /// page of the front matter is numbered in lowercase roman numerals.
 bool EndsInLeadersAndPageNumber(std::u16string_view text);

@@ -8,6 +8,7 @@
 #include "host/pdf/content/characters.h"
 #include "host/siblings/tagwright/drawing_measures.h"
 #include "host/siblings/tagwright/page_lines.h"
+#include "host/siblings/tagwright/page_numbers.h"
 #include "host/siblings/tagwright/table_heads.h"
 
 namespace host::tagwright {
@@ -35,9 +36,10 @@ std::vector<std::u16string_view> WordsIn(std::u16string_view text) {
   return words;
 }
 
-/// Whether the words are a range of numbers, one word between two of them, as "5 to 10" is.
+/// Whether the words are a range of numbers, one word in lowercase between two of them, as "5 to 10" is; a word in
+/// capitals between them is a title's, as "7 Options 9" is an entry of contents.
 bool IsRange(const std::vector<std::u16string_view>& words) {
-  return words.size() == 3 && IsNumber(words[0]) && IsNumber(words[2]) && std::ranges::all_of(words[1], IsLetter);
+  return words.size() == 3 && IsNumber(words[0]) && IsNumber(words[2]) && std::ranges::all_of(words[1], IsLowercase);
 }
 
 /// Whether each word begins in a capital, or is a lowercase particle between two that do, as a proper name of more
@@ -126,7 +128,87 @@ bool RunsAlongMostOf(std::vector<RulePiece> pieces, double length) {
   return false;
 }
 
+/// Marks the columns that locate the rows of the table, whose body begins at `body`, and the entries that leaders
+/// lead to them. A first row set as a head is none where it holds pages as the rows under it do, as one more entry or
+/// several in bold, the parts of contents, or where it says nothing over the pages, as the title of a list or of a
+/// group of an index does: a head over entries and their pages says what the pages are.
+void MeasureLocators(const FoundTable& table, const std::vector<std::vector<std::u16string>>& grid, int32_t body,
+                     TableMeasures& measures) {
+  if (grid.empty()) return;
+  // The rows as they read, with the leaders that lead from a cell to the next, which the cells do not hold; the first
+  // row's cells that cross the gaps, as a long title does, end in the last column they cross.
+  std::vector<std::vector<std::u16string>> read = grid;
+  std::vector<std::u16string> first(table.columnCount);
+  for (const FoundCell& cell : table.cells) {
+    if (cell.leadsOn) read[cell.row][cell.column] += u" ....";
+    if (cell.row == 0) first[cell.column + cell.colSpan - 1] = read[cell.row][cell.column];
+  }
+  const std::vector<std::vector<std::u16string>> rows(read.begin() + body, read.end());
+  std::vector<std::vector<std::u16string>> entries = read;
+  entries.front() = first;
+  const bool leaders = HoldsLeaders(entries);
+  for (size_t column = 1; column < measures.columns.size(); ++column) {
+    const bool withFirst =
+        (IsLocator(first[column]) || IsPageNumbersAlone(first[column])) && LocatesItsRows(entries, column, leaders);
+    const bool pages = withFirst || LocatesItsRows(rows, column, leaders);
+    measures.headed = measures.headed && !withFirst && !(pages && first[column].empty());
+    measures.columns[column].locates = measures.columns[column].locates || pages;
+    // Entries that leaders lead to their pages are what the pages locate, whatever they are: the terms of an index.
+    const auto led = std::ranges::count_if(rows, [&](const auto& row) { return EndsInLeaders(row[column - 1]); });
+    if (pages && 4 * static_cast<size_t>(led) >= 3 * measures.columns[column - 1].filled)
+      measures.columns[column - 1].locates = true;
+  }
+}
+
 }  // namespace
+
+bool IsLocator(std::u16string_view cell) {
+  // An index lists an entry's pages after a comma and a blank, and ends those that run on to the next line in one.
+  if (EndsInLeadersAndPageNumber(cell) ||
+      ((KindOf(cell) == CellKind::kPhrase || cell.find(u", ") != cell.npos || cell.ends_with(u',')) &&
+       EndsInPageNumbers(cell)))
+    return true;
+  // A page is numbered without a leading zero; a code is not, as "07024" is.
+  return PageNumberAfterLeaders(cell) && !(cell.size() > 1 && cell.front() == u'0');
+}
+
+bool HoldsLeaders(const std::vector<std::vector<std::u16string>>& grid) {
+  return std::ranges::any_of(grid, [](const std::vector<std::u16string>& row) {
+    return std::ranges::any_of(
+        row, [](const std::u16string& cell) { return EndsInLeaders(cell) || EndsInLeadersAndPageNumber(cell); });
+  });
+}
+
+bool LocatesItsRows(const std::vector<std::vector<std::u16string>>& grid, size_t column, bool leaders) {
+  size_t filled = 0;
+  size_t located = 0;
+  size_t pages = 0;  ///< Alone in their cells.
+  size_t titled = 0;
+  std::optional<long> last;
+  for (const std::vector<std::u16string>& row : grid) {
+    const std::u16string_view cell = row[column];
+    if (cell.empty()) continue;
+    ++filled;
+    if (!IsLocator(cell)) continue;
+    ++located;
+    const std::optional<long> page = PageNumberAfterLeaders(cell);
+    if (!page) continue;
+    ++pages;
+    const auto before = std::find_if(std::make_reverse_iterator(row.begin() + static_cast<ptrdiff_t>(column)),
+                                     row.rend(), [](const std::u16string& text) { return !text.empty(); });
+    // Leaders lead from an entry to its page, whatever the entry and in whatever order, as in an index; where entries
+    // have leaders, those that find little room shrink to a dot or two.
+    if (before != row.rend() && (EndsInLeaders(*before) || (leaders && before->back() == u'.'))) {
+      ++titled;
+      continue;
+    }
+    if (last && *page < *last) return false;
+    last = page;
+    const CellKind title = before == row.rend() ? CellKind::kNumber : KindOf(*before);
+    titled += title == CellKind::kName || title == CellKind::kPhrase ? 1 : 0;
+  }
+  return located >= kFewestValues && 4 * located >= 3 * filled && (pages == 0 || 2 * titled > pages);
+}
 
 bool RunsInOrder(std::vector<std::vector<std::u16string>> grid) {
   const auto isFilled = [](const std::u16string& name) { return !name.empty(); };
@@ -186,12 +268,16 @@ bool TableMeasures::RelatesValues() const {
   size_t values = 0;
   std::array<bool, kCellKinds> kinds{};
   for (const ColumnMeasures& column : columns) {
-    if (!column.IsOfOneKind() || column.Kind() == CellKind::kPhrase || column.counts) continue;
+    if (!column.IsOfOneKind() || column.Kind() == CellKind::kPhrase || column.counts || column.locates) continue;
     ++values;
     kinds[static_cast<size_t>(column.Kind())] = true;
     numbers = numbers || column.Kind() == CellKind::kNumber;
   }
   return numbers || (values >= 2 && (std::ranges::count(kinds, true) >= 2 || !inOrder));
+}
+
+bool TableMeasures::Locates() const {
+  return std::ranges::any_of(columns, [](const ColumnMeasures& column) { return column.locates; });
 }
 
 std::string TableMeasures::Summary(bool rulesRead) const {
@@ -203,6 +289,7 @@ std::string TableMeasures::Summary(bool rulesRead) const {
     summary += std::string(&column == &columns.front() ? " " : ", ") + kNames[static_cast<size_t>(column.Kind())];
     if (!column.IsOfOneKind()) summary += '*';
     if (column.counts) summary += " counting";
+    if (column.locates) summary += " locating";
   }
   return summary;
 }
@@ -304,6 +391,7 @@ TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bo
   // Lines at the top that cross the gaps of the rows below are no head by that alone: a line of running text, code
   // or a question above text set in columns crosses them too. A head is set apart from its body.
   measures.headed = IsHeadedInBoldOrCapitals(content, table);
+  MeasureLocators(table, grid, body, measures);
   grid.erase(grid.begin(), grid.begin() + body);
   measures.inOrder = RunsInOrder(std::move(grid));
   return measures;

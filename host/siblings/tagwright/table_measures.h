@@ -29,6 +29,10 @@ struct ColumnMeasures {
   /// its rows, as the labels of a list, the numbers of lines and the years of a chronicle do; or it is the last, and
   /// each of its cells, three or more, is a number in brackets that rises, as the numbers of equations do.
   bool counts = false;
+  /// Its cells are the pages on which the things that its rows name stand, as the entries of contents end in: they
+  /// say where a row's text is found, not what it measures (`LocatesItsRows`); or they are the entries that leaders
+  /// lead to such pages in the next column.
+  bool locates = false;
 
   /// Whether at least three quarters of its cells, three or more, are of one kind, as a table's column holds values
   /// alike; which kind that is.
@@ -45,12 +49,15 @@ struct TableMeasures {
   bool framed = false;       ///< A box drawn around it.
   bool inOrder = false;      ///< Its body's cells run in the order of their initials, down its columns or across.
 
-  /// A head, rules, or columns that each hold values of one kind: of numbers that count no rows; of more than one kind,
-  /// as a table's rows relate things of different kinds; or of one kind in no order, as a list set in columns to save
-  /// room runs in its order. Text set in columns that has none of these is no table.
+  /// A head, rules, or columns that each hold values of one kind: of numbers that count no rows and locate none; of
+  /// more than one kind, as a table's rows relate things of different kinds; or of one kind in no order, as a list set
+  /// in columns to save room runs in its order. Text set in columns that has none of these is no table. A frame around
+  /// entries and the pages that locate them boxes a list, as contents set apart are boxed; rules between its rows or
+  /// columns make cells of them.
   bool HasHead() const { return headed || ruledHead; }
   bool RelatesValues() const;
-  bool HasWhatTablesShare() const { return HasHead() || ruledWithin || framed || RelatesValues(); }
+  bool Locates() const;
+  bool HasWhatTablesShare() const { return HasHead() || ruledWithin || (framed && !Locates()) || RelatesValues(); }
 
   /// The measures as a note tells them: "head no, rules no, columns: name, phrase*", a star for a column of no one
   /// kind; without the rules where they are not read yet.
@@ -65,6 +72,23 @@ CellKind KindOf(std::u16string_view words);
 /// relate run in no such order. Only words run in the order of their letters: signs and numbers run in none. A cell
 /// that runs on to the next line leaves a row of one cell under it, before the last row.
 bool RunsInOrder(std::vector<std::vector<std::u16string>> grid);
+
+/// Whether the text of a cell says on which page something stands: it ends in leaders and the number of a page, is
+/// words or a number that end in the pages they refer to, after a comma or not, pages that run on after a comma, or
+/// such a number alone. A number that begins with a zero is a code.
+bool IsLocator(std::u16string_view cell);
+
+/// Whether the column of the grid, by row and column, holds the pages that its rows refer to, as the entries of
+/// contents and of an index end in them: three quarters of its cells, three or more, are locators (`IsLocator`). A page
+/// alone that leaders lead to may stand in any order, as an index's do, and so may one after an entry that ends in a
+/// dot where the grid has `leaders` elsewhere, since leaders that find little room shrink to a dot or two; the others
+/// never fall down the rows, as those of contents, and more than half of them follow a title, a name or a phrase: a key
+/// or a code before a number, as a table of codes sets it, is none. A number that falls is a value.
+bool LocatesItsRows(const std::vector<std::vector<std::u16string>>& grid, size_t column, bool leaders);
+
+/// Whether a cell of the grid ends in leaders, with a page after them or not, as the `leaders` that
+/// `LocatesItsRows` is told of.
+bool HoldsLeaders(const std::vector<std::vector<std::u16string>>& grid);
 
 /// The words of a cell's text, each after one blank.
 std::u16string WordsOfCell(const PageContent& content, std::span<const Fragment> cell);

@@ -20,6 +20,7 @@ struct FoundCell {
   /// cell holds none.
   uint32_t firstFragment = 0;
   uint32_t endFragment = 0;
+  bool leadsOn = false;  ///< Its text ends in leaders, which no cell holds, that lead to the next cell's.
 
   bool IsEmpty() const { return firstFragment == endFragment; }
 };

@@ -18,7 +18,6 @@
 #include "host/siblings/tagwright/lines.h"
 #include "host/siblings/tagwright/lookalike_tables.h"
 #include "host/siblings/tagwright/page_lines.h"
-#include "host/siblings/tagwright/page_numbers.h"
 #include "host/siblings/tagwright/point_index.h"
 #include "host/siblings/tagwright/set_beside.h"
 #include "host/siblings/tagwright/table_heads.h"
@@ -109,11 +108,11 @@ struct FoundRow {
   }
 };
 
-/// A candidate's rows as the finder cut them, by which it is decided once its rules are known.
-struct CutRows {
-  std::vector<FoundRow> rows;        ///< With the lines of labels that wrap joined, without heads set upright.
-  std::vector<FoundRow> lineByLine;  ///< Line by line, before those lines join.
-  std::vector<Interval> columns;
+/// What the finder read of a candidate's lines while it cut them into rows, which its cells no longer show.
+struct Cut {
+  /// A line breaks a word that the next holds the rest of, read line by line before the lines of labels that wrap
+  /// join, so that joining them cannot hide running text (`BreaksWord`).
+  bool breaksWord = false;
   size_t first = 0;  ///< Its lines.
   size_t end = 0;
 };
@@ -158,7 +157,7 @@ class TextTableFinder {
       if (std::optional<FoundTable> table = TableOf(first, WithoutTextBelow(first, end))) {
         tables.push_back(std::move(*table));
         holds_.push_back(std::move(held_));
-        cuts_.push_back(std::move(cut_));
+        cuts_.push_back(cut_);
       }
       first = end;
     }
@@ -544,8 +543,9 @@ class TextTableFinder {
     if (std::ranges::count_if(rows, [](const FoundRow& row) { return row.FilledCells() >= 2; }) <
         static_cast<ptrdiff_t>(kFewestRows))
       return LeftAsText(first, end, "fewer than three of its rows fill two cells");
-    // Whether it is a table is decided once its rules are known (`LeftAsTextBecause`), from the rows as cut.
-    cut_ = {.rows = rows, .lineByLine = std::move(lineByLine), .columns = columns, .first = first, .end = end};
+    // Whether it is a table is decided once its rules are known (`LeftAsTextBecause`), from the table as made; of the
+    // rows as cut, what the cells no longer show.
+    cut_ = {.breaksWord = BreaksWord(lineByLine), .first = first, .end = end};
     if (std::optional<FoundRow> head = UprightHeads(first, rows, columns)) rows.insert(rows.begin(), std::move(*head));
     return Made(rows, columns,
                 static_cast<int32_t>(std::ranges::count_if(rows, [](const FoundRow& row) { return row.header; })),
@@ -657,14 +657,13 @@ class TextTableFinder {
   /// A first column of names in fixed pitch that ends before the edge at which the page's running text begins, and
   /// others that reach past it: the names of what code defines, in the margin beside the text that tells of them, as
   /// a documented source sets them. A table that reaches into the margin holds other text there.
-  bool StandsInMargin(size_t first, size_t end, const std::vector<FoundRow>& rows,
-                      const std::vector<Interval>& columns) const {
-    const TextEdge edge = EdgesAround(first, end, rows);
+  bool StandsInMargin(size_t first, size_t end, const FoundTable& table, const std::vector<Interval>& columns) const {
+    const TextEdge edge = EdgesAround(first, end, table);
     size_t names = 0;
-    for (const FoundRow& row : rows) {
-      const std::vector<size_t>& cell = row.columns.front();
-      if (cell.empty()) continue;
-      if (!std::ranges::all_of(cell, [&](size_t index) { return text_[index].monospace; })) return false;
+    for (const FoundCell& cell : table.cells) {
+      if (cell.column != 0 || cell.IsEmpty()) continue;
+      if (!std::ranges::all_of(table.TextOf(cell), [](const Fragment& fragment) { return fragment.monospace; }))
+        return false;
       ++names;
     }
     return edge.stretches >= kFewestRows && names >= 2 && columns.front().right < edge.left &&
@@ -673,9 +672,15 @@ class TextTableFinder {
 
   /// The edges of the running text above the table and below it; the block's lines under the table, as those above
   /// it, are the text's.
-  TextEdge EdgesAround(size_t first, size_t end, const std::vector<FoundRow>& rows) const {
+  TextEdge EdgesAround(size_t first, size_t end, const FoundTable& table) const {
+    // The baseline of the last line of its last row.
+    double foot = std::numeric_limits<double>::max();
+    const std::span<const FoundCell> last = table.Rows().back();
+    for (const FoundCell& cell : last) {
+      for (const Fragment& fragment : table.TextOf(cell)) foot = std::min(foot, fragment.baseline);
+    }
     size_t below = first;
-    while (below < end && lines_[below].baseline >= rows.back().baseline) ++below;
+    while (below < end && lines_[below].baseline >= foot) ++below;
     return edgesAbove_[first].With(edgesBelow_[below]);
   }
 
@@ -809,13 +814,12 @@ class TextTableFinder {
   /// How the rows read as running text, if they do: the long lines of a column fill it and go on from line to line,
   /// or long lines fill every column. Rules and a head do not make a table of running text that is set in columns
   /// between them. A word that a line breaks is read before the lines of labels join (`BreaksWord`).
-  std::optional<std::string_view> RunningTextOf(const std::vector<FoundRow>& rows,
-                                                const std::vector<Interval>& columns) const {
+  std::optional<std::string_view> RunningTextOf(const FoundTable& table, const std::vector<Interval>& columns) const {
     bool filled = false;
     bool shortLines = false;
     for (size_t column = 0; column < columns.size(); ++column) {
-      const ColumnLines lines = LinesOf(rows, column, columns[column]);
-      if (lines.fill && RunOnOf(rows, column).OfMost())
+      const ColumnLines lines = LinesOf(table, column, columns[column]);
+      if (lines.fill && RunOnOf(table, column).OfMost())
         return "a column fills its share and runs on from line to line, as running text does";
       filled = filled || lines.fill;
       shortLines = shortLines || !lines.MostlyLong();
@@ -845,18 +849,16 @@ class TextTableFinder {
     bool MostlyLong() const { return count > 0 && 2 * longLines >= count; }
   };
 
-  ColumnLines LinesOf(const std::vector<FoundRow>& rows, size_t column, const Interval& extent) const {
+  ColumnLines LinesOf(const FoundTable& table, size_t column, const Interval& extent) const {
     ColumnLines lines;
     double width = 0;
-    for (const FoundRow& row : rows) {
-      const std::vector<size_t>& cell = row.columns[column];
-      const auto last =
-          std::ranges::find_if(cell.rbegin(), cell.rend(), [&](size_t index) { return !leaders_[index]; });
-      if (last == cell.rend()) continue;
-      // A justified line may have gaps as wide as a column's; leaders fill theirs.
-      const double lineWidth = text_[*last].box.x1 - text_[cell.front()].box.x0;
+    for (const FoundCell& cell : table.cells) {
+      const std::span<const Fragment> text = table.TextOf(cell);
+      if (cell.column != static_cast<int32_t>(column) || text.empty()) continue;
+      // A justified line may have gaps as wide as a column's; leaders, which no cell holds, fill theirs.
+      const double lineWidth = text.back().box.x1 - text.front().box.x0;
       ++lines.count;
-      lines.longLines += lineWidth >= kShortestProseLine * text_[cell.front()].size ? 1 : 0;
+      lines.longLines += lineWidth >= kShortestProseLine * text.front().size ? 1 : 0;
       width += lineWidth;
     }
     lines.fill = lines.count >= kFewestRows && lines.MostlyLong() &&
@@ -873,18 +875,19 @@ class TextTableFinder {
     bool OfMost() const { return 2 * goingOn > open; }
   };
 
-  RunOn RunOnOf(const std::vector<FoundRow>& rows, size_t column) const {
+  RunOn RunOnOf(const FoundTable& table, size_t column) const {
     constexpr std::u16string_view kStops = u".:;!?";
     RunOn runOn;
     const Fragment* above = nullptr;  ///< The last fragment of the long line above, if it ends in no stop.
-    for (const FoundRow& row : rows) {
-      const std::vector<size_t>& cell = row.columns[column];
-      if (cell.empty()) {
+    for (const std::span<const FoundCell> row : table.Rows()) {
+      const auto cell = std::ranges::find(row, static_cast<int32_t>(column), &FoundCell::column);
+      const std::span<const Fragment> text = cell == row.end() ? std::span<const Fragment>() : table.TextOf(*cell);
+      if (text.empty()) {
         above = nullptr;
         continue;
       }
-      const Fragment& first = text_[cell.front()];
-      const Fragment& last = text_[cell.back()];
+      const Fragment& first = text.front();
+      const Fragment& last = text.back();
       if (above != nullptr) {
         const std::u16string next = TextOf(content_, first);
         const std::u16string_view start = Trimmed(next);
@@ -900,54 +903,23 @@ class TextTableFinder {
     return runOn;
   }
 
-  /// Rows that end, most of them, in leaders and a page number, as the entries of a table of contents do; or entries
-  /// that so end in more than one column, as those of an index or a change history that runs down its columns do. An
-  /// entry's page number may stand apart from its leaders, in a column of its own; where the leaders find little room,
-  /// the text before such numbers ends in a dot, those of its leaders or the stop of its note.
-  bool IsContents(const std::vector<FoundRow>& rows) const {
-    const auto textOf = [&](std::span<const std::vector<size_t>> cells) {
-      std::u16string text;
-      for (const std::vector<size_t>& cell : cells) {
-        for (const size_t index : cell) text += TextOf(content_, text_[index]) + u' ';
-      }
-      return std::u16string(Trimmed(text));
-    };
-    const auto endsInPageReference = [&](std::span<const std::vector<size_t>> cells) {
-      return EndsInLeadersAndPageNumber(textOf(cells));
-    };
-    const auto isPageNumber = [](std::u16string_view text) { return PageNumberInDigits(text).has_value(); };
-    const size_t columns = rows.front().columns.size();
-    size_t entries = 0;
-    std::vector<bool> columnsOfEntries(columns);
-    // Of each column but the last, whether every page number that stands apart after it follows a dot.
-    std::vector<bool> numbersApart(columns - 1, true);
-    std::vector<size_t> numbersAfter(columns - 1);
-    for (const FoundRow& row : rows) {
-      entries += endsInPageReference(row.columns) ? 1 : 0;
-      for (size_t column = 0; column < columns; ++column) {
-        const std::span<const std::vector<size_t>> cell = std::span(row.columns).subspan(column, 1);
-        const bool apart = column + 1 < columns && isPageNumber(textOf(std::span(row.columns).subspan(column + 1, 1)));
-        if (endsInPageReference(apart ? std::span(row.columns).subspan(column, 2) : cell))
-          columnsOfEntries[column] = true;
-        if (column + 1 == columns || row.columns[column + 1].empty()) continue;
-        const std::u16string before = textOf(cell);
-        numbersApart[column] = numbersApart[column] && apart && !before.empty() && before.back() == u'.';
-        ++numbersAfter[column];
-      }
-    }
-    for (size_t column = 0; column + 1 < columns; ++column) {
-      if (numbersApart[column] && numbersAfter[column] > 0) columnsOfEntries[column] = true;
-    }
-    return 2 * entries >= rows.size() || std::ranges::count(columnsOfEntries, true) >= 2;
-  }
-
-  /// How the text of the row is set, which tells whether it reads as a table's head.
-  HeadSetting SettingOf(const FoundRow& row) const {
+  /// How the text of the table's first row is set, which tells whether it reads as a head.
+  HeadSetting SettingOfFirstRow(const FoundTable& table) const {
     HeadSetting setting;
-    for (const std::vector<size_t>& cell : row.columns) {
-      for (const size_t index : cell) setting.Add(content_, text_[index]);
+    const std::span<const FoundCell> first = table.Rows().front();
+    for (const FoundCell& cell : first) {
+      for (const Fragment& fragment : table.TextOf(cell)) setting.Add(content_, fragment);
     }
     return setting;
+  }
+
+  /// Of each column, where it stands across the page, as its cells of one column are cut.
+  static std::vector<Interval> ColumnsOf(const FoundTable& table) {
+    std::vector<Interval> columns(table.columnCount, {table.box.x0, table.box.x1});
+    for (const FoundCell& cell : table.cells) {
+      if (cell.colSpan == 1) columns[cell.column] = {cell.box.x0, cell.box.x1};
+    }
+    return columns;
   }
 
   /// The table of the rows, whose fragments of the text `held` gets.
@@ -965,7 +937,8 @@ class TextTableFinder {
         const FoundCell cell{.row = static_cast<int32_t>(index),
                              .column = column,
                              .colSpan = count,
-                             .box = {columns[column].left, row.bottom, columns[column + count - 1].right, row.top}};
+                             .box = {columns[column].left, row.bottom, columns[column + count - 1].right, row.top},
+                             .leadsOn = !fragments.empty() && leaders_[fragments.back()]};
         text.clear();
         for (const size_t fragment : fragments) {
           if (!leaders_[fragment]) text.push_back(text_[fragment]);
@@ -1065,11 +1038,12 @@ class TextTableFinder {
 
   /// Why a candidate stays text, if it does: the one place where a table among text is decided, the same for every
   /// producer. It is no table where shapes or lines are drawn among its text, as among the labels of a chart or a
-  /// diagram, or where it lacks what tables share (`TableMeasures`). What these take back has some of that and still
-  /// reads as something else set in columns: contents and indexes have a column of numbers, code a line in bold above
-  /// it or a column of names, running text in columns a head or the rules about it; on real documentation the
-  /// measures alone keep such pages as tables.
-  std::optional<std::string_view> LeftAsTextBecause(const CutRows& cut, const FoundTable& table,
+  /// diagram, or where it lacks what tables share (`TableMeasures`). The pages that end the entries of contents and
+  /// of an index locate its rows, and relate no values. What these take back has some of that and still reads as
+  /// something else set in columns: code a line in bold above it or a column of names, running text in columns a head
+  /// or the rules about it, terms and names a column of one kind; on real documentation the measures alone keep such
+  /// pages as tables.
+  std::optional<std::string_view> LeftAsTextBecause(const Cut& cut, const FoundTable& table,
                                                     const TableMeasures& measures, bool headRuledOff, bool chart,
                                                     const std::vector<uint32_t>& crossing) const {
     if (chart) return "shapes are drawn among its text, as among a chart's labels";
@@ -1077,24 +1051,18 @@ class TextTableFinder {
     if (!measures.HasWhatTablesShare()) return "it lacks what tables share";
     // A word that a hyphen breaks between the lines of a column is running text's, as a paragraph beside dates is;
     // it is read on the lines as cut, before those of a label that wraps join.
-    if (BreaksWord(cut.lineByLine)) return "a line breaks a word, as running text's lines do";
-    const std::vector<FoundRow>& rows = cut.rows;
-    const std::vector<Interval>& columns = cut.columns;
-    std::vector<RowOfColumns> cells;
-    for (const FoundRow& row : rows) cells.push_back({row.columns, row.header});
-    if (IsContentsWithoutLeaders(content_, text_, cells))
-      return "its entries end in the numbers of pages, as contents do";
-    if (IsCodeInColumns(content_, text_, cells)) return "it is code set in columns";
-    if (IsDrawnInCharacters(content_, text_, cells)) return "it is a drawing made of characters";
-    if (const std::optional<std::string_view> prose = RunningTextOf(rows, columns)) return prose;
-    if (StandsInMargin(cut.first, cut.end, rows, columns))
+    if (cut.breaksWord) return "a line breaks a word, as running text's lines do";
+    const std::vector<Interval> columns = ColumnsOf(table);
+    if (IsCodeInColumns(content_, table)) return "it is code set in columns";
+    if (IsDrawnInCharacters(content_, table)) return "it is a drawing made of characters";
+    if (const std::optional<std::string_view> prose = RunningTextOf(table, columns)) return prose;
+    if (StandsInMargin(cut.first, cut.end, table, columns))
       return "names in fixed pitch stand in the margin beside the text that tells of them";
-    if (IsContents(rows)) return "its rows end in leaders and the numbers of pages";
     // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or
     // one that a rule sets off.
-    if (!headRuledOff && !IsSetAsHead(SettingOf(rows.front())) &&
+    if (!headRuledOff && !IsSetAsHead(SettingOfFirstRow(table)) &&
         std::ranges::any_of(std::views::iota(size_t{0}, columns.size()),
-                            [&](size_t column) { return LinesOf(rows, column, columns[column]).fill; }))
+                            [&](size_t column) { return LinesOf(table, column, columns[column]).fill; }))
       return "descriptions fill a column under no head that says so";
     // Terms, indexes and lists of names set beside each other may have a head that a long line makes or a column of
     // one kind.
@@ -1273,8 +1241,8 @@ class TextTableFinder {
   std::vector<Upright> upright_;  ///< The fragments whose text runs up or down the page, by the foot of their boxes.
   std::vector<bool> across_;      ///< Of each line, whether it is a label across the table whose rows it stands in.
   /// The rows of the table last made as they were cut, and those of each table made, by which it is decided.
-  CutRows cut_;
-  std::vector<CutRows> cuts_;
+  Cut cut_;
+  std::vector<Cut> cuts_;
   /// The fragments of the text that the table last made holds, and those that each table holds, by their index.
   std::vector<size_t> held_;
   std::vector<std::vector<size_t>> holds_;

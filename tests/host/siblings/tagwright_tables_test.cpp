@@ -330,6 +330,25 @@ TEST_F(TagwrightTables, KeepsEveryColumnOfASheetOfManyRuledCells) {
   EXPECT_THAT(rows.back(), testing::EndsWith("TD d #"));
 }
 
+TEST_F(TagwrightTables, KeepsATableOfManyCellsBetweenRulesOfManyPieces) {
+  // A thousand numbers in forty rows, a dotted rule between each two rows drawn a dot at a time: twenty thousand
+  // strokes among the text, none through it, as many as a search of each against each would give up on.
+  constexpr int kRows = 40;
+  constexpr int kColumns = 25;
+  constexpr double kDot = 1.1;
+  std::string content;
+  for (int row = 0; row < kRows; ++row) {
+    const double y = 740 - 14 * static_cast<double>(row);
+    for (int column = 0; column < kColumns; ++column)
+      content += Number(60 + 22 * static_cast<double>(column), y, std::to_string(10 + (7 * row + 3 * column) % 90));
+    for (double x = 36; row > 0 && x < 600; x += kDot) content += Line(x, y + 9.5, x + kDot, y + 9.5);
+  }
+  const std::vector<std::string> rows = TagPage(content);
+  ASSERT_EQ(rows.size(), size_t{kRows});
+  EXPECT_THAT(rows.front(), testing::StartsWith("TD 10 | TD 13 | TD 16"));
+  EXPECT_EQ(std::ranges::count(rows.back(), '|'), kColumns - 1);
+}
+
 /// Rows 10 points apart of a label and seven numbers in 8.5 point type, each number set right in a column 42 points
 /// wide, the first row in bold, ruled at the top, under the first row and at the foot.
 std::string Dense(const std::vector<std::vector<std::string>>& rows) {
@@ -828,7 +847,20 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
                                        {{150, ";"}},
                                        {{72, "col"}, {150, "::="}, {180, "':'"}},
                                        {{150, "|"}, {180, "'::'"}}};
+  // The contents boxed apart in a frame, and an index of commands whose leaders lead to pages in no order.
+  const std::string boxedContents = contents + "60 620 350 100 re S\n";
+  std::string ledIndex;
+  for (const auto& [line, command, page] :
+       std::vector<std::tuple<int, std::string, std::string>>{{0, "\\\\DTLifnull", "72"},
+                                                              {1, "\\\\DTLifnumeq", "8"},
+                                                              {2, "\\\\DTLifreal", "15"},
+                                                              {3, "\\\\DTLisint", "9"}}) {
+    const double y = 700 - 12 * line;
+    ledIndex += Text(72, y, command, "/F5") + Text(160, y, ". . . . . . . . . . .") + Number(260, y, page);
+  }
   for (const std::string& page : {contents,
+                                  boxedContents,
+                                  ledIndex,
                                   onePage,
                                   unnumberedPage,
                                   besideText,

@@ -19,6 +19,7 @@ TEST(TableMeasures, TellTheKindOfACellFromItsWords) {
       {u"\u2212 7", CellKind::kNumber},
       {u"< 5", CellKind::kNumber},
       {u"5 to 10", CellKind::kNumber},
+      {u"7 Options 9", CellKind::kPhrase},
       {u"#FF0000", CellKind::kCode},
       {u"v3.18", CellKind::kCode},
       {u"AR", CellKind::kCode},
@@ -63,12 +64,55 @@ TEST(TableMeasures, FindWhatTablesShareInTheirColumns) {
       {"labels that count before values", {counting, numbers}, false, true},
       {"columns of no one kind", {mixed, mixed}, false, false},
   };
+  ColumnMeasures pages = numbers;
+  pages.locates = true;
+  EXPECT_FALSE((TableMeasures{.columns = {phrases, pages}}).HasWhatTablesShare()) << "contents";
+  EXPECT_FALSE((TableMeasures{.columns = {phrases, pages}, .framed = true}).HasWhatTablesShare()) << "boxed contents";
+  EXPECT_TRUE((TableMeasures{.columns = {phrases, pages}, .ruledWithin = true}).HasWhatTablesShare());
+  EXPECT_TRUE((TableMeasures{.columns = {phrases, numbers}, .framed = true}).HasWhatTablesShare());
   for (const Case& test : cases) {
     const TableMeasures measures{.columns = test.columns, .inOrder = test.inOrder};
     EXPECT_EQ(measures.HasWhatTablesShare(), test.shared) << test.what;
     EXPECT_TRUE((TableMeasures{.columns = test.columns, .headed = true}).HasWhatTablesShare()) << test.what;
     EXPECT_TRUE((TableMeasures{.columns = test.columns, .ruledWithin = true}).HasWhatTablesShare()) << test.what;
   }
+}
+
+TEST(TableMeasures, TellPagesThatLocateTheirRowsFromValues) {
+  using Grid = std::vector<std::vector<std::u16string>>;
+  struct Case {
+    const char* what;
+    Grid grid;
+    bool locates;
+  };
+  const Case cases[] = {
+      {"pages after titles", {{u"1 Introduction", u"1"}, {u"2 Usage", u"4"}, {u"3 Options", u"4"}}, true},
+      {"pages after leaders", {{u"Usage", u". . . . 3"}, {u"Options", u". . . 7"}, {u"Index", u". . 12"}}, true},
+      {"entries that end in leaders and pages",
+       {{u"", u"Usage . . . . 3"}, {u"", u"Options . . . . . 7"}, {u"", u"Index . . . . 2"}},
+       true},
+      {"entries that end in their pages, one wrapped",
+       {{u"", u"7 Warnings 7"}, {u"", u"8 The driver"}, {u"", u"file 8"}, {u"", u"9 Code 9"}, {u"", u"9.1 Options 9"}},
+       true},
+      {"pages in no order after leaders",
+       {{u"\\dtlfoo . . . . .", u"72"}, {u"\\dtlbar . . . . .", u"12"}, {u"\\dtlbaz . . . . .", u"8"}},
+       true},
+      {"pages in no order after a dot where leaders found little room",
+       {{u"General: Listing renamed. . . . 1", u"59"}, {u"Indent: Default changed. .", u"29"}, {u"Finale.", u"51"}},
+       true},
+      {"amounts after names that end in a dot",
+       {{u"Acme Inc.", u"1200"}, {u"Wex Ltd.", u"450"}, {u"Orb Co.", u"90"}},
+       false},
+      {"an index's pages that run on", {{u"", u"1447,"}, {u"", u"1452,"}, {u"", u"1457,"}}, true},
+      {"an index's numbers and their pages", {{u"", u"2, 5"}, {u"", u"10, 5"}, {u"", u"16, 5"}}, true},
+      {"amounts that fall", {{u"Rent", u"1200"}, {u"Food", u"450"}, {u"Fuel", u"90"}}, false},
+      {"codes with a leading zero", {{u"Personal", u"07024"}, {u"Personal", u"07026"}, {u"Mobile", u"07106"}}, false},
+      {"keys before numbers", {{u"KEY_A", u"30"}, {u"KEY_B", u"31"}, {u"KEY_C", u"32"}}, false},
+      {"numbers with decimals", {{u"alpha", u"1.5"}, {u"beta", u"2.5"}, {u"gamma", u"3.5"}}, false},
+      {"two pages are too few", {{u"Usage", u"3"}, {u"Options", u"7"}}, false},
+  };
+  for (const Case& test : cases)
+    EXPECT_EQ(LocatesItsRows(test.grid, 1, HoldsLeaders(test.grid)), test.locates) << test.what;
 }
 
 TEST(TableMeasures, FindARuleWithinATableWholeOrInPiecesThatMeet) {
