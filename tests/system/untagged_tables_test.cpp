@@ -298,6 +298,92 @@ TEST_F(UntaggedTables, KeepALastLabelThatWrapsPastItsValuesUnderAShadedHead) {
   EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "wrapped-label.xml")), "Cell"), ElementsAreArray(cells));
 }
 
+TEST_F(UntaggedTables, ReadTheBoxesWithinTheirCellsAsWhatTheCellsHold) {
+  // A boxed number and a shaded one in an article's ruled tabular, whose rules they touch.
+  std::string tabular = "\\begin{tabular}{|l|r|r|r|}\\hline\n";
+  const auto held = [](size_t row, size_t column, const std::string& value) {
+    if (row == 1 && column == 1) return "\\fbox{" + value + "}";
+    if (row == 2 && column == 2) return "\\colorbox[gray]{0.8}{" + value + "}";
+    if (row == 3 && column == 3) return "\\fbox{" + value + "}";
+    return value;
+  };
+  for (size_t row = 0; row < kRainfall.size(); ++row) {
+    tabular += row == 0 ? "\\rowcolor[gray]{0.9}" : "";
+    for (size_t column = 0; column < kRainfall[row].size(); ++column)
+      tabular += (column == 0 ? "" : " & ") + held(row, column, kRainfall[row][column]);
+    tabular += " \\\\ \\hline\n";
+  }
+  // The same in a web page whose cells each draw their own border and shading.
+  std::string rows;
+  for (size_t row = 0; row < kRainfall.size(); ++row) {
+    rows += "<tr>";
+    for (size_t column = 0; column < kRainfall[row].size(); ++column) {
+      const std::string& value = kRainfall[row][column];
+      const char* kind = row == 2 && column == 2 ? "shaded" : row == column && row % 2 == 1 ? "boxed" : nullptr;
+      rows += "<td>" + (kind ? "<span class=\"" + std::string(kind) + "\">" + value + "</span>" : value) + "</td>";
+    }
+    rows += "</tr>";
+  }
+  // And a grid of shaded cells whose last row holds words boxed at the top, middle and foot of their cells, with two
+  // lines drawn through its letters across the table, as a demonstration of how cells align their text marks them.
+  std::string content = Text(72, 720, "Words before the table.");
+  const double columns[] = {100, 180, 260, 340, 420};
+  const double rowTops[] = {700, 680, 660, 640, 620, 580};
+  for (size_t row = 0; row + 1 < std::size(rowTops); ++row) {
+    for (size_t column = 0; column + 1 < std::size(columns); ++column) {
+      content += (row + column) % 2 == 0 ? "0.9 g " : "0.8 g ";
+      content += std::to_string(columns[column]) + " " + std::to_string(rowTops[row + 1]) + " 80 " +
+                 std::to_string(rowTops[row] - rowTops[row + 1]) + " re f\n";
+    }
+  }
+  content += "0 g 0 G 0.4 w 100 700 m 420 700 l S 100 580 m 420 580 l S\n";
+  for (const double x : columns) content += std::to_string(x) + " 580 m " + std::to_string(x) + " 700 l S\n";
+  const double baselines[] = {607, 597, 585, 597};  // At the top, middle, foot and baseline of the last row.
+  for (size_t row = 0; row < kRainfall.size(); ++row) {
+    for (size_t column = 0; column < kRainfall[row].size(); ++column) {
+      const std::string& value = kRainfall[row][column];
+      const double y = row + 1 < kRainfall.size() ? rowTops[row] - 14 : baselines[column];
+      const double width = column == 0 ? 0 : 5.56 * static_cast<double>(value.size());
+      content += column == 0 ? Text(110, y, value) : Number(columns[column + 1] - 10, y, value);
+      if (row + 1 < kRainfall.size()) continue;
+      // Each box drawn edge by edge, around the words of the first column and the numbers set right.
+      const double left = column == 0 ? 107 : columns[column + 1] - 13 - width;
+      const double right = column == 0 ? 146 : columns[column + 1] - 7;
+      const std::string x0 = std::to_string(left);
+      const std::string x1 = std::to_string(right);
+      const std::string y0 = std::to_string(y - 3);
+      const std::string y1 = std::to_string(y + 10);
+      content += x0 + " " + y0 + " m " + x1 + " " + y0 + " l S " + x0 + " " + y0 + " m " + x0 + " " + y1 + " l S " +
+                 x1 + " " + y0 + " m " + x1 + " " + y1 + " l S " + x0 + " " + y1 + " m " + x1 + " " + y1 + " l S\n";
+    }
+  }
+  content += "0.2 w 1 0 0 RG 70 599 m 450 599 l S 0 0 1 RG 70 601 m 450 601 l S\n";
+  PdfBuilder builder;
+  builder.AddPage(content + Text(72, 540, "Words after it."));
+  const std::string pdfs[] = {
+      TexPdf(
+          folder, "boxed.tex",
+          "\\documentclass{article}\\usepackage{colortbl}\\begin{document}\nSome running text before the table, long "
+          "enough to fill a line of its own and to run on to the next one.\n\n" +
+              tabular + "\\end{tabular}\n\nAnd the text after it.\n\\end{document}\n"),
+      BrowserPdf(folder, "boxed-cells.html",
+                 "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><style>body { font: 11pt sans-serif } td {"
+                 " border: 1px solid #444; padding: 4px 8px; background: #f0f0e0 } td + td { text-align: right }"
+                 " .boxed { border: 1px solid black; padding: 1px 3px } .shaded { background: #c8d0e0; padding: 2px"
+                 " 4px }</style><p>Words before the table.</p><table>" +
+                     rows + "</table><p>Words after it.</p></html>",
+                 Tagging::kUntagged),
+      folder.Write("demonstration.pdf", builder.Bytes())};
+  for (const std::string& pdf : pdfs) {
+    SCOPED_TRACE(pdf);
+    const std::string name = std::filesystem::path(pdf).stem().string();
+    const std::string rtf = Export(pdf, name + ".rtf");
+    EXPECT_THAT(ReadFile(rtf), Not(HasSubstr("\\pict"))) << "the boxes are the table's";
+    ExpectCells(rtf, CellsOf(kRainfall));
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, name + ".xml")), "Cell"), ElementsAreArray(CellsOf(kRainfall)));
+  }
+}
+
 TEST_F(UntaggedTables, KeepTheHeadsThatASheetWrapsInNarrowColumnsWhole) {
   // Each head in bold wraps onto lines at the foot of its cell, over numbers that fit their columns.
   const std::vector<std::vector<std::string>> rows = {
