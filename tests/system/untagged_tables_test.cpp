@@ -784,30 +784,41 @@ TEST_F(UntaggedTables, LeaveLettersTurnedAroundUprightTextAsText) {
 }
 
 TEST_F(UntaggedTables, ReadFromTheRightWhereTheirTextRunsRightToLeft) {
-  // Hebrew, and numbers, which run left to right also within it, with borders around the cells and without.
+  // Hebrew, and numbers, which run left to right also within it, with borders around the cells and without; and a
+  // table of numbers alone, which reads as the page does.
   const std::vector<std::vector<std::string>> rows = {{"מקום", "אביב", "קיץ 2021", "סתיו"},
                                                       {"חיפה", "12.5", "3.1", "417"},
                                                       {"אילת 2", "0", "86.7", "1,662"},
                                                       {"צפת", "94.2", "5.8", "43"},
                                                       {"עכו", "3.4", "0", "13,802"}};
+  const std::vector<std::vector<std::string>> numbers = {{"1990", "12.5", "3.1", "417"},
+                                                         {"1991", "0", "86.7", "1,662"},
+                                                         {"1992", "94.2", "5.8", "43"},
+                                                         {"1993", "3.4", "0", "13,802"}};
+  const auto table = [](const std::vector<std::vector<std::string>>& cells) {
+    std::string html = "<table>";
+    for (const std::vector<std::string>& row : cells) {
+      html += "<tr>";
+      for (const std::string& cell : row) html += "<td>" + cell + "</td>";
+      html += "</tr>";
+    }
+    return html + "</table>";
+  };
+  std::vector<std::string> cells = CellsOf(rows);
+  const std::vector<std::string> numberCells = CellsOf(numbers);
+  cells.insert(cells.end(), numberCells.begin(), numberCells.end());
   for (const std::string border : {"none", "1px solid #444"}) {
     SCOPED_TRACE(border);
-    std::string table = "<table>";
-    for (const std::vector<std::string>& row : rows) {
-      table += "<tr>";
-      for (const std::string& cell : row) table += "<td>" + cell + "</td>";
-      table += "</tr>";
-    }
     const std::string pdf = BrowserPdf(
         folder, "rtl.html",
         "<!doctype html><html lang=\"he\" dir=\"rtl\"><meta charset=\"utf-8\"><title>גשם</title><style>body { font: "
         "11pt serif } td { padding: 2px 8px; border: " +
             border +
-            " }</style><p>טקסט רץ לפני הטבלה, ארוך מספיק כדי למלא שורה משלו ולהמשיך אל השורה הבאה שאחריה.</p>" + table +
-            "</table><p>והטקסט שאחרי הטבלה.</p></html>",
+            " }</style><p>טקסט רץ לפני הטבלה, ארוך מספיק כדי למלא שורה משלו ולהמשיך אל השורה הבאה שאחריה.</p>" +
+            table(rows) + "<p>והטקסט שבין הטבלאות.</p>" + table(numbers) + "<p>והטקסט שאחרי הטבלה.</p></html>",
         Tagging::kUntagged);
-    ExpectCells(Export(pdf, "rtl.rtf"), CellsOf(rows));
-    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "rtl.xml")), "Cell"), ElementsAreArray(CellsOf(rows)));
+    ExpectCells(Export(pdf, "rtl.rtf"), cells);
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "rtl.xml")), "Cell"), ElementsAreArray(cells));
   }
 }
 
