@@ -357,7 +357,7 @@ TEST_F(UntaggedTables, ReadTheBoxesWithinTheirCellsAsWhatTheCellsHold) {
                  x1 + " " + y0 + " m " + x1 + " " + y1 + " l S " + x0 + " " + y1 + " m " + x1 + " " + y1 + " l S\n";
     }
   }
-  content += "0.2 w 1 0 0 RG 70 599 m 450 599 l S 0 0 1 RG 70 601 m 450 601 l S\n";
+  content += "0.2 w 1 0 0 RG 70 599 m 450 599 l S 0 0 1 RG 70 600.5 m 450 600.5 l S\n";
   PdfBuilder builder;
   builder.AddPage(content + Text(72, 540, "Words after it."));
   const std::string pdfs[] = {

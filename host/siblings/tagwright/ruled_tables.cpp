@@ -30,8 +30,10 @@ constexpr double kLeeway = kReach;
 /// From this many lines on that each hold text in two columns, a band between two rules holds rows of its own, as a
 /// table without rules holds its rows from as many on.
 constexpr size_t kFewestRowsOfText = 3;
-/// In ems: the height of a lowercase letter over the baseline.
+/// In ems: the height of a lowercase letter over the baseline, and the margins of its body at the baseline and at that
+/// height, which a rule that touches the text grazes, as one close under a row or over a fraction does.
 constexpr double kLetterBody = 0.5;
+constexpr double kGrazed = 0.1;
 
 /// A level rule at `at` from `from` to `to` across the page, or an upright one at `at` from `from` to `to` up it.
 struct Rule {
@@ -163,9 +165,10 @@ class RuledTableFinder {
         index_(centres_) {
     for (const Fragment& fragment : text_) {
       if (!SameDirection(content_.RunOf(content_.glyphs[fragment.firstGlyph]).direction, direction_)) continue;
-      const double height = kLetterBody * fragment.size;
-      bodies_.push_back({fragment.box.x0, fragment.baseline, fragment.box.x1, fragment.baseline + height});
-      tallestBody_ = std::max(tallestBody_, height);
+      const double bottom = fragment.baseline + kGrazed * fragment.size;
+      const double top = fragment.baseline + (kLetterBody - kGrazed) * fragment.size;
+      bodies_.push_back({fragment.box.x0, bottom, fragment.box.x1, top});
+      tallestBody_ = std::max(tallestBody_, top - bottom);
     }
     std::ranges::sort(bodies_, {}, &Rect::y0);
   }
@@ -371,8 +374,8 @@ class RuledTableFinder {
   }
 
   /// Whether the level line runs through the letters of the text, as one that strikes a word out, or marks a level on
-  /// a line of text, does: it crosses the body of its letters, from the baseline to the height of a lowercase one. A
-  /// rule between rows runs under their descenders or over their ascenders.
+  /// a line of text, does: it crosses the middle of the body of its letters, between the baseline and the height of a
+  /// lowercase one. A rule between rows runs under their descenders or over their ascenders, or grazes them.
   bool CrossesLetters(const Rule& line) const {
     const auto first = std::ranges::lower_bound(bodies_, line.at - tallestBody_, {}, &Rect::y0);
     for (auto body = first; body != bodies_.end() && body->y0 < line.at; ++body) {
@@ -995,7 +998,7 @@ class RuledTableFinder {
   Matrix toText_;               ///< From user space to that in which the text runs to the right.
   std::vector<Point> centres_;  ///< Of the text.
   PointIndex index_;            ///< Of those centres.
-  /// Of the text that runs the table's way, the body of the letters of each fragment, by its baseline.
+  /// Of the text that runs the table's way, the middle of the body of the letters of each fragment, by its foot.
   std::vector<Rect> bodies_;
   double tallestBody_ = 0;
   std::vector<Rule> level_;
