@@ -1,6 +1,7 @@
 #include "host/siblings/tagwright/cells.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <numeric>
@@ -162,7 +163,7 @@ std::vector<bool> HeldBy(std::span<const Span> spans, std::span<const Point> poi
 enum class Side {
   kOpen,     ///< No line stands there.
   kCrossed,  ///< The nearest runs inside the box.
-  kBeside,   ///< Those at its edge are all edges of boxes that do not hold it, as the next cell's is.
+  kBeside,   ///< The nearest, or those at its edge, are edges of boxes that do not hold it, as the next cell's are.
   kAtEdge,   ///< A line at its edge is a rule, or the edge of a box that holds it.
   kRoomy,    ///< The nearest stands beyond its edge.
 };
@@ -207,16 +208,25 @@ std::vector<std::pair<Side, Side>> SidesAmong(std::span<const Rect> boxes, std::
     const double low = level ? box.y0 : box.x0;
     const double high = level ? box.y1 : box.x1;
     // From the middle outwards, `outwards` the way to the edge at `edge`.
+    const auto walls = [&](const RuledLine& line) { return !line.edgeOf || holds(boxes[*line.edgeOf], box); };
     const auto sideAt = [&](auto from, auto end, double edge, double outwards) {
       bool atEdge = false;
       for (auto at = from; at != end; ++at) {
         const RuledLine& line = lines[at->second];
         if (line.edgeOf == stop.index) continue;  // A box has one edge on each side of its middle.
         const double beyond = outwards * (line.at - edge);
-        if (beyond > leeway) return atEdge ? Side::kBeside : Side::kRoomy;
         if (beyond < -leeway) return Side::kCrossed;
-        atEdge = true;
-        if (!line.edgeOf || holds(boxes[*line.edgeOf], box)) return Side::kAtEdge;
+        if (beyond <= leeway) {
+          atEdge = true;
+          if (walls(line)) return Side::kAtEdge;
+          continue;
+        }
+        if (atEdge) return Side::kBeside;
+        // The nearest place beyond its edge, where a rule and the edges of cells may stand together.
+        for (auto same = at; same != end && std::abs(lines[same->second].at - line.at) <= leeway; ++same) {
+          if (walls(lines[same->second])) return Side::kRoomy;
+        }
+        return Side::kBeside;
       }
       return atEdge ? Side::kBeside : Side::kOpen;
     };

@@ -565,14 +565,12 @@ class RuledTableFinder {
     }
     if (std::ranges::count(rowsWithText, true) < 2 || std::ranges::count(columnsWithText, true) < 2)
       return LeftAsText(table.box, "its text stands in fewer than two of its rows or columns");
-    // Its drawings: its rules, and what its cells hold.
+    // Its drawings: those of its rules, each as often as it draws one, and what its cells hold.
     for (const Rule* rule : rules)
       table.drawings.insert(table.drawings.end(), rule->drawings.begin(), rule->drawings.end());
     table.ruleThickness = ThicknessOf(table.drawings);
     for (const uint32_t index : looseIndex_.Within(Grown(table.box, kLeeway)))
       table.drawings.insert(table.drawings.end(), loose_[index].drawings.begin(), loose_[index].drawings.end());
-    std::ranges::sort(table.drawings);
-    table.drawings.erase(std::ranges::unique(table.drawings).begin(), table.drawings.end());
     if (!FillsHoldText(table.drawings))
       return LeftAsText(table.box, "a filled box among its rules holds no text, as a bar does");
     if (shapes_.AnyWithin(table.box)) return LeftAsText(table.box, "marks that are no rules stand among them");
