@@ -268,9 +268,12 @@ std::vector<bool> StandWithinCells(std::span<const Rect> boxes, std::span<const 
   std::vector<bool> within(boxes.size());
   for (size_t index = 0; index < boxes.size(); ++index) {
     const Side sides[] = {across[index].first, across[index].second, up[index].first, up[index].second};
+    // One that reaches across its cell from edge to edge parts it, as a band at the top of a card does.
+    const bool apartFromTwoEdges = (sides[0] == Side::kRoomy && sides[1] == Side::kRoomy) ||
+                                   (sides[2] == Side::kRoomy && sides[3] == Side::kRoomy);
     within[index] =
         std::ranges::all_of(sides, [](Side side) { return side == Side::kAtEdge || side == Side::kRoomy; }) &&
-        std::ranges::find(sides, Side::kRoomy) != std::end(sides);
+        apartFromTwoEdges;
   }
   return within;
 }

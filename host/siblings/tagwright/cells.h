@@ -26,9 +26,10 @@ struct RuledLine {
 
 /// Of each box, whether it stands within a cell that the lines rule, as a boxed word or a shaded box stands within the
 /// cell of a table that holds it: on each side of its middle, the nearest line across that is none of its own edges
-/// stands at its edge or beyond it, beyond it by more than `leeway` on one side at least, and is a rule or the edge of
-/// a box that holds it. The edge of a box beside it, as of the next cell where cells each draw their own edges or of
-/// the next shaded glyph of a chart, makes it none, and so does a line inside it, as of a box that it holds.
+/// stands at its edge or beyond it, beyond it by more than `leeway` on two opposite sides at least, and is a rule or
+/// the edge of a box that holds it. A box that reaches across its cell from edge to edge parts the cell, as a rule
+/// does. The edge of a box beside it, as of the next cell where cells each draw their own edges or of the next shaded
+/// glyph of a chart, makes it none, and so does a line inside it, as of a box that it holds.
 std::vector<bool> StandWithinCells(std::span<const Rect> boxes, std::span<const RuledLine> lines, double leeway);
 
 }  // namespace host::tagwright

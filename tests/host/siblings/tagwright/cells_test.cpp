@@ -47,6 +47,7 @@ TEST(Cells, HoldABoxThatStandsWithinOneWithRoomOnASide) {
   const Case cases[] = {
       {"a word boxed between the rules above and below it", {{10, 1, 40, 19}}, cell, {true}},
       {"the shading of the whole cell", {{1, 1, 99, 19}}, cell, {false}},
+      {"a band across the top of the cell", {{1, 10, 99, 19}}, cell, {false}},
       {"cells that each draw their own edges", {{0, 0, 50, 20}, {50, 0, 100, 20}}, cell, {false, false}},
       {"boxes side by side with room between them", {{10, 1, 40, 19}, {60, 1, 90, 19}}, cell, {false, false}},
       {"a box within a shaded box that it touches", {{0, 0, 100, 20}, {10, 2, 40, 20}}, {}, {false, true}},
