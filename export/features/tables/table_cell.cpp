@@ -96,9 +96,10 @@ int32_t RTFTableCell::RoomForItsWord(const RTFContext& ctx) const {
     return 0;
   const KSFixedRect box = NodeBox(Node());
   if (!IsBBoxValid(&box)) return 0;
-  // A reader breaks a word that fills its room to the twip, and the word's width is cut to whole twips.
-  constexpr int64_t kOverTheWord = 1;
-  return SaturateToInt32(int64_t{PageLengthBetween(0, UprightSize(box, Node(), ctx).width)} + kOverTheWord +
+  // A reader breaks a word that fills its room to the twip, and sets each glyph at its width rounded in its own units:
+  // the word may take a twip more for each of its glyphs.
+  const auto overTheWord = static_cast<int64_t>(word.size());
+  return SaturateToInt32(int64_t{PageLengthBetween(0, UprightSize(box, Node(), ctx).width)} + overTheWord +
                          2 * int64_t{RTFTableRow::kHalfGap});
 }
 
