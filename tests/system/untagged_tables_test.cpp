@@ -674,11 +674,17 @@ The figures of the last season are not final.
   ASSERT_EQ(printed.status, 0) << printed.err;
   const std::string printedPdf = folder / "enscript.pdf";
   ASSERT_EQ(RunProgram({"ps2pdf", folder / "enscript.ps", printedPdf}).status, 0);
+  // Another printer of plain text, without its header, which sets each hyphen as a minus sign.
+  const ProgramResult setByA2ps =
+      RunProgram({"a2ps", "--quiet", "--no-header", "--output", folder / "a2ps.ps", folder / "rainfall.txt"});
+  ASSERT_EQ(setByA2ps.status, 0) << setByA2ps.err;
+  const std::string a2psPdf = folder / "a2ps.pdf";
+  ASSERT_EQ(RunProgram({"ps2pdf", folder / "a2ps.ps", a2psPdf}).status, 0);
   const std::string browserPdf = BrowserPdf(
       folder, "listing.html",
       "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Rainfall</title><pre>" + text + "</pre></html>",
       Tagging::kUntagged);
-  for (const std::string& pdf : {printedPdf, browserPdf}) {
+  for (const std::string& pdf : {printedPdf, a2psPdf, browserPdf}) {
     SCOPED_TRACE(pdf);
     const std::string name = std::filesystem::path(pdf).stem().string();
     const std::string rtf = Export(pdf, name + ".rtf");
