@@ -384,6 +384,54 @@ TEST_F(UntaggedTables, ReadTheBoxesWithinTheirCellsAsWhatTheCellsHold) {
   }
 }
 
+TEST_F(UntaggedTables, ReadAParagraphShadedLineByLineInARuledCellAsWhatTheCellHolds) {
+  // As a word processor prints it: each cell shaded, and within it its paragraph, line by line, clear of its sides.
+  const std::vector<std::vector<std::string>> lines = {{"Place", "Spring", "Summer", "Autumn"},
+                                                       {"Nolava and the", "hills beyond", "12.5", "3.1", "417"},
+                                                       {"Rukimo", "0", "86.7", "1,662"},
+                                                       {"Sadeti upon the", "coast of the bay", "94.2", "5.8", "43"},
+                                                       {"Tavuro", "3.4", "0", "13,802"}};
+  const double columns[] = {100, 300, 360, 420, 480};
+  const auto box = [](double x0, double y0, double x1, double y1) {
+    return std::to_string(x0) + " " + std::to_string(y0) + " " + std::to_string(x1 - x0) + " " +
+           std::to_string(y1 - y0) + " re f\n";
+  };
+  std::string content = Text(72, 740, "Words before the table.");
+  std::vector<std::string> cells;
+  double top = 720;
+  for (const std::vector<std::string>& row : lines) {
+    const bool wraps = row.size() == 5;
+    const double bottom = top - (wraps ? 26 : 15);
+    const double middle = (top + bottom) / 2 - 3;
+    const std::vector<double> labelLines = wraps ? std::vector{top - 10, top - 21} : std::vector{middle};
+    for (size_t column = 0; column + 1 < std::size(columns); ++column) {
+      content += "0.95 g " + box(columns[column], bottom, columns[column + 1], top) + "1 0.8 0.6 rg ";
+      for (const double baseline : column == 0 ? labelLines : std::vector{middle})
+        content += box(columns[column] + 5, baseline - 2.5, columns[column + 1] - 5, baseline + 8.5);
+      content += "0 g ";
+      if (column == 0) {
+        for (size_t line = 0; line < labelLines.size(); ++line) content += Text(106, labelLines[line], row[line]);
+        cells.push_back(wraps ? row[0] + " " + row[1] : row[0]);
+      } else {
+        const std::string& value = row[column + (wraps ? 1 : 0)];
+        content += Number(columns[column + 1] - 6, middle, value);
+        cells.push_back(value);
+      }
+    }
+    content += "0.5 w 100 " + std::to_string(top) + " m 480 " + std::to_string(top) + " l S\n";
+    top = bottom;
+  }
+  content += "100 " + std::to_string(top) + " m 480 " + std::to_string(top) + " l S\n";
+  for (const double x : columns)
+    content += std::to_string(x) + " " + std::to_string(top) + " m " + std::to_string(x) + " 720 l S\n";
+  PdfBuilder builder;
+  builder.AddPage(content + Text(72, top - 30, "Words after it."));
+  const std::string pdf = folder.Write("shaded-lines.pdf", builder.Bytes());
+
+  ExpectCells(Export(pdf, "shaded-lines.rtf"), cells);
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "shaded-lines.xml")), "Cell"), ElementsAreArray(cells));
+}
+
 TEST_F(UntaggedTables, KeepTheHeadsThatASheetWrapsInNarrowColumnsWhole) {
   // Each head in bold wraps onto lines at the foot of its cell, over numbers that fit their columns.
   const std::vector<std::vector<std::string>> rows = {

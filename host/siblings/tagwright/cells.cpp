@@ -213,7 +213,7 @@ std::vector<std::pair<Side, Side>> SidesAmong(std::span<const Rect> boxes, std::
       bool atEdge = false;
       for (auto at = from; at != end; ++at) {
         const RuledLine& line = lines[at->second];
-        if (line.edgeOf == stop.index) continue;  // A box has one edge on each side of its middle.
+        if (line.edgeOf == stop.index) continue;  // Its own, and where it is drawn in pieces, those between them.
         const double beyond = outwards * (line.at - edge);
         if (beyond < -leeway) return Side::kCrossed;
         if (beyond <= leeway) {

@@ -283,7 +283,7 @@ class RuledTableFinder {
         level.push_back({box.y1, box.x0, box.x1, {index}});
         upright.push_back({box.x0, box.y0, box.y1, {index}});
         upright.push_back({box.x1, box.y0, box.y1, {index}});
-        boxes.Add(box, {index});
+        boxes.AddDrawn(box, index);
       }
     }
     AddBoxesDrawnEdgeByEdge(lines, boxes);
@@ -332,6 +332,22 @@ class RuledTableFinder {
       for (const uint32_t index : edges) of[index] = static_cast<uint32_t>(boxes.size());
       boxes.push_back(box);
       drawings.push_back(std::move(edges));
+    }
+
+    /// Adds a box drawn as one closed path. One drawn right after another as wide, over or under it, goes on with that
+    /// box, as the shading of a paragraph drawn line by line does.
+    void AddDrawn(const Rect& box, uint32_t index) {
+      const auto near = [](double a, double b) { return std::abs(a - b) <= kLeeway; };
+      if (index > 0 && of[index - 1] == boxes.size() - 1) {
+        Rect& above = boxes.back();
+        if (near(above.x0, box.x0) && near(above.x1, box.x1) && (near(above.y0, box.y1) || near(above.y1, box.y0))) {
+          above = Union(above, box);
+          drawings.back().push_back(index);
+          of[index] = static_cast<uint32_t>(boxes.size() - 1);
+          return;
+        }
+      }
+      Add(box, {index});
     }
   };
 
