@@ -298,6 +298,140 @@ TEST_F(UntaggedTables, KeepALastLabelThatWrapsPastItsValuesUnderAShadedHead) {
   EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "wrapped-label.xml")), "Cell"), ElementsAreArray(cells));
 }
 
+TEST_F(UntaggedTables, ReadTheBoxesWithinTheirCellsAsWhatTheCellsHold) {
+  // A boxed number and a shaded one in an article's ruled tabular, whose rules they touch.
+  std::string tabular = "\\begin{tabular}{|l|r|r|r|}\\hline\n";
+  const auto held = [](size_t row, size_t column, const std::string& value) {
+    if (row == 1 && column == 1) return "\\fbox{" + value + "}";
+    if (row == 2 && column == 2) return "\\colorbox[gray]{0.8}{" + value + "}";
+    if (row == 3 && column == 3) return "\\fbox{" + value + "}";
+    return value;
+  };
+  for (size_t row = 0; row < kRainfall.size(); ++row) {
+    tabular += row == 0 ? "\\rowcolor[gray]{0.9}" : "";
+    for (size_t column = 0; column < kRainfall[row].size(); ++column)
+      tabular += (column == 0 ? "" : " & ") + held(row, column, kRainfall[row][column]);
+    tabular += " \\\\ \\hline\n";
+  }
+  // The same in a web page whose cells each draw their own border and shading.
+  std::string rows;
+  for (size_t row = 0; row < kRainfall.size(); ++row) {
+    rows += "<tr>";
+    for (size_t column = 0; column < kRainfall[row].size(); ++column) {
+      const std::string& value = kRainfall[row][column];
+      const char* kind = row == 2 && column == 2 ? "shaded" : row == column && row % 2 == 1 ? "boxed" : nullptr;
+      rows += "<td>" + (kind ? "<span class=\"" + std::string(kind) + "\">" + value + "</span>" : value) + "</td>";
+    }
+    rows += "</tr>";
+  }
+  // And a grid of shaded cells whose last row holds words boxed at the top, middle and foot of their cells, with two
+  // lines drawn through its letters across the table, as a demonstration of how cells align their text marks them.
+  std::string content = Text(72, 720, "Words before the table.");
+  const double columns[] = {100, 180, 260, 340, 420};
+  const double rowTops[] = {700, 680, 660, 640, 620, 580};
+  for (size_t row = 0; row + 1 < std::size(rowTops); ++row) {
+    for (size_t column = 0; column + 1 < std::size(columns); ++column) {
+      content += (row + column) % 2 == 0 ? "0.9 g " : "0.8 g ";
+      content += std::to_string(columns[column]) + " " + std::to_string(rowTops[row + 1]) + " 80 " +
+                 std::to_string(rowTops[row] - rowTops[row + 1]) + " re f\n";
+    }
+  }
+  content += "0 g 0 G 0.4 w 100 700 m 420 700 l S 100 580 m 420 580 l S\n";
+  for (const double x : columns) content += std::to_string(x) + " 580 m " + std::to_string(x) + " 700 l S\n";
+  const double baselines[] = {607, 597, 585, 597};  // At the top, middle, foot and baseline of the last row.
+  for (size_t row = 0; row < kRainfall.size(); ++row) {
+    for (size_t column = 0; column < kRainfall[row].size(); ++column) {
+      const std::string& value = kRainfall[row][column];
+      const double y = row + 1 < kRainfall.size() ? rowTops[row] - 14 : baselines[column];
+      const double width = column == 0 ? 0 : 5.56 * static_cast<double>(value.size());
+      content += column == 0 ? Text(110, y, value) : Number(columns[column + 1] - 10, y, value);
+      if (row + 1 < kRainfall.size()) continue;
+      // Each box drawn edge by edge, around the words of the first column and the numbers set right.
+      const double left = column == 0 ? 107 : columns[column + 1] - 13 - width;
+      const double right = column == 0 ? 146 : columns[column + 1] - 7;
+      const std::string x0 = std::to_string(left);
+      const std::string x1 = std::to_string(right);
+      const std::string y0 = std::to_string(y - 3);
+      const std::string y1 = std::to_string(y + 10);
+      content += x0 + " " + y0 + " m " + x1 + " " + y0 + " l S " + x0 + " " + y0 + " m " + x0 + " " + y1 + " l S " +
+                 x1 + " " + y0 + " m " + x1 + " " + y1 + " l S " + x0 + " " + y1 + " m " + x1 + " " + y1 + " l S\n";
+    }
+  }
+  content += "0.2 w 1 0 0 RG 70 599 m 450 599 l S 0 0 1 RG 70 600.5 m 450 600.5 l S\n";
+  PdfBuilder builder;
+  builder.AddPage(content + Text(72, 540, "Words after it."));
+  const std::string pdfs[] = {
+      TexPdf(
+          folder, "boxed.tex",
+          "\\documentclass{article}\\usepackage{colortbl}\\begin{document}\nSome running text before the table, long "
+          "enough to fill a line of its own and to run on to the next one.\n\n" +
+              tabular + "\\end{tabular}\n\nAnd the text after it.\n\\end{document}\n"),
+      BrowserPdf(folder, "boxed-cells.html",
+                 "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><style>body { font: 11pt sans-serif } td {"
+                 " border: 1px solid #444; padding: 4px 8px; background: #f0f0e0 } td + td { text-align: right }"
+                 " .boxed { border: 1px solid black; padding: 1px 3px } .shaded { background: #c8d0e0; padding: 2px"
+                 " 4px }</style><p>Words before the table.</p><table>" +
+                     rows + "</table><p>Words after it.</p></html>",
+                 Tagging::kUntagged),
+      folder.Write("demonstration.pdf", builder.Bytes())};
+  for (const std::string& pdf : pdfs) {
+    SCOPED_TRACE(pdf);
+    const std::string name = std::filesystem::path(pdf).stem().string();
+    const std::string rtf = Export(pdf, name + ".rtf");
+    EXPECT_THAT(ReadFile(rtf), Not(HasSubstr("\\pict"))) << "the boxes are the table's";
+    ExpectCells(rtf, CellsOf(kRainfall));
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, name + ".xml")), "Cell"), ElementsAreArray(CellsOf(kRainfall)));
+  }
+}
+
+TEST_F(UntaggedTables, ReadAParagraphShadedLineByLineInARuledCellAsWhatTheCellHolds) {
+  // As a word processor prints it: each cell shaded, and within it its paragraph, line by line, clear of its sides.
+  const std::vector<std::vector<std::string>> lines = {{"Place", "Spring", "Summer", "Autumn"},
+                                                       {"Nolava and the", "hills beyond", "12.5", "3.1", "417"},
+                                                       {"Rukimo", "0", "86.7", "1,662"},
+                                                       {"Sadeti upon the", "coast of the bay", "94.2", "5.8", "43"},
+                                                       {"Tavuro", "3.4", "0", "13,802"}};
+  const double columns[] = {100, 300, 360, 420, 480};
+  const auto box = [](double x0, double y0, double x1, double y1) {
+    return std::to_string(x0) + " " + std::to_string(y0) + " " + std::to_string(x1 - x0) + " " +
+           std::to_string(y1 - y0) + " re f\n";
+  };
+  std::string content = Text(72, 740, "Words before the table.");
+  std::vector<std::string> cells;
+  double top = 720;
+  for (const std::vector<std::string>& row : lines) {
+    const bool wraps = row.size() == 5;
+    const double bottom = top - (wraps ? 26 : 15);
+    const double middle = (top + bottom) / 2 - 3;
+    const std::vector<double> labelLines = wraps ? std::vector{top - 10, top - 21} : std::vector{middle};
+    for (size_t column = 0; column + 1 < std::size(columns); ++column) {
+      content += "0.95 g " + box(columns[column], bottom, columns[column + 1], top) + "1 0.8 0.6 rg ";
+      for (const double baseline : column == 0 ? labelLines : std::vector{middle})
+        content += box(columns[column] + 5, baseline - 2.5, columns[column + 1] - 5, baseline + 8.5);
+      content += "0 g ";
+      if (column == 0) {
+        for (size_t line = 0; line < labelLines.size(); ++line) content += Text(106, labelLines[line], row[line]);
+        cells.push_back(wraps ? row[0] + " " + row[1] : row[0]);
+      } else {
+        const std::string& value = row[column + (wraps ? 1 : 0)];
+        content += Number(columns[column + 1] - 6, middle, value);
+        cells.push_back(value);
+      }
+    }
+    content += "0.5 w 100 " + std::to_string(top) + " m 480 " + std::to_string(top) + " l S\n";
+    top = bottom;
+  }
+  content += "100 " + std::to_string(top) + " m 480 " + std::to_string(top) + " l S\n";
+  for (const double x : columns)
+    content += std::to_string(x) + " " + std::to_string(top) + " m " + std::to_string(x) + " 720 l S\n";
+  PdfBuilder builder;
+  builder.AddPage(content + Text(72, top - 30, "Words after it."));
+  const std::string pdf = folder.Write("shaded-lines.pdf", builder.Bytes());
+
+  ExpectCells(Export(pdf, "shaded-lines.rtf"), cells);
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "shaded-lines.xml")), "Cell"), ElementsAreArray(cells));
+}
+
 TEST_F(UntaggedTables, KeepTheHeadsThatASheetWrapsInNarrowColumnsWhole) {
   // Each head in bold wraps onto lines at the foot of its cell, over numbers that fit their columns.
   const std::vector<std::vector<std::string>> rows = {
@@ -588,11 +722,17 @@ The figures of the last season are not final.
   ASSERT_EQ(printed.status, 0) << printed.err;
   const std::string printedPdf = folder / "enscript.pdf";
   ASSERT_EQ(RunProgram({"ps2pdf", folder / "enscript.ps", printedPdf}).status, 0);
+  // Another printer of plain text, without its header, which sets each hyphen as a minus sign.
+  const ProgramResult setByA2ps =
+      RunProgram({"a2ps", "--quiet", "--no-header", "--output", folder / "a2ps.ps", folder / "rainfall.txt"});
+  ASSERT_EQ(setByA2ps.status, 0) << setByA2ps.err;
+  const std::string a2psPdf = folder / "a2ps.pdf";
+  ASSERT_EQ(RunProgram({"ps2pdf", folder / "a2ps.ps", a2psPdf}).status, 0);
   const std::string browserPdf = BrowserPdf(
       folder, "listing.html",
       "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Rainfall</title><pre>" + text + "</pre></html>",
       Tagging::kUntagged);
-  for (const std::string& pdf : {printedPdf, browserPdf}) {
+  for (const std::string& pdf : {printedPdf, a2psPdf, browserPdf}) {
     SCOPED_TRACE(pdf);
     const std::string name = std::filesystem::path(pdf).stem().string();
     const std::string rtf = Export(pdf, name + ".rtf");
@@ -602,6 +742,43 @@ The figures of the last season are not final.
     EXPECT_THAT(office, HasSubstr("The rivers of the north"));
     EXPECT_THAT(office, HasSubstr("The figures of the last season are not final."));
     EXPECT_THAT(office, Not(HasSubstr("====")));
+  }
+}
+
+TEST_F(UntaggedTables, KeepTheWordsOfATypewritersNarrowColumnsWholeInTheRtf) {
+  // Columns two blanks apart, each as wide as its widest word.
+  const std::string text = R"(Rainfall by region, in millimetres:
+
+Region  Spr.  Sum.  Aut.
+------  ----  ----  ----
+Nolava  12.5   3.1   417
+Rukimo     0  86.7  1662
+Sadeti  94.2   5.8    43
+Tavuro   3.4     0  1380
+
+The figures of the last season are not final.
+)";
+  const ProgramResult printed = RunProgram(
+      {"enscript", "--quiet", "--no-header", "--output", folder / "narrow.ps", folder.Write("narrow.txt", text)});
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  const std::string printedPdf = folder / "narrow.pdf";
+  ASSERT_EQ(RunProgram({"ps2pdf", folder / "narrow.ps", printedPdf}).status, 0);
+  const std::string browserPdf = BrowserPdf(
+      folder, "narrow-listing.html",
+      "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Rainfall</title><pre>" + text + "</pre></html>",
+      Tagging::kUntagged);
+  for (const std::string& pdf : {printedPdf, browserPdf}) {
+    SCOPED_TRACE(pdf);
+    const std::string rtf = Export(pdf, std::filesystem::path(pdf).stem().string() + ".rtf");
+    // Each reader sets the table on a page, and each row's words come back whole on one line.
+    for (const std::string& printedRtf : {OfficeConvert(folder, rtf, "pdf"), AbiWordConvert(folder, rtf, "pdf")}) {
+      const ProgramResult read = RunProgram({"pdftotext", "-layout", printedRtf, "-"});
+      ASSERT_EQ(read.status, 0) << read.err;
+      const std::string lines = std::regex_replace(read.out, std::regex(" +"), " ");
+      for (const char* row : {"Region Spr. Sum. Aut.", "Nolava 12.5 3.1 417", "Rukimo 0 86.7 1662",
+                              "Sadeti 94.2 5.8 43", "Tavuro 3.4 0 1380"})
+        EXPECT_THAT(lines, HasSubstr(row)) << printedRtf;
+    }
   }
 }
 
@@ -698,30 +875,41 @@ TEST_F(UntaggedTables, LeaveLettersTurnedAroundUprightTextAsText) {
 }
 
 TEST_F(UntaggedTables, ReadFromTheRightWhereTheirTextRunsRightToLeft) {
-  // Hebrew, and numbers, which run left to right also within it, with borders around the cells and without.
+  // Hebrew, and numbers, which run left to right also within it, with borders around the cells and without; and a
+  // table of numbers alone, which reads as the page does.
   const std::vector<std::vector<std::string>> rows = {{"מקום", "אביב", "קיץ 2021", "סתיו"},
                                                       {"חיפה", "12.5", "3.1", "417"},
                                                       {"אילת 2", "0", "86.7", "1,662"},
                                                       {"צפת", "94.2", "5.8", "43"},
                                                       {"עכו", "3.4", "0", "13,802"}};
+  const std::vector<std::vector<std::string>> numbers = {{"1990", "12.5", "3.1", "417"},
+                                                         {"1991", "0", "86.7", "1,662"},
+                                                         {"1992", "94.2", "5.8", "43"},
+                                                         {"1993", "3.4", "0", "13,802"}};
+  const auto table = [](const std::vector<std::vector<std::string>>& cells) {
+    std::string html = "<table>";
+    for (const std::vector<std::string>& row : cells) {
+      html += "<tr>";
+      for (const std::string& cell : row) html += "<td>" + cell + "</td>";
+      html += "</tr>";
+    }
+    return html + "</table>";
+  };
+  std::vector<std::string> cells = CellsOf(rows);
+  const std::vector<std::string> numberCells = CellsOf(numbers);
+  cells.insert(cells.end(), numberCells.begin(), numberCells.end());
   for (const std::string border : {"none", "1px solid #444"}) {
     SCOPED_TRACE(border);
-    std::string table = "<table>";
-    for (const std::vector<std::string>& row : rows) {
-      table += "<tr>";
-      for (const std::string& cell : row) table += "<td>" + cell + "</td>";
-      table += "</tr>";
-    }
     const std::string pdf = BrowserPdf(
         folder, "rtl.html",
         "<!doctype html><html lang=\"he\" dir=\"rtl\"><meta charset=\"utf-8\"><title>גשם</title><style>body { font: "
         "11pt serif } td { padding: 2px 8px; border: " +
             border +
-            " }</style><p>טקסט רץ לפני הטבלה, ארוך מספיק כדי למלא שורה משלו ולהמשיך אל השורה הבאה שאחריה.</p>" + table +
-            "</table><p>והטקסט שאחרי הטבלה.</p></html>",
+            " }</style><p>טקסט רץ לפני הטבלה, ארוך מספיק כדי למלא שורה משלו ולהמשיך אל השורה הבאה שאחריה.</p>" +
+            table(rows) + "<p>והטקסט שבין הטבלאות.</p>" + table(numbers) + "<p>והטקסט שאחרי הטבלה.</p></html>",
         Tagging::kUntagged);
-    ExpectCells(Export(pdf, "rtl.rtf"), CellsOf(rows));
-    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "rtl.xml")), "Cell"), ElementsAreArray(CellsOf(rows)));
+    ExpectCells(Export(pdf, "rtl.rtf"), cells);
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "rtl.xml")), "Cell"), ElementsAreArray(cells));
   }
 }
 

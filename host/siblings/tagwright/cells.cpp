@@ -1,11 +1,13 @@
 #include "host/siblings/tagwright/cells.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <numeric>
 #include <optional>
 #include <queue>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -157,6 +159,84 @@ std::vector<bool> HeldBy(std::span<const Span> spans, std::span<const Point> poi
   return held;
 }
 
+/// How a side of a box stands among the lines across its middle that are none of its own edges.
+enum class Side {
+  kOpen,     ///< No line stands there.
+  kCrossed,  ///< The nearest runs inside the box.
+  kBeside,   ///< The nearest, or those at its edge, are edges of boxes that do not hold it, as the next cell's are.
+  kAtEdge,   ///< A line at its edge is a rule, or the edge of a box that holds it.
+  kRoomy,    ///< The nearest stands beyond its edge.
+};
+
+/// Of each box, how its sides stand among the level lines, or the upright ones: in a sweep along them that keeps those
+/// it meets by where they stand across it, the two sides across the lines.
+std::vector<std::pair<Side, Side>> SidesAmong(std::span<const Rect> boxes, std::span<const RuledLine> lines, bool level,
+                                              double leeway) {
+  enum class Step { kEnter, kAsk, kLeave };  // In this order where they fall together, so that ends count.
+  struct Stop {
+    double at = 0;
+    Step step = Step::kEnter;
+    uint32_t index = 0;
+  };
+  std::vector<Stop> stops;
+  for (uint32_t index = 0; index < lines.size(); ++index) {
+    if (lines[index].level != level) continue;
+    stops.push_back({lines[index].from, Step::kEnter, index});
+    stops.push_back({lines[index].to, Step::kLeave, index});
+  }
+  const auto along = [&](const Rect& box) { return level ? (box.x0 + box.x1) / 2 : (box.y0 + box.y1) / 2; };
+  for (uint32_t index = 0; index < boxes.size(); ++index) stops.push_back({along(boxes[index]), Step::kAsk, index});
+  std::ranges::sort(stops, {}, [](const Stop& stop) { return std::pair(stop.at, stop.step); });
+
+  const auto holds = [&](const Rect& outer, const Rect& inner) {
+    return outer.x0 - leeway <= inner.x0 && outer.y0 - leeway <= inner.y0 && outer.x1 + leeway >= inner.x1 &&
+           outer.y1 + leeway >= inner.y1;
+  };
+  using Meeting = std::set<std::pair<double, uint32_t>>;  ///< The lines that reach the sweep, by where they stand.
+  Meeting meeting;
+  std::vector<std::pair<Side, Side>> sides(boxes.size());
+  for (const Stop& stop : stops) {
+    if (stop.step == Step::kEnter) {
+      meeting.insert({lines[stop.index].at, stop.index});
+      continue;
+    }
+    if (stop.step == Step::kLeave) {
+      meeting.erase({lines[stop.index].at, stop.index});
+      continue;
+    }
+    const Rect& box = boxes[stop.index];
+    const double low = level ? box.y0 : box.x0;
+    const double high = level ? box.y1 : box.x1;
+    // From the middle outwards, `outwards` the way to the edge at `edge`.
+    const auto walls = [&](const RuledLine& line) { return !line.edgeOf || holds(boxes[*line.edgeOf], box); };
+    const auto sideAt = [&](auto from, auto end, double edge, double outwards) {
+      bool atEdge = false;
+      for (auto at = from; at != end; ++at) {
+        const RuledLine& line = lines[at->second];
+        if (line.edgeOf == stop.index) continue;  // Its own, and where it is drawn in pieces, those between them.
+        const double beyond = outwards * (line.at - edge);
+        if (beyond < -leeway) return Side::kCrossed;
+        if (beyond <= leeway) {
+          atEdge = true;
+          if (walls(line)) return Side::kAtEdge;
+          continue;
+        }
+        if (atEdge) return Side::kBeside;
+        // The nearest place beyond its edge, where a rule and the edges of cells may stand together.
+        for (auto same = at; same != end && std::abs(lines[same->second].at - line.at) <= leeway; ++same) {
+          if (walls(lines[same->second])) return Side::kRoomy;
+        }
+        return Side::kBeside;
+      }
+      return atEdge ? Side::kBeside : Side::kOpen;
+    };
+    const auto middle = meeting.lower_bound({(low + high) / 2, 0});
+    sides[stop.index] = {sideAt(std::make_reverse_iterator(middle), meeting.rend(), low, -1),
+                         sideAt(middle, meeting.end(), high, 1)};
+  }
+  return sides;
+}
+
 }  // namespace
 
 bool AreInCells(std::span<const Rect> boxes, std::span<const Point> points) {
@@ -180,6 +260,22 @@ bool AreInCells(std::span<const Rect> boxes, std::span<const Point> points) {
     if (!held[index] && !(upright.before && upright.beyond) && !(level.before && level.beyond)) return false;
   }
   return true;
+}
+
+std::vector<bool> StandWithinCells(std::span<const Rect> boxes, std::span<const RuledLine> lines, double leeway) {
+  const std::vector<std::pair<Side, Side>> across = SidesAmong(boxes, lines, false, leeway);
+  const std::vector<std::pair<Side, Side>> up = SidesAmong(boxes, lines, true, leeway);
+  std::vector<bool> within(boxes.size());
+  for (size_t index = 0; index < boxes.size(); ++index) {
+    const Side sides[] = {across[index].first, across[index].second, up[index].first, up[index].second};
+    // One that reaches across its cell from edge to edge parts it, as a band at the top of a card does.
+    const bool apartFromTwoEdges = (sides[0] == Side::kRoomy && sides[1] == Side::kRoomy) ||
+                                   (sides[2] == Side::kRoomy && sides[3] == Side::kRoomy);
+    within[index] =
+        std::ranges::all_of(sides, [](Side side) { return side == Side::kAtEdge || side == Side::kRoomy; }) &&
+        apartFromTwoEdges;
+  }
+  return within;
 }
 
 }  // namespace host::tagwright

@@ -15,7 +15,8 @@ bool IsLeaderDot(char16_t c) { return c == u'.' || c == u'\u00B7' || c == u'\u20
 }  // namespace
 
 bool IsRuleOfCharacters(std::u16string_view text) {
-  constexpr std::u16string_view kRuleCharacters = u"-=_\u2013\u2014\u2500\u2501\u2550";
+  // A hyphen may come as a minus sign, as a printer of plain text sets it in its own encoding.
+  constexpr std::u16string_view kRuleCharacters = u"-=_\u2013\u2014\u2212\u2500\u2501\u2550";
   const size_t first = text.find_first_not_of(u" \u00A0");
   if (first == text.npos || kRuleCharacters.find(text[first]) == kRuleCharacters.npos) return false;
   const char16_t drawn = text[first];

@@ -1,6 +1,7 @@
 #include "host/siblings/tagwright/ruled_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "host/pdf/content/text_flow.h"
+#include "host/siblings/tagwright/cells.h"
 #include "host/siblings/tagwright/drawing_measures.h"
 #include "host/siblings/tagwright/point_index.h"
 #include "host/siblings/tagwright/table_heads.h"
@@ -28,6 +30,10 @@ constexpr double kLeeway = kReach;
 /// From this many lines on that each hold text in two columns, a band between two rules holds rows of its own, as a
 /// table without rules holds its rows from as many on.
 constexpr size_t kFewestRowsOfText = 3;
+/// In ems: the height of a lowercase letter over the baseline, and the margins of its body at the baseline and at that
+/// height, which a rule that touches the text grazes, as one close under a row or over a fraction does.
+constexpr double kLetterBody = 0.5;
+constexpr double kGrazed = 0.1;
 
 /// A level rule at `at` from `from` to `to` across the page, or an upright one at `at` from `from` to `to` up it.
 struct Rule {
@@ -156,7 +162,16 @@ class RuledTableFinder {
         direction_(DirectionOf(content, text)),
         toText_(ToTextSpace(direction_)),
         centres_(CentresOf()),
-        index_(centres_) {}
+        index_(centres_) {
+    for (const Fragment& fragment : text_) {
+      if (!SameDirection(content_.RunOf(content_.glyphs[fragment.firstGlyph]).direction, direction_)) continue;
+      const double bottom = fragment.baseline + kGrazed * fragment.size;
+      const double top = fragment.baseline + (kLetterBody - kGrazed) * fragment.size;
+      bodies_.push_back({fragment.box.x0, bottom, fragment.box.x1, top});
+      tallestBody_ = std::max(tallestBody_, top - bottom);
+    }
+    std::ranges::sort(bodies_, {}, &Rect::y0);
+  }
 
   std::vector<FoundTable> Find(Scope scope, std::vector<bool>& taken, std::vector<Fragment>& tablesText) {
     CollectRules(scope);
@@ -236,11 +251,14 @@ class RuledTableFinder {
   }
 
   /// Gathers the rules, and the other marks that a grid of them may hold, such as a chart's curves or a form's
-  /// buttons, which make it no table.
+  /// buttons, which make it no table. A line drawn through letters and a box within a cell are what the cell holds,
+  /// not its rules.
   void CollectRules(Scope scope) {
     std::vector<Rule> level;
     std::vector<Rule> upright;
     std::vector<Point> shapes;
+    DrawnBoxes boxes(content_.drawings.size());
+    std::vector<uint32_t> lines;  ///< The drawings that are lines, in the order of drawing.
     for (uint32_t index = 0; index < content_.drawings.size(); ++index) {
       const Drawing& drawing = content_.drawings[index];
       if (drawing.white || !InScope(drawing.marking, scope) || !ContainsCentre(visible_, drawing.box)) continue;
@@ -259,16 +277,127 @@ class RuledTableFinder {
         } else {
           upright.push_back({(box.x0 + box.x1) / 2, box.y0, box.y1, {index}});
         }
+        lines.push_back(index);
       } else if (drawing.closed && AreaOf(box) <= kBackgroundShare * AreaOf(visible_)) {
         level.push_back({box.y0, box.x0, box.x1, {index}});
         level.push_back({box.y1, box.x0, box.x1, {index}});
         upright.push_back({box.x0, box.y0, box.y1, {index}});
         upright.push_back({box.x1, box.y0, box.y1, {index}});
+        boxes.AddDrawn(box, index);
       }
     }
-    level_ = Joined(std::move(level));
-    upright_ = Joined(std::move(upright));
+    AddBoxesDrawnEdgeByEdge(lines, boxes);
+    std::vector<bool> dropped(content_.drawings.size());
+    for (const Rule& rule : level) {
+      if (boxes.of[rule.drawings.front()] || !CrossesLetters(rule)) continue;
+      dropped[rule.drawings.front()] = true;
+      loose_.push_back({{(rule.from + rule.to) / 2, rule.at}, rule.drawings});
+    }
+    std::vector<RuledLine> ruled;
+    for (const std::vector<Rule>* rules : {&level, &upright}) {
+      for (const Rule& rule : *rules) {
+        if (!dropped[rule.drawings.front()])
+          ruled.push_back({rules == &level, rule.at, rule.from, rule.to, boxes.of[rule.drawings.front()]});
+      }
+    }
+    const std::vector<bool> withinCells = StandWithinCells(boxes.boxes, ruled, kLeeway);
+    for (uint32_t box = 0; box < boxes.boxes.size(); ++box) {
+      if (!withinCells[box]) continue;
+      for (const uint32_t index : boxes.drawings[box]) dropped[index] = true;
+      loose_.push_back({CentreOf(boxes.boxes[box]), boxes.drawings[box]});
+    }
+    const auto kept = [&](std::vector<Rule>& rules) {
+      std::erase_if(rules, [&](const Rule& rule) { return dropped[rule.drawings.front()]; });
+      return Joined(std::move(rules));
+    };
+    level_ = kept(level);
+    upright_ = kept(upright);
     shapes_ = PointIndex(std::move(shapes));
+    std::vector<Point> looseCentres;
+    looseCentres.reserve(loose_.size());
+    for (const Loose& marks : loose_) looseCentres.push_back(marks.centre);
+    looseIndex_ = PointIndex(std::move(looseCentres));
+  }
+
+  /// The boxes among the drawings, each drawn as one closed path or as its four edges one after another, and of each
+  /// drawing the box that it draws, if any.
+  struct DrawnBoxes {
+    std::vector<Rect> boxes;
+    std::vector<std::vector<uint32_t>> drawings;
+    std::vector<std::optional<uint32_t>> of;
+
+    explicit DrawnBoxes(size_t drawingCount) : of(drawingCount) {}
+
+    void Add(const Rect& box, std::vector<uint32_t> edges) {
+      for (const uint32_t index : edges) of[index] = static_cast<uint32_t>(boxes.size());
+      boxes.push_back(box);
+      drawings.push_back(std::move(edges));
+    }
+
+    /// Adds a box drawn as one closed path. One drawn right after another as wide, over or under it, goes on with that
+    /// box, as the shading of a paragraph drawn line by line does.
+    void AddDrawn(const Rect& box, uint32_t index) {
+      const auto near = [](double a, double b) { return std::abs(a - b) <= kLeeway; };
+      if (index > 0 && of[index - 1] == boxes.size() - 1) {
+        Rect& above = boxes.back();
+        if (near(above.x0, box.x0) && near(above.x1, box.x1) && (near(above.y0, box.y1) || near(above.y1, box.y0))) {
+          above = Union(above, box);
+          drawings.back().push_back(index);
+          of[index] = static_cast<uint32_t>(boxes.size() - 1);
+          return;
+        }
+      }
+      Add(box, {index});
+    }
+  };
+
+  /// Adds the boxes whose four edges are lines drawn one after another, two level and two upright ones that meet at
+  /// its corners. Lines that two such runs share are the rules of a grid drawn row by row, and draw no box.
+  void AddBoxesDrawnEdgeByEdge(const std::vector<uint32_t>& lines, DrawnBoxes& boxes) const {
+    constexpr size_t kEdges = 4;
+    const auto near = [](double a, double b) { return std::abs(a - b) <= kLeeway; };
+    std::vector<std::pair<size_t, Rect>> runs;  ///< Of each run that draws a box, its first line and the box.
+    std::vector<uint8_t> runsThrough(content_.drawings.size());
+    for (size_t first = 0; first + kEdges <= lines.size(); ++first) {
+      if (lines[first + kEdges - 1] - lines[first] != kEdges - 1) continue;
+      std::array<Rect, kEdges> edges;
+      for (size_t edge = 0; edge < kEdges; ++edge)
+        edges[edge] = toText_.Apply(content_.drawings[lines[first + edge]].box);
+      Rect box = edges.front();
+      for (const Rect& edge : edges) box = Union(box, edge);
+      if (std::min(box.Width(), box.Height()) <= kThickestLine) continue;
+      const Point middle = CentreOf(box);
+      unsigned sides = 0;  // A bit for each side that an edge draws: bottom, top, left, right.
+      for (const Rect& edge : edges) {
+        const Point centre = CentreOf(edge);
+        if (edge.Width() >= edge.Height()) {
+          if (!near(edge.x0, box.x0) || !near(edge.x1, box.x1)) break;
+          sides |= centre.y < middle.y ? (near(edge.y0, box.y0) ? 1U : 0U) : (near(edge.y1, box.y1) ? 2U : 0U);
+        } else {
+          if (!near(edge.y0, box.y0) || !near(edge.y1, box.y1)) break;
+          sides |= centre.x < middle.x ? (near(edge.x0, box.x0) ? 4U : 0U) : (near(edge.x1, box.x1) ? 8U : 0U);
+        }
+      }
+      if (sides != 15U) continue;
+      runs.emplace_back(first, box);
+      for (size_t edge = 0; edge < kEdges; ++edge) ++runsThrough[lines[first + edge]];
+    }
+    for (const auto& [first, box] : runs) {
+      const std::span edges(lines.begin() + static_cast<ptrdiff_t>(first), kEdges);
+      if (std::ranges::all_of(edges, [&](uint32_t index) { return runsThrough[index] == 1; }))
+        boxes.Add(box, {edges.begin(), edges.end()});
+    }
+  }
+
+  /// Whether the level line runs through the letters of the text, as one that strikes a word out, or marks a level on
+  /// a line of text, does: it crosses the middle of the body of its letters, between the baseline and the height of a
+  /// lowercase one. A rule between rows runs under their descenders or over their ascenders, or grazes them.
+  bool CrossesLetters(const Rule& line) const {
+    const auto first = std::ranges::lower_bound(bodies_, line.at - tallestBody_, {}, &Rect::y0);
+    for (auto body = first; body != bodies_.end() && body->y0 < line.at; ++body) {
+      if (line.at < body->y1 && line.from < body->x1 && line.to > body->x0) return true;
+    }
+    return false;
   }
 
   /// The rules that cross or meet each other, as sets of level and upright ones. A sweep across the page keeps the
@@ -452,19 +581,22 @@ class RuledTableFinder {
     }
     if (std::ranges::count(rowsWithText, true) < 2 || std::ranges::count(columnsWithText, true) < 2)
       return LeftAsText(table.box, "its text stands in fewer than two of its rows or columns");
-    if (!FillsHoldText(rules))
+    // Its drawings: those of its rules, each as often as it draws one, and what its cells hold.
+    for (const Rule* rule : rules)
+      table.drawings.insert(table.drawings.end(), rule->drawings.begin(), rule->drawings.end());
+    table.ruleThickness = ThicknessOf(table.drawings);
+    for (const uint32_t index : looseIndex_.Within(Grown(table.box, kLeeway)))
+      table.drawings.insert(table.drawings.end(), loose_[index].drawings.begin(), loose_[index].drawings.end());
+    if (!FillsHoldText(table.drawings))
       return LeftAsText(table.box, "a filled box among its rules holds no text, as a bar does");
     if (shapes_.AnyWithin(table.box)) return LeftAsText(table.box, "marks that are no rules stand among them");
-    if (FramesGlyphs(rules, text))
+    if (FramesGlyphs(table.drawings, text))
       return LeftAsText(table.box, "its boxes frame single glyphs, as measures of type do");
 
     for (const size_t index : within) inTable[index] = true;
     std::vector<FoundCell> cells = std::exchange(table.cells, {});
     for (size_t cell = 0; cell < cells.size(); ++cell) table.AddCell(cells[cell], text[cell]);
     table.headerRows = IsHeadedInBold(content_, table) ? 1 : 0;
-    for (const Rule* rule : rules)
-      table.drawings.insert(table.drawings.end(), rule->drawings.begin(), rule->drawings.end());
-    table.ruleThickness = ThicknessOf(table.drawings);
     return table;
   }
 
@@ -796,16 +928,14 @@ class RuledTableFinder {
     return pieces;
   }
 
-  /// Whether a box among the rules frames a glyph of the text, edge to edge with its advance, as a drawing that
+  /// Whether a box among the drawings frames a glyph of the text, edge to edge with its advance, as a drawing that
   /// measures type draws the box of each glyph that it measures. The cells of a table hold their text with room around
   /// it.
-  bool FramesGlyphs(const std::vector<const Rule*>& rules, const std::vector<std::vector<Fragment>>& text) const {
+  bool FramesGlyphs(const std::vector<uint32_t>& drawings, const std::vector<std::vector<Fragment>>& text) const {
     constexpr double kLeewayAround = 0.05;  // In ems.
     std::vector<Rect> boxes;
-    for (const Rule* rule : rules) {
-      for (const uint32_t index : rule->drawings) {
-        if (content_.drawings[index].closed) boxes.push_back(toText_.Apply(content_.drawings[index].box));
-      }
+    for (const uint32_t index : drawings) {
+      if (content_.drawings[index].closed) boxes.push_back(toText_.Apply(content_.drawings[index].box));
     }
     std::ranges::sort(boxes, {}, &Rect::x0);
     for (const std::vector<Fragment>& cell : text) {
@@ -852,18 +982,16 @@ class RuledTableFinder {
     });
   }
 
-  /// The filled boxes among the rules, such as the shading of cells, hold text, most of them, as the bars of a chart
-  /// do not; a table may shade a cell that it leaves empty.
-  bool FillsHoldText(const std::vector<const Rule*>& rules) const {
+  /// The filled boxes among the drawings, such as the shading of cells, hold text, most of them, as the bars of a
+  /// chart do not; a table may shade a cell that it leaves empty.
+  bool FillsHoldText(const std::vector<uint32_t>& drawings) const {
     size_t holding = 0;
     size_t empty = 0;
-    for (const Rule* rule : rules) {
-      for (const uint32_t index : rule->drawings) {
-        const Drawing& drawing = content_.drawings[index];
-        const Rect box = toText_.Apply(drawing.box);
-        if (!drawing.filled || std::min(box.Width(), box.Height()) <= kThickestLine) continue;
-        (index_.AnyWithin(box) ? holding : empty) += 1;
-      }
+    for (const uint32_t index : drawings) {
+      const Drawing& drawing = content_.drawings[index];
+      const Rect box = toText_.Apply(drawing.box);
+      if (!drawing.filled || std::min(box.Width(), box.Height()) <= kThickestLine) continue;
+      (index_.AnyWithin(box) ? holding : empty) += 1;
     }
     return empty <= holding;
   }
@@ -884,9 +1012,20 @@ class RuledTableFinder {
   Matrix toText_;               ///< From user space to that in which the text runs to the right.
   std::vector<Point> centres_;  ///< Of the text.
   PointIndex index_;            ///< Of those centres.
+  /// Of the text that runs the table's way, the middle of the body of the letters of each fragment, by its foot.
+  std::vector<Rect> bodies_;
+  double tallestBody_ = 0;
   std::vector<Rule> level_;
   std::vector<Rule> upright_;
   PointIndex shapes_{{}};  ///< The centres of the marks that are no rules.
+  /// Drawings that a cell holds, as a line through its letters or a box within it: those of a table that stand within
+  /// it are its own.
+  struct Loose {
+    Point centre;
+    std::vector<uint32_t> drawings;
+  };
+  std::vector<Loose> loose_;
+  PointIndex looseIndex_{{}};  ///< Of their centres.
 };
 
 }  // namespace

@@ -29,18 +29,22 @@ void PutInReadingOrder(FoundTable& table, std::vector<FoundCell> cells) {
     table.AddCell(cell, std::span(text).subspan(cell.firstFragment, cell.endFragment - cell.firstFragment));
 }
 
-/// Whether more of the table's text runs right to left than runs left to right: numbers run either way, and tell
-/// nothing.
-bool ReadsRightToLeft(const PageContent& content, const FoundTable& table) {
+/// Whether more of the text runs right to left than runs left to right; nothing where none of it tells, as numbers,
+/// which run either way, do not.
+std::optional<bool> ReadsRightToLeft(const PageContent& content, std::span<const Fragment> text) {
   ptrdiff_t balance = 0;
-  for (const Fragment& fragment : table.text) {
+  bool told = false;
+  for (const Fragment& fragment : text) {
     if (fragment.rightToLeft) {
       ++balance;
     } else if (std::ranges::any_of(TextOf(content, fragment), IsLetter)) {
       --balance;
+    } else {
+      continue;
     }
+    told = true;
   }
-  return balance > 0;
+  return told ? std::optional(balance > 0) : std::nullopt;
 }
 
 /// Sets the table's columns in the order in which its rows read from the right: its first cells are its rightmost.
@@ -137,6 +141,8 @@ void FoundTable::AddCell(FoundCell cell, std::span<const Fragment> cellText) {
 Tables FindTables(const PageContent& content, const Rect& visible, Scope scope, std::vector<Fragment>& text) {
   Tables tables{.drawings = std::vector<bool>(content.drawings.size())};
   const Point mainWay = MainWayOf(content, text);
+  // A table of numbers alone reads as the page does.
+  const bool pageReadsRightToLeft = ReadsRightToLeft(content, text).value_or(false);
   tables.found = FindRuledTables(content, visible, scope, text, tables.drawings, tables.taken);
   for (FoundTable& table : tables.found) {
     const std::optional<Point> way = WayOfText(content, table);
@@ -145,7 +151,7 @@ Tables FindTables(const PageContent& content, const Rect& visible, Scope scope, 
   std::vector<FoundTable> unruled = FindTextTablesEachWay(content, visible, scope, text, tables.drawings, tables.taken);
   std::ranges::move(unruled, std::back_inserter(tables.found));
   for (FoundTable& table : tables.found) {
-    if (ReadsRightToLeft(content, table)) ReadFromTheRight(table);
+    if (ReadsRightToLeft(content, table.text).value_or(pageReadsRightToLeft)) ReadFromTheRight(table);
   }
   return tables;
 }

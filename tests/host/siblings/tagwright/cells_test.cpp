@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace host::tagwright {
@@ -27,6 +28,42 @@ TEST(Cells, HoldAPointWithinABoxOrBetweenTwoThatReachAcrossIt) {
   };
   for (const auto& [boxes, point, held] : cases) {
     EXPECT_EQ(AreInCells(boxes, std::vector{point}), held) << point.x << "," << point.y;
+  }
+}
+
+TEST(Cells, HoldABoxThatStandsWithinOneWithRoomOnASide) {
+  struct Case {
+    const char* name;
+    std::vector<Rect> boxes;  ///< Each draws its own edges.
+    std::vector<RuledLine> rules;
+    std::vector<bool> within;
+  };
+  // A cell ruled from (0, 0) to (100, 20).
+  const std::vector<RuledLine> cell = {{true, 0, 0, 100}, {true, 20, 0, 100}, {false, 0, 0, 20}, {false, 100, 0, 20}};
+  std::vector<RuledLine> open = cell;
+  open.pop_back();
+  std::vector<RuledLine> crossed = cell;
+  crossed.push_back({true, 10, 0, 100});
+  const Case cases[] = {
+      {"a word boxed between the rules above and below it", {{10, 1, 40, 19}}, cell, {true}},
+      {"the shading of the whole cell", {{1, 1, 99, 19}}, cell, {false}},
+      {"a band across the top of the cell", {{1, 10, 99, 19}}, cell, {false}},
+      {"cells that each draw their own edges", {{0, 0, 50, 20}, {50, 0, 100, 20}}, cell, {false, false}},
+      {"boxes side by side with room between them", {{10, 1, 40, 19}, {60, 1, 90, 19}}, cell, {false, false}},
+      {"a box within a shaded box that it touches", {{0, 0, 100, 20}, {10, 2, 40, 20}}, {}, {false, true}},
+      {"a box in a cell open on its right", {{10, 1, 40, 19}}, open, {false}},
+      {"a box that a rule runs through", {{10, 1, 40, 19}}, crossed, {false}},
+  };
+  for (const Case& shown : cases) {
+    std::vector<RuledLine> lines = shown.rules;
+    for (uint32_t index = 0; index < shown.boxes.size(); ++index) {
+      const Rect& box = shown.boxes[index];
+      lines.insert(lines.end(), {{true, box.y0, box.x0, box.x1, index},
+                                 {true, box.y1, box.x0, box.x1, index},
+                                 {false, box.x0, box.y0, box.y1, index},
+                                 {false, box.x1, box.y0, box.y1, index}});
+    }
+    EXPECT_EQ(StandWithinCells(shown.boxes, lines, 3), shown.within) << shown.name;
   }
 }
 
