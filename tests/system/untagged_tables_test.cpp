@@ -745,43 +745,6 @@ The figures of the last season are not final.
   }
 }
 
-TEST_F(UntaggedTables, KeepTheWordsOfATypewritersNarrowColumnsWholeInTheRtf) {
-  // Columns two blanks apart, each as wide as its widest word.
-  const std::string text = R"(Rainfall by region, in millimetres:
-
-Region  Spr.  Sum.  Aut.
-------  ----  ----  ----
-Nolava  12.5   3.1   417
-Rukimo     0  86.7  1662
-Sadeti  94.2   5.8    43
-Tavuro   3.4     0  1380
-
-The figures of the last season are not final.
-)";
-  const ProgramResult printed = RunProgram(
-      {"enscript", "--quiet", "--no-header", "--output", folder / "narrow.ps", folder.Write("narrow.txt", text)});
-  ASSERT_EQ(printed.status, 0) << printed.err;
-  const std::string printedPdf = folder / "narrow.pdf";
-  ASSERT_EQ(RunProgram({"ps2pdf", folder / "narrow.ps", printedPdf}).status, 0);
-  const std::string browserPdf = BrowserPdf(
-      folder, "narrow-listing.html",
-      "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Rainfall</title><pre>" + text + "</pre></html>",
-      Tagging::kUntagged);
-  for (const std::string& pdf : {printedPdf, browserPdf}) {
-    SCOPED_TRACE(pdf);
-    const std::string rtf = Export(pdf, std::filesystem::path(pdf).stem().string() + ".rtf");
-    // Each reader sets the table on a page, and each row's words come back whole on one line.
-    for (const std::string& printedRtf : {OfficeConvert(folder, rtf, "pdf"), AbiWordConvert(folder, rtf, "pdf")}) {
-      const ProgramResult read = RunProgram({"pdftotext", "-layout", printedRtf, "-"});
-      ASSERT_EQ(read.status, 0) << read.err;
-      const std::string lines = std::regex_replace(read.out, std::regex(" +"), " ");
-      for (const char* row : {"Region Spr. Sum. Aut.", "Nolava 12.5 3.1 417", "Rukimo 0 86.7 1662",
-                              "Sadeti 94.2 5.8 43", "Tavuro 3.4 0 1380"})
-        EXPECT_THAT(lines, HasSubstr(row)) << printedRtf;
-    }
-  }
-}
-
 TEST_F(UntaggedTables, KeepTheHeadsThatStandUprightOverTheirColumns) {
   const std::vector<std::vector<std::string>> rows = {
       {"Region", "Spring rain", "Summer rain", "Autumn rain"}, kRainfall[1], kRainfall[2], kRainfall[3], kRainfall[4]};

@@ -34,11 +34,7 @@ void RTFTable::Exit(RTFContext& ctx) {
   if (skipOutput) return;
   ctx.tableMgr->TableEnd();
   if (ctx.collecting) {
-    if (ctx.spreadsheet) {
-      DoTableBorderSpreadsheet(ctx);
-    } else {
-      FitColumnsToTheirWords(ctx);
-    }
+    if (ctx.spreadsheet) DoTableBorderSpreadsheet(ctx);
   } else if (ctx.spreadsheet) {
     DoExitSpreadsheet(ctx);
   } else {
@@ -50,25 +46,6 @@ void RTFTable::DoFirstPass() {
   startIndent_ = LengthAttribute(StartIndent_K);
   const std::optional<KSFixedRect> stated = Props().GetBBox();
   box_ = stated && IsBBoxValid(&*stated) ? *stated : NodeBox(Node());
-}
-
-void RTFTable::FitColumnsToTheirWords(const RTFContext& ctx) {
-  // A column is as wide as each of its rows makes it, so it widens in all of them alike.
-  miVector<int32_t> least;
-  bool narrow = false;
-  for (const RTFTableRow* row : rows_) {
-    for (const RTFTableCell* cell : row->Cells()) {
-      if (cell->ColumnSpan() != 1) continue;
-      const int32_t room = cell->RoomForItsWord(ctx);
-      if (room <= 0) continue;
-      const auto column = static_cast<size_t>(cell->Column());
-      if (least.size() <= column) least.resize(column + 1);
-      least[column] = std::max(least[column], room);
-      narrow = narrow || room > PageLengthBetween(0, cell->Width());
-    }
-  }
-  if (!narrow) return;
-  for (RTFTableRow* row : rows_) row->Widen(least);
 }
 
 int32_t RTFTable::AddTableRow(RTFTableRow& row) {

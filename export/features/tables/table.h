@@ -44,8 +44,6 @@ class RTFTable : public RTFTableLSE {
   void DoFirstPass();
 
   // RTF
-  /// Widens each column that is too narrow for a word that one of its cells holds alone, in every row.
-  void FitColumnsToTheirWords(const RTFContext& ctx);
   void WriteStart(RTFContext& ctx);
   void WriteEnd(RTFContext& ctx) const;
   bool RunsOverPages() const;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "export/core/properties/units.h"
-#include "export/features/pages/page_rotation.h"
 #include "export/features/pages/rects.h"
 #include "export/features/tables/table_mgr.h"
 #include "export/features/tables/table_row.h"
@@ -84,29 +83,6 @@ int32_t RTFTableCell::Measure(int32_t leftEdge, KSFixed columnWidth) {
   const int32_t rightEdge = SaturateToInt32(int64_t{leftEdge} + PageLengthBetween(0, width_));
   // A placeholder stays exactly under the cell that it stands for.
   if (!IsPlaceholder()) rightBoundary_ = rightEdge;
-  return rightEdge;
-}
-
-int32_t RTFTableCell::RoomForItsWord(const RTFContext& ctx) const {
-  if (IsPlaceholder() || Node() == nullptr) return 0;
-  CKSText text = NodeText(Node());
-  text.stripSpaces(false);
-  const std::u16string_view word = text.units();
-  if (word.empty() || std::ranges::any_of(word, [](char16_t unit) { return unit == u' ' || unit == u'\u00A0'; }))
-    return 0;
-  const KSFixedRect box = NodeBox(Node());
-  if (!IsBBoxValid(&box)) return 0;
-  // A reader breaks a word that fills its room to the twip, and sets each glyph at its width rounded in its own units:
-  // the word may take a twip more for each of its glyphs.
-  const auto overTheWord = static_cast<int64_t>(word.size());
-  return SaturateToInt32(int64_t{PageLengthBetween(0, UprightSize(box, Node(), ctx).width)} + overTheWord +
-                         2 * int64_t{RTFTableRow::kHalfGap});
-}
-
-int32_t RTFTableCell::Widen(int32_t leftEdge, int32_t least) {
-  const int32_t width = std::max(PageLengthBetween(0, width_), least);
-  const int32_t rightEdge = SaturateToInt32(int64_t{leftEdge} + width);
-  rightBoundary_ = IsPlaceholder() ? origin_->rightBoundary_ : rightEdge;
   return rightEdge;
 }
 

@@ -37,12 +37,6 @@ class RTFTableCell : public RTFTableLSE {
   void Place(int32_t position, int32_t column, int32_t freeColumns);
   /// Sizes a cell without a width by `columnWidth`. Takes its left edge and returns its right one, in twips.
   int32_t Measure(int32_t leftEdge, KSFixed columnWidth);
-  /// The width in twips of a cell that holds one word, as wide as the word stands on the page, with the gaps that a row
-  /// keeps around the text of each cell: a narrower cell breaks the word across lines. 0 for a cell of more words,
-  /// whose lines may break between them, or of none.
-  int32_t RoomForItsWord(const RTFContext& ctx) const;
-  /// Widens it to `least` twips where it is narrower, from `leftEdge` on. Returns its right edge.
-  int32_t Widen(int32_t leftEdge, int32_t least);
 
   const miString& EmitCellDef(const RTFContext& ctx);
   /// The two halves of a cell in RTF, between which its content stands.

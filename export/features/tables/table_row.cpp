@@ -74,16 +74,6 @@ void RTFTableRow::AdjustProps(const RTFContext& ctx) {
   for (RTFTableCell* cell : cells_) edge = cell->Measure(edge, columnWidth);
 }
 
-void RTFTableRow::Widen(const miVector<int32_t>& least) {
-  int32_t edge = leftIndent_ - kHalfGap;
-  for (RTFTableCell* cell : cells_) {
-    int64_t needed = 0;
-    for (int32_t column = cell->Column(); column < cell->EndColumn() && column < std::ssize(least); ++column)
-      needed += least[static_cast<size_t>(column)];
-    edge = cell->Widen(edge, SaturateToInt32(needed));
-  }
-}
-
 void RTFTableRow::FindSize(const RTFContext& ctx) {
   if (const std::optional<KSFixedRect> stated = Props().GetBBox(); stated && IsBBoxValid(&*stated)) {
     size_ = NormalizePageRotate(*stated, *stated, ctx);

@@ -39,9 +39,6 @@ class RTFTableRow : public RTFTableLSE {
   /// Writes the placeholders that stand directly before `position`, as empty cells.
   void WritePlaceholdersBefore(int32_t position, RTFContext& ctx) const;
 
-  /// Widens the cells that are narrower than the columns that they cover need, by `least`, in twips, for each column.
-  void Widen(const miVector<int32_t>& least);
-
   /// It is the first row of a table that has another before it on the page.
   bool followsTable = false;
 

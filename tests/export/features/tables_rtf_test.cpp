@@ -103,55 +103,22 @@ TEST_F(RtfTables, PlacesTheRightEdgeOfEachCell) {
     const char* first;
     const char* second;
     std::vector<int> edges;
-    std::string_view secondText = "b";
   };
   const Case cases[] = {
       {"", "", "/Width 72", "/Width 144", {1332, 4212}},
       {"", "/StartIndent 18", "/Width 72", "/Width 144", {1692, 4572}},
       {"", "/BBox [0 0 300 40]", "/ColSpan 2", "", {3892, 5892}},
       {"", "/BBox [0 0 200 40]", "/ColSpan -3", "/ColSpan 0", {1892, 3892}},
-      // The second cell is empty, as a cell of a column so narrow holds no word.
-      {"", "/BBox [0 0 257 40]", "/ColSpan 65537", "", {5012, 5032}, ""},
+      {"", "/BBox [0 0 257 40]", "/ColSpan 65537", "", {5012, 5032}},
       {"/Rotate 180", "/BBox [0 0 200 40]", "", "", {1892, 3892}},
       {"/Rotate 90", "/BBox [0 0 40 200]", "", "", {1892, 3892}},
       {"/Rotate 270", "/BBox [0 0 40 200]", "", "", {1892, 3892}},
   };
-  for (const auto& [page, table, first, second, edges, secondText] : cases) {
+  for (const auto& [page, table, first, second, edges] : cases) {
     SCOPED_TRACE(testing::Message() << page << table << first << second);
     pdf_ = TaggedPdf(page);
-    const Element row = Row({Cell("a", Attributes("Layout", first)), Cell(secondText, Attributes("Layout", second))});
+    const Element row = Row({Cell("a", Attributes("Layout", first)), Cell("b", Attributes("Layout", second))});
     EXPECT_EQ(ParametersOf(RowsOf(Rtf({Table({row}, Attributes("Layout", table))})).at(0), "\\cellx"), edges);
-  }
-}
-
-TEST_F(RtfTables, GivesAColumnRoomForAWordThatACellHoldsAlone) {
-  // Two columns of 20 points each, in every row alike: a cell holds a word only with the gaps around it.
-  struct Case {
-    const char* name;
-    std::vector<std::vector<std::string_view>> rows;
-    bool widened;
-  };
-  const Case cases[] = {
-      {"words that fit", {{"x", "y"}, {"z", "w"}}, false},
-      {"a word wider than its column", {{"Mississippi", "y"}, {"z", "w"}}, true},
-      {"words that may go on over lines", {{"in several short words", "y"}, {"z", "w"}}, false},
-  };
-  for (const Case& shown : cases) {
-    SCOPED_TRACE(shown.name);
-    Elements rows;
-    for (const auto& texts : shown.rows) rows.push_back(Row({Cell(texts[0]), Cell(texts[1])}));
-    const std::vector<std::string> written = RowsOf(Rtf({Table(rows, Attributes("Layout", "/BBox [0 0 40 40]"))}));
-    ASSERT_EQ(written.size(), 2U);
-    const std::vector<int> edges = ParametersOf(written[0], "\\cellx");
-    EXPECT_EQ(ParametersOf(written[1], "\\cellx"), edges) << "the columns stay one under the other";
-    ASSERT_EQ(edges.size(), 2U);
-    if (shown.widened) {
-      // "Mississippi" is about 48 points wide in the fixture's type, with a gap of 108 twips on each side.
-      EXPECT_GT(edges[0], -108 + 960 + 216);
-      EXPECT_EQ(edges[1] - edges[0], 400);
-    } else {
-      EXPECT_THAT(edges, ElementsAre(292, 692));
-    }
   }
 }
 
