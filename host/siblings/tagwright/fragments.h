@@ -36,6 +36,10 @@ inline constexpr double kRunningHeadDistance = 1.8;
 /// In ems: a line at least this long is running text's, as a cell's seldom is.
 inline constexpr double kShortestProseLine = 9;
 
+/// In ems: the height of a lowercase letter over the baseline, the body of a line of text that a line drawn through it
+/// crosses and a rule that only touches it does not.
+inline constexpr double kLetterBody = 0.5;
+
 /// The size that distances around a figure are judged by.
 inline constexpr double kFigureEm = 10;
 

@@ -30,9 +30,8 @@ constexpr double kLeeway = kReach;
 /// From this many lines on that each hold text in two columns, a band between two rules holds rows of its own, as a
 /// table without rules holds its rows from as many on.
 constexpr size_t kFewestRowsOfText = 3;
-/// In ems: the height of a lowercase letter over the baseline, and the margins of its body at the baseline and at that
-/// height, which a rule that touches the text grazes, as one close under a row or over a fraction does.
-constexpr double kLetterBody = 0.5;
+/// In ems: the margins of a letter's body (`kLetterBody`) at the baseline and at its top, which a rule that touches the
+/// text grazes, as one close under a row or over a fraction does.
 constexpr double kGrazed = 0.1;
 
 /// A level rule at `at` from `from` to `to` across the page, or an upright one at `at` from `from` to `to` up it.

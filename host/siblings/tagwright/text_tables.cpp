@@ -38,8 +38,6 @@ constexpr double kWidestCellPitch = 1.4;
 constexpr double kRowPitchPlay = 0.25;
 /// A rule above or below the table stands within a line of it.
 constexpr double kFarthestRule = 1.5;
-/// The height of a lowercase letter above the baseline.
-constexpr double kLetterBody = 0.5;
 /// In points: what a line without thickness is drawn as.
 constexpr double kThinnestStroke = 0.1;
 
