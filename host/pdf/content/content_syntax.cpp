@@ -30,6 +30,13 @@ constexpr std::array<CharacterClass, 256> kClasses = [] {
 
 CharacterClass ClassOf(char c) { return kClasses[static_cast<uint8_t>(c)]; }
 
+/// The bytes that mean more than themselves in a literal string.
+constexpr std::array<bool, 256> kSpecialInString = [] {
+  std::array<bool, 256> special{};
+  for (const char c : std::string_view("()\\\r\n")) special[static_cast<uint8_t>(c)] = true;
+  return special;
+}();
+
 constexpr uint8_t kNotHex = 0xFF;
 
 constexpr std::array<uint8_t, 256> kHexValues = [] {
@@ -103,6 +110,11 @@ bool OwnLexer::ReadLiteral(Token& token) {
   size_t start = std::string_view::npos;  ///< In `bytes_`, once an escape has made the value differ from the source.
   int depth = 1;
   while (at_ < in_.size()) {
+    // Most strings are plain bytes throughout.
+    if (start == std::string_view::npos) {
+      while (at_ < in_.size() && !kSpecialInString[static_cast<uint8_t>(in_[at_])]) ++at_;
+      if (at_ == in_.size()) break;
+    }
     char c = in_[at_++];
     if (c == '(') {
       ++depth;
@@ -174,6 +186,9 @@ void OwnLexer::AddWord(size_t start) {
 
 bool OwnLexer::Read() {
   size_t end = 0;  ///< Of the last token.
+  // Content holds a token in every few bytes.
+  tokens_.reserve(in_.size() / 4);
+  wordOf_.reserve(in_.size() / 4);
   while (SkipWhite()) {
     Token& token = tokens_.emplace_back();
     wordOf_.push_back(kNoWord);
