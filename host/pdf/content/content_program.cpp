@@ -25,9 +25,9 @@ struct OperatorInfo {
   size_t nameFromEnd = 1;          ///< Which operand that is; the last is 1.
 };
 
-const OperatorInfo& InfoOf(const std::string& name) {
+const OperatorInfo& InfoOf(std::string_view name) {
   static const auto kOperators = [] {
-    std::unordered_map<std::string, OperatorInfo> all = {
+    std::unordered_map<std::string_view, OperatorInfo> all = {
         {"Tj", {Kind::kShow}},
         {"TJ", {Kind::kShow}},
         {"q", {Kind::kSave}},
@@ -72,7 +72,7 @@ std::string Trimmed(std::string text) { return text.erase(0, text.find_first_not
 
 /// A pattern is placed in the space of the content that names it, and an inline image's names cannot be changed.
 bool IsBoundToForm(const std::vector<Token>& tokens, Object resources) {
-  const std::string& name = tokens.back().value;
+  const std::string_view name = tokens.back().value;
   if (name == "BI") return resources.Get("ColorSpace").IsDict();
   return (name == "scn" || name == "SCN") && OperandOf(tokens, 1).kind == Token::Kind::kName;
 }
@@ -84,8 +84,8 @@ std::optional<std::string> WithoutIdentifier(const std::vector<Token>& tokens, O
         tokens, [&](const Token& token) { return token.kind == Token::Kind::kName && token.value == name; });
   };
   const Token& last = OperandOf(tokens, 1);
-  const bool named =
-      last.kind == Token::Kind::kName && resources.Get("Properties").Get(last.value.c_str()).Get("MCID").IsInteger();
+  const bool named = last.kind == Token::Kind::kName &&
+                     resources.Get("Properties").Get(std::string(last.value).c_str()).Get("MCID").IsInteger();
   const auto mcid = key("MCID");
   if (!named && mcid == tokens.end()) return std::nullopt;
   if (named || key("ActualText") == tokens.end()) return NameSyntax(tokens[0].value) + " BMC";
@@ -156,10 +156,10 @@ bool ContentProgram::Read(std::string_view content, const Source& source) {
 }
 
 void ContentProgram::Add(const std::vector<Token>& tokens, std::string path, const Source& source) {
-  const std::string& name = tokens.back().value;
+  const std::string_view name = tokens.back().value;
   const Token& last = OperandOf(tokens, 1);
   if (name == "'" || name == "\"") return AddQuoted(tokens);
-  if (name == "Do" && WriteOut(source.resources.Get("XObject").Get(last.value.c_str()), source)) return;
+  if (name == "Do" && WriteOut(source.resources.Get("XObject").Get(std::string(last.value).c_str()), source)) return;
 
   const std::optional<std::string> opening = name == "BDC" ? WithoutIdentifier(tokens, source.resources) : std::nullopt;
   path += opening ? *opening : TextOf(tokens, source);
@@ -170,7 +170,8 @@ std::string ContentProgram::TextOf(const std::vector<Token>& tokens, const Sourc
   const OperatorInfo& info = InfoOf(tokens.back().value);
   const Token& operand = OperandOf(tokens, info.nameFromEnd);
   const bool renamed = source.depth > 0 && info.category != nullptr && operand.kind == Token::Kind::kName;
-  const Object resource = renamed ? source.resources.Get(info.category).Get(operand.value.c_str()) : Object();
+  const Object resource =
+      renamed ? source.resources.Get(info.category).Get(std::string(operand.value).c_str()) : Object();
 
   std::string text;
   for (const Token& token : tokens) {

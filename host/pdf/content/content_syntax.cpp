@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <unordered_map>
 
 #include "host/pdf/mupdf.h"
 
@@ -14,6 +15,289 @@ void AppendHex(std::string& text, char byte) {
   constexpr std::string_view kDigits = "0123456789ABCDEF";
   text += kDigits[static_cast<unsigned char>(byte) >> 4];
   text += kDigits[static_cast<unsigned char>(byte) & 0xF];
+}
+
+/// ISO 32000-1, 7.2.2. A zero byte is white space there, but is left to the library.
+enum CharacterClass : uint8_t { kRegular, kWhite, kDelimiter, kUnsure };
+
+constexpr std::array<CharacterClass, 256> kClasses = [] {
+  std::array<CharacterClass, 256> classes{};
+  for (const char c : std::string_view("\t\n\f\r ")) classes[static_cast<uint8_t>(c)] = kWhite;
+  for (const char c : std::string_view("()<>[]{}/%")) classes[static_cast<uint8_t>(c)] = kDelimiter;
+  classes[0] = kUnsure;
+  return classes;
+}();
+
+CharacterClass ClassOf(char c) { return kClasses[static_cast<uint8_t>(c)]; }
+
+/// The bytes that mean more than themselves in a literal string.
+constexpr std::array<bool, 256> kSpecialInString = [] {
+  std::array<bool, 256> special{};
+  for (const char c : std::string_view("()\\\r\n")) special[static_cast<uint8_t>(c)] = true;
+  return special;
+}();
+
+constexpr uint8_t kNotHex = 0xFF;
+
+constexpr std::array<uint8_t, 256> kHexValues = [] {
+  std::array<uint8_t, 256> values{};
+  values.fill(kNotHex);
+  for (int digit = 0; digit < 10; ++digit) values['0' + digit] = static_cast<uint8_t>(digit);
+  for (int digit = 0; digit < 6; ++digit) values['a' + digit] = values['A' + digit] = static_cast<uint8_t>(10 + digit);
+  return values;
+}();
+
+/// Reads a content's tokens as the library's lexer does, or fails where it is not sure to. A name or word is read
+/// by the library's lexer, once for each spelling together with the byte that ends it, which is all that the library
+/// looks at: so what it makes of a word, a number's value to the bit included, is the library's own.
+class OwnLexer {
+ public:
+  /// `bytes` and `words` hold what the tokens' values view that the content does not.
+  OwnLexer(std::string_view content, std::vector<Token>& tokens, std::string& bytes, std::vector<std::string>& words)
+      : in_(content), tokens_(tokens), bytes_(bytes), words_(words) {}
+
+  /// False where the content holds what the library may read otherwise, or an inline image.
+  bool Read();
+
+ private:
+  static constexpr uint32_t kNoWord = UINT32_MAX;
+
+  /// Skips white space and comments; false at the end or at a byte that the library may read otherwise.
+  bool SkipWhite();
+  /// From the opening delimiter.
+  bool ReadLiteral(Token& token);
+  bool ReadHex(Token& token);
+  /// A word, or a name, that begins at `start` and ends before `at_`.
+  void AddWord(size_t start);
+  /// Makes the words into the tokens that the library's lexer reads them as.
+  bool LexWords();
+  char* Bytes() {
+    if (bytes_.empty()) bytes_.resize(in_.size());
+    return bytes_.data();
+  }
+
+  std::string_view in_;
+  size_t at_ = 0;
+  std::vector<Token>& tokens_;
+  std::string& bytes_;
+  size_t written_ = 0;  ///< Of `bytes_`.
+  std::vector<std::string>& words_;
+  std::vector<uint32_t> wordOf_;  ///< For each token, the place of its spelling in `spellings_`, if it is a word.
+  struct Spelling {
+    std::string_view text;  ///< With the byte after the word, if there is one.
+    size_t length = 0;      ///< Of the word.
+  };
+  std::vector<Spelling> spellings_;
+  std::unordered_map<std::string_view, uint32_t> places_;  ///< Of the spellings, by their text.
+};
+
+bool OwnLexer::SkipWhite() {
+  while (at_ < in_.size()) {
+    const CharacterClass type = ClassOf(in_[at_]);
+    if (type == kWhite) {
+      ++at_;
+    } else if (in_[at_] == '%') {
+      while (at_ < in_.size() && in_[at_] != '\r' && in_[at_] != '\n') ++at_;
+    } else {
+      return type != kUnsure;
+    }
+  }
+  return false;
+}
+
+bool OwnLexer::ReadLiteral(Token& token) {
+  const size_t first = ++at_;
+  size_t start = std::string_view::npos;  ///< In `bytes_`, once an escape has made the value differ from the source.
+  int depth = 1;
+  while (at_ < in_.size()) {
+    // Most strings are plain bytes throughout.
+    if (start == std::string_view::npos) {
+      while (at_ < in_.size() && !kSpecialInString[static_cast<uint8_t>(in_[at_])]) ++at_;
+      if (at_ == in_.size()) break;
+    }
+    char c = in_[at_++];
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      if (--depth == 0) break;
+    } else if (c == '\r' || c == '\n') {
+      return false;
+    } else if (c == '\\') {
+      if (at_ == in_.size()) return false;
+      if (start == std::string_view::npos) {
+        start = written_;
+        std::memcpy(Bytes() + written_, in_.data() + first, at_ - 1 - first);
+        written_ += at_ - 1 - first;
+      }
+      const char escaped = in_[at_++];
+      constexpr std::string_view kEscapes = "nrtbf()\\";
+      constexpr std::string_view kMeanings = "\n\r\t\b\f()\\";
+      if (const size_t known = kEscapes.find(escaped); known != std::string_view::npos) {
+        c = kMeanings[known];
+      } else if (escaped >= '0' && escaped <= '7') {
+        int code = escaped - '0';
+        for (int more = 0; more < 2 && at_ < in_.size() && in_[at_] >= '0' && in_[at_] <= '7'; ++more) {
+          code = code * 8 + (in_[at_++] - '0');
+        }
+        c = static_cast<char>(code);
+      } else {
+        return false;
+      }
+    }
+    if (start != std::string_view::npos) Bytes()[written_++] = c;
+  }
+  if (depth != 0) return false;
+  token.kind = Token::Kind::kString;
+  token.value = start == std::string_view::npos ? in_.substr(first, at_ - 1 - first)
+                                                : std::string_view(bytes_).substr(start, written_ - start);
+  return true;
+}
+
+bool OwnLexer::ReadHex(Token& token) {
+  const size_t start = written_;
+  int high = -1;
+  for (++at_; at_ < in_.size();) {
+    const char c = in_[at_++];
+    if (c == '>') {
+      if (high >= 0) return false;
+      token.kind = Token::Kind::kString;
+      token.value = std::string_view(bytes_).substr(start, written_ - start);
+      return true;
+    }
+    const uint8_t value = kHexValues[static_cast<uint8_t>(c)];
+    if (value == kNotHex) {
+      if (ClassOf(c) != kWhite) return false;
+    } else if (high < 0) {
+      high = value;
+    } else {
+      Bytes()[written_++] = static_cast<char>(high * 16 + value);
+      high = -1;
+    }
+  }
+  return false;
+}
+
+void OwnLexer::AddWord(size_t start) {
+  const std::string_view spelling = in_.substr(start, at_ + 1 - start);
+  const auto [found, isNew] = places_.try_emplace(spelling, static_cast<uint32_t>(spellings_.size()));
+  if (isNew) spellings_.push_back({spelling, at_ - start});
+  wordOf_.back() = found->second;
+}
+
+bool OwnLexer::Read() {
+  size_t end = 0;  ///< Of the last token.
+  // Content holds a token in every few bytes.
+  tokens_.reserve(in_.size() / 4);
+  wordOf_.reserve(in_.size() / 4);
+  while (SkipWhite()) {
+    Token& token = tokens_.emplace_back();
+    wordOf_.push_back(kNoWord);
+    const size_t start = at_;
+    const char c = in_[at_];
+    const bool doubled = at_ + 1 < in_.size() && in_[at_ + 1] == c;
+    if (c == '(') {
+      if (!ReadLiteral(token)) return false;
+    } else if (c == '<' && !doubled) {
+      if (!ReadHex(token)) return false;
+    } else if (c == '<' || c == '>') {
+      if (!doubled) return false;
+      at_ += 2;
+    } else if (c == '[' || c == ']') {
+      ++at_;
+    } else if (c == '/' || ClassOf(c) == kRegular) {
+      for (++at_; at_ < in_.size() && ClassOf(in_[at_]) == kRegular;) ++at_;
+      AddWord(start);
+    } else {
+      return false;
+    }
+    token.source = in_.substr(end, at_ - end);
+    end = at_;
+  }
+  return at_ == in_.size() && LexWords();
+}
+
+bool OwnLexer::LexWords() {
+  // Each spelling is lexed with the byte after it; the one that ends the content has none, so it ends the text.
+  std::string text;
+  std::vector<size_t> at(spellings_.size());  ///< Of each spelling in `text`.
+  for (const bool last : {false, true}) {
+    for (size_t place = 0; place < spellings_.size(); ++place) {
+      if ((spellings_[place].text.size() == spellings_[place].length) != last) continue;
+      at[place] = text.size();
+      text += spellings_[place].text;
+    }
+  }
+
+  struct Lexed {
+    int kind = PDF_TOK_ERROR;
+    int64_t integer = 0;
+    float real = 0;
+    size_t length = 0;  ///< Of the bytes.
+    bool whole = false;
+  };
+  std::vector<Lexed> lexed(spellings_.size());
+  std::string lexedBytes(text.size(), '\0');
+  const auto stream = mupdf::Own([&](fz_context* context) {
+    return fz_open_memory(context, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  });
+  pdf_lexbuf buffer{};
+  pdf_lexbuf_init(mupdf::Context(), &buffer, PDF_LEXBUF_SMALL);
+  const bool done = mupdf::Try([&](fz_context* context) {
+    for (size_t place = 0; place < spellings_.size(); ++place) {
+      const size_t wordLength = spellings_[place].length;
+      Lexed& word = lexed[place];
+      fz_seek(context, stream.get(), static_cast<int64_t>(at[place]), SEEK_SET);
+      word.kind = pdf_lex(context, stream.get(), &buffer);
+      word.whole = static_cast<size_t>(fz_tell(context, stream.get())) == at[place] + wordLength;
+      word.integer = buffer.i;
+      word.real = buffer.f;
+      if (word.kind == PDF_TOK_NAME || word.kind == PDF_TOK_KEYWORD) {
+        word.length = std::strlen(buffer.scratch);
+        word.whole = word.whole && word.length <= wordLength;
+        if (word.whole) std::memcpy(lexedBytes.data() + at[place], buffer.scratch, word.length);
+      }
+    }
+  });
+  pdf_lexbuf_fin(mupdf::Context(), &buffer);
+  if (!done) return false;
+
+  std::vector<Token> made(spellings_.size());
+  words_.reserve(spellings_.size());
+  for (size_t place = 0; place < spellings_.size(); ++place) {
+    const Lexed& word = lexed[place];
+    if (!word.whole || word.kind == PDF_TOK_ERROR || word.kind == PDF_TOK_EOF) return false;
+    Token& token = made[place];
+    const std::string_view bytes(lexedBytes.data() + at[place], word.length);
+    // A name's bytes are mostly its spelling after the slash, and an operator's its spelling.
+    const std::string_view written = spellings_[place].text;
+    const std::string_view spelling = written.substr(written.starts_with('/') ? 1 : 0, bytes.size());
+    const std::string_view value = bytes == spelling ? spelling : std::string_view(words_.emplace_back(bytes));
+    switch (word.kind) {
+      case PDF_TOK_INT:
+        token = {.kind = Token::Kind::kNumber, .number = static_cast<double>(word.integer)};
+        break;
+      case PDF_TOK_REAL:
+        token = {.kind = Token::Kind::kNumber, .number = word.real};
+        break;
+      case PDF_TOK_NAME:
+        token = {.kind = Token::Kind::kName, .value = value};
+        break;
+      case PDF_TOK_KEYWORD:
+        // An inline image is left to the library.
+        if (value == "BI") return false;
+        token = {.kind = Token::Kind::kOperator, .value = value};
+        break;
+      default:
+        break;
+    }
+  }
+  for (size_t index = 0; index < tokens_.size(); ++index) {
+    if (wordOf_[index] == kNoWord) continue;
+    const std::string_view source = tokens_[index].source;
+    tokens_[index] = made[wordOf_[index]];
+    tokens_[index].source = source;
+  }
+  return true;
 }
 
 }  // namespace
@@ -82,13 +366,28 @@ struct OperationReader::Lexer {
   std::array<char, 4096> bytes{};
 };
 
-OperationReader::OperationReader(std::string_view content, Document& document, Object resources)
-    : content_(content), document_(document), resources_(resources), lexer_(std::make_unique<Lexer>(content)) {}
+OperationReader::OperationReader(std::string_view content, Document& document, Object resources, Lexing lexing)
+    : content_(content), document_(document), resources_(resources) {
+  if (lexing == Lexing::kOwnWhereSure && OwnLexer(content, own_, ownBytes_, words_).Read()) return;
+  own_.clear();
+  lexer_ = std::make_unique<Lexer>(content);
+}
 
 OperationReader::~OperationReader() = default;
 
 const std::vector<Token>& OperationReader::Next() {
   tokens_.clear();
+  held_.clear();
+  if (lexer_ == nullptr) {
+    for (size_t index = nextOwn_; index < own_.size(); ++index) {
+      if (own_[index].kind != Token::Kind::kOperator) continue;
+      tokens_.assign(own_.begin() + static_cast<ptrdiff_t>(nextOwn_), own_.begin() + static_cast<ptrdiff_t>(index) + 1);
+      nextOwn_ = index + 1;
+      return tokens_;
+    }
+    nextOwn_ = own_.size();
+    return tokens_;
+  }
   while (true) {
     lexer_->ReadBatch();
     for (size_t index = 0; index < lexer_->count; ++index) {
@@ -113,13 +412,13 @@ bool OperationReader::TakeToken(size_t index, Token& token) {
       token = {.kind = Token::Kind::kNumber, .number = lexed.real};
       break;
     case PDF_TOK_STRING:
-      token = {.kind = Token::Kind::kString, .value = std::string(lexer_->BytesOf(lexed))};
+      token = {.kind = Token::Kind::kString, .value = held_.emplace_back(lexer_->BytesOf(lexed))};
       break;
     case PDF_TOK_NAME:
-      token = {.kind = Token::Kind::kName, .value = std::string(lexer_->BytesOf(lexed))};
+      token = {.kind = Token::Kind::kName, .value = held_.emplace_back(lexer_->BytesOf(lexed))};
       break;
     case PDF_TOK_KEYWORD:
-      token = {.kind = Token::Kind::kOperator, .value = std::string(lexer_->BytesOf(lexed))};
+      token = {.kind = Token::Kind::kOperator, .value = held_.emplace_back(lexer_->BytesOf(lexed))};
       if (token.value == "BI") SkipInlineImage();
       break;
     default:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,19 +17,34 @@ struct Token {
 
   Kind kind = Kind::kOther;
   std::string_view source;  ///< As it is written, with any white space before it.
-  std::string value;        ///< The bytes of a string, or a name or operator.
+  std::string_view value;   ///< The bytes of a string, or a name or operator. Held by the reader until it reads on.
   double number = 0;
 };
 
-/// Reads content one operation at a time. The content must outlive the reader.
+/// Reads content one operation at a time, giving each token as the library's lexer does. The content must outlive the
+/// reader.
+///
+/// The library's lexer costs a call and a copy for each token, which for a page of text is most of what reading it
+/// costs. So the reader reads the content's syntax itself where it is sure to read it as the library does: white space,
+/// comments, delimiters and strings it reads alone, and every name and word it hands to the library's lexer once for
+/// each spelling. Content that it is not so sure of, such as damaged syntax, odd escapes or an inline image, it leaves
+/// to the library's lexer whole.
 class OperationReader {
  public:
+  enum class Lexing {
+    kOwnWhereSure,
+    kLibrary,  ///< Every token through the library's lexer.
+  };
+
   /// `resources` tell the size of inline images with a named colour space.
-  OperationReader(std::string_view content, Document& document, Object resources);
+  OperationReader(std::string_view content, Document& document, Object resources,
+                  Lexing lexing = Lexing::kOwnWhereSure);
   ~OperationReader();
 
   /// The operands and then the operator; nothing at the end of the content. An inline image is one token, "BI".
   const std::vector<Token>& Next();
+  /// Whether the content is read through the library's lexer.
+  bool LexedByLibrary() const { return lexer_ != nullptr; }
 
  private:
   struct Lexer;
@@ -42,6 +58,11 @@ class OperationReader {
   Object resources_;
   std::unique_ptr<Lexer> lexer_;
   std::vector<Token> tokens_;
+  std::deque<std::string> held_;  ///< The values of `tokens_`, as the library's lexer gave them.
+  std::vector<Token> own_;        ///< All tokens of the content, where the reader read it.
+  size_t nextOwn_ = 0;
+  std::string ownBytes_;            ///< What the values of `own_` view that the content does not hold.
+  std::vector<std::string> words_;  ///< Likewise, as the library's lexer gave them.
 };
 
 std::string NumberSyntax(double number);
