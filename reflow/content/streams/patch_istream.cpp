@@ -1,6 +1,7 @@
 #include "reflow/content/streams/patch_istream.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -50,8 +51,26 @@ void _t_patch_istream::Seek(int32_t position) {
 
 void _t_patch_istream::Prepare() {
   // The start of a patch's text tells when it was added.
-  std::ranges::sort(patches_, {},
-                    [](const Patch& patch) { return std::tuple(patch.offset, patch.replacedLength, patch.textStart); });
+  const auto order = [](const Patch& patch) { return std::tuple(patch.offset, patch.replacedLength, patch.textStart); };
+  // A page's patches come for the most part in the order of their offsets. Those that come late are set apart, and
+  // sorted on their own, so that the page's thousands of patches are not sorted again.
+  miVector<Patch> late;
+  auto kept = patches_.begin();
+  for (const Patch& patch : patches_) {
+    if (kept != patches_.begin() && order(patch) < order(*std::prev(kept))) {
+      late.push_back(patch);
+    } else {
+      *kept++ = patch;
+    }
+  }
+  if (!late.empty()) {
+    patches_.erase(kept, patches_.end());
+    std::ranges::sort(late, {}, order);
+    miVector<Patch> merged;
+    merged.reserve(patches_.size() + late.size());
+    std::ranges::merge(patches_, late, std::back_inserter(merged), {}, order, order);
+    patches_ = std::move(merged);
+  }
   nextPatch_ = 0;
   prepared_ = true;
 }
