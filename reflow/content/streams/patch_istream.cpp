@@ -27,16 +27,25 @@ std::unique_ptr<_t_istream> _t_patch_istream::SetSource(std::unique_ptr<_t_istre
 int32_t _t_patch_istream::Read(std::span<char> buffer) {
   if (buffer.empty()) return 0;
   if (!prepared_) Prepare();
-  int32_t count = 0;
-  while (pending_.empty() && (count = ReadSource(buffer)) == 0 && nextPatch_ < patches_.size()) {
-    Enter(patches_[nextPatch_++]);
+  // Most of the pieces between two patches are a few bytes long, and a reader asks for far more: it is given all
+  // that fits, not a piece at a time.
+  size_t filled = 0;
+  while (filled < buffer.size()) {
+    const std::span<char> rest = buffer.subspan(filled);
+    if (!pending_.empty()) {
+      const size_t count = pending_.copy(rest.data(), rest.size());
+      pending_.remove_prefix(count);
+      filled += count;
+    } else if (const int32_t count = ReadSource(rest); count > 0) {
+      filled += static_cast<size_t>(count);
+    } else if (nextPatch_ < patches_.size()) {
+      Enter(patches_[nextPatch_++]);
+    } else {
+      break;
+    }
   }
-  if (!pending_.empty()) {
-    count = static_cast<int32_t>(pending_.copy(buffer.data(), buffer.size()));
-    pending_.remove_prefix(static_cast<size_t>(count));
-  }
-  outputPosition_ += count;
-  return count;
+  outputPosition_ += static_cast<int32_t>(filled);
+  return static_cast<int32_t>(filled);
 }
 
 void _t_patch_istream::Seek(int32_t position) {
