@@ -1,6 +1,7 @@
 #include "reflow/content/streams/patch_istream.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -26,16 +27,25 @@ std::unique_ptr<_t_istream> _t_patch_istream::SetSource(std::unique_ptr<_t_istre
 int32_t _t_patch_istream::Read(std::span<char> buffer) {
   if (buffer.empty()) return 0;
   if (!prepared_) Prepare();
-  int32_t count = 0;
-  while (pending_.empty() && (count = ReadSource(buffer)) == 0 && nextPatch_ < patches_.size()) {
-    Enter(patches_[nextPatch_++]);
+  // Most of the pieces between two patches are a few bytes long, and a reader asks for far more: it is given all
+  // that fits, not a piece at a time.
+  size_t filled = 0;
+  while (filled < buffer.size()) {
+    const std::span<char> rest = buffer.subspan(filled);
+    if (!pending_.empty()) {
+      const size_t count = pending_.copy(rest.data(), rest.size());
+      pending_.remove_prefix(count);
+      filled += count;
+    } else if (const int32_t count = ReadSource(rest); count > 0) {
+      filled += static_cast<size_t>(count);
+    } else if (nextPatch_ < patches_.size()) {
+      Enter(patches_[nextPatch_++]);
+    } else {
+      break;
+    }
   }
-  if (!pending_.empty()) {
-    count = static_cast<int32_t>(pending_.copy(buffer.data(), buffer.size()));
-    pending_.remove_prefix(static_cast<size_t>(count));
-  }
-  outputPosition_ += count;
-  return count;
+  outputPosition_ += static_cast<int32_t>(filled);
+  return static_cast<int32_t>(filled);
 }
 
 void _t_patch_istream::Seek(int32_t position) {
@@ -50,8 +60,26 @@ void _t_patch_istream::Seek(int32_t position) {
 
 void _t_patch_istream::Prepare() {
   // The start of a patch's text tells when it was added.
-  std::ranges::sort(patches_, {},
-                    [](const Patch& patch) { return std::tuple(patch.offset, patch.replacedLength, patch.textStart); });
+  const auto order = [](const Patch& patch) { return std::tuple(patch.offset, patch.replacedLength, patch.textStart); };
+  // A page's patches come for the most part in the order of their offsets. Those that come late are set apart, and
+  // sorted on their own, so that the page's thousands of patches are not sorted again.
+  miVector<Patch> late;
+  auto kept = patches_.begin();
+  for (const Patch& patch : patches_) {
+    if (kept != patches_.begin() && order(patch) < order(*std::prev(kept))) {
+      late.push_back(patch);
+    } else {
+      *kept++ = patch;
+    }
+  }
+  if (!late.empty()) {
+    patches_.erase(kept, patches_.end());
+    std::ranges::sort(late, {}, order);
+    miVector<Patch> merged;
+    merged.reserve(patches_.size() + late.size());
+    std::ranges::merge(patches_, late, std::back_inserter(merged), {}, order, order);
+    patches_ = std::move(merged);
+  }
   nextPatch_ = 0;
   prepared_ = true;
 }

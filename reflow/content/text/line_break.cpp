@@ -1,6 +1,7 @@
 #include "reflow/content/text/line_break.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "reflow/content/text/characters.h"
@@ -47,6 +48,22 @@ size_t PairTableIndex(CClass charClass) {
   return index < std::size(kPairTable) ? index : static_cast<size_t>(CClass::kAL);
 }
 
+CClass ClassInRanges(char16_t unit) {
+  const auto following = std::ranges::upper_bound(LineBreakRanges(), unit, {}, &LineBreakRange::first);
+  return std::prev(following)->charClass;
+}
+
+/// The class of every character is asked for, and most are Latin: a search of the ranges for each would find the
+/// same few again and again.
+const std::array<CClass, 256>& LatinClasses() {
+  static const std::array<CClass, 256> classes = [] {
+    std::array<CClass, 256> table{};
+    for (size_t unit = 0; unit < table.size(); ++unit) table[unit] = ClassInRanges(static_cast<char16_t>(unit));
+    return table;
+  }();
+  return classes;
+}
+
 bool EndsLine(CClass charClass) {
   return charClass == CClass::kCR || charClass == CClass::kLF || charClass == CClass::kBK;
 }
@@ -56,8 +73,7 @@ bool EndsLine(CClass charClass) {
 CClass CharClassFromUCS(char16_t unit, bool japanese) {
   if (japanese && kJapaneseOpening.find(unit) != std::u16string_view::npos) return CClass::kOP;
   if (japanese && kJapaneseClosing.find(unit) != std::u16string_view::npos) return CClass::kCL;
-  const auto following = std::ranges::upper_bound(LineBreakRanges(), unit, {}, &LineBreakRange::first);
-  return std::prev(following)->charClass;
+  return unit < LatinClasses().size() ? LatinClasses()[unit] : ClassInRanges(unit);
 }
 
 CClass CharClassFromPDFDoc(uint8_t byte) {

@@ -105,8 +105,8 @@ void StringLayout::LayOut(ShownChar shown) {
     reloc_.CreateReloX(atStart_ ? start_ : shown.Start(), state_.ctm,
                        Typeset(shown, atStart_ ? OpenString::kNone : kind_));
   }
-  atStart_ = false;
-  NoteInk(shown);
+  // Within a string a glyph begins where the one before it ended, as high and as low, and that place is noted.
+  if (std::exchange(atStart_, false)) NoteInk(shown);
   flow_.pen.Advance(shown.sourceAdvance);
   NoteInk(shown);
   flow_.pen.Show(shown.unit);

@@ -67,20 +67,17 @@ char16_t UnitOf(const _t_FTData* fonts, uint16_t code) {
 
 void Measure(ContextRec& ctx, const TextScale& scale, uint16_t code, ShownChar& shown) {
   FTDisplacement advance;
-  FTBox box;
   Require(CharCodeToDisplacement(nullptr, ctx.fonts.GetFonts(), &code, 1, &advance) == 1);
-  Require(CharCodeToBBox(nullptr, ctx.fonts.GetFonts(), &code, 1, &box) == 1);
+  const std::optional<std::array<KSFixed, 2>> heights = scale.AscentAndDescent();
+  Require(heights.has_value());
   const bool isSpaceByte = shown.byteCount == 1 && code == kSpaceByte;
   ctx.reloc.afterSpaceByte = isSpaceByte;
 
   const gs_s& state = ctx.tokens.GraphicsState();
   const double spaced = advance.dx + scale.Thousandths(state.charSpacing);
   shown.width = std::max(scale.Width(ctx.IntercharFlags(kKeepCharSpacing) ? spaced : advance.dx), 1);
-  double ascent = box.top / ctx.fonts.Em();
-  double descent = -(box.bottom / ctx.fonts.Em());
-  if (scale.IsMirrored()) std::swap(ascent, descent);
-  shown.ascent = scale.Height(ascent >= kLeastAscent && ascent <= kMostAscent ? ascent : kUsualAscent);
-  shown.descent = scale.Height(descent <= kMostDescent ? descent : kUsualDescent);
+  shown.ascent = (*heights)[0];
+  shown.descent = (*heights)[1];
   shown.sourceAdvance =
       static_cast<float>(scale.TextWidth(spaced + (isSpaceByte ? scale.Thousandths(state.wordSpacing) : 0)));
   shown.vertical = advance.dy != 0;
@@ -96,6 +93,16 @@ TextScale::TextScale(const ContextRec& ctx) : em_(ctx.fonts.Em()) {
   textSize_ = FixedToFloat(state.fontSize);
   fontSize_ = textSize_ * FixedToFloat(matrixScale_);
   stretch_ = FixedToFloat(state.horizontalScale) / 100;
+
+  // The box of one code is the box of any, and measuring it for each glyph would be the same work again and again.
+  const uint16_t code = kSpaceByte;
+  if (FTBox box; CharCodeToBBox(nullptr, ctx.fonts.GetFonts(), &code, 1, &box) == 1) {
+    double ascent = box.top / em_;
+    double descent = -(box.bottom / em_);
+    if (mirrored_) std::swap(ascent, descent);
+    ascentAndDescent_ = {Height(ascent >= kLeastAscent && ascent <= kMostAscent ? ascent : kUsualAscent),
+                         Height(descent <= kMostDescent ? descent : kUsualDescent)};
+  }
 }
 
 KSFixed TextScale::Width(double thousandths) const { return FloatToFixed(thousandths * stretch_ * fontSize_ / 1000); }

@@ -44,10 +44,14 @@ class TextScale {
   double TextWidth(double thousandths) const { return thousandths * textSize_ * stretch_ / 1000; }
   /// From a character or word spacing to thousandths.
   double Thousandths(KSFixed spacing) const;
+  /// Every glyph of a font reaches as high and as low as the font's box, so a string's glyphs share these. Nothing
+  /// without a current font.
+  std::optional<std::array<KSFixed, 2>> AscentAndDescent() const { return ascentAndDescent_; }
 
  private:
   KSFixed matrixScale_ = 0;
   bool mirrored_ = false;
+  std::optional<std::array<KSFixed, 2>> ascentAndDescent_;
   double textSize_ = 0;
   double fontSize_ = 0;
   double em_ = 1;

@@ -20,9 +20,14 @@ struct Patch {
 
 TEST_F(ContentStreams, PatchesMergeIntoTheirSource) {
   const std::pair<std::vector<Patch>, std::string_view> cases[] = {
-      {{{2, 2, "XY"}, {0, 0, "<"}}, "<abXYef"}, {{{1, 3, "Z"}, {2, 1, "W"}}, "aZWef"},
-      {{{1, 2, "2"}, {1, 0, "1"}}, "a12def"},   {{{3, 0, "1"}, {3, 0, ""}, {3, 0, "2"}, {3, 0, "3"}}, "abc123def"},
-      {{{0, 3, ""}, {2, 2, ""}}, "ef"},         {{{9, 0, "!"}, {6, 0, " END"}, {5, INT32_MAX, ""}}, "abcde END!"},
+      {{{2, 2, "XY"}, {0, 0, "<"}}, "<abXYef"},
+      {{{1, 3, "Z"}, {2, 1, "W"}}, "aZWef"},
+      {{{1, 2, "2"}, {1, 0, "1"}}, "a12def"},
+      {{{3, 0, "1"}, {3, 0, ""}, {3, 0, "2"}, {3, 0, "3"}}, "abc123def"},
+      {{{0, 3, ""}, {2, 2, ""}}, "ef"},
+      {{{9, 0, "!"}, {6, 0, " END"}, {5, INT32_MAX, ""}}, "abcde END!"},
+      // Those added after one at a later offset fall in among the rest, in the order of their adding at one place.
+      {{{0, 0, "<"}, {4, 0, "4"}, {2, 0, "2"}, {5, 1, "F"}, {2, 1, "C"}, {4, 0, "+"}}, "<ab2Cd4+eF"},
   };
   for (const auto& [patches, patched] : cases) {
     const auto stream = PatchedIStreamOpen(std::make_unique<MemoryIStream>("abcdef"));
