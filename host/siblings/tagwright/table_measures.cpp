@@ -160,6 +160,34 @@ void MeasureLocators(const FoundTable& table, const std::vector<std::vector<std:
   }
 }
 
+/// Marks the columns whose lines, a cell's lines each, are mostly long, and those that they fill: measured across the
+/// extent of the column's cells that span no other, a justified line's gaps included, which may be as wide as a
+/// column's.
+void MeasureLines(const FoundTable& table, TableMeasures& measures) {
+  std::vector<std::pair<double, double>> extents(table.columnCount, {table.box.x0, table.box.x1});
+  for (const FoundCell& cell : table.cells) {
+    if (cell.colSpan == 1) extents[cell.column] = {cell.box.x0, cell.box.x1};
+  }
+  std::vector<size_t> lines(table.columnCount);
+  std::vector<size_t> longLines(table.columnCount);
+  std::vector<double> widths(table.columnCount);
+  for (const FoundCell& cell : table.cells) {
+    const std::span<const Fragment> text = table.TextOf(cell);
+    if (text.empty()) continue;
+    const double width = text.back().box.x1 - text.front().box.x0;
+    ++lines[cell.column];
+    longLines[cell.column] += width >= kShortestProseLine * text.front().size ? 1 : 0;
+    widths[cell.column] += width;
+  }
+  for (size_t column = 0; column < measures.columns.size(); ++column) {
+    ColumnMeasures& measured = measures.columns[column];
+    measured.mostlyLong = lines[column] > 0 && 2 * longLines[column] >= lines[column];
+    measured.fills =
+        lines[column] >= kFewestValues && measured.mostlyLong &&
+        4 * widths[column] >= 3 * (extents[column].second - extents[column].first) * static_cast<double>(lines[column]);
+  }
+}
+
 }  // namespace
 
 bool IsLocator(std::u16string_view cell) {
@@ -276,6 +304,10 @@ bool TableMeasures::RelatesValues() const {
   return numbers || (values >= 2 && (std::ranges::count(kinds, true) >= 2 || !inOrder));
 }
 
+bool TableMeasures::Describes() const {
+  return std::ranges::any_of(columns, [](const ColumnMeasures& column) { return column.fills; });
+}
+
 bool TableMeasures::Locates() const {
   return std::ranges::any_of(columns, [](const ColumnMeasures& column) { return column.locates; });
 }
@@ -290,6 +322,7 @@ std::string TableMeasures::Summary(bool rulesRead) const {
     if (!column.IsOfOneKind()) summary += '*';
     if (column.counts) summary += " counting";
     if (column.locates) summary += " locating";
+    if (column.fills) summary += " filling";
   }
   return summary;
 }
@@ -388,6 +421,7 @@ TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bo
     }
     numbers->counts = rises && numbered >= kFewestValues;
   }
+  MeasureLines(table, measures);
   // Lines at the top that cross the gaps of the rows below are no head by that alone: a line of running text, code
   // or a question above text set in columns crosses them too. A head is set apart from its body.
   measures.headed = IsHeadedInBoldOrCapitals(content, table);

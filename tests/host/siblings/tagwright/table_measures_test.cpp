@@ -78,6 +78,37 @@ TEST(TableMeasures, FindWhatTablesShareInTheirColumns) {
   }
 }
 
+TEST(TableMeasures, FindAColumnThatItsLinesFillATablesOnlyUnderAHead) {
+  const auto column = [](CellKind kind, bool fills) {
+    ColumnMeasures measures{.filled = 4, .mostlyLong = fills, .fills = fills};
+    measures.kinds[static_cast<size_t>(kind)] = 4;
+    return measures;
+  };
+  const ColumnMeasures terms = column(CellKind::kName, false);
+  const ColumnMeasures numbers = column(CellKind::kNumber, false);
+  const ColumnMeasures descriptions = column(CellKind::kPhrase, true);
+  const ColumnMeasures listing = column(CellKind::kCode, true);
+  const ColumnMeasures leaders = column(CellKind::kNumber, true);
+  struct Case {
+    const char* what;
+    TableMeasures measures;
+    bool shared;
+  };
+  const Case cases[] = {
+      {"terms beside descriptions, ruled", {.columns = {terms, descriptions}, .ruledWithin = true}, false},
+      {"terms beside descriptions, framed", {.columns = {terms, descriptions}, .framed = true}, false},
+      {"values beside descriptions", {.columns = {numbers, terms, descriptions}}, false},
+      {"lines of a listing beside their numbers", {.columns = {numbers, listing}}, false},
+      {"leaders that fill their column to a number", {.columns = {terms, leaders}, .ruledWithin = true}, false},
+      {"descriptions under a head in bold", {.columns = {terms, descriptions}, .headed = true}, true},
+      {"descriptions under a head that a rule sets off", {.columns = {terms, descriptions}, .ruledHead = true}, true},
+      {"values beside short phrases, ruled",
+       {.columns = {numbers, column(CellKind::kPhrase, false)}, .ruledWithin = true},
+       true},
+  };
+  for (const Case& test : cases) EXPECT_EQ(test.measures.HasWhatTablesShare(), test.shared) << test.what;
+}
+
 TEST(TableMeasures, TellPagesThatLocateTheirRowsFromValues) {
   using Grid = std::vector<std::vector<std::u16string>>;
   struct Case {
