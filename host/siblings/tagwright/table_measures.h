@@ -53,14 +53,15 @@ struct TableMeasures {
   bool ruledWithin = false;  ///< A rule inside it runs along most of its width or height, as one between cells does.
   bool framed = false;       ///< A box drawn around it.
   bool inOrder = false;      ///< Its body's cells run in the order of their initials, down its columns or across.
+  bool listsNames = false;   ///< Its cells are names set alike, each once, as a list set in columns to save room holds.
 
   /// A head, rules, or columns that each hold values of one kind: of numbers that count no rows and locate none; of
   /// more than one kind, as a table's rows relate things of different kinds; or of one kind in no order, as a list set
-  /// in columns to save room runs in its order. Text set in columns that has none of these is no table. A frame around
-  /// entries and the pages that locate them boxes a list, as contents set apart are boxed; rules between its rows or
-  /// columns make cells of them. A column whose lines fill it, as descriptions, a listing's lines or leaders do, is a
-  /// table's only under a head that says what it holds: without one, rules and values beside it set terms apart from
-  /// what tells of them, or number the lines of a text.
+  /// in columns to save room runs in its order; names set alike, each once, are such a list in any order. Text set in
+  /// columns that has none of these is no table. A frame around entries and the pages that locate them boxes a list, as
+  /// contents set apart are boxed; rules between its rows or columns make cells of them. A column whose lines fill it,
+  /// as descriptions, a listing's lines or leaders do, is a table's only under a head that says what it holds: without
+  /// one, rules and values beside it set terms apart from what tells of them, or number the lines of a text.
   bool HasHead() const { return headed || ruledHead; }
   bool RelatesValues() const;
   bool Locates() const;

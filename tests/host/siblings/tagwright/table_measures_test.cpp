@@ -53,6 +53,7 @@ TEST(TableMeasures, FindWhatTablesShareInTheirColumns) {
     std::vector<ColumnMeasures> columns;
     bool inOrder;
     bool shared;
+    bool listsNames = false;
   };
   const Case cases[] = {
       {"numbers beside phrases", {phrases, numbers}, false, true},
@@ -63,6 +64,8 @@ TEST(TableMeasures, FindWhatTablesShareInTheirColumns) {
       {"labels that count before their lines", {counting, phrases}, false, false},
       {"labels that count before values", {counting, numbers}, false, true},
       {"columns of no one kind", {mixed, mixed}, false, false},
+      {"names set alike, each once, in no order", {names, names}, false, false, true},
+      {"commands set alike, each once, in no order", {codes, codes}, false, false, true},
   };
   ColumnMeasures pages = numbers;
   pages.locates = true;
@@ -71,7 +74,7 @@ TEST(TableMeasures, FindWhatTablesShareInTheirColumns) {
   EXPECT_TRUE((TableMeasures{.columns = {phrases, pages}, .ruledWithin = true}).HasWhatTablesShare());
   EXPECT_TRUE((TableMeasures{.columns = {phrases, numbers}, .framed = true}).HasWhatTablesShare());
   for (const Case& test : cases) {
-    const TableMeasures measures{.columns = test.columns, .inOrder = test.inOrder};
+    const TableMeasures measures{.columns = test.columns, .inOrder = test.inOrder, .listsNames = test.listsNames};
     EXPECT_EQ(measures.HasWhatTablesShare(), test.shared) << test.what;
     EXPECT_TRUE((TableMeasures{.columns = test.columns, .headed = true}).HasWhatTablesShare()) << test.what;
     EXPECT_TRUE((TableMeasures{.columns = test.columns, .ruledWithin = true}).HasWhatTablesShare()) << test.what;
