@@ -935,8 +935,8 @@ TEST_F(UntaggedTables, LeaveWhatAPageSetsInColumnsOrBoxesAsText) {
   EXPECT_THAT(workbook.err,
               HasSubstr("is no table: it lacks what tables share (head no, rules no, columns: name, name*)."));
   EXPECT_THAT(workbook.err,
-              HasSubstr("is no table: it lacks what tables share (head no, rules no, in order, columns: phrase, "
-                        "phrase)."));
+              HasSubstr("is no table: it lacks what tables share (head no, rules no, in order, columns: phrase "
+                        "filling, phrase filling)."));
   const std::string rtf = Export(pdf, "blocks.rtf");
   const auto wordsOf = [](std::string markup) {
     markup = std::regex_replace(markup, std::regex("<[^>]*>|&nbsp;"), " ");

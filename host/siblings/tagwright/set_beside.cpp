@@ -187,88 +187,10 @@ bool IsIndex(const PageContent& content, const FoundTable& table) {
   return columns >= 2;
 }
 
-/// How a name is set: what it begins with, a letter or a sign; whether it has no lowercase letter; whether it is in
-/// fixed pitch.
-struct NameShape {
-  char16_t lead = 0;
-  bool capitals = false;
-  bool code = false;
-
-  bool operator==(const NameShape&) const = default;
-};
-
-/// Whether the words, more than one, are set as a proper name is: the first and the last begin in capitals, and
-/// none is without a letter or holds a digit, whether lowercase particles or initials with their stops stand between.
-bool IsProperName(std::u16string_view name) {
-  const size_t last = name.rfind(u' ');
-  if (last == name.npos || !IsUppercase(name.front()) || !IsUppercase(name[last + 1]) ||
-      std::ranges::any_of(name, IsDigit))
-    return false;
-  for (size_t start = 0; start <= name.size();) {
-    const size_t end = std::min(name.find(u' ', start), name.size());
-    if (!std::ranges::any_of(name.substr(start, end - start), IsLetter)) return false;
-    start = end + 1;
-  }
-  return true;
-}
-
-/// The shape of the cell's text, if it is one name: a word with no blank in it, that is no number, or a proper name.
-std::optional<NameShape> ShapeOfName(const PageContent& content, std::span<const Fragment> cell) {
-  const std::u16string words = WordsAfterBlanks(content, cell);
-  if (words.size() < 2) return std::nullopt;
-  const std::u16string_view name = std::u16string_view(words).substr(1);
-  if (!std::ranges::any_of(name, IsLetter) || (name.find(u' ') != name.npos && !IsProperName(name)))
-    return std::nullopt;
-  return NameShape{.lead = IsLetter(name.front()) ? u'a' : name.front(),
-                   .capitals = std::ranges::none_of(name, IsLowercase),
-                   .code = std::ranges::all_of(cell, [](const Fragment& fragment) { return fragment.monospace; })};
-}
-
-/// Names listed in columns, as a list is set to save room: every cell one name, each once, all set alike, with no rule
-/// among them, no frame around them and no head in bold or capitals over them; a first name that reaches as far as a
-/// head would is one more; names of several words run in the order of their initials. A table's columns hold things of
-/// different kinds, that each row relates, or names beside their variants, as "book" and "scrbook": in most rows, one
-/// name holds another.
-bool IsListOfNames(const PageContent& content, const FoundTable& table) {
-  const bool framed =
-      std::ranges::any_of(table.drawings, [&](uint32_t index) { return content.drawings[index].closed; });
-  if (framed || IsHeadedInBoldOrCapitals(content, table)) return false;
-  std::optional<NameShape> shape;
-  std::vector<std::vector<std::u16string>> rows(table.rowCount);
-  std::vector<std::vector<std::u16string>> grid(table.rowCount, std::vector<std::u16string>(table.columnCount));
-  bool severalWords = false;
-  for (const FoundCell& cell : table.cells) {
-    if (cell.IsEmpty()) continue;
-    const std::optional<NameShape> found = ShapeOfName(content, table.TextOf(cell));
-    if (!found || (shape && *found != *shape)) return false;
-    shape = found;
-    rows[cell.row].push_back(WordsAfterBlanks(content, table.TextOf(cell)).substr(1));
-    grid[cell.row][cell.column] = rows[cell.row].back();
-    severalWords = severalWords || rows[cell.row].back().find(u' ') != std::u16string::npos;
-  }
-  std::vector<std::u16string> names;
-  size_t paired = 0;
-  size_t variants = 0;
-  for (const std::vector<std::u16string>& row : rows) {
-    names.insert(names.end(), row.begin(), row.end());
-    if (row.size() < 2) continue;
-    ++paired;
-    const bool holds = std::ranges::any_of(row, [&](const std::u16string& name) {
-      return std::ranges::any_of(
-          row, [&](const std::u16string& other) { return &other != &name && name.find(other) != name.npos; });
-    });
-    variants += holds ? 1 : 0;
-  }
-  std::ranges::sort(names);
-  return shape && 2 * variants <= paired && std::ranges::adjacent_find(names) == names.end() &&
-         (!severalWords || RunsInOrder(std::move(grid)));
-}
-
 }  // namespace
 
 bool IsTextSetBeside(const PageContent& content, const FoundTable& table) {
-  return !IsRuledWithin(content, table) &&
-         (IsTermList(content, table) || IsIndex(content, table) || IsListOfNames(content, table));
+  return !IsRuledWithin(content, table) && (IsTermList(content, table) || IsIndex(content, table));
 }
 
 }  // namespace host::tagwright

@@ -160,6 +160,88 @@ void MeasureLocators(const FoundTable& table, const std::vector<std::vector<std:
   }
 }
 
+/// How a name is set, which a list sets alike for all its entries: what it begins with, a letter or a sign; whether it
+/// has no lowercase letter; whether it is in fixed pitch.
+struct NameShape {
+  char16_t lead = 0;
+  bool capitals = false;
+  bool code = false;
+
+  bool operator==(const NameShape&) const = default;
+};
+
+/// The shape of a cell's words, if they are one name: a word that holds a letter, or a proper name.
+std::optional<NameShape> ShapeOfName(std::u16string_view words, std::span<const Fragment> cell) {
+  if (!std::ranges::any_of(words, IsLetter) || (words.find(u' ') != words.npos && KindOf(words) != CellKind::kName))
+    return std::nullopt;
+  return NameShape{.lead = IsLetter(words.front()) ? u'a' : words.front(),
+                   .capitals = std::ranges::none_of(words, IsLowercase),
+                   .code = std::ranges::all_of(cell, [](const Fragment& fragment) { return fragment.monospace; })};
+}
+
+/// Whether the cells, `grid` their words, are the entries of a list set in columns to save room: each one name, all set
+/// alike, each once; names of several words in the order of their initials, as a list of proper names runs. A table's
+/// rows relate things of different kinds, or names beside their variants, as "book" beside "scrbook": in most rows
+/// that hold two names or more, one holds another.
+bool IsListOfNames(const FoundTable& table, const std::vector<std::vector<std::u16string>>& grid) {
+  std::optional<NameShape> shape;
+  std::vector<std::vector<std::u16string_view>> rows(table.rowCount);
+  bool severalWords = false;
+  for (const FoundCell& cell : table.cells) {
+    const std::u16string_view words = grid[cell.row][cell.column];
+    if (words.empty()) continue;
+    const std::optional<NameShape> found = ShapeOfName(words, table.TextOf(cell));
+    if (!found || (shape && *found != *shape)) return false;
+    shape = found;
+    rows[cell.row].push_back(words);
+    severalWords = severalWords || words.find(u' ') != words.npos;
+  }
+  std::vector<std::u16string_view> names;
+  size_t paired = 0;
+  size_t variants = 0;
+  for (const std::vector<std::u16string_view>& row : rows) {
+    names.insert(names.end(), row.begin(), row.end());
+    if (row.size() < 2) continue;
+    ++paired;
+    const bool holds = std::ranges::any_of(row, [&](const std::u16string_view& name) {
+      return std::ranges::any_of(
+          row, [&](const std::u16string_view& other) { return &other != &name && name.find(other) != name.npos; });
+    });
+    variants += holds ? 1 : 0;
+  }
+  std::ranges::sort(names);
+  return shape && 2 * variants <= paired && std::ranges::adjacent_find(names) == names.end() &&
+         (!severalWords || RunsInOrder(grid));
+}
+
+/// Marks the columns whose lines, a cell's lines each, are mostly long, and those that they fill: measured across the
+/// extent of the column's cells that span no other, a justified line's gaps included, which may be as wide as a
+/// column's.
+void MeasureLines(const FoundTable& table, TableMeasures& measures) {
+  std::vector<std::pair<double, double>> extents(table.columnCount, {table.box.x0, table.box.x1});
+  for (const FoundCell& cell : table.cells) {
+    if (cell.colSpan == 1) extents[cell.column] = {cell.box.x0, cell.box.x1};
+  }
+  std::vector<size_t> lines(table.columnCount);
+  std::vector<size_t> longLines(table.columnCount);
+  std::vector<double> widths(table.columnCount);
+  for (const FoundCell& cell : table.cells) {
+    const std::span<const Fragment> text = table.TextOf(cell);
+    if (text.empty()) continue;
+    const double width = text.back().box.x1 - text.front().box.x0;
+    ++lines[cell.column];
+    longLines[cell.column] += width >= kShortestProseLine * text.front().size ? 1 : 0;
+    widths[cell.column] += width;
+  }
+  for (size_t column = 0; column < measures.columns.size(); ++column) {
+    ColumnMeasures& measured = measures.columns[column];
+    measured.mostlyLong = lines[column] > 0 && 2 * longLines[column] >= lines[column];
+    measured.fills =
+        lines[column] >= kFewestValues && measured.mostlyLong &&
+        4 * widths[column] >= 3 * (extents[column].second - extents[column].first) * static_cast<double>(lines[column]);
+  }
+}
+
 }  // namespace
 
 bool IsLocator(std::u16string_view cell) {
@@ -273,7 +355,11 @@ bool TableMeasures::RelatesValues() const {
     kinds[static_cast<size_t>(column.Kind())] = true;
     numbers = numbers || column.Kind() == CellKind::kNumber;
   }
-  return numbers || (values >= 2 && (std::ranges::count(kinds, true) >= 2 || !inOrder));
+  return numbers || (values >= 2 && !listsNames && (std::ranges::count(kinds, true) >= 2 || !inOrder));
+}
+
+bool TableMeasures::Describes() const {
+  return std::ranges::any_of(columns, [](const ColumnMeasures& column) { return column.fills; });
 }
 
 bool TableMeasures::Locates() const {
@@ -284,12 +370,13 @@ std::string TableMeasures::Summary(bool rulesRead) const {
   constexpr const char* kNames[] = {"number", "code", "name", "phrase"};
   std::string summary = std::string("head ") + (HasHead() ? "yes" : "no");
   if (rulesRead) summary += std::string(", rules ") + (ruledWithin || framed ? "yes" : "no");
-  summary += std::string(inOrder ? ", in order" : "") + ", columns:";
+  summary += std::string(inOrder ? ", in order" : "") + (listsNames ? ", names alike" : "") + ", columns:";
   for (const ColumnMeasures& column : columns) {
     summary += std::string(&column == &columns.front() ? " " : ", ") + kNames[static_cast<size_t>(column.Kind())];
     if (!column.IsOfOneKind()) summary += '*';
     if (column.counts) summary += " counting";
     if (column.locates) summary += " locating";
+    if (column.fills) summary += " filling";
   }
   return summary;
 }
@@ -335,6 +422,7 @@ TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bo
   for (const FoundCell& cell : table.cells) {
     if (!cell.IsEmpty()) grid[cell.row][cell.column] = WordsOfCell(content, table.TextOf(cell));
   }
+  measures.listsNames = IsListOfNames(table, grid);
   // A row of strokes under the first row or two sets them off as a head, as a rule would.
   int32_t body = table.headerRows;
   for (int32_t row = 1; row < std::min<int32_t>(table.rowCount, kMostHeadRows + 1); ++row) {
@@ -388,6 +476,7 @@ TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bo
     }
     numbers->counts = rises && numbered >= kFewestValues;
   }
+  MeasureLines(table, measures);
   // Lines at the top that cross the gaps of the rows below are no head by that alone: a line of running text, code
   // or a question above text set in columns crosses them too. A head is set apart from its body.
   measures.headed = IsHeadedInBoldOrCapitals(content, table);

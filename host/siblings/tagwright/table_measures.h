@@ -33,6 +33,11 @@ struct ColumnMeasures {
   /// say where a row's text is found, not what it measures (`LocatesItsRows`); or they are the entries that leaders
   /// lead to such pages in the next column.
   bool locates = false;
+  /// Most of its lines, its head's included, are too long for a name or a number, as a phrase's are.
+  bool mostlyLong = false;
+  /// Its lines, three or more and mostly long, fill three quarters of its width, as descriptions, running text and
+  /// code set in columns do: text that relates nothing to the rest of its row without a head that says what it is.
+  bool fills = false;
 
   /// Whether at least three quarters of its cells, three or more, are of one kind, as a table's column holds values
   /// alike; which kind that is.
@@ -48,16 +53,22 @@ struct TableMeasures {
   bool ruledWithin = false;  ///< A rule inside it runs along most of its width or height, as one between cells does.
   bool framed = false;       ///< A box drawn around it.
   bool inOrder = false;      ///< Its body's cells run in the order of their initials, down its columns or across.
+  bool listsNames = false;   ///< Its cells are names set alike, each once, as a list set in columns to save room holds.
 
   /// A head, rules, or columns that each hold values of one kind: of numbers that count no rows and locate none; of
   /// more than one kind, as a table's rows relate things of different kinds; or of one kind in no order, as a list set
-  /// in columns to save room runs in its order. Text set in columns that has none of these is no table. A frame around
-  /// entries and the pages that locate them boxes a list, as contents set apart are boxed; rules between its rows or
-  /// columns make cells of them.
+  /// in columns to save room runs in its order; names set alike, each once, are such a list in any order. Text set in
+  /// columns that has none of these is no table. A frame around entries and the pages that locate them boxes a list, as
+  /// contents set apart are boxed; rules between its rows or columns make cells of them. A column whose lines fill it,
+  /// as descriptions, a listing's lines or leaders do, is a table's only under a head that says what it holds: without
+  /// one, rules and values beside it set terms apart from what tells of them, or number the lines of a text.
   bool HasHead() const { return headed || ruledHead; }
   bool RelatesValues() const;
   bool Locates() const;
-  bool HasWhatTablesShare() const { return HasHead() || ruledWithin || (framed && !Locates()) || RelatesValues(); }
+  bool Describes() const;
+  bool HasWhatTablesShare() const {
+    return HasHead() || (!Describes() && (ruledWithin || (framed && !Locates()) || RelatesValues()));
+  }
 
   /// The measures as a note tells them: "head no, rules no, columns: name, phrase*", a star for a column of no one
   /// kind; without the rules where they are not read yet.

@@ -812,15 +812,15 @@ class TextTableFinder {
   /// How the rows read as running text, if they do: the long lines of a column fill it and go on from line to line,
   /// or long lines fill every column. Rules and a head do not make a table of running text that is set in columns
   /// between them. A word that a line breaks is read before the lines of labels join (`BreaksWord`).
-  std::optional<std::string_view> RunningTextOf(const FoundTable& table, const std::vector<Interval>& columns) const {
+  std::optional<std::string_view> RunningTextOf(const FoundTable& table, const TableMeasures& measures) const {
     bool filled = false;
     bool shortLines = false;
-    for (size_t column = 0; column < columns.size(); ++column) {
-      const ColumnLines lines = LinesOf(table, column, columns[column]);
-      if (lines.fill && RunOnOf(table, column).OfMost())
+    for (size_t column = 0; column < measures.columns.size(); ++column) {
+      const ColumnMeasures& lines = measures.columns[column];
+      if (lines.fills && RunOnOf(table, column).OfMost())
         return "a column fills its share and runs on from line to line, as running text does";
-      filled = filled || lines.fill;
-      shortLines = shortLines || !lines.MostlyLong();
+      filled = filled || lines.fills;
+      shortLines = shortLines || !lines.mostlyLong;
     }
     if (filled && !shortLines) return "long lines fill its columns, and none holds short ones";
     return std::nullopt;
@@ -836,32 +836,6 @@ class TextTableFinder {
         return end != last.npos && end > 0 && IsHyphen(last[end]) && IsLowercase(last[end - 1]);
       });
     });
-  }
-
-  /// How the lines of a column stand in it.
-  struct ColumnLines {
-    size_t count = 0;
-    size_t longLines = 0;  ///< Too long for a name or a number, as a phrase's or running text's.
-    bool fill = false;     ///< Long, most of them, and filling the column, as running text set in columns does.
-
-    bool MostlyLong() const { return count > 0 && 2 * longLines >= count; }
-  };
-
-  ColumnLines LinesOf(const FoundTable& table, size_t column, const Interval& extent) const {
-    ColumnLines lines;
-    double width = 0;
-    for (const FoundCell& cell : table.cells) {
-      const std::span<const Fragment> text = table.TextOf(cell);
-      if (cell.column != static_cast<int32_t>(column) || text.empty()) continue;
-      // A justified line may have gaps as wide as a column's; leaders, which no cell holds, fill theirs.
-      const double lineWidth = text.back().box.x1 - text.front().box.x0;
-      ++lines.count;
-      lines.longLines += lineWidth >= kShortestProseLine * text.front().size ? 1 : 0;
-      width += lineWidth;
-    }
-    lines.fill = lines.count >= kFewestRows && lines.MostlyLong() &&
-                 width >= kFilledShare * (extent.right - extent.left) * static_cast<double>(lines.count);
-    return lines;
   }
 
   /// Of the long lines of a column that end in no stop, how many there are, and how many of them go on in lowercase
@@ -899,16 +873,6 @@ class TextTableFinder {
       above = isOpen ? &last : nullptr;
     }
     return runOn;
-  }
-
-  /// How the text of the table's first row is set, which tells whether it reads as a head.
-  HeadSetting SettingOfFirstRow(const FoundTable& table) const {
-    HeadSetting setting;
-    const std::span<const FoundCell> first = table.Rows().front();
-    for (const FoundCell& cell : first) {
-      for (const Fragment& fragment : table.TextOf(cell)) setting.Add(content_, fragment);
-    }
-    return setting;
   }
 
   /// Of each column, where it stands across the page, as its cells of one column are cut.
@@ -1024,7 +988,7 @@ class TextTableFinder {
       const int32_t ruledOff = HeaderRowsRuledOff(tables[index]);
       const TableMeasures measures = MeasuresOf(content_, tables[index], ruledOff > 0);
       if (const std::optional<std::string_view> reason =
-              LeftAsTextBecause(cuts_[index], tables[index], measures, ruledOff > 0, charts[index], crossing[index])) {
+              LeftAsTextBecause(cuts_[index], tables[index], measures, charts[index], crossing[index])) {
         NoteLeftAsText(tables[index].box, std::string(*reason) + " (" + measures.Summary() + ")");
         continue;
       }
@@ -1037,12 +1001,12 @@ class TextTableFinder {
   /// Why a candidate stays text, if it does: the one place where a table among text is decided, the same for every
   /// producer. It is no table where shapes or lines are drawn among its text, as among the labels of a chart or a
   /// diagram, or where it lacks what tables share (`TableMeasures`). The pages that end the entries of contents and
-  /// of an index locate its rows, and relate no values. What these take back has some of that and still reads as
-  /// something else set in columns: code a line in bold above it or a column of names, running text in columns a head
-  /// or the rules about it, terms and names a column of one kind; on real documentation the measures alone keep such
-  /// pages as tables.
+  /// of an index locate its rows, and relate no values; lines that fill a column relate nothing under no head; names
+  /// set alike, each once, are a list. What these take back has some of that and still reads as something else set in
+  /// columns: code a line in bold above it or a column of names, running text in columns a head or the rules about it,
+  /// terms a column of one kind; on real documentation the measures alone keep such pages as tables.
   std::optional<std::string_view> LeftAsTextBecause(const Cut& cut, const FoundTable& table,
-                                                    const TableMeasures& measures, bool headRuledOff, bool chart,
+                                                    const TableMeasures& measures, bool chart,
                                                     const std::vector<uint32_t>& crossing) const {
     if (chart) return "shapes are drawn among its text, as among a chart's labels";
     if (AreDrawnThrough(table, crossing)) return "lines run through its text, as through a diagram's labels";
@@ -1053,17 +1017,10 @@ class TextTableFinder {
     const std::vector<Interval> columns = ColumnsOf(table);
     if (IsCodeInColumns(content_, table)) return "it is code set in columns";
     if (IsDrawnInCharacters(content_, table)) return "it is a drawing made of characters";
-    if (const std::optional<std::string_view> prose = RunningTextOf(table, columns)) return prose;
+    if (const std::optional<std::string_view> prose = RunningTextOf(table, measures)) return prose;
     if (StandsInMargin(cut.first, cut.end, table, columns))
       return "names in fixed pitch stand in the margin beside the text that tells of them";
-    // Descriptions that fill their column are a table's under a head that says so: one set in bold or capitals, or
-    // one that a rule sets off.
-    if (!headRuledOff && !IsSetAsHead(SettingOfFirstRow(table)) &&
-        std::ranges::any_of(std::views::iota(size_t{0}, columns.size()),
-                            [&](size_t column) { return LinesOf(table, column, columns[column]).fill; }))
-      return "descriptions fill a column under no head that says so";
-    // Terms, indexes and lists of names set beside each other may have a head that a long line makes or a column of
-    // one kind.
+    // Terms and indexes set beside each other may have a head that a long line makes or a column of one kind.
     if (IsTextSetBeside(content_, table)) return "it is text set beside text";
     return std::nullopt;
   }

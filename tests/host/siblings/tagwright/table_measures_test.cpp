@@ -53,6 +53,7 @@ TEST(TableMeasures, FindWhatTablesShareInTheirColumns) {
     std::vector<ColumnMeasures> columns;
     bool inOrder;
     bool shared;
+    bool listsNames = false;
   };
   const Case cases[] = {
       {"numbers beside phrases", {phrases, numbers}, false, true},
@@ -63,6 +64,8 @@ TEST(TableMeasures, FindWhatTablesShareInTheirColumns) {
       {"labels that count before their lines", {counting, phrases}, false, false},
       {"labels that count before values", {counting, numbers}, false, true},
       {"columns of no one kind", {mixed, mixed}, false, false},
+      {"names set alike, each once, in no order", {names, names}, false, false, true},
+      {"commands set alike, each once, in no order", {codes, codes}, false, false, true},
   };
   ColumnMeasures pages = numbers;
   pages.locates = true;
@@ -71,11 +74,42 @@ TEST(TableMeasures, FindWhatTablesShareInTheirColumns) {
   EXPECT_TRUE((TableMeasures{.columns = {phrases, pages}, .ruledWithin = true}).HasWhatTablesShare());
   EXPECT_TRUE((TableMeasures{.columns = {phrases, numbers}, .framed = true}).HasWhatTablesShare());
   for (const Case& test : cases) {
-    const TableMeasures measures{.columns = test.columns, .inOrder = test.inOrder};
+    const TableMeasures measures{.columns = test.columns, .inOrder = test.inOrder, .listsNames = test.listsNames};
     EXPECT_EQ(measures.HasWhatTablesShare(), test.shared) << test.what;
     EXPECT_TRUE((TableMeasures{.columns = test.columns, .headed = true}).HasWhatTablesShare()) << test.what;
     EXPECT_TRUE((TableMeasures{.columns = test.columns, .ruledWithin = true}).HasWhatTablesShare()) << test.what;
   }
+}
+
+TEST(TableMeasures, FindAColumnThatItsLinesFillATablesOnlyUnderAHead) {
+  const auto column = [](CellKind kind, bool fills) {
+    ColumnMeasures measures{.filled = 4, .mostlyLong = fills, .fills = fills};
+    measures.kinds[static_cast<size_t>(kind)] = 4;
+    return measures;
+  };
+  const ColumnMeasures terms = column(CellKind::kName, false);
+  const ColumnMeasures numbers = column(CellKind::kNumber, false);
+  const ColumnMeasures descriptions = column(CellKind::kPhrase, true);
+  const ColumnMeasures listing = column(CellKind::kCode, true);
+  const ColumnMeasures leaders = column(CellKind::kNumber, true);
+  struct Case {
+    const char* what;
+    TableMeasures measures;
+    bool shared;
+  };
+  const Case cases[] = {
+      {"terms beside descriptions, ruled", {.columns = {terms, descriptions}, .ruledWithin = true}, false},
+      {"terms beside descriptions, framed", {.columns = {terms, descriptions}, .framed = true}, false},
+      {"values beside descriptions", {.columns = {numbers, terms, descriptions}}, false},
+      {"lines of a listing beside their numbers", {.columns = {numbers, listing}}, false},
+      {"leaders that fill their column to a number", {.columns = {terms, leaders}, .ruledWithin = true}, false},
+      {"descriptions under a head in bold", {.columns = {terms, descriptions}, .headed = true}, true},
+      {"descriptions under a head that a rule sets off", {.columns = {terms, descriptions}, .ruledHead = true}, true},
+      {"values beside short phrases, ruled",
+       {.columns = {numbers, column(CellKind::kPhrase, false)}, .ruledWithin = true},
+       true},
+  };
+  for (const Case& test : cases) EXPECT_EQ(test.measures.HasWhatTablesShare(), test.shared) << test.what;
 }
 
 TEST(TableMeasures, TellPagesThatLocateTheirRowsFromValues) {
