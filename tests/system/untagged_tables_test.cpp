@@ -728,11 +728,17 @@ The figures of the last season are not final.
   ASSERT_EQ(setByA2ps.status, 0) << setByA2ps.err;
   const std::string a2psPdf = folder / "a2ps.pdf";
   ASSERT_EQ(RunProgram({"ps2pdf", folder / "a2ps.ps", a2psPdf}).status, 0);
+  // And with the header it prints over the page, whose number stands to the right of every line below it.
+  const ProgramResult headedByA2ps =
+      RunProgram({"a2ps", "--quiet", "--output", folder / "headed.ps", folder / "rainfall.txt"});
+  ASSERT_EQ(headedByA2ps.status, 0) << headedByA2ps.err;
+  const std::string headedPdf = folder / "headed.pdf";
+  ASSERT_EQ(RunProgram({"ps2pdf", folder / "headed.ps", headedPdf}).status, 0);
   const std::string browserPdf = BrowserPdf(
       folder, "listing.html",
       "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><title>Rainfall</title><pre>" + text + "</pre></html>",
       Tagging::kUntagged);
-  for (const std::string& pdf : {printedPdf, a2psPdf, browserPdf}) {
+  for (const std::string& pdf : {printedPdf, a2psPdf, headedPdf, browserPdf}) {
     SCOPED_TRACE(pdf);
     const std::string name = std::filesystem::path(pdf).stem().string();
     const std::string rtf = Export(pdf, name + ".rtf");

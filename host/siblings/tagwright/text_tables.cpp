@@ -373,7 +373,26 @@ class TextTableFinder {
       coverage = std::move(grown);
       gaps = count;
     }
-    return gaps > 0 ? end : first + 1;
+    return gaps > 0 && !OnlyTheHeadStandsBeside(head, end, GapsOf(coverage, first)) ? end : first + 1;
+  }
+
+  /// Whether every gap that the lines from `head` to `end` keep clear has the text of the line `head` alone on one
+  /// side, beyond the text of every line below it, as the number of a page in the header over a page of text has: a gap
+  /// that only one line's text stands beside parts no columns, so that line begins no block. Lines so refused one after
+  /// the other each stand a gap further in than the one above, and a page holds few gaps across.
+  bool OnlyTheHeadStandsBeside(size_t head, size_t end, const std::vector<Interval>& gaps) const {
+    double left = std::numeric_limits<double>::max();
+    double right = std::numeric_limits<double>::lowest();
+    for (size_t line = head + 1; line < end; ++line) {
+      if (across_[line]) continue;
+      for (const size_t index : lines_[line].fragments) {
+        if (leaders_[index]) continue;
+        left = std::min(left, text_[index].box.x0);
+        right = std::max(right, text_[index].box.x1);
+      }
+    }
+    return left <= right &&
+           std::ranges::none_of(gaps, [&](const Interval& gap) { return left < gap.left && gap.right < right; });
   }
 
   /// Whether the line `line`, which would close some of the gaps of the lines from `first` on, is the label of the rows

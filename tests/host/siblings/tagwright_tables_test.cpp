@@ -14,7 +14,9 @@
 namespace host {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -1186,6 +1188,39 @@ TEST_F(TagwrightTables, KeepsAHeaderRowThatAPageBreakRepeatsInItsTable) {
   const std::vector<std::string> rows = Tag(pages);
   EXPECT_THAT(rows, testing::Contains("TH Name # | TH Count #").Times(3));
   EXPECT_THAT(rows, testing::SizeIs(12)) << "the folios are no blocks";
+}
+
+TEST_F(TagwrightTables, ReadsAGapThatOnlyTheFirstLineStandsBesideAsNoColumn) {
+  // A header over a page of text, whose number stands to the right of every line below it, opens no columns down the
+  // page, and the table under the text is found on its own; the first row of a triangle, longer than those under it,
+  // stays its first row.
+  const std::string header = Text(72, 762, "Report of the year") + Text(530, 762, "Page 1");
+  std::string text;
+  for (int line = 0; line < 4; ++line)
+    text += Text(72, 748 - 12 * line,
+                 "The rains of the year came late, and the rivers of the north ran low until the autumn " +
+                     std::to_string(line) + ".");
+  const std::vector<Stop> stops = {{72}, {200, true}, {260, true}, {320, true}, {380, true}};
+  std::string table;
+  for (const auto& [x, head] :
+       {std::pair{72, "Region"}, {176, "Spring"}, {234, "Summer"}, {292, "Autumn"}, {352, "Winter"}})
+    table += Text(x, 700, head, "/F2");
+  table += Columns({{},
+                    {"Nolava", "12", "31", "417", "40"},
+                    {"Rukimo", "10", "86", "662", "77"},
+                    {"Sadeti", "94", "58", "43", "19"}},
+                   stops);
+  const std::vector<std::string> underText = TagPage(header + text + table);
+  EXPECT_THAT(underText, Contains("TD Nolava | TD 12 | TD 31 | TD 417 | TD 40"));
+  EXPECT_THAT(underText, Contains(HasSubstr("Page 1")));
+  EXPECT_THAT(underText, Each(Not(AllOf(HasSubstr("TD"), HasSubstr("Page")))));
+  EXPECT_THAT(TagPage(Columns({{"Nolava", "12", "31", "417", "40"},
+                               {"Rukimo", "10", "86", "662"},
+                               {"Sadeti", "94", "58"},
+                               {"Tavuro", "34"}},
+                              stops)),
+              ElementsAre("TD Nolava | TD 12 | TD 31 | TD 417 | TD 40", "TD Rukimo | TD 10 | TD 86 | TD 662 | TD",
+                          "TD Sadeti | TD 94 | TD 58 | TD | TD", "TD Tavuro | TD 34 | TD | TD | TD"));
 }
 
 }  // namespace
