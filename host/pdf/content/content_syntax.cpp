@@ -4,7 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <unordered_map>
+#include <utility>
 
 #include "host/pdf/mupdf.h"
 
@@ -47,6 +47,53 @@ constexpr std::array<uint8_t, 256> kHexValues = [] {
   return values;
 }();
 
+/// The places of a content's spellings, by their text. A content spells few words, each many times, so they are looked
+/// up in a table of open addressing.
+class SpellingPlaces {
+ public:
+  /// The place of `spelling`, and whether it is new; a new one takes `next`. The table views the spelling.
+  std::pair<uint32_t, bool> Find(std::string_view spelling, uint32_t next) {
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    const uint64_t hash = HashOf(spelling);
+    Slot& slot = SlotOf(spelling, hash);
+    if (slot.place != kEmpty) return {slot.place, false};
+    slot = {spelling, hash, next};
+    ++count_;
+    return {next, true};
+  }
+
+ private:
+  static constexpr uint32_t kEmpty = UINT32_MAX;
+  struct Slot {
+    std::string_view text;
+    uint64_t hash = 0;
+    uint32_t place = kEmpty;
+  };
+
+  /// FNV-1a, whose every byte spreads over the whole hash: a spelling is a few bytes.
+  static uint64_t HashOf(std::string_view text) {
+    uint64_t hash = 0xCBF29CE484222325;
+    for (const char c : text) hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001B3;
+    return hash;
+  }
+  Slot& SlotOf(std::string_view text, uint64_t hash) {
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = (hash ^ hash >> 32) & mask;; at = (at + 1) & mask) {
+      Slot& slot = slots_[at];
+      if (slot.place == kEmpty || (slot.hash == hash && slot.text == text)) return slot;
+    }
+  }
+  void Grow() {
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
+    for (const Slot& slot : old) {
+      if (slot.place != kEmpty) SlotOf(slot.text, slot.hash) = slot;
+    }
+  }
+
+  std::vector<Slot> slots_ = std::vector<Slot>(64);
+  size_t count_ = 0;
+};
+
 /// Reads a content's tokens as the library's lexer does, or fails where it is not sure to. A name or word is read
 /// by the library's lexer, once for each spelling together with the byte that ends it, which is all that the library
 /// looks at: so what it makes of a word, a number's value to the bit included, is the library's own.
@@ -88,7 +135,7 @@ class OwnLexer {
     size_t length = 0;      ///< Of the word.
   };
   std::vector<Spelling> spellings_;
-  std::unordered_map<std::string_view, uint32_t> places_;  ///< Of the spellings, by their text.
+  SpellingPlaces places_;
 };
 
 bool OwnLexer::SkipWhite() {
@@ -179,9 +226,9 @@ bool OwnLexer::ReadHex(Token& token) {
 
 void OwnLexer::AddWord(size_t start) {
   const std::string_view spelling = in_.substr(start, at_ + 1 - start);
-  const auto [found, isNew] = places_.try_emplace(spelling, static_cast<uint32_t>(spellings_.size()));
+  const auto [place, isNew] = places_.Find(spelling, static_cast<uint32_t>(spellings_.size()));
   if (isNew) spellings_.push_back({spelling, at_ - start});
-  wordOf_.back() = found->second;
+  wordOf_.back() = place;
 }
 
 bool OwnLexer::Read() {

@@ -9,22 +9,17 @@ Rect UprightBox(const Glyph& glyph, const TextRun& run) {
   return {glyph.start, glyph.baseline - run.descent, glyph.end, glyph.baseline + run.ascent};
 }
 
+}  // namespace
+
 Rect ToUserSpace(const Rect& upright, Point direction) {
   if (direction.x == 1 && direction.y == 0) return upright;
   return ToTextSpace({direction.x, -direction.y}).Apply(upright);
 }
 
-}  // namespace
-
 void PageContent::SetText(Glyph& glyph, std::u16string_view characters) {
   glyph.textStart = static_cast<uint32_t>(text.size());
   glyph.textLength = static_cast<uint32_t>(characters.size());
   text += characters;
-}
-
-Rect PageContent::BoxOf(const Glyph& glyph) const {
-  const TextRun& run = RunOf(glyph);
-  return ToUserSpace(UprightBox(glyph, run), run.direction);
 }
 
 std::optional<Rect> PageContent::Bounds() const {

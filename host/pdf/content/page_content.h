@@ -108,6 +108,9 @@ struct Drawing {
   std::shared_ptr<const PlacedImage> image;
 };
 
+/// From a box in the space in which text of `direction` runs to the right, back to user space.
+Rect ToUserSpace(const Rect& upright, Point direction);
+
 struct PageContent {
   std::vector<TextRun> runs;
   std::vector<Glyph> glyphs;
@@ -125,8 +128,13 @@ struct PageContent {
     const TextRun& run = RunOf(glyph);
     return {run.direction, glyph.start, glyph.end, glyph.baseline, run.style.size};
   }
-  /// From the font's descent to its ascent, and over the glyph's advance.
-  Rect BoxOf(const Glyph& glyph) const;
+  /// From the font's descent to its ascent, and over the glyph's advance. Asked of each glyph that a passage takes in,
+  /// and so spelt out here.
+  Rect BoxOf(const Glyph& glyph) const {
+    const TextRun& run = RunOf(glyph);
+    const Rect upright = {glyph.start, glyph.baseline - run.descent, glyph.end, glyph.baseline + run.ascent};
+    return run.direction.x == 1 && run.direction.y == 0 ? upright : ToUserSpace(upright, run.direction);
+  }
   /// Of all that is drawn.
   std::optional<Rect> Bounds() const;
 };

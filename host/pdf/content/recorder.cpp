@@ -129,6 +129,34 @@ std::u16string PlainTextOf(pdf_obj* string) {
   return text;
 }
 
+/// Copies `glyphs` to the end of `to`, and their characters, from `text`, to the end of `toText`. A run's glyphs mostly
+/// hold their characters one after another, and then these are copied at once.
+void CopyGlyphs(std::span<const Glyph> glyphs, std::u16string_view text, std::vector<Glyph>& to,
+                std::u16string& toText) {
+  if (glyphs.empty()) return;
+  const size_t first = to.size();
+  to.insert(to.end(), glyphs.begin(), glyphs.end());
+  const std::span<Glyph> copied = std::span(to).subspan(first);
+  const uint32_t from = glyphs.front().textStart;
+  uint32_t next = from;
+  bool inOrder = true;
+  for (const Glyph& glyph : glyphs) {
+    inOrder = inOrder && glyph.textStart == next;
+    next += glyph.textLength;
+  }
+  if (inOrder) {
+    const uint32_t shift = static_cast<uint32_t>(toText.size()) - from;
+    toText.append(text.substr(from, next - from));
+    for (Glyph& glyph : copied) glyph.textStart += shift;
+    return;
+  }
+  for (Glyph& glyph : copied) {
+    const std::u16string_view characters = text.substr(glyph.textStart, glyph.textLength);
+    glyph.textStart = static_cast<uint32_t>(toText.size());
+    toText += characters;
+  }
+}
+
 }  // namespace
 
 Recorder::Recorder(Document& document, Object resources)
@@ -181,13 +209,20 @@ bool Recorder::ShowAgain(const ShownGlyphs& shown, uint32_t operation, uint32_t 
   TextRun run = shown.shows[show];
   const auto kept = std::span(shown.glyphs).subspan(run.firstGlyph, run.endGlyph - run.firstGlyph);
   run.firstGlyph = static_cast<uint32_t>(content_.glyphs.size());
-  for (Glyph glyph : kept) {
-    if (glyph.codeEnd <= begin || glyph.codeEnd > end) continue;
-    const auto characters = std::u16string_view(shown.text).substr(glyph.textStart, glyph.textLength);
-    glyph.textStart = static_cast<uint32_t>(content_.text.size());
-    glyph.codeEnd -= begin;
-    content_.text += characters;
-    content_.glyphs.push_back(glyph);
+  const auto within = [&](const Glyph& glyph) { return glyph.codeEnd > begin && glyph.codeEnd <= end; };
+  // Mostly the operation is shown again whole.
+  if (std::ranges::all_of(kept, within)) {
+    CopyGlyphs(kept, shown.text, content_.glyphs, content_.text);
+    for (Glyph& glyph : std::span(content_.glyphs).subspan(run.firstGlyph)) glyph.codeEnd -= begin;
+  } else {
+    for (Glyph glyph : kept) {
+      if (!within(glyph)) continue;
+      const auto characters = std::u16string_view(shown.text).substr(glyph.textStart, glyph.textLength);
+      glyph.textStart = static_cast<uint32_t>(content_.text.size());
+      glyph.codeEnd -= begin;
+      content_.text += characters;
+      content_.glyphs.push_back(glyph);
+    }
   }
   if (run.firstGlyph < content_.glyphs.size()) Close(run);
   return true;
@@ -204,12 +239,7 @@ void Recorder::Keep(const TextRun& run) {
   show = static_cast<uint32_t>(shown.shows.size());
   TextRun& kept = shown.shows.emplace_back(run);
   kept.firstGlyph = static_cast<uint32_t>(shown.glyphs.size());
-  for (Glyph glyph : std::span(content_.glyphs).subspan(run.firstGlyph)) {
-    const std::u16string_view characters = content_.TextOf(glyph);
-    glyph.textStart = static_cast<uint32_t>(shown.text.size());
-    shown.text += characters;
-    shown.glyphs.push_back(glyph);
-  }
+  CopyGlyphs(std::span(content_.glyphs).subspan(run.firstGlyph), content_.text, shown.glyphs, shown.text);
   kept.endGlyph = static_cast<uint32_t>(shown.glyphs.size());
 }
 

@@ -11,11 +11,6 @@
 namespace host {
 namespace {
 
-// In ems.
-constexpr double kNarrowGap = 0.14;
-constexpr double kWideGap = 0.6;
-constexpr double kLineDistance = 0.75;
-
 /// A line may break after these without a space.
 bool EndsInJoiner(std::u16string_view text) {
   constexpr std::u16string_view kJoiners = u"/\u2013\u2014";
@@ -137,19 +132,6 @@ void DropEmptyPieces(Passage& passage) {
 }
 
 }  // namespace
-
-Gap GapBetween(const GlyphPlace& before, const GlyphPlace& after) {
-  const double larger = std::max(before.size, after.size);
-  const double smaller = std::min(before.size, after.size);
-  if (!SameDirection(before.direction, after.direction)) return Gap::kLine;
-  if (std::abs(before.baseline - after.baseline) > kLineDistance * larger) return Gap::kLine;
-
-  // A drop cap keeps a distance of its own size from the rest of its word.
-  const double em = larger > 2 * smaller ? larger : smaller;
-  const double distance = std::max(after.start - before.end, before.start - after.end);
-  if (distance <= kNarrowGap * em) return Gap::kNone;
-  return distance <= kWideGap * em ? Gap::kNarrow : Gap::kWide;
-}
 
 bool NeedsBlank(std::u16string_view before, std::u16string_view after, Gap gap) {
   if (gap == Gap::kNone || before.empty() || after.empty() || IsSpace(before.back()) || IsSpace(after[0])) return false;

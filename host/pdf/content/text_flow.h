@@ -1,6 +1,8 @@
 // From glyphs to running text: gaps between words, ends of lines, and the order of right-to-left text.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -16,7 +18,25 @@ enum class Gap { kNone, kNarrow, kWide, kLine };
 
 inline bool SameDirection(Point a, Point b) { return a.x * b.x + a.y * b.y > 0.99; }
 
-Gap GapBetween(const GlyphPlace& before, const GlyphPlace& after);
+// In ems: glyphs up to kNarrowGap apart touch, up to kWideGap a blank stands between them, and further a tab or a
+// column's edge; baselines more than kLineDistance apart are of two lines.
+inline constexpr double kNarrowGap = 0.14;
+inline constexpr double kWideGap = 0.6;
+inline constexpr double kLineDistance = 0.75;
+
+/// Asked of each pair of neighbouring glyphs, and so spelt out here.
+inline Gap GapBetween(const GlyphPlace& before, const GlyphPlace& after) {
+  const double larger = std::max(before.size, after.size);
+  const double smaller = std::min(before.size, after.size);
+  if (!SameDirection(before.direction, after.direction)) return Gap::kLine;
+  if (std::abs(before.baseline - after.baseline) > kLineDistance * larger) return Gap::kLine;
+
+  // A drop cap keeps a distance of its own size from the rest of its word.
+  const double em = larger > 2 * smaller ? larger : smaller;
+  const double distance = std::max(after.start - before.end, before.start - after.end);
+  if (distance <= kNarrowGap * em) return Gap::kNone;
+  return distance <= kWideGap * em ? Gap::kNarrow : Gap::kWide;
+}
 
 /// Whether a blank is missing between two texts with `gap` between them.
 bool NeedsBlank(std::u16string_view before, std::u16string_view after, Gap gap);
