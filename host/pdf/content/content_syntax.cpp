@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "host/pdf/content/string_escapes.h"
 #include "host/pdf/mupdf.h"
 
 namespace host {
@@ -176,20 +177,9 @@ bool OwnLexer::ReadLiteral(Token& token) {
         std::memcpy(Bytes() + written_, in_.data() + first, at_ - 1 - first);
         written_ += at_ - 1 - first;
       }
-      const char escaped = in_[at_++];
-      constexpr std::string_view kEscapes = "nrtbf()\\";
-      constexpr std::string_view kMeanings = "\n\r\t\b\f()\\";
-      if (const size_t known = kEscapes.find(escaped); known != std::string_view::npos) {
-        c = kMeanings[known];
-      } else if (escaped >= '0' && escaped <= '7') {
-        int code = escaped - '0';
-        for (int more = 0; more < 2 && at_ < in_.size() && in_[at_] >= '0' && in_[at_] <= '7'; ++more) {
-          code = code * 8 + (in_[at_++] - '0');
-        }
-        c = static_cast<char>(code);
-      } else {
-        return false;
-      }
+      const std::optional<char> meaning = ReadEscape(in_, at_);
+      if (!meaning) return false;
+      c = *meaning;
     }
     if (start != std::string_view::npos) Bytes()[written_++] = c;
   }

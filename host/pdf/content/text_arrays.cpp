@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/pdf/content/string_escapes.h"
+
 namespace host {
 namespace {
 
@@ -170,21 +172,12 @@ bool Reader::ReadLiteral(bool& certain) {
       certain = false;
     } else if (c == '\\') {
       if (at_ == in_.size()) return false;
-      const char escaped = in_[at_++];
-      constexpr std::string_view kEscapes = "nrtbf()\\";
-      constexpr std::string_view kMeanings = "\n\r\t\b\f()\\";
-      if (const size_t known = kEscapes.find(escaped); known != std::string_view::npos) {
-        c = kMeanings[known];
-      } else if (escaped >= '0' && escaped <= '7') {
-        int code = escaped - '0';
-        for (int more = 0; more < 2 && at_ < in_.size() && in_[at_] >= '0' && in_[at_] <= '7'; ++more) {
-          code = code * 8 + (in_[at_++] - '0');
-        }
-        c = static_cast<char>(code);
-      } else {
+      const std::optional<char> meaning = ReadEscape(in_, at_);
+      if (!meaning) {
         certain = false;
         continue;
       }
+      c = *meaning;
     }
     Put(c);
   }
