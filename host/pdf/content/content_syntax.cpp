@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "host/pdf/content/string_escapes.h"
+#include "host/pdf/content/content_characters.h"
 #include "host/pdf/mupdf.h"
 
 namespace host {
@@ -18,34 +18,11 @@ void AppendHex(std::string& text, char byte) {
   text += kDigits[static_cast<unsigned char>(byte) & 0xF];
 }
 
-/// ISO 32000-1, 7.2.2. A zero byte is white space there, but is left to the library.
-enum CharacterClass : uint8_t { kRegular, kWhite, kDelimiter, kUnsure };
-
-constexpr std::array<CharacterClass, 256> kClasses = [] {
-  std::array<CharacterClass, 256> classes{};
-  for (const char c : std::string_view("\t\n\f\r ")) classes[static_cast<uint8_t>(c)] = kWhite;
-  for (const char c : std::string_view("()<>[]{}/%")) classes[static_cast<uint8_t>(c)] = kDelimiter;
-  classes[0] = kUnsure;
-  return classes;
-}();
-
-CharacterClass ClassOf(char c) { return kClasses[static_cast<uint8_t>(c)]; }
-
 /// The bytes that mean more than themselves in a literal string.
 constexpr std::array<bool, 256> kSpecialInString = [] {
   std::array<bool, 256> special{};
   for (const char c : std::string_view("()\\\r\n")) special[static_cast<uint8_t>(c)] = true;
   return special;
-}();
-
-constexpr uint8_t kNotHex = 0xFF;
-
-constexpr std::array<uint8_t, 256> kHexValues = [] {
-  std::array<uint8_t, 256> values{};
-  values.fill(kNotHex);
-  for (int digit = 0; digit < 10; ++digit) values['0' + digit] = static_cast<uint8_t>(digit);
-  for (int digit = 0; digit < 6; ++digit) values['a' + digit] = values['A' + digit] = static_cast<uint8_t>(10 + digit);
-  return values;
 }();
 
 /// The places of a content's spellings, by their text. A content spells few words, each many times, so they are looked
@@ -139,19 +116,7 @@ class OwnLexer {
   SpellingPlaces places_;
 };
 
-bool OwnLexer::SkipWhite() {
-  while (at_ < in_.size()) {
-    const CharacterClass type = ClassOf(in_[at_]);
-    if (type == kWhite) {
-      ++at_;
-    } else if (in_[at_] == '%') {
-      while (at_ < in_.size() && in_[at_] != '\r' && in_[at_] != '\n') ++at_;
-    } else {
-      return type != kUnsure;
-    }
-  }
-  return false;
-}
+bool OwnLexer::SkipWhite() { return SkipWhiteAndComments(in_, at_); }
 
 bool OwnLexer::ReadLiteral(Token& token) {
   const size_t first = ++at_;
@@ -201,9 +166,9 @@ bool OwnLexer::ReadHex(Token& token) {
       token.value = std::string_view(bytes_).substr(start, written_ - start);
       return true;
     }
-    const uint8_t value = kHexValues[static_cast<uint8_t>(c)];
+    const uint8_t value = HexValueOf(c);
     if (value == kNotHex) {
-      if (ClassOf(c) != kWhite) return false;
+      if (c == '\0' || SyntaxClassOf(c) != SyntaxClass::kWhite) return false;
     } else if (high < 0) {
       high = value;
     } else {
@@ -241,8 +206,8 @@ bool OwnLexer::Read() {
       at_ += 2;
     } else if (c == '[' || c == ']') {
       ++at_;
-    } else if (c == '/' || ClassOf(c) == kRegular) {
-      for (++at_; at_ < in_.size() && ClassOf(in_[at_]) == kRegular;) ++at_;
+    } else if (c == '/' || SyntaxClassOf(c) == SyntaxClass::kRegular) {
+      for (++at_; at_ < in_.size() && SyntaxClassOf(in_[at_]) == SyntaxClass::kRegular;) ++at_;
       AddWord(start);
     } else {
       return false;

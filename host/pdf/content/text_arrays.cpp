@@ -6,34 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "host/pdf/content/string_escapes.h"
+#include "host/pdf/content/content_characters.h"
 
 namespace host {
 namespace {
 
-enum CharacterClass : uint8_t { kRegular, kWhite, kDelimiter };
-
-/// ISO 32000-1, 7.2.2.
-constexpr std::array<CharacterClass, 256> kClasses = [] {
-  std::array<CharacterClass, 256> classes{};
-  for (const char c : std::string_view("\0\t\n\f\r ", 6)) classes[static_cast<uint8_t>(c)] = kWhite;
-  for (const char c : std::string_view("()<>[]{}/%")) classes[static_cast<uint8_t>(c)] = kDelimiter;
-  return classes;
-}();
-
-CharacterClass ClassOf(char c) { return kClasses[static_cast<uint8_t>(c)]; }
-bool IsWhite(char c) { return ClassOf(c) == kWhite; }
-bool IsRegular(char c) { return ClassOf(c) == kRegular; }
-
-constexpr uint8_t kNotHex = 0xFF;
-
-constexpr std::array<uint8_t, 256> kHexValues = [] {
-  std::array<uint8_t, 256> values{};
-  values.fill(kNotHex);
-  for (int digit = 0; digit < 10; ++digit) values['0' + digit] = static_cast<uint8_t>(digit);
-  for (int digit = 0; digit < 6; ++digit) values['a' + digit] = values['A' + digit] = static_cast<uint8_t>(10 + digit);
-  return values;
-}();
+bool IsWhite(char c) { return SyntaxClassOf(c) == SyntaxClass::kWhite; }
+bool IsRegular(char c) { return SyntaxClassOf(c) == SyntaxClass::kRegular; }
 
 /// The library reads a word that begins so as a number.
 bool BeginsNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.'; }
@@ -109,12 +88,8 @@ class Reader {
   std::optional<TextArrays> Read();
 
  private:
-  /// Skips blanks and comments; false at the end.
-  bool SkipWhite() {
-    while (at_ < in_.size() && IsWhite(in_[at_])) ++at_;
-    return at_ < in_.size() && (in_[at_] != '%' || SkipComments());
-  }
-  bool SkipComments();
+  /// Skips blanks and comments; false at the end, or at a zero byte, from which on the library reads the content.
+  bool SkipWhite() { return SkipWhiteAndComments(in_, at_); }
   std::string_view Word() {
     const size_t start = at_;
     while (at_ < in_.size() && IsRegular(in_[at_])) ++at_;
@@ -138,19 +113,6 @@ class Reader {
   size_t written_ = 0;  ///< Of the bytes.
   NumberPlaces numbers_;
 };
-
-bool Reader::SkipComments() {
-  while (at_ < in_.size()) {
-    if (IsWhite(in_[at_])) {
-      ++at_;
-    } else if (in_[at_] == '%') {
-      while (at_ < in_.size() && in_[at_] != '\r' && in_[at_] != '\n') ++at_;
-    } else {
-      return true;
-    }
-  }
-  return false;
-}
 
 int32_t Reader::NumberOf(std::string_view spelling) {
   uint64_t key = 0;
@@ -192,7 +154,7 @@ bool Reader::ReadHex(bool& certain) {
       certain = certain && high < 0;
       return true;
     }
-    const uint8_t value = kHexValues[static_cast<uint8_t>(c)];
+    const uint8_t value = HexValueOf(c);
     if (value == kNotHex) {
       certain = certain && IsWhite(c);
     } else if (high < 0) {
