@@ -4,12 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <numeric>
 #include <optional>
 #include <queue>
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "host/siblings/tagwright/sweep.h"
 
 namespace host::tagwright {
 namespace {
@@ -21,17 +22,6 @@ struct Span {
   double low = 0;
   double high = 0;
 };
-
-/// Where a sweep meets a span or a point: the spans at a place first, then the points.
-struct Event {
-  double at = 0;
-  bool isPoint = false;
-  uint32_t index = 0;
-};
-
-void SortEvents(std::vector<Event>& events) {
-  std::ranges::sort(events, {}, [](const Event& event) { return std::pair(event.at, event.isPoint); });
-}
 
 /// The spans that a sweep has passed, with the one that goes furthest one way across the axis on top. Those that
 /// end before the sweep's place leave when they come to the top.
@@ -66,17 +56,16 @@ struct Sides {
 
 /// Of each point, with x along the axis and y across it.
 std::vector<Sides> SidesAlong(std::span<const Span> spans, std::span<const Point> points) {
-  std::vector<Event> events;
-  events.reserve(spans.size() + points.size());
-  for (uint32_t index = 0; index < spans.size(); ++index) events.push_back({spans[index].start, false, index});
-  for (uint32_t index = 0; index < points.size(); ++index) events.push_back({points[index].x, true, index});
-  SortEvents(events);
+  // A span leaves when it comes to the top of a heap after its end.
+  Sweep sweep;
+  for (size_t index = 0; index < spans.size(); ++index) sweep.AddEntry(spans[index].start, index);
+  for (size_t index = 0; index < points.size(); ++index) sweep.AddPoint(points[index].x, index);
 
   Extremes<std::less<>> lowestHigh;
   Extremes<std::greater<>> highestLow;
   std::vector<Sides> sides(points.size());
-  for (const Event& event : events) {
-    if (!event.isPoint) {
+  for (const SweepStop& event : std::move(sweep).InOrder()) {
+    if (event.step == SweepStep::kEnter) {
       const Span& span = spans[event.index];
       lowestHigh.Add(span.high, span.end);
       highestLow.Add(span.low, span.end);
@@ -128,32 +117,24 @@ class Holders {
 
 /// Whether each point lies within one of the spans, edges included.
 std::vector<bool> HeldBy(std::span<const Span> spans, std::span<const Point> points) {
-  std::vector<Event> events;
-  events.reserve(2 * spans.size() + points.size());
+  Sweep sweep;
   std::vector<double> levels;
-  for (uint32_t index = 0; index < spans.size(); ++index) {
-    events.push_back({spans[index].start, false, index});
+  for (size_t index = 0; index < spans.size(); ++index) {
+    sweep.AddStretch(spans[index].start, spans[index].end, index);
     levels.insert(levels.end(), {spans[index].low, spans[index].high});
   }
-  for (uint32_t index = 0; index < points.size(); ++index) {
-    events.push_back({points[index].x, true, index});
+  for (size_t index = 0; index < points.size(); ++index) {
+    sweep.AddPoint(points[index].x, index);
     levels.push_back(points[index].y);
   }
-  SortEvents(events);
-  // Each span leaves after the points at its end.
-  std::vector<uint32_t> byEnd(spans.size());
-  std::iota(byEnd.begin(), byEnd.end(), 0);
-  std::ranges::sort(byEnd, {}, [&](uint32_t index) { return spans[index].end; });
 
   Holders holders(std::move(levels));
   std::vector<bool> held(points.size());
-  auto leaving = byEnd.begin();
-  for (const Event& event : events) {
-    for (; leaving != byEnd.end() && spans[*leaving].end < event.at; ++leaving) holders.Add(spans[*leaving], -1);
-    if (event.isPoint) {
+  for (const SweepStop& event : std::move(sweep).InOrder()) {
+    if (event.step == SweepStep::kAsk) {
       held[event.index] = holders.AreAny(points[event.index].y);
     } else {
-      holders.Add(spans[event.index], 1);
+      holders.Add(spans[event.index], event.step == SweepStep::kEnter ? 1 : -1);
     }
   }
   return held;
@@ -172,35 +153,26 @@ enum class Side {
 /// it meets by where they stand across it, the two sides across the lines.
 std::vector<std::pair<Side, Side>> SidesAmong(std::span<const Rect> boxes, std::span<const RuledLine> lines, bool level,
                                               double leeway) {
-  enum class Step { kEnter, kAsk, kLeave };  // In this order where they fall together, so that ends count.
-  struct Stop {
-    double at = 0;
-    Step step = Step::kEnter;
-    uint32_t index = 0;
-  };
-  std::vector<Stop> stops;
+  Sweep sweep;
   for (uint32_t index = 0; index < lines.size(); ++index) {
-    if (lines[index].level != level) continue;
-    stops.push_back({lines[index].from, Step::kEnter, index});
-    stops.push_back({lines[index].to, Step::kLeave, index});
+    if (lines[index].level == level) sweep.AddStretch(lines[index].from, lines[index].to, index);
   }
   const auto along = [&](const Rect& box) { return level ? (box.x0 + box.x1) / 2 : (box.y0 + box.y1) / 2; };
-  for (uint32_t index = 0; index < boxes.size(); ++index) stops.push_back({along(boxes[index]), Step::kAsk, index});
-  std::ranges::sort(stops, {}, [](const Stop& stop) { return std::pair(stop.at, stop.step); });
+  for (uint32_t index = 0; index < boxes.size(); ++index) sweep.AddPoint(along(boxes[index]), index);
 
   const auto holds = [&](const Rect& outer, const Rect& inner) {
     return outer.x0 - leeway <= inner.x0 && outer.y0 - leeway <= inner.y0 && outer.x1 + leeway >= inner.x1 &&
            outer.y1 + leeway >= inner.y1;
   };
-  using Meeting = std::set<std::pair<double, uint32_t>>;  ///< The lines that reach the sweep, by where they stand.
+  using Meeting = std::set<std::pair<double, size_t>>;  ///< The lines that reach the sweep, by where they stand.
   Meeting meeting;
   std::vector<std::pair<Side, Side>> sides(boxes.size());
-  for (const Stop& stop : stops) {
-    if (stop.step == Step::kEnter) {
+  for (const SweepStop& stop : std::move(sweep).InOrder()) {
+    if (stop.step == SweepStep::kEnter) {
       meeting.insert({lines[stop.index].at, stop.index});
       continue;
     }
-    if (stop.step == Step::kLeave) {
+    if (stop.step == SweepStep::kLeave) {
       meeting.erase({lines[stop.index].at, stop.index});
       continue;
     }

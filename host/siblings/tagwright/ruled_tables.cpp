@@ -18,6 +18,7 @@
 #include "host/siblings/tagwright/cells.h"
 #include "host/siblings/tagwright/drawing_measures.h"
 #include "host/siblings/tagwright/point_index.h"
+#include "host/siblings/tagwright/sweep.h"
 #include "host/siblings/tagwright/table_heads.h"
 #include "host/siblings/tagwright/table_notes.h"
 
@@ -404,27 +405,17 @@ class RuledTableFinder {
   /// runs that it crosses, once each, and they become one. So a sheet of many cells costs about n log n, and no rule
   /// is left out of its grid.
   std::vector<std::vector<const Rule*>> Components() {
-    enum class Step { kEnter, kCross, kLeave };  // In this order where they fall together.
-    struct Event {
-      double x = 0;
-      Step step = Step::kEnter;
-      size_t index = 0;
-    };
-    std::vector<Event> events;
-    for (size_t index = 0; index < level_.size(); ++index) {
-      events.push_back({level_[index].from - kLeeway, Step::kEnter, index});
-      events.push_back({level_[index].to + kLeeway, Step::kLeave, index});
-    }
-    for (size_t index = 0; index < upright_.size(); ++index)
-      events.push_back({upright_[index].at, Step::kCross, index});
-    std::ranges::sort(events, {}, [](const Event& event) { return std::pair(event.x, event.step); });
+    Sweep sweep;
+    for (size_t index = 0; index < level_.size(); ++index)
+      sweep.AddStretch(level_[index].from - kLeeway, level_[index].to + kLeeway, index);
+    for (size_t index = 0; index < upright_.size(); ++index) sweep.AddPoint(upright_[index].at, index);
 
     UnionFind sets(level_.size() + upright_.size());
     using Reaching = std::pair<double, size_t>;  ///< A level rule's place and position.
     std::set<Reaching> reaching;
     std::set<Reaching> runStarts;  ///< A run holds the rules from its start to the next start.
-    for (const Event& event : events) {
-      if (event.step == Step::kCross) {
+    for (const SweepStop& event : std::move(sweep).InOrder()) {
+      if (event.step == SweepStep::kAsk) {
         const Rule& rule = upright_[event.index];
         const auto first = reaching.lower_bound({rule.from - kLeeway, 0});
         if (first == reaching.end() || first->first > rule.to + kLeeway) continue;
@@ -435,7 +426,7 @@ class RuledTableFinder {
         continue;
       }
       const Reaching rule{level_[event.index].at, event.index};
-      if (event.step == Step::kEnter) {
+      if (event.step == SweepStep::kEnter) {
         // It joins no run yet, and parts the run that it falls into.
         const auto at = reaching.insert(rule).first;
         runStarts.insert(rule);
