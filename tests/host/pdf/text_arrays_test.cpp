@@ -2,43 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <iomanip>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/pdf/content/interpreter.h"
 #include "tests/support/documents.h"
+#include "tests/support/exact_fields.h"
 #include "tests/support/host_test.h"
 
 namespace host {
 namespace {
-
-/// Every field of what a page draws, with its numbers to the bit: a line for each run, glyph and drawing.
-std::vector<std::string> FieldsOf(const PageContent& content) {
-  std::vector<std::string> lines;
-  const auto add = [&](const auto&... fields) {
-    std::ostringstream line;
-    line << std::setprecision(17);
-    ((line << fields << ' '), ...);
-    lines.push_back(line.str());
-  };
-  for (const TextRun& run : content.runs) {
-    const TextStyle& style = run.style;
-    add("run", style.face, style.size, style.color, style.bold, style.italic, style.baselineShift,
-        run.marking.sequence.mcid, run.marking.artifact, run.direction.x, run.direction.y, run.em, run.ascent,
-        run.descent, run.amidRightToLeft, run.firstGlyph, run.endGlyph);
-  }
-  for (const Glyph& glyph : content.glyphs) {
-    add("glyph", glyph.start, glyph.end, glyph.baseline, glyph.run, glyph.textStart, glyph.textLength, glyph.absorbed,
-        glyph.opensShowing, glyph.operation, glyph.codeEnd);
-  }
-  for (const Drawing& drawing : content.drawings) {
-    add("drawing", static_cast<int>(drawing.kind), drawing.box.x0, drawing.box.y0, drawing.box.x1, drawing.box.y1,
-        drawing.rectilinear, drawing.closed, drawing.filled, drawing.marking.sequence.mcid, drawing.marking.artifact);
-  }
-  return lines;
-}
 
 /// Draws nothing, and has the reading leave the whole page to the library: an inline image outside its clip.
 constexpr std::string_view kLeftToLibrary = "q 1000 1000 1 1 re W n BI /W 1 /H 1 /BPC 8 /CS /G ID A EI Q\n";
@@ -78,8 +51,7 @@ TEST_F(TextArraysTest, ShowsWhatTheLibraryShowsOfTheArraysThatItTakes) {
     Document& document = OpenPdf(pdf);
     const PageContent read = InterpretPage(document.PageAt(0));
     const PageContent byLibrary = InterpretPage(document.PageAt(1));
-    EXPECT_EQ(FieldsOf(read), FieldsOf(byLibrary));
-    EXPECT_TRUE(read.text == byLibrary.text);
+    EXPECT_EQ(ExactFieldsOf(read), ExactFieldsOf(byLibrary));
   }
 }
 

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iomanip>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "host/pdf/content/interpreter.h"
 #include "sdk/tectra.h"
 #include "tests/host/siblings/structure_test.h"
+#include "tests/support/exact_fields.h"
 #include "tests/support/office.h"
 #include "tests/support/pdf_builder.h"
 #include "tests/support/tex.h"
@@ -20,21 +19,10 @@ namespace {
 
 /// Every field of a digest, with its numbers to the bit: a line for each sequence, piece, line and drawing.
 std::vector<std::string> FieldsOf(const SequenceDigest& digest) {
-  std::vector<std::string> lines;
-  const auto add = [&](const auto&... fields) {
-    std::ostringstream line;
-    line << std::setprecision(17);
-    ((line << fields << ' '), ...);
-    lines.push_back(line.str());
-  };
+  FieldLines lines;
+  const auto add = [&](const auto&... fields) { lines.Add(fields...); };
   const auto addPlace = [&](const char* what, const GlyphPlace& place) {
     add(what, place.direction.x, place.direction.y, place.start, place.end, place.baseline, place.size);
-  };
-  const auto addDrawing = [&](const Drawing& drawing) {
-    add("drawing", static_cast<int>(drawing.kind), drawing.box.x0, drawing.box.y0, drawing.box.x1, drawing.box.y1,
-        drawing.rectilinear, drawing.rounded, drawing.closed, drawing.filled, drawing.white,
-        drawing.marking.sequence.stream, drawing.marking.sequence.mcid, drawing.marking.artifact, drawing.operation,
-        drawing.image.get() != nullptr);
   };
   for (const auto& [id, content] : digest.sequences) {
     add("sequence", id.stream, id.mcid);
@@ -53,11 +41,11 @@ std::vector<std::string> FieldsOf(const SequenceDigest& digest) {
       add(line.start, line.end, line.firstWordEnd, line.isMeasured, line.piece, line.offset, line.indent, line.blank,
           line.isFixedPitch, line.isBold, line.leastSize, line.beginsBold);
     }
-    for (const Drawing& drawing : content.drawings) addDrawing(drawing);
+    for (const Drawing& drawing : content.drawings) AddFields(lines, drawing);
   }
-  for (const Drawing& drawing : digest.looseDrawings) addDrawing(drawing);
+  for (const Drawing& drawing : digest.looseDrawings) AddFields(lines, drawing);
   add("loose text", digest.hasLooseText);
-  return lines;
+  return std::move(lines).Take();
 }
 
 /// What a reader of the page as it is now digests of it.
