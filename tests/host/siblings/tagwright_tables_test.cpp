@@ -849,6 +849,18 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
                                        {{150, ";"}},
                                        {{72, "col"}, {150, "::="}, {180, "':'"}},
                                        {{150, "|"}, {180, "'::'"}}};
+  // The source of a table, every line of which is commands and their arguments, aligned by blanks, and ends in the
+  // command that ends a row; and one whose cells are parted by signs and whose lines end in a sign alike, under a
+  // line in capitals.
+  std::vector<Placed> rowSource;
+  for (int row = 2; row < 6; ++row) {
+    rowSource.push_back({{72, "\\\\row \\\\entry{" + std::to_string(row) + "}"},
+                         {180, "\\\\entry{" + std::to_string(row * row) + "}"},
+                         {260, "\\\\endrow"}});
+  }
+  const std::vector<Placed> cellSource = {{{72, "K1 &"}, {120, "K_2 & M & N \\\\\\\\"}},
+                                          {{72, "L1 &"}, {120, "L_2 & LM & p \\\\\\\\"}},
+                                          {{72, "& G"}, {120, "& \\\\sum_i g(i) & p \\\\\\\\"}}};
   // The contents boxed apart in a frame, and an index of commands whose leaders lead to pages in no order.
   const std::string boxedContents = contents + "60 620 350 100 re S\n";
   std::string ledIndex;
@@ -882,7 +894,9 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
                                   Rows(listings, "/F5"),
                                   Rows(pseudo, "/F5"),
                                   Rows(strings, "/F5"),
-                                  Rows(grammar)}) {
+                                  Rows(grammar),
+                                  Rows(rowSource, "/F5"),
+                                  Rows(cellSource, "/F5")}) {
     SCOPED_TRACE(page.substr(0, 60));
     ExpectText(TagPage(page), page);
   }
