@@ -705,6 +705,31 @@ TEST_F(TagwrightTables, KeepsTheRowsThatAProgramPrintsWithTheirNumbersAsATable) 
                                          "TD 4 Nevada | TD 9.2"));
 }
 
+TEST_F(TagwrightTables, KeepsTablesInFixedPitchWhoseRowsEndAlike) {
+  // A typewriter's table whose shares end in their unit, and a program's output whose last field it leaves empty on
+  // every row: values and units end their rows alike, as no sign of a program's syntax does.
+  struct Case {
+    const char* what;
+    std::vector<Placed> rows;
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      {"shares",
+       {{{72, "North"}, {200, "12 %"}}, {{72, "South"}, {200, "7 %"}}, {{72, "East"}, {200, "30 %"}}},
+       {"TD North | TD 12 %", "TD South | TD 7 %", "TD East | TD 30 %"}},
+      {"fields left empty",
+       {{{72, "init"}, {150, "1"}, {200, "-"}},
+        {{72, "kthreadd"}, {150, "2"}, {200, "-"}},
+        {{72, "rcu_gp"}, {150, "3"}, {200, "-"}},
+        {{72, "watchdog"}, {150, "14"}, {200, "-"}}},
+       {"TD init | TD 1 | TD -", "TD kthreadd | TD 2 | TD -", "TD rcu_gp | TD 3 | TD -", "TD watchdog | TD 14 | TD -"}},
+  };
+  for (const Case& test : cases) {
+    const std::vector<std::string> blocks = TagPage(Rows(test.rows, "/F5"));
+    for (const std::string& row : test.kept) EXPECT_THAT(blocks, Contains(row)) << test.what;
+  }
+}
+
 TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
   // A table of contents without leaders, one entry's title running on to a second line.
   const std::vector<std::pair<std::string, std::string>> entries = {{"1 Introduction", "1"},
