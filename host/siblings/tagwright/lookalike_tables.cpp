@@ -268,19 +268,25 @@ bool IsSignOfSyntax(std::u16string_view mark) {
 /// all end in one sign of its syntax set apart, as the lines of a table's source end in the command that ends a row:
 /// a table's rows end in values, which differ, or in their units.
 void MarkLinesEndingAlike(const PageContent& content, std::span<const RowOfColumns> rows, Marks& marks) {
+  // Of each row, the column after its last cell.
+  std::vector<size_t> ends;
+  for (const RowOfColumns& row : rows) {
+    size_t end = row.columns.size();
+    while (end > 0 && row.columns[end - 1].empty()) --end;
+    ends.push_back(end);
+  }
   for (size_t column = 0; column < marks.size(); ++column) {
     std::optional<std::u16string> end;
     size_t filled = 0;
-    const bool alike = std::ranges::all_of(rows, [&](const RowOfColumns& row) {
-      const Cell cell = row.columns[column];
-      if (cell.empty()) return true;
-      if (std::ranges::any_of(std::span(row.columns).subspan(column + 1), HasText)) return false;
+    bool alike = true;
+    for (size_t row = 0; alike && row < rows.size(); ++row) {
+      const Cell cell = rows[row].columns[column];
+      if (cell.empty()) continue;
       std::u16string mark = TrailingMark(content, cell.back());
-      if (!IsSignOfSyntax(mark) || (end && *end != mark)) return false;
+      alike = ends[row] == column + 1 && IsSignOfSyntax(mark) && (!end || *end == mark);
       end = std::move(mark);
       ++filled;
-      return true;
-    });
+    }
     if (alike && filled >= kFewestRows) marks[column] = true;
   }
 }
