@@ -243,6 +243,16 @@ void MeasureLines(const FoundTable& table, TableMeasures& measures) {
   }
 }
 
+/// Marks the columns that hold the lines of code or the strokes of a drawing made of characters.
+void MeasureCodeAndDrawings(const PageContent& content, const FoundTable& table, TableMeasures& measures) {
+  const std::vector<bool> code = ColumnsOfCode(content, table);
+  const std::vector<bool> drawn = ColumnsDrawnInCharacters(content, table);
+  for (size_t column = 0; column < measures.columns.size(); ++column) {
+    measures.columns[column].code = code[column];
+    measures.columns[column].drawn = drawn[column];
+  }
+}
+
 }  // namespace
 
 bool IsLocator(std::u16string_view cell) {
@@ -484,12 +494,7 @@ TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bo
     numbers->counts = rises && numbered >= kFewestValues;
   }
   MeasureLines(table, measures);
-  const std::vector<bool> code = ColumnsOfCode(content, table);
-  const std::vector<bool> drawn = ColumnsDrawnInCharacters(content, table);
-  for (size_t column = 0; column < measures.columns.size(); ++column) {
-    measures.columns[column].code = code[column];
-    measures.columns[column].drawn = drawn[column];
-  }
+  MeasureCodeAndDrawings(content, table, measures);
   // Lines at the top that cross the gaps of the rows below are no head by that alone: a line of running text, code
   // or a question above text set in columns crosses them too. A head is set apart from its body.
   measures.headed = IsHeadedInBoldOrCapitals(content, table);
