@@ -1,6 +1,7 @@
 #include "host/siblings/tagwright/lookalike_tables.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -127,11 +128,15 @@ std::optional<LineNumber> LineNumberOf(const PageContent& content, const Fragmen
   return line;
 }
 
+/// Of each column of a table, whether it holds no values, as code's lines and a drawing's strokes hold none.
+using Marks = std::vector<bool>;
+
 /// Numbers that count their rows by one in the first column that a number leads, most of them before code, with
 /// nothing before them but names in fixed pitch, the head's rows included: two lines are the fewest that a count by
 /// one shows in. The rows without a number are running text about the code; a line of code may hold what a tool reads
-/// out of it too, as the guards of a documented source do, or be nothing else.
-bool IsNumberedCode(const PageContent& content, std::span<const RowOfColumns> rows) {
+/// out of it too, as the guards of a documented source do, or be nothing else. Marks the numbers' column and those
+/// after it, which the numbered lines fill.
+void MarkNumberedCode(const PageContent& content, std::span<const RowOfColumns> rows, Marks& marks) {
   std::optional<size_t> numbers;
   std::optional<double> numberSize;
   std::optional<long> previous;
@@ -150,7 +155,7 @@ bool IsNumberedCode(const PageContent& content, std::span<const RowOfColumns> ro
         if (cell.size() == 1 && first.monospace) continue;
         break;
       }
-      if ((numbers && *numbers != column) || (previous && number->number != *previous + 1)) return false;
+      if ((numbers && *numbers != column) || (previous && number->number != *previous + 1)) return;
       numbers = column;
       numberSize = number->size;
       previous = number->number;
@@ -164,7 +169,8 @@ bool IsNumberedCode(const PageContent& content, std::span<const RowOfColumns> ro
       break;
     }
   }
-  return code >= 2 && 2 * code > numbered;
+  if (!numbers || code < 2 || 2 * code <= numbered) return;
+  for (size_t column = *numbers; column < marks.size(); ++column) marks[column] = true;
 }
 
 /// Whether the glyph at `index` of the fragment stands apart from the one before it, by a blank or a gap as wide.
@@ -225,11 +231,10 @@ bool IsAllFixedPitch(std::span<const RowOfColumns> rows) {
   });
 }
 
-/// Code in fixed pitch, all of it, with a column whose every cell is a comment or ends a statement, or one after the
+/// In code in fixed pitch, all of it, a column whose every cell is a comment or ends a statement, or one after the
 /// first whose every cell gives a value, as code that sets its keys aligns the values, or as a program prints its names
 /// and values.
-bool HasColumnOfCode(const PageContent& content, std::span<const RowOfColumns> rows) {
-  if (!IsAllFixedPitch(rows)) return false;
+void MarkColumnsOfCode(const PageContent& content, std::span<const RowOfColumns> rows, Marks& marks) {
   for (size_t column = 0; column < rows.front().columns.size(); ++column) {
     size_t filled = 0;
     bool comments = true;
@@ -247,9 +252,43 @@ bool HasColumnOfCode(const PageContent& content, std::span<const RowOfColumns> r
                  IsAssignment(TrailingMark(content, row.columns[column - 1].back()));
       statements = statements && TrailingMark(content, row.columns[column].back()).ends_with(u';');
     }
-    if ((comments || values || assigned || statements) && filled >= kFewestRows) return true;
+    if ((comments || values || assigned || statements) && filled >= kFewestRows) marks[column] = true;
   }
-  return false;
+}
+
+/// Whether the mark is a sign of code's syntax: a command, which an escape begins, as "\cr" and "\\" are, or signs that
+/// end a statement, part its arguments or open and close its blocks, as ";", "&" and "{" do. Strokes draw, and the
+/// signs that stand beside numbers, as "%" and "$" do, are units, which values end in.
+bool IsSignOfSyntax(std::u16string_view mark) {
+  constexpr std::u16string_view kSyntax = u";,&{}()[]";
+  return !mark.empty() && (mark.front() == u'\\' || mark.find_first_not_of(kSyntax) == mark.npos);
+}
+
+/// In code in fixed pitch, all of it, a column of the ends of its lines, three or more, each its row's last cell, that
+/// all end in one sign of its syntax set apart, as the lines of a table's source end in the command that ends a row:
+/// a table's rows end in values, which differ, or in their units.
+void MarkLinesEndingAlike(const PageContent& content, std::span<const RowOfColumns> rows, Marks& marks) {
+  // Of each row, the column after its last cell.
+  std::vector<size_t> ends;
+  for (const RowOfColumns& row : rows) {
+    size_t end = row.columns.size();
+    while (end > 0 && row.columns[end - 1].empty()) --end;
+    ends.push_back(end);
+  }
+  for (size_t column = 0; column < marks.size(); ++column) {
+    std::optional<std::u16string> end;
+    size_t filled = 0;
+    bool alike = true;
+    for (size_t row = 0; alike && row < rows.size(); ++row) {
+      const Cell cell = rows[row].columns[column];
+      if (cell.empty()) continue;
+      std::u16string mark = TrailingMark(content, cell.back());
+      alike = ends[row] == column + 1 && IsSignOfSyntax(mark) && (!end || *end == mark);
+      end = std::move(mark);
+      ++filled;
+    }
+    if (alike && filled >= kFewestRows) marks[column] = true;
+  }
 }
 
 /// A pair of brackets that code opens and closes, or of the words that open and close its blocks.
@@ -293,14 +332,14 @@ std::vector<DelimiterMark> DelimitersOf(std::u16string_view text) {
   return found;
 }
 
-/// Code in fixed pitch that nests over its lines: in a column, two brackets or more, or words that open blocks, that
-/// close on a later line of it, with words between, as a listing's blocks and dictionaries do. The cells of a table
-/// close what they open, and a line that runs on in the cell below closes one at most.
-bool NestsOverLines(const PageContent& content, std::span<const RowOfColumns> rows) {
-  if (!IsAllFixedPitch(rows)) return false;
+/// Code in fixed pitch that nests over its lines: in its columns, two brackets or more, or words that open blocks, that
+/// close on a later line of their column, with words between, as a listing's blocks and dictionaries do. The cells of
+/// a table close what they open, and a line that runs on in the cell below closes one at most. Marks the columns that
+/// hold such blocks.
+void MarkNestingOverLines(const PageContent& content, std::span<const RowOfColumns> rows, Marks& marks) {
   constexpr size_t kFewestBlocks = 2;
-  size_t blocks = 0;
-  for (size_t column = 0; column < rows.front().columns.size(); ++column) {
+  std::vector<size_t> blocks(marks.size());
+  for (size_t column = 0; column < marks.size(); ++column) {
     // Of each delimiter, the rows of those still open; of the rows above each, how many hold a word.
     std::vector<std::vector<size_t>> open(std::size(kDelimiters));
     std::vector<size_t> worded = {0};
@@ -313,19 +352,20 @@ bool NestsOverLines(const PageContent& content, std::span<const RowOfColumns> ro
         } else if (!open[kind].empty()) {
           const size_t from = open[kind].back();
           open[kind].pop_back();
-          blocks += from < row && worded[row] > worded[from + 1] ? 1 : 0;
+          blocks[column] += from < row && worded[row] > worded[from + 1] ? 1 : 0;
         }
       }
       worded.push_back(worded.back() + (HasWord(words) ? 1 : 0));
     }
   }
-  return blocks >= kFewestBlocks;
+  if (std::reduce(blocks.begin(), blocks.end()) < kFewestBlocks) return;
+  for (size_t column = 0; column < marks.size(); ++column) marks[column] = marks[column] || blocks[column] > 0;
 }
 
 /// The rules of a grammar: a column of nothing but the signs that define a name, "::=", that give it another choice,
 /// "|", and that end its rule, ";", with the name that a rule defines before its sign and none before its choices.
-bool IsGrammar(const PageContent& content, std::span<const RowOfColumns> rows) {
-  for (size_t column = 1; column < rows.front().columns.size(); ++column) {
+void MarkGrammar(const PageContent& content, std::span<const RowOfColumns> rows, Marks& marks) {
+  for (size_t column = 1; column < marks.size(); ++column) {
     size_t definitions = 0;
     const bool signs = std::ranges::all_of(rows, [&](const RowOfColumns& row) {
       if (row.columns[column].empty()) return true;
@@ -334,9 +374,8 @@ bool IsGrammar(const PageContent& content, std::span<const RowOfColumns> rows) {
       definitions += sign == u"::=" && named ? 1 : 0;
       return (sign == u"::=" && named) || ((sign == u"|" || sign == u";") && !named);
     });
-    if (signs && definitions > 0) return true;
+    if (signs && definitions > 0) marks[column] = true;
   }
-  return false;
 }
 
 /// Whether the cell draws a line in characters: one stroke three times or more in a row, with another stroke beside
@@ -364,22 +403,30 @@ bool DrawsLine(std::u16string_view cell) {
   return line && strokes;
 }
 
-/// A plot that a program draws in characters: every row draws a line of it.
-bool IsPlot(const PageContent& content, std::span<const RowOfColumns> rows) {
-  return std::ranges::all_of(rows, [&](const RowOfColumns& row) {
-    return std::ranges::any_of(row.columns,
-                               [&](const Cell cell) { return !cell.empty() && DrawsLine(TextOfCell(content, cell)); });
-  });
+/// A plot that a program draws in characters: every row draws a line of it. Marks the columns that draw its lines.
+void MarkPlot(const PageContent& content, std::span<const RowOfColumns> rows, Marks& marks) {
+  Marks drawn(marks.size());
+  for (const RowOfColumns& row : rows) {
+    bool draws = false;
+    for (size_t column = 0; column < row.columns.size(); ++column) {
+      const Cell cell = row.columns[column];
+      if (cell.empty() || !DrawsLine(TextOfCell(content, cell))) continue;
+      drawn[column] = true;
+      draws = true;
+    }
+    if (!draws) return;
+  }
+  for (size_t column = 0; column < marks.size(); ++column) marks[column] = marks[column] || drawn[column];
 }
 
 /// A tree of directories: in a column, names that end in a slash over names indented under them, twice or more, as
-/// the nesting of directories is shown.
-bool IsTreeOfDirectories(const PageContent& content, std::span<const RowOfColumns> rows) {
+/// the nesting of directories is shown. Marks the columns that so nest them.
+void MarkTreeOfDirectories(const PageContent& content, std::span<const RowOfColumns> rows, Marks& marks) {
   // In ems: a blank of fixed pitch.
   constexpr double kNarrowestIndent = 0.5;
   constexpr size_t kFewestDirectories = 2;
-  size_t nested = 0;
-  for (size_t column = 0; column < rows.front().columns.size(); ++column) {
+  std::vector<size_t> nested(marks.size());
+  for (size_t column = 0; column < marks.size(); ++column) {
     const Fragment* directory = nullptr;
     for (const RowOfColumns& row : rows) {
       const Cell cell = row.columns[column];
@@ -388,25 +435,37 @@ bool IsTreeOfDirectories(const PageContent& content, std::span<const RowOfColumn
         continue;
       }
       const Fragment& first = cell.front();
-      if (directory != nullptr && first.box.x0 - directory->box.x0 >= kNarrowestIndent * first.size) ++nested;
+      if (directory != nullptr && first.box.x0 - directory->box.x0 >= kNarrowestIndent * first.size) ++nested[column];
       const std::u16string name = TextOfCell(content, cell);
       directory = name.ends_with(u'/') && std::ranges::any_of(name, IsLetter) ? &first : nullptr;
     }
   }
-  return nested >= kFewestDirectories;
+  if (std::reduce(nested.begin(), nested.end()) < kFewestDirectories) return;
+  for (size_t column = 0; column < marks.size(); ++column) marks[column] = marks[column] || nested[column] > 0;
 }
 
 }  // namespace
 
-bool IsCodeInColumns(const PageContent& content, const FoundTable& table) {
+std::vector<bool> ColumnsOfCode(const PageContent& content, const FoundTable& table) {
+  Marks marks(table.columnCount);
   const std::vector<RowOfColumns> rows = RowsOf(table);
-  return !rows.empty() && (IsNumberedCode(content, rows) || HasColumnOfCode(content, rows) ||
-                           NestsOverLines(content, rows) || IsGrammar(content, rows));
+  if (rows.empty()) return marks;
+  MarkNumberedCode(content, rows, marks);
+  MarkGrammar(content, rows, marks);
+  if (!IsAllFixedPitch(rows)) return marks;
+  MarkColumnsOfCode(content, rows, marks);
+  MarkNestingOverLines(content, rows, marks);
+  MarkLinesEndingAlike(content, rows, marks);
+  return marks;
 }
 
-bool IsDrawnInCharacters(const PageContent& content, const FoundTable& table) {
+std::vector<bool> ColumnsDrawnInCharacters(const PageContent& content, const FoundTable& table) {
+  Marks marks(table.columnCount);
   const std::vector<RowOfColumns> rows = RowsOf(table);
-  return !rows.empty() && (IsPlot(content, rows) || IsTreeOfDirectories(content, rows));
+  if (rows.empty()) return marks;
+  MarkPlot(content, rows, marks);
+  MarkTreeOfDirectories(content, rows, marks);
+  return marks;
 }
 
 }  // namespace host::tagwright

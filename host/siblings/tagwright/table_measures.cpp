@@ -7,6 +7,7 @@
 
 #include "host/pdf/content/characters.h"
 #include "host/siblings/tagwright/drawing_measures.h"
+#include "host/siblings/tagwright/lookalike_tables.h"
 #include "host/siblings/tagwright/page_lines.h"
 #include "host/siblings/tagwright/page_numbers.h"
 #include "host/siblings/tagwright/table_heads.h"
@@ -242,6 +243,16 @@ void MeasureLines(const FoundTable& table, TableMeasures& measures) {
   }
 }
 
+/// Marks the columns that hold the lines of code or the strokes of a drawing made of characters.
+void MeasureCodeAndDrawings(const PageContent& content, const FoundTable& table, TableMeasures& measures) {
+  const std::vector<bool> code = ColumnsOfCode(content, table);
+  const std::vector<bool> drawn = ColumnsDrawnInCharacters(content, table);
+  for (size_t column = 0; column < measures.columns.size(); ++column) {
+    measures.columns[column].code = code[column];
+    measures.columns[column].drawn = drawn[column];
+  }
+}
+
 }  // namespace
 
 bool IsLocator(std::u16string_view cell) {
@@ -362,6 +373,10 @@ bool TableMeasures::Describes() const {
   return std::ranges::any_of(columns, [](const ColumnMeasures& column) { return column.fills; });
 }
 
+bool TableMeasures::ListsCodeOrDrawing() const {
+  return std::ranges::any_of(columns, [](const ColumnMeasures& column) { return column.code || column.drawn; });
+}
+
 bool TableMeasures::Locates() const {
   return std::ranges::any_of(columns, [](const ColumnMeasures& column) { return column.locates; });
 }
@@ -377,6 +392,8 @@ std::string TableMeasures::Summary(bool rulesRead) const {
     if (column.counts) summary += " counting";
     if (column.locates) summary += " locating";
     if (column.fills) summary += " filling";
+    if (column.code) summary += " listing";
+    if (column.drawn) summary += " drawing";
   }
   return summary;
 }
@@ -477,6 +494,7 @@ TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bo
     numbers->counts = rises && numbered >= kFewestValues;
   }
   MeasureLines(table, measures);
+  MeasureCodeAndDrawings(content, table, measures);
   // Lines at the top that cross the gaps of the rows below are no head by that alone: a line of running text, code
   // or a question above text set in columns crosses them too. A head is set apart from its body.
   measures.headed = IsHeadedInBoldOrCapitals(content, table);

@@ -38,6 +38,12 @@ struct ColumnMeasures {
   /// Its lines, three or more and mostly long, fill three quarters of its width, as descriptions, running text and
   /// code set in columns do: text that relates nothing to the rest of its row without a head that says what it is.
   bool fills = false;
+  /// Its cells are lines of a program, set in columns as a listing aligns its comments, its values or the ends of its
+  /// lines, or as a grammar its signs (`ColumnsOfCode`); or strokes of a drawing made of characters, as a plot's or a
+  /// tree's of directories (`ColumnsDrawnInCharacters`). Neither holds values, and neither relates anything to the
+  /// rest of its row, under a head or not.
+  bool code = false;
+  bool drawn = false;
 
   /// Whether at least three quarters of its cells, three or more, are of one kind, as a table's column holds values
   /// alike; which kind that is.
@@ -61,13 +67,17 @@ struct TableMeasures {
   /// columns that has none of these is no table. A frame around entries and the pages that locate them boxes a list, as
   /// contents set apart are boxed; rules between its rows or columns make cells of them. A column whose lines fill it,
   /// as descriptions, a listing's lines or leaders do, is a table's only under a head that says what it holds: without
-  /// one, rules and values beside it set terms apart from what tells of them, or number the lines of a text.
+  /// one, rules and values beside it set terms apart from what tells of them, or number the lines of a text. A column
+  /// of code's lines or of a drawing's strokes is no table's under any head: what stands beside it is its comments,
+  /// its values or its margin, as beside a program's lines, or more of the drawing.
   bool HasHead() const { return headed || ruledHead; }
   bool RelatesValues() const;
   bool Locates() const;
   bool Describes() const;
+  bool ListsCodeOrDrawing() const;
   bool HasWhatTablesShare() const {
-    return HasHead() || (!Describes() && (ruledWithin || (framed && !Locates()) || RelatesValues()));
+    return !ListsCodeOrDrawing() &&
+           (HasHead() || (!Describes() && (ruledWithin || (framed && !Locates()) || RelatesValues())));
   }
 
   /// The measures as a note tells them: "head no, rules no, columns: name, phrase*", a star for a column of no one

@@ -16,7 +16,6 @@
 #include "host/siblings/tagwright/character_rules.h"
 #include "host/siblings/tagwright/drawing_measures.h"
 #include "host/siblings/tagwright/lines.h"
-#include "host/siblings/tagwright/lookalike_tables.h"
 #include "host/siblings/tagwright/page_lines.h"
 #include "host/siblings/tagwright/point_index.h"
 #include "host/siblings/tagwright/set_beside.h"
@@ -1034,8 +1033,6 @@ class TextTableFinder {
     // it is read on the lines as cut, before those of a label that wraps join.
     if (cut.breaksWord) return "a line breaks a word, as running text's lines do";
     const std::vector<Interval> columns = ColumnsOf(table);
-    if (IsCodeInColumns(content_, table)) return "it is code set in columns";
-    if (IsDrawnInCharacters(content_, table)) return "it is a drawing made of characters";
     if (const std::optional<std::string_view> prose = RunningTextOf(table, measures)) return prose;
     if (StandsInMargin(cut.first, cut.end, table, columns))
       return "names in fixed pitch stand in the margin beside the text that tells of them";

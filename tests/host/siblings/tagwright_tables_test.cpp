@@ -705,6 +705,31 @@ TEST_F(TagwrightTables, KeepsTheRowsThatAProgramPrintsWithTheirNumbersAsATable) 
                                          "TD 4 Nevada | TD 9.2"));
 }
 
+TEST_F(TagwrightTables, KeepsTablesInFixedPitchWhoseRowsEndAlike) {
+  // A typewriter's table whose shares end in their unit, and a program's output whose last field it leaves empty on
+  // every row: values and units end their rows alike, as no sign of a program's syntax does.
+  struct Case {
+    const char* what;
+    std::vector<Placed> rows;
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      {"shares",
+       {{{72, "North"}, {200, "12 %"}}, {{72, "South"}, {200, "7 %"}}, {{72, "East"}, {200, "30 %"}}},
+       {"TD North | TD 12 %", "TD South | TD 7 %", "TD East | TD 30 %"}},
+      {"fields left empty",
+       {{{72, "init"}, {150, "1"}, {200, "-"}},
+        {{72, "kthreadd"}, {150, "2"}, {200, "-"}},
+        {{72, "rcu_gp"}, {150, "3"}, {200, "-"}},
+        {{72, "watchdog"}, {150, "14"}, {200, "-"}}},
+       {"TD init | TD 1 | TD -", "TD kthreadd | TD 2 | TD -", "TD rcu_gp | TD 3 | TD -", "TD watchdog | TD 14 | TD -"}},
+  };
+  for (const Case& test : cases) {
+    const std::vector<std::string> blocks = TagPage(Rows(test.rows, "/F5"));
+    for (const std::string& row : test.kept) EXPECT_THAT(blocks, Contains(row)) << test.what;
+  }
+}
+
 TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
   // A table of contents without leaders, one entry's title running on to a second line.
   const std::vector<std::pair<std::string, std::string>> entries = {{"1 Introduction", "1"},
@@ -849,6 +874,18 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
                                        {{150, ";"}},
                                        {{72, "col"}, {150, "::="}, {180, "':'"}},
                                        {{150, "|"}, {180, "'::'"}}};
+  // The source of a table, every line of which is commands and their arguments, aligned by blanks, and ends in the
+  // command that ends a row; and one whose cells are parted by signs and whose lines end in a sign alike, under a
+  // line in capitals.
+  std::vector<Placed> rowSource;
+  for (int row = 2; row < 6; ++row) {
+    rowSource.push_back({{72, "\\\\row \\\\entry{" + std::to_string(row) + "}"},
+                         {180, "\\\\entry{" + std::to_string(row * row) + "}"},
+                         {260, "\\\\endrow"}});
+  }
+  const std::vector<Placed> cellSource = {{{72, "K1 &"}, {120, "K_2 & M & N \\\\\\\\"}},
+                                          {{72, "L1 &"}, {120, "L_2 & LM & p \\\\\\\\"}},
+                                          {{72, "& G"}, {120, "& \\\\sum_i g(i) & p \\\\\\\\"}}};
   // The contents boxed apart in a frame, and an index of commands whose leaders lead to pages in no order.
   const std::string boxedContents = contents + "60 620 350 100 re S\n";
   std::string ledIndex;
@@ -882,7 +919,9 @@ TEST_F(TagwrightTables, LeavesContentsIndexesAndCodeInColumnsAsText) {
                                   Rows(listings, "/F5"),
                                   Rows(pseudo, "/F5"),
                                   Rows(strings, "/F5"),
-                                  Rows(grammar)}) {
+                                  Rows(grammar),
+                                  Rows(rowSource, "/F5"),
+                                  Rows(cellSource, "/F5")}) {
     SCOPED_TRACE(page.substr(0, 60));
     ExpectText(TagPage(page), page);
   }

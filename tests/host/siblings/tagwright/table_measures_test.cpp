@@ -1,6 +1,6 @@
 #include "host/siblings/tagwright/table_measures.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
@@ -110,6 +110,38 @@ TEST(TableMeasures, FindAColumnThatItsLinesFillATablesOnlyUnderAHead) {
        true},
   };
   for (const Case& test : cases) EXPECT_EQ(test.measures.HasWhatTablesShare(), test.shared) << test.what;
+}
+
+TEST(TableMeasures, FindNoTableInTheLinesOfCodeOrTheStrokesOfADrawingUnderAnyHead) {
+  ColumnMeasures numbers{.filled = 4};
+  numbers.kinds[static_cast<size_t>(CellKind::kNumber)] = 4;
+  ColumnMeasures ends = numbers;
+  ends.kinds = {0, 4, 0, 0};
+  ColumnMeasures listing = ends;
+  listing.code = true;
+  ColumnMeasures strokes = ends;
+  strokes.drawn = true;
+  struct Case {
+    const char* what;
+    TableMeasures measures;
+    bool shared;
+    const char* summary;
+  };
+  const Case cases[] = {
+      {"values beside codes, ruled", {.columns = {numbers, ends}, .ruledWithin = true}, true, "number, code"},
+      {"values beside the ends of code's lines, under a head in bold",
+       {.columns = {numbers, listing}, .headed = true},
+       false,
+       "number, code listing"},
+      {"values beside a drawing's strokes, framed under a ruled head",
+       {.columns = {numbers, strokes}, .ruledHead = true, .framed = true},
+       false,
+       "number, code drawing"},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(test.measures.HasWhatTablesShare(), test.shared) << test.what;
+    EXPECT_THAT(test.measures.Summary(), testing::EndsWith(test.summary)) << test.what;
+  }
 }
 
 TEST(TableMeasures, TellPagesThatLocateTheirRowsFromValues) {
