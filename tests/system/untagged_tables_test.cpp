@@ -937,12 +937,12 @@ TEST_F(UntaggedTables, LeaveWhatAPageSetsInColumnsOrBoxesAsText) {
   const ProgramResult workbook = RunProgram({ProgramPath("kxhost"), "export", pdf, folder / "blocks.xml", "--verbose"});
   EXPECT_EQ(workbook.status, 1) << "no table is found";
   // The debug notes tell why each block that stands in columns is none, with all that it was measured by: code in
-  // columns lacks what tables share as any text does.
+  // columns lacks what tables share as any text does, and the lines of the paragraphs run on as running text's.
   EXPECT_THAT(workbook.err,
               HasSubstr("is no table: it lacks what tables share (head no, rules no, columns: name, name*)."));
   EXPECT_THAT(workbook.err,
-              HasSubstr("is no table: it lacks what tables share (head no, rules no, in order, columns: phrase "
-                        "filling, phrase filling)."));
+              HasSubstr("is no table: its lines read as running text's (head no, rules no, in order, columns: phrase "
+                        "filling running on, phrase filling running on)."));
   const std::string rtf = Export(pdf, "blocks.rtf");
   const auto wordsOf = [](std::string markup) {
     markup = std::regex_replace(markup, std::regex("<[^>]*>|&nbsp;"), " ");

@@ -38,6 +38,9 @@ struct ColumnMeasures {
   /// Its lines, three or more and mostly long, fill three quarters of its width, as descriptions, running text and
   /// code set in columns do: text that relates nothing to the rest of its row without a head that says what it is.
   bool fills = false;
+  /// Most of its long lines that end in no stop go on in lowercase on the row below, as the sentences of running text
+  /// do from line to line.
+  bool runsOn = false;
 
   /// Whether at least three quarters of its cells, three or more, are of one kind, as a table's column holds values
   /// alike; which kind that is.
@@ -54,6 +57,13 @@ struct TableMeasures {
   bool framed = false;       ///< A box drawn around it.
   bool inOrder = false;      ///< Its body's cells run in the order of their initials, down its columns or across.
   bool listsNames = false;   ///< Its cells are names set alike, each once, as a list set in columns to save room holds.
+  /// A line of a cell ends in a word that a hyphen breaks and that the cell holds no more of, as the lines of running
+  /// text set in columns break words from row to row; a label that wraps goes on with its word in its own cell.
+  bool breaksWords = false;
+  /// Its first column's names, in fixed pitch, end before the edge at which the running text above and below it
+  /// begins, and its other columns reach past that edge: the names of what code defines, in the margin beside the text
+  /// that tells of them. The finder fills it, from the page's lines around the table.
+  bool namesInMargin = false;
 
   /// A head, rules, or columns that each hold values of one kind: of numbers that count no rows and locate none; of
   /// more than one kind, as a table's rows relate things of different kinds; or of one kind in no order, as a list set
@@ -61,17 +71,25 @@ struct TableMeasures {
   /// columns that has none of these is no table. A frame around entries and the pages that locate them boxes a list, as
   /// contents set apart are boxed; rules between its rows or columns make cells of them. A column whose lines fill it,
   /// as descriptions, a listing's lines or leaders do, is a table's only under a head that says what it holds: without
-  /// one, rules and values beside it set terms apart from what tells of them, or number the lines of a text.
+  /// one, rules and values beside it set terms apart from what tells of them, or number the lines of a text. Whatever
+  /// it has, text whose lines read as running text's is none (`ReadsAsRunningText`): a head or rules about it do not
+  /// make cells of sentences set in columns.
   bool HasHead() const { return headed || ruledHead; }
   bool RelatesValues() const;
   bool Locates() const;
   bool Describes() const;
+  /// A line of a cell breaks a word that the cell does not go on with; a column's long lines fill it and run on from
+  /// row to row; long lines fill every column, and none holds short ones; or names stand in the margin beside the
+  /// running text that its other columns reach into. A table's cells hold their words whole, and its columns hold
+  /// values or short lines side by side, not the lines of a paragraph.
+  bool ReadsAsRunningText() const;
   bool HasWhatTablesShare() const {
-    return HasHead() || (!Describes() && (ruledWithin || (framed && !Locates()) || RelatesValues()));
+    return !ReadsAsRunningText() &&
+           (HasHead() || (!Describes() && (ruledWithin || (framed && !Locates()) || RelatesValues())));
   }
 
   /// The measures as a note tells them: "head no, rules no, columns: name, phrase*", a star for a column of no one
-  /// kind; without the rules where they are not read yet.
+  /// kind, and what of running text it has, as "breaks words"; without the rules where they are not read yet.
   std::string Summary(bool rulesRead = true) const;
 };
 
