@@ -243,35 +243,36 @@ void MeasureLines(const FoundTable& table, TableMeasures& measures) {
 }
 
 /// Marks the columns whose long lines that end in no stop mostly go on in lowercase on the row below, as a sentence
-/// goes on from line to line; an empty cell ends the run.
+/// goes on from line to line; a row that holds no text in the column ends the run.
 void MeasureRunOn(const PageContent& content, const FoundTable& table, TableMeasures& measures) {
   constexpr std::u16string_view kStops = u".:;!?";
-  for (size_t column = 0; column < measures.columns.size(); ++column) {
-    size_t open = 0;
-    size_t goingOn = 0;
-    bool aboveOpen = false;  ///< Whether the long line above ends in no stop.
-    for (const std::span<const FoundCell> row : table.Rows()) {
-      const auto cell = std::ranges::find(row, static_cast<int32_t>(column), &FoundCell::column);
-      const std::span<const Fragment> text = cell == row.end() ? std::span<const Fragment>() : table.TextOf(*cell);
-      if (text.empty()) {
-        aboveOpen = false;
-        continue;
-      }
-      const Fragment& first = text.front();
-      const Fragment& last = text.back();
-      if (aboveOpen) {
-        const std::u16string next = TextOf(content, first);
-        const std::u16string_view start = Trimmed(next);
-        goingOn += !start.empty() && IsLowercase(start.front()) ? 1 : 0;
-      }
-      const std::u16string ending = TextOf(content, last);
-      const std::u16string_view end = Trimmed(ending);
-      const bool isLong = last.box.x1 - first.box.x0 >= kShortestProseLine * first.size;
-      aboveOpen = isLong && !end.empty() && kStops.find(end.back()) == kStops.npos;
-      open += aboveOpen ? 1 : 0;
+  const size_t columns = measures.columns.size();
+  std::vector<size_t> open(columns);
+  std::vector<size_t> goingOn(columns);
+  std::vector<int32_t> lastRow(columns, -1);   ///< The row of the column's last cell.
+  std::vector<bool> lastOpen(columns, false);  ///< Whether that cell's text is long and ends in no stop.
+  for (const FoundCell& cell : table.cells) {
+    const auto column = static_cast<size_t>(cell.column);
+    const bool follows = lastOpen[column] && lastRow[column] + 1 == cell.row;
+    lastRow[column] = cell.row;
+    lastOpen[column] = false;
+    const std::span<const Fragment> text = table.TextOf(cell);
+    if (text.empty()) continue;
+    const Fragment& first = text.front();
+    const Fragment& last = text.back();
+    if (follows) {
+      const std::u16string next = TextOf(content, first);
+      const std::u16string_view start = Trimmed(next);
+      goingOn[column] += !start.empty() && IsLowercase(start.front()) ? 1 : 0;
     }
-    measures.columns[column].runsOn = 2 * goingOn > open;
+    const std::u16string ending = TextOf(content, last);
+    const std::u16string_view end = Trimmed(ending);
+    const bool isLong = last.box.x1 - first.box.x0 >= kShortestProseLine * first.size;
+    lastOpen[column] = isLong && !end.empty() && kStops.find(end.back()) == kStops.npos;
+    open[column] += lastOpen[column] ? 1 : 0;
   }
+  for (size_t column = 0; column < columns; ++column)
+    measures.columns[column].runsOn = 2 * goingOn[column] > open[column];
 }
 
 /// Whether a cell's last line ends in a word that a hyphen breaks after a lowercase letter: the rest of a word that an
