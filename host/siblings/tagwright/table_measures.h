@@ -129,7 +129,7 @@ std::u16string WordsOfCell(const PageContent& content, std::span<const Fragment>
 bool IsRuledWithin(const PageContent& content, const FoundTable& table);
 
 /// Measures the table among the page's text: its rows below `table.headerRows` are its body. A rule sets off the head
-/// where `headRuledOff` says so.
+/// where `headRuledOff` says so. What stands around the table, `namesInMargin`, is left to the finder.
 TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bool headRuledOff);
 
 }  // namespace host::tagwright
