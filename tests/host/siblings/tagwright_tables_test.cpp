@@ -475,7 +475,8 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
     std::string headed = Text(72, 712, "Summary", "/F2") + Text(gutter, 712, "Report", "/F2");
     for (size_t line = 0; line < river.size(); ++line) {
       const double y = 700 - 12 * static_cast<double>(line);
-      headed += Text(72, y, (*left)[line]) + Text(gutter, y, (*right)[(line + 2) % right->size()]);
+      const size_t beside = left == right ? (line + 2) % right->size() : line;
+      headed += Text(72, y, (*left)[line]) + Text(gutter, y, (*right)[beside]);
     }
     SCOPED_TRACE(gutter);
     ExpectText(TagPage(headed), headed);
