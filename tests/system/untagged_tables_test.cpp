@@ -594,9 +594,12 @@ TEST_F(UntaggedTables, KeepTheRowsOfLabelsThatWrapOrStandAcrossAndOfHeadsThatRul
   };
   const std::string before =
       "Some running text before the table, long enough to fill a line of its own and to run on to the next one.\n\n";
+  // A typesetter breaks a label's word with a hyphen within its cell, as it breaks running text's.
+  std::vector<std::vector<std::string>> hyphenated = kWrappedLabels;
+  hyphenated[2][0] = "Zones of internationalisation in the south";
   const std::string tex =
       TexPdf(folder, "article-labels.tex",
-             "\\documentclass{article}\\begin{document}\n" + before + tabular(kWrappedLabels, "p{3.2cm}rrr") + before +
+             "\\documentclass{article}\\begin{document}\n" + before + tabular(hyphenated, "p{3.2cm}rrr") + before +
                  tabular(kGroupLabel, "lrrr") + before + tabular(kRainfall, "lrrr", true) +
                  "And the text after the tables.\n\\end{document}\n");
   // A browser centres the values of a row beside its label's lines.
@@ -620,7 +623,7 @@ TEST_F(UntaggedTables, KeepTheRowsOfLabelsThatWrapOrStandAcrossAndOfHeadsThatRul
   const struct {
     std::string pdf;
     std::vector<std::vector<std::vector<std::string>>> tables;
-  } pages[] = {{tex, {kWrappedLabels, kGroupLabel, kRainfall}}, {browser, {kWrappedLabels, kGroupLabel}}};
+  } pages[] = {{tex, {hyphenated, kGroupLabel, kRainfall}}, {browser, {kWrappedLabels, kGroupLabel}}};
   for (const auto& page : pages) {
     std::vector<std::string> cells;
     for (const auto& rows : page.tables) {
@@ -937,12 +940,12 @@ TEST_F(UntaggedTables, LeaveWhatAPageSetsInColumnsOrBoxesAsText) {
   const ProgramResult workbook = RunProgram({ProgramPath("kxhost"), "export", pdf, folder / "blocks.xml", "--verbose"});
   EXPECT_EQ(workbook.status, 1) << "no table is found";
   // The debug notes tell why each block that stands in columns is none, with all that it was measured by: code in
-  // columns lacks what tables share as any text does.
+  // columns lacks what tables share as any text does, and the lines of the paragraphs run on as running text's.
   EXPECT_THAT(workbook.err,
               HasSubstr("is no table: it lacks what tables share (head no, rules no, columns: name, name*)."));
   EXPECT_THAT(workbook.err,
-              HasSubstr("is no table: it lacks what tables share (head no, rules no, in order, columns: phrase "
-                        "filling, phrase filling)."));
+              HasSubstr("is no table: its lines read as running text's (head no, rules no, in order, columns: phrase "
+                        "filling running on, phrase filling running on)."));
   const std::string rtf = Export(pdf, "blocks.rtf");
   const auto wordsOf = [](std::string markup) {
     markup = std::regex_replace(markup, std::regex("<[^>]*>|&nbsp;"), " ");

@@ -253,6 +253,62 @@ void MeasureCodeAndDrawings(const PageContent& content, const FoundTable& table,
   }
 }
 
+/// Marks the columns whose long lines that end in no stop mostly go on in lowercase on the row below, as a sentence
+/// goes on from line to line; a row that holds no text in the column ends the run.
+void MeasureRunOn(const PageContent& content, const FoundTable& table, TableMeasures& measures) {
+  constexpr std::u16string_view kStops = u".:;!?";
+  const size_t columns = measures.columns.size();
+  std::vector<size_t> open(columns);
+  std::vector<size_t> goingOn(columns);
+  std::vector<int32_t> lastRow(columns, -1);   ///< The row of the column's last cell.
+  std::vector<bool> lastOpen(columns, false);  ///< Whether that cell's text is long and ends in no stop.
+  for (const FoundCell& cell : table.cells) {
+    const auto column = static_cast<size_t>(cell.column);
+    const bool follows = lastOpen[column] && lastRow[column] + 1 == cell.row;
+    lastRow[column] = cell.row;
+    lastOpen[column] = false;
+    const std::span<const Fragment> text = table.TextOf(cell);
+    if (text.empty()) continue;
+    const Fragment& first = text.front();
+    const Fragment& last = text.back();
+    if (follows) {
+      const std::u16string next = TextOf(content, first);
+      const std::u16string_view start = Trimmed(next);
+      goingOn[column] += !start.empty() && IsLowercase(start.front()) ? 1 : 0;
+    }
+    const std::u16string ending = TextOf(content, last);
+    const std::u16string_view end = Trimmed(ending);
+    const bool isLong = last.box.x1 - first.box.x0 >= kShortestProseLine * first.size;
+    lastOpen[column] = isLong && !end.empty() && kStops.find(end.back()) == kStops.npos;
+    open[column] += lastOpen[column] ? 1 : 0;
+  }
+  for (size_t column = 0; column < columns; ++column)
+    measures.columns[column].runsOn = 2 * goingOn[column] > open[column];
+}
+
+/// Whether a cell's last line ends in a word that a hyphen breaks after a lowercase letter: the rest of a word that an
+/// earlier line of the cell breaks stands in the cell's lines under it, and the rest of one that its last line breaks
+/// stands in no line of it. A cell's lines are read by their baselines, since a head over several columns holds the
+/// text of each in turn.
+bool BreaksWords(const PageContent& content, const FoundTable& table) {
+  return std::ranges::any_of(table.cells, [&](const FoundCell& cell) {
+    const std::span<const Fragment> text = table.TextOf(cell);
+    if (text.empty()) return false;
+    // Of the lowest line, the fragment that ends it.
+    const Fragment* lowest = &text.front();
+    for (const Fragment& fragment : text) {
+      if (fragment.baseline < lowest->baseline) lowest = &fragment;
+    }
+    const Fragment* end = lowest;
+    for (const Fragment& fragment : text) {
+      if (OnSameLine(fragment, *lowest) && fragment.box.x1 > end->box.x1) end = &fragment;
+    }
+    const std::u16string last = TextOf(content, *end);
+    const size_t at = last.find_last_not_of(u' ');
+    return at != last.npos && at > 0 && IsHyphen(last[at]) && IsLowercase(last[at - 1]);
+  });
+}
+
 }  // namespace
 
 bool IsLocator(std::u16string_view cell) {
@@ -377,6 +433,17 @@ bool TableMeasures::ListsCodeOrDrawing() const {
   return std::ranges::any_of(columns, [](const ColumnMeasures& column) { return column.code || column.drawn; });
 }
 
+bool TableMeasures::ReadsAsRunningText() const {
+  bool filled = false;
+  bool shortLines = false;
+  for (const ColumnMeasures& column : columns) {
+    if (column.fills && column.runsOn) return true;
+    filled = filled || column.fills;
+    shortLines = shortLines || !column.mostlyLong;
+  }
+  return breaksWords || namesInMargin || (filled && !shortLines);
+}
+
 bool TableMeasures::Locates() const {
   return std::ranges::any_of(columns, [](const ColumnMeasures& column) { return column.locates; });
 }
@@ -385,7 +452,9 @@ std::string TableMeasures::Summary(bool rulesRead) const {
   constexpr const char* kNames[] = {"number", "code", "name", "phrase"};
   std::string summary = std::string("head ") + (HasHead() ? "yes" : "no");
   if (rulesRead) summary += std::string(", rules ") + (ruledWithin || framed ? "yes" : "no");
-  summary += std::string(inOrder ? ", in order" : "") + (listsNames ? ", names alike" : "") + ", columns:";
+  summary += std::string(inOrder ? ", in order" : "") + (listsNames ? ", names alike" : "");
+  summary += std::string(breaksWords ? ", breaks words" : "") + (namesInMargin ? ", names in the margin" : "");
+  summary += ", columns:";
   for (const ColumnMeasures& column : columns) {
     summary += std::string(&column == &columns.front() ? " " : ", ") + kNames[static_cast<size_t>(column.Kind())];
     if (!column.IsOfOneKind()) summary += '*';
@@ -394,6 +463,7 @@ std::string TableMeasures::Summary(bool rulesRead) const {
     if (column.fills) summary += " filling";
     if (column.code) summary += " listing";
     if (column.drawn) summary += " drawing";
+    if (column.fills && column.runsOn) summary += " running on";
   }
   return summary;
 }
@@ -495,6 +565,8 @@ TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bo
   }
   MeasureLines(table, measures);
   MeasureCodeAndDrawings(content, table, measures);
+  MeasureRunOn(content, table, measures);
+  measures.breaksWords = BreaksWords(content, table);
   // Lines at the top that cross the gaps of the rows below are no head by that alone: a line of running text, code
   // or a question above text set in columns crosses them too. A head is set apart from its body.
   measures.headed = IsHeadedInBoldOrCapitals(content, table);

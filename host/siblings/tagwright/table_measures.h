@@ -44,6 +44,9 @@ struct ColumnMeasures {
   /// rest of its row, under a head or not.
   bool code = false;
   bool drawn = false;
+  /// Most of its long lines that end in no stop go on in lowercase on the row below, as the sentences of running text
+  /// do from line to line.
+  bool runsOn = false;
 
   /// Whether at least three quarters of its cells, three or more, are of one kind, as a table's column holds values
   /// alike; which kind that is.
@@ -60,6 +63,13 @@ struct TableMeasures {
   bool framed = false;       ///< A box drawn around it.
   bool inOrder = false;      ///< Its body's cells run in the order of their initials, down its columns or across.
   bool listsNames = false;   ///< Its cells are names set alike, each once, as a list set in columns to save room holds.
+  /// A line of a cell ends in a word that a hyphen breaks and that the cell holds no more of, as the lines of running
+  /// text set in columns break words from row to row; a label that wraps goes on with its word in its own cell.
+  bool breaksWords = false;
+  /// Its first column's names, in fixed pitch, end before the edge at which the running text above and below it
+  /// begins, and its other columns reach past that edge: the names of what code defines, in the margin beside the text
+  /// that tells of them. The finder fills it, from the page's lines around the table.
+  bool namesInMargin = false;
 
   /// A head, rules, or columns that each hold values of one kind: of numbers that count no rows and locate none; of
   /// more than one kind, as a table's rows relate things of different kinds; or of one kind in no order, as a list set
@@ -69,19 +79,26 @@ struct TableMeasures {
   /// as descriptions, a listing's lines or leaders do, is a table's only under a head that says what it holds: without
   /// one, rules and values beside it set terms apart from what tells of them, or number the lines of a text. A column
   /// of code's lines or of a drawing's strokes is no table's under any head: what stands beside it is its comments,
-  /// its values or its margin, as beside a program's lines, or more of the drawing.
+  /// its values or its margin, as beside a program's lines, or more of the drawing. Whatever it has, text whose lines
+  /// read as running text's is none (`ReadsAsRunningText`): a head or rules about it do not make cells of sentences set
+  /// in columns.
   bool HasHead() const { return headed || ruledHead; }
   bool RelatesValues() const;
   bool Locates() const;
   bool Describes() const;
   bool ListsCodeOrDrawing() const;
+  /// A line of a cell breaks a word that the cell does not go on with; a column's long lines fill it and run on from
+  /// row to row; long lines fill every column, and none holds short ones; or names stand in the margin beside the
+  /// running text that its other columns reach into. A table's cells hold their words whole, and its columns hold
+  /// values or short lines side by side, not the lines of a paragraph.
+  bool ReadsAsRunningText() const;
   bool HasWhatTablesShare() const {
-    return !ListsCodeOrDrawing() &&
+    return !ListsCodeOrDrawing() && !ReadsAsRunningText() &&
            (HasHead() || (!Describes() && (ruledWithin || (framed && !Locates()) || RelatesValues())));
   }
 
   /// The measures as a note tells them: "head no, rules no, columns: name, phrase*", a star for a column of no one
-  /// kind; without the rules where they are not read yet.
+  /// kind, and what of running text it has, as "breaks words"; without the rules where they are not read yet.
   std::string Summary(bool rulesRead = true) const;
 };
 
@@ -121,7 +138,7 @@ std::u16string WordsOfCell(const PageContent& content, std::span<const Fragment>
 bool IsRuledWithin(const PageContent& content, const FoundTable& table);
 
 /// Measures the table among the page's text: its rows below `table.headerRows` are its body. A rule sets off the head
-/// where `headRuledOff` says so.
+/// where `headRuledOff` says so. What stands around the table, `namesInMargin`, is left to the finder.
 TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bool headRuledOff);
 
 }  // namespace host::tagwright

@@ -105,15 +105,6 @@ struct FoundRow {
   }
 };
 
-/// What the finder read of a candidate's lines while it cut them into rows, which its cells no longer show.
-struct Cut {
-  /// A line breaks a word that the next holds the rest of, read line by line before the lines of labels that wrap
-  /// join, so that joining them cannot hide running text (`BreaksWord`).
-  bool breaksWord = false;
-  size_t first = 0;  ///< Its lines.
-  size_t end = 0;
-};
-
 /// The left of the leftmost of some stretches of running text, the right of the rightmost, and how many they are.
 struct TextEdge {
   double left = std::numeric_limits<double>::max();
@@ -154,7 +145,6 @@ class TextTableFinder {
       if (std::optional<FoundTable> table = TableOf(first, WithoutTextBelow(first, end))) {
         tables.push_back(std::move(*table));
         holds_.push_back(std::move(held_));
-        cuts_.push_back(cut_);
       }
       first = end;
     }
@@ -280,8 +270,12 @@ class TextTableFinder {
     across_.assign(lines_.size(), false);
     // The text that runs up or down the page, by the foot of its box.
     std::vector<bool> inLines(text_.size());
-    for (const TextLine& line : lines_) {
-      for (const size_t index : line.fragments) inLines[index] = true;
+    lineOf_.assign(text_.size(), kNoFragment);
+    for (size_t line = 0; line < lines_.size(); ++line) {
+      for (const size_t index : lines_[line].fragments) {
+        inLines[index] = true;
+        lineOf_[index] = line;
+      }
     }
     for (const TextLine& rule : characterRules_) {
       for (const size_t index : rule.fragments) inLines[index] = true;
@@ -553,15 +547,12 @@ class TextTableFinder {
       while (!rows.empty() && !rows.back().header && rows.back().FilledCells() < 2) rows.pop_back();
       return rows;
     };
-    std::vector<FoundRow> lineByLine = withoutNotesBelow(rows);
     JoinWrappedLabels(rows);
     rows = withoutNotesBelow(std::move(rows));
     if (std::ranges::count_if(rows, [](const FoundRow& row) { return row.FilledCells() >= 2; }) <
         static_cast<ptrdiff_t>(kFewestRows))
       return LeftAsText(first, end, "fewer than three of its rows fill two cells");
-    // Whether it is a table is decided once its rules are known (`LeftAsTextBecause`), from the table as made; of the
-    // rows as cut, what the cells no longer show.
-    cut_ = {.breaksWord = BreaksWord(lineByLine), .first = first, .end = end};
+    // Whether it is a table is decided once its rules are known (`LeftAsTextBecause`), from the table as made.
     if (std::optional<FoundRow> head = UprightHeads(first, rows, columns)) rows.insert(rows.begin(), std::move(*head));
     return Made(rows, columns,
                 static_cast<int32_t>(std::ranges::count_if(rows, [](const FoundRow& row) { return row.header; })),
@@ -670,11 +661,13 @@ class TextTableFinder {
     return std::nullopt;
   }
 
-  /// A first column of names in fixed pitch that ends before the edge at which the page's running text begins, and
-  /// others that reach past it: the names of what code defines, in the margin beside the text that tells of them, as
-  /// a documented source sets them. A table that reaches into the margin holds other text there.
-  bool StandsInMargin(size_t first, size_t end, const FoundTable& table, const std::vector<Interval>& columns) const {
-    const TextEdge edge = EdgesAround(first, end, table);
+  /// Whether the table of `index` has a first column of names in fixed pitch that ends before the edge at which the
+  /// page's running text begins, and others that reach past it: the names of what code defines, in the margin beside
+  /// the text that tells of them, as a documented source sets them (`TableMeasures::namesInMargin`). A table that
+  /// reaches into the margin holds other text there.
+  bool StandsInMargin(size_t index, const FoundTable& table) const {
+    const TextEdge edge = EdgesAround(index);
+    const std::vector<Interval> columns = ColumnsOf(table);
     size_t names = 0;
     for (const FoundCell& cell : table.cells) {
       if (cell.column != 0 || cell.IsEmpty()) continue;
@@ -686,17 +679,18 @@ class TextTableFinder {
            columns.back().right > edge.left;
   }
 
-  /// The edges of the running text above the table and below it; the block's lines under the table, as those above
-  /// it, are the text's.
-  TextEdge EdgesAround(size_t first, size_t end, const FoundTable& table) const {
-    // The baseline of the last line of its last row.
-    double foot = std::numeric_limits<double>::max();
-    const std::span<const FoundCell> last = table.Rows().back();
-    for (const FoundCell& cell : last) {
-      for (const Fragment& fragment : table.TextOf(cell)) foot = std::min(foot, fragment.baseline);
+  /// The edges of the running text above the table of `index` and below it: of the lines before the first that it
+  /// holds text of, and of those after the last, among which are the lines of its block that it took no row of.
+  TextEdge EdgesAround(size_t index) const {
+    size_t first = lines_.size();
+    size_t below = 0;
+    for (const size_t fragment : holds_[index]) {
+      const size_t line = lineOf_[fragment];
+      if (line == kNoFragment) continue;
+      first = std::min(first, line);
+      below = std::max(below, line + 1);
     }
-    size_t below = first;
-    while (below < end && lines_[below].baseline >= foot) ++below;
+    if (first >= below) return {};
     return edgesAbove_[first].With(edgesBelow_[below]);
   }
 
@@ -827,72 +821,6 @@ class TextTableFinder {
     rows = std::move(joined);
   }
 
-  /// How the rows read as running text, if they do: the long lines of a column fill it and go on from line to line,
-  /// or long lines fill every column. Rules and a head do not make a table of running text that is set in columns
-  /// between them. A word that a line breaks is read before the lines of labels join (`BreaksWord`).
-  std::optional<std::string_view> RunningTextOf(const FoundTable& table, const TableMeasures& measures) const {
-    bool filled = false;
-    bool shortLines = false;
-    for (size_t column = 0; column < measures.columns.size(); ++column) {
-      const ColumnMeasures& lines = measures.columns[column];
-      if (lines.fills && RunOnOf(table, column).OfMost())
-        return "a column fills its share and runs on from line to line, as running text does";
-      filled = filled || lines.fills;
-      shortLines = shortLines || !lines.mostlyLong;
-    }
-    if (filled && !shortLines) return "long lines fill its columns, and none holds short ones";
-    return std::nullopt;
-  }
-
-  /// Whether a cell ends in a word that a hyphen breaks after a lowercase letter, whose rest no line of the cell holds.
-  bool BreaksWord(const std::vector<FoundRow>& rows) const {
-    return std::ranges::any_of(rows, [&](const FoundRow& row) {
-      return std::ranges::any_of(row.columns, [&](const std::vector<size_t>& cell) {
-        if (cell.empty()) return false;
-        const std::u16string last = TextOf(content_, text_[cell.back()]);
-        const size_t end = last.find_last_not_of(u' ');
-        return end != last.npos && end > 0 && IsHyphen(last[end]) && IsLowercase(last[end - 1]);
-      });
-    });
-  }
-
-  /// Of the long lines of a column that end in no stop, how many there are, and how many of them go on in lowercase
-  /// on the row below, as the sentences of running text do.
-  struct RunOn {
-    size_t open = 0;
-    size_t goingOn = 0;
-
-    bool OfMost() const { return 2 * goingOn > open; }
-  };
-
-  RunOn RunOnOf(const FoundTable& table, size_t column) const {
-    constexpr std::u16string_view kStops = u".:;!?";
-    RunOn runOn;
-    const Fragment* above = nullptr;  ///< The last fragment of the long line above, if it ends in no stop.
-    for (const std::span<const FoundCell> row : table.Rows()) {
-      const auto cell = std::ranges::find(row, static_cast<int32_t>(column), &FoundCell::column);
-      const std::span<const Fragment> text = cell == row.end() ? std::span<const Fragment>() : table.TextOf(*cell);
-      if (text.empty()) {
-        above = nullptr;
-        continue;
-      }
-      const Fragment& first = text.front();
-      const Fragment& last = text.back();
-      if (above != nullptr) {
-        const std::u16string next = TextOf(content_, first);
-        const std::u16string_view start = Trimmed(next);
-        runOn.goingOn += !start.empty() && IsLowercase(start.front()) ? 1 : 0;
-      }
-      const std::u16string ending = TextOf(content_, last);
-      const std::u16string_view end = Trimmed(ending);
-      const bool isLong = last.box.x1 - first.box.x0 >= kShortestProseLine * first.size;
-      const bool isOpen = isLong && !end.empty() && kStops.find(end.back()) == kStops.npos;
-      runOn.open += isOpen ? 1 : 0;
-      above = isOpen ? &last : nullptr;
-    }
-    return runOn;
-  }
-
   /// Of each column, where it stands across the page, as its cells of one column are cut.
   static std::vector<Interval> ColumnsOf(const FoundTable& table) {
     std::vector<Interval> columns(table.columnCount, {table.box.x0, table.box.x1});
@@ -1004,9 +932,10 @@ class TextTableFinder {
       if (tables[index].headerRows == 0)
         tables[index].headerRows = IsHeadedInBold(content_, tables[index]) ? 1 : HeaderRowsRuledOff(tables[index]);
       const int32_t ruledOff = HeaderRowsRuledOff(tables[index]);
-      const TableMeasures measures = MeasuresOf(content_, tables[index], ruledOff > 0);
+      TableMeasures measures = MeasuresOf(content_, tables[index], ruledOff > 0);
+      measures.namesInMargin = StandsInMargin(index, tables[index]);
       if (const std::optional<std::string_view> reason =
-              LeftAsTextBecause(cuts_[index], tables[index], measures, charts[index], crossing[index])) {
+              LeftAsTextBecause(tables[index], measures, charts[index], crossing[index])) {
         NoteLeftAsText(tables[index].box, std::string(*reason) + " (" + measures.Summary() + ")");
         continue;
       }
@@ -1020,22 +949,15 @@ class TextTableFinder {
   /// producer. It is no table where shapes or lines are drawn among its text, as among the labels of a chart or a
   /// diagram, or where it lacks what tables share (`TableMeasures`). The pages that end the entries of contents and
   /// of an index locate its rows, and relate no values; lines that fill a column relate nothing under no head; names
-  /// set alike, each once, are a list. What these take back has some of that and still reads as something else set in
-  /// columns: code a line in bold above it or a column of names, running text in columns a head or the rules about it,
-  /// terms a column of one kind; on real documentation the measures alone keep such pages as tables.
-  std::optional<std::string_view> LeftAsTextBecause(const Cut& cut, const FoundTable& table,
-                                                    const TableMeasures& measures, bool chart,
+  /// set alike, each once, are a list; lines that read as running text's are none, whatever else they have. What these
+  /// take back has some of that and still reads as something else set in columns: code a line in bold above it or a
+  /// column of names, terms a column of one kind; on real documentation the measures alone keep such pages as tables.
+  std::optional<std::string_view> LeftAsTextBecause(const FoundTable& table, const TableMeasures& measures, bool chart,
                                                     const std::vector<uint32_t>& crossing) const {
     if (chart) return "shapes are drawn among its text, as among a chart's labels";
     if (AreDrawnThrough(table, crossing)) return "lines run through its text, as through a diagram's labels";
-    if (!measures.HasWhatTablesShare()) return "it lacks what tables share";
-    // A word that a hyphen breaks between the lines of a column is running text's, as a paragraph beside dates is;
-    // it is read on the lines as cut, before those of a label that wraps join.
-    if (cut.breaksWord) return "a line breaks a word, as running text's lines do";
-    const std::vector<Interval> columns = ColumnsOf(table);
-    if (const std::optional<std::string_view> prose = RunningTextOf(table, measures)) return prose;
-    if (StandsInMargin(cut.first, cut.end, table, columns))
-      return "names in fixed pitch stand in the margin beside the text that tells of them";
+    if (!measures.HasWhatTablesShare())
+      return measures.ReadsAsRunningText() ? "its lines read as running text's" : "it lacks what tables share";
     // Terms and indexes set beside each other may have a head that a long line makes or a column of one kind.
     if (IsTextSetBeside(content_, table)) return "it is text set beside text";
     return std::nullopt;
@@ -1050,7 +972,6 @@ class TextTableFinder {
     }
     tables.resize(kept.size());
     holds_.resize(kept.size());
-    cuts_.clear();
   }
 
   /// That of the text of its first cell that has any.
@@ -1203,6 +1124,7 @@ class TextTableFinder {
   std::vector<Fragment> whole_;           ///< The page's text as it was given.
   std::vector<size_t> origins_;           ///< Of each fragment of `text_`, the one of `whole_` that it was cut from.
   std::vector<TextLine> lines_;           ///< From the top.
+  std::vector<size_t> lineOf_;            ///< Of each fragment of `text_`, its line; `kNoFragment` for none.
   std::vector<bool> leaders_;             ///< Of each fragment of `text_`, whether it is leaders alone.
   std::vector<TextLine> characterRules_;  ///< The lines of rules set in characters, from the top.
   struct Upright {
@@ -1211,9 +1133,6 @@ class TextTableFinder {
   };
   std::vector<Upright> upright_;  ///< The fragments whose text runs up or down the page, by the foot of their boxes.
   std::vector<bool> across_;      ///< Of each line, whether it is a label across the table whose rows it stands in.
-  /// The rows of the table last made as they were cut, and those of each table made, by which it is decided.
-  Cut cut_;
-  std::vector<Cut> cuts_;
   /// The fragments of the text that the table last made holds, and those that each table holds, by their index.
   std::vector<size_t> held_;
   std::vector<std::vector<size_t>> holds_;

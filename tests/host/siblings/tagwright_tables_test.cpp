@@ -458,6 +458,42 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
     raggedArticle += Text(72, y, ragged[line]) + Text(320, y, ragged[(line + 5) % ragged.size()]);
   }
   ExpectText(TagPage(raggedArticle), raggedArticle);
+  // Running text under a head in bold over each column, which makes no cells of it: long lines that fill their
+  // column and run on in lowercase beside short ones; long lines, sentences each, that fill both columns; and narrow
+  // columns of short lines that break words from line to line.
+  const std::vector<std::string> river = {
+      "The river rose in the night, and the people of the", "valley moved their goods and their animals up to",
+      "higher ground before the grey morning came over", "the hills, while the water went on rising and",
+      "covered the roads that run along the lower fields"};
+  const std::vector<std::string> topics = {"Floods", "Valleys", "Roads", "Fields", "Hills"};
+  const std::vector<std::string> sentences = {
+      "The corn of the lower fields was cut in haste.", "The mills along the river stood still for weeks.",
+      "The roads to the south were closed by the water.", "The bridges at the ford were carried off at last.",
+      "The town sent boats to the farms in the valley."};
+  for (const auto& [left, right] : {std::pair{&topics, &river}, std::pair{&sentences, &sentences}}) {
+    const double gutter = left == &topics ? 150 : 320;
+    std::string headed = Text(72, 712, "Summary", "/F2") + Text(gutter, 712, "Report", "/F2");
+    for (size_t line = 0; line < river.size(); ++line) {
+      const double y = 700 - 12 * static_cast<double>(line);
+      const size_t beside = left == right ? (line + 2) % right->size() : line;
+      headed += Text(72, y, (*left)[line]) + Text(gutter, y, (*right)[beside]);
+    }
+    SCOPED_TRACE(gutter);
+    ExpectText(TagPage(headed), headed);
+  }
+  const std::vector<std::vector<std::string>> narrow = {{"Floods", "Harvest", "Roads"},
+                                                        {"The river rose", "The corn was", "The roads to"},
+                                                        {"in the night as", "cut early in", "the south were"},
+                                                        {"the people of", "the autumn, be-", "closed for a"},
+                                                        {"the valley mov-", "fore the rains", "week, and the"},
+                                                        {"ed their goods", "came down on", "bridges were"}};
+  std::string broken;
+  for (size_t row = 0; row < narrow.size(); ++row) {
+    for (size_t column = 0; column < narrow[row].size(); ++column)
+      broken += Text(72 + 110 * static_cast<double>(column), 712 - 12 * static_cast<double>(row), narrow[row][column],
+                     row == 0 ? "/F2" : "/F1");
+  }
+  ExpectText(TagPage(broken), broken);
   // A list whose labels stand in a column, a form's labels and numbered lines, whose numbers are the page's, not its
   // text's.
   for (const auto& labels : {std::vector<std::string>{"1.", "2.", "3.", "4."},
@@ -533,6 +569,24 @@ TEST_F(TagwrightTables, LeavesTextInColumnsThatIsNoTableAsText) {
                Line(60, y + 3, 300, y + 3);
   }
   ExpectText(TagPage(diagram), diagram);
+}
+
+TEST_F(TagwrightTables, KeepsATableWhoseLabelBreaksAWordWithinItsCell) {
+  // A label that wraps, breaking a word with a hyphen, goes on with the word in its own cell: its table's cells hold
+  // their words whole, as running text set in columns does not.
+  const std::vector<Stop> stops = {{72}, {230, true}, {290, true}};
+  const std::string table = Text(72, 712, "Region", "/F2") + Text(206, 712, "2020", "/F2") +
+                            Text(266, 712, "2021", "/F2") +
+                            Columns({{"North", "1204", "99"},
+                                     {"Inter-", "1241", "410"},
+                                     {"national waters"},
+                                     {"East", "1278", "721"},
+                                     {"West", "1315", "1032"}},
+                                    stops);
+  const std::vector<std::string> blocks = TagPage(table);
+  EXPECT_THAT(blocks, ElementsAre("TH Region | TH 2020 | TH 2021", "TD North | TD 1204 | TD 99",
+                                  "TD International waters | TD 1241 | TD 410", "TD East | TD 1278 | TD 721",
+                                  "TD West | TD 1315 | TD 1032"));
 }
 
 TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
