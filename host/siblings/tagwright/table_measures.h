@@ -38,6 +38,11 @@ struct ColumnMeasures {
   /// Its lines, three or more and mostly long, fill three quarters of its width, as descriptions, running text and
   /// code set in columns do: text that relates nothing to the rest of its row without a head that says what it is.
   bool fills = false;
+  /// It is the last of two columns that hold text, and most of its cells hold more words than the terms beside them,
+  /// two or more, as descriptions, the choices of a question and the values of a form's fields do
+  /// (`MeasureDescriptions`); where no rule parts their rows or columns, they tell of their terms as lines that fill a
+  /// column do.
+  bool describes = false;
 
   /// Whether at least three quarters of its cells, three or more, are of one kind, as a table's column holds values
   /// alike; which kind that is.
@@ -61,7 +66,8 @@ struct TableMeasures {
   /// columns that has none of these is no table. A frame around entries and the pages that locate them boxes a list, as
   /// contents set apart are boxed; rules between its rows or columns make cells of them. A column whose lines fill it,
   /// as descriptions, a listing's lines or leaders do, is a table's only under a head that says what it holds: without
-  /// one, rules and values beside it set terms apart from what tells of them, or number the lines of a text.
+  /// one, rules and values beside it set terms apart from what tells of them, or number the lines of a text. So is a
+  /// column that describes the terms beside it where no rule parts them into cells.
   bool HasHead() const { return headed || ruledHead; }
   bool RelatesValues() const;
   bool Locates() const;

@@ -19,7 +19,6 @@
 #include "host/siblings/tagwright/lookalike_tables.h"
 #include "host/siblings/tagwright/page_lines.h"
 #include "host/siblings/tagwright/point_index.h"
-#include "host/siblings/tagwright/set_beside.h"
 #include "host/siblings/tagwright/table_heads.h"
 #include "host/siblings/tagwright/table_measures.h"
 #include "host/siblings/tagwright/table_notes.h"
@@ -1022,8 +1021,8 @@ class TextTableFinder {
   /// diagram, or where it lacks what tables share (`TableMeasures`). The pages that end the entries of contents and
   /// of an index locate its rows, and relate no values; lines that fill a column relate nothing under no head; names
   /// set alike, each once, are a list. What these take back has some of that and still reads as something else set in
-  /// columns: code a line in bold above it or a column of names, running text in columns a head or the rules about it,
-  /// terms a column of one kind; on real documentation the measures alone keep such pages as tables.
+  /// columns: code a line in bold above it or a column of names, running text in columns a head or the rules about it;
+  /// on real documentation the measures alone keep such pages as tables.
   std::optional<std::string_view> LeftAsTextBecause(const Cut& cut, const FoundTable& table,
                                                     const TableMeasures& measures, bool chart,
                                                     const std::vector<uint32_t>& crossing) const {
@@ -1039,8 +1038,6 @@ class TextTableFinder {
     if (const std::optional<std::string_view> prose = RunningTextOf(table, measures)) return prose;
     if (StandsInMargin(cut.first, cut.end, table, columns))
       return "names in fixed pitch stand in the margin beside the text that tells of them";
-    // Terms and indexes set beside each other may have a head that a long line makes or a column of one kind.
-    if (IsTextSetBeside(content_, table)) return "it is text set beside text";
     return std::nullopt;
   }
 
