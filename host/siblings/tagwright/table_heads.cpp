@@ -25,15 +25,26 @@ RowsSetting SettingOf(const PageContent& content, const FoundTable& table) {
   return setting;
 }
 
+/// The letter as an index sorts it: without accents, in lowercase.
+char16_t SortedAs(char16_t letter) {
+  const char16_t base = BaseLetterOf(letter);
+  return base >= u'A' && base <= u'Z' ? static_cast<char16_t>(base - u'A' + u'a') : base;
+}
+
 /// Whether the first row is rather the first of the heads of groups that run down the table: a cell of it is a letter
-/// alone, as an index heads its groups of entries by their initial, which says what they begin with, not what a column
-/// holds; or, in each column where it holds text, a row further down the body, not the last, holds words without
-/// digits set as it is, as the next group's head is. A head says what its columns hold and stands once, at the top; a
-/// head of a group of rows stands in one column, and a total at the foot.
+/// alone that the entry under it begins with, in its column or, as it may stand over the middle of its column of the
+/// index, in one left of it after the last such letter, as an index heads its groups of entries by their initial, which
+/// says what they begin with, not what a column holds; or, in each column where it holds text, a row further down the
+/// body, not the last, holds words without digits set as it is, as the next group's head is. A head says what its
+/// columns hold and stands once, at the top; a head of a group of rows stands in one column, and a total at the foot.
 bool HeadsGroups(const PageContent& content, const FoundTable& table, const RowsSetting& setting) {
   std::vector<bool> heads(table.columnCount);
   std::vector<bool> again(table.columnCount);
-  bool initial = false;
+  // Of each column, the letter alone that the first row holds in it, and the letter that the next row's text in it
+  // begins with.
+  std::vector<char16_t> initials(table.columnCount);
+  std::vector<char16_t> entries(table.columnCount);
+  int32_t entryRow = 0;
   for (const FoundCell& cell : table.cells) {
     if (cell.IsEmpty() || (cell.row > 0 && cell.row + 1 >= table.rowCount)) continue;
     HeadSetting cellSetting;
@@ -47,14 +58,25 @@ bool HeadsGroups(const PageContent& content, const FoundTable& table, const Rows
     }
     if (cell.row == 0) {
       heads[cell.column] = true;
-      initial = initial || (words.size() == 1 && IsLetter(words.front()));
+      if (words.size() == 1 && IsLetter(words.front())) initials[cell.column] = SortedAs(words.front());
       continue;
+    }
+    entryRow = entryRow == 0 ? cell.row : entryRow;
+    if (cell.row == entryRow) {
+      const auto letter = std::ranges::find_if(words, IsLetter);
+      if (letter != words.end()) entries[cell.column] = SortedAs(*letter);
     }
     const bool asFirst = setting.first.bold ? cellSetting.bold : cellSetting.capitals >= 2 && !cellSetting.lowercase;
     again[cell.column] = again[cell.column] || (asFirst && std::ranges::none_of(words, IsDigit));
   }
   if (std::ranges::none_of(heads, std::identity{})) return false;
-  if (initial) return true;
+  for (int32_t column = 0, after = 0; column < table.columnCount; ++column) {
+    if (initials[column] == 0) continue;
+    if (std::find(entries.begin() + after, entries.begin() + column + 1, initials[column]) !=
+        entries.begin() + column + 1)
+      return true;
+    after = column + 1;
+  }
   for (int32_t column = 0; column < table.columnCount; ++column) {
     if (heads[column] && !again[column]) return false;
   }
