@@ -702,7 +702,13 @@ TEST_F(TagwrightTables, LeavesIndexesWhoseGroupsHaveBoldHeadsAsText) {
       {"Commands", "Options"},        {"begin, 12", "draft, 3"}, {"caption, 40, 41", "final, 3, 9"},
       {"Environments", "twoside, 8"}, {"figure, 7", "Packages"}, {"table, 8, 15", "graphics, 2, 30"},
       {"verbatim, 22", "keyval, 4"}};
-  for (const auto& rows : {letters, kinds}) {
+  // And one whose first column holds the pages of an entry from the page before, run on down its lines.
+  const std::vector<std::vector<std::string>> runOn = {{"302, 303, 307, 309,", "V"},
+                                                       {"314, 322, 323, 327,", "value, 36, 46, 63"},
+                                                       {"336, 340, 349, 350,", "vbox, 152, 158"},
+                                                       {"362, 363, 367, 376,", "vspace, 172, 173"},
+                                                       {"380, 391", "vtop, 12"}};
+  for (const auto& rows : {letters, kinds, runOn}) {
     std::string index;
     for (size_t row = 0; row < rows.size(); ++row) {
       const double y = 700 - 12 * static_cast<double>(row);
