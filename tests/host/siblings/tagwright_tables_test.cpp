@@ -708,7 +708,10 @@ TEST_F(TagwrightTables, LeavesIndexesWhoseGroupsHaveBoldHeadsAsText) {
                                                        {"336, 340, 349, 350,", "vbox, 152, 158"},
                                                        {"362, 363, 367, 376,", "vspace, 172, 173"},
                                                        {"380, 391", "vtop, 12"}};
-  for (const auto& rows : {letters, kinds, runOn}) {
+  // And a short one, whose initials stand over the entries that begin with them.
+  const std::vector<std::vector<std::string>> initials = {
+      {"C", "N"}, {"cls, 5", "nb, 6"}, {"cmd, 5", "newline, 2"}, {"cs, 7", "numbers, 4"}};
+  for (const auto& rows : {letters, kinds, runOn, initials}) {
     std::string index;
     for (size_t row = 0; row < rows.size(); ++row) {
       const double y = 700 - 12 * static_cast<double>(row);
@@ -754,13 +757,15 @@ TEST_F(TagwrightTables, LeavesListingsWhoseLineNumbersStartAgainAsText) {
 
 TEST_F(TagwrightTables, LeavesTermsBesideWhatTellsOfThemAsText) {
   // Abbreviations beside the names they stand for, a form's fields beside their values, and the choices of a
-  // question beside their letters: each row says what its own words are, and no head says what a column holds.
+  // question beside their letters, which count them: each row says what its own words are, and no head says what a
+  // column holds.
   const std::vector<std::vector<std::string>> cases = {
       {"CTAN", "the Comprehensive Archive Network", "HTML", "Hyper Text Markup Language", "IETF",
        "Internet Engineering Task Force", "SQL", "Structured Query Language"},
       {"Company:", "Some Company", "Department:", "Some Department", "Location:", "Some City",
        "Date:", "10th September 2014"},
-      {"(a)", "Martha Stewart", "(b)", "Jacques Derrida", "(c)", "Martin Heidegger", "(d)", "Jacques Cousteau"}};
+      {"(a)", "Martha Stewart", "(b)", "Jacques Derrida", "(c)", "Martin Heidegger", "(d)", "Jacques Cousteau"},
+      {"(a)", "One.", "(b)", "Two.", "(c)", "Three.", "(d)", "Four."}};
   for (const std::vector<std::string>& pairs : cases) {
     std::string terms;
     for (size_t pair = 0; pair < pairs.size(); pair += 2) {
