@@ -22,8 +22,8 @@ struct HeadSetting {
 bool IsSetAsHead(const HeadSetting& setting);
 
 /// Whether the first row of the table, which has more, is in bold, all of it, and the rows under it are not, and it
-/// heads no groups, as an index's initials do and as a head set as rows further down it are: the finders take such a
-/// row for a header row.
+/// is no head of a group of rows: no initial of an index over the entries that begin with it, nor set as rows further
+/// down are in each of its columns. The finders take such a row for a header row.
 bool IsHeadedInBold(const PageContent& content, const FoundTable& table);
 
 /// Whether the first row stands apart from the rows under it as a head does: in bold, or in capitals, all its letters

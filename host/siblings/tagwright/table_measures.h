@@ -26,12 +26,14 @@ struct ColumnMeasures {
   size_t filled = 0;
   std::array<size_t, kCellKinds> kinds{};
   /// It is the first to hold text, and three quarters of its cells, three or more, begin with numbers that rise down
-  /// its rows, as the labels of a list, the numbers of lines and the years of a chronicle do; or it is the last, and
-  /// each of its cells, three or more, is a number in brackets that rises, as the numbers of equations do.
+  /// its rows, as the labels of a list, lettered ones included, the numbers of lines and the years of a chronicle do,
+  /// or with numbers that rise by about one a row and start again, as those of the lines of listings one after another
+  /// do; or it is the last, and each of its cells, three or more, is a number in brackets that rises, as the numbers
+  /// of equations do.
   bool counts = false;
   /// Its cells are the pages on which the things that its rows name stand, as the entries of contents end in: they
   /// say where a row's text is found, not what it measures (`LocatesItsRows`); or they are the entries that leaders
-  /// lead to such pages in the next column.
+  /// lead to such pages in the next column; or, in the first column, pages alone that run on from an entry above.
   bool locates = false;
   /// Most of its lines, its head's included, are too long for a name or a number, as a phrase's are.
   bool mostlyLong = false;
