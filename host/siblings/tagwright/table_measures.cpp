@@ -95,6 +95,39 @@ std::optional<RowLabel> LabelOf(std::u16string_view text) {
   return parts;
 }
 
+/// Whether the column of the grid, by row and column, whose body begins at `body` and whose cells hold text in
+/// `filled` rows, begins three quarters of them, three or more, with numbers that label its rows: that rise down them;
+/// or that number lines, as a listing's are, some of them or all: down the rows they rise by one a row, or by a little
+/// more where a blank line, which takes no row, stands between, and they start again where the next listing does, three
+/// numbers or more each.
+bool CountsRows(const std::vector<std::vector<std::u16string>>& grid, int32_t body, size_t column, size_t filled) {
+  std::optional<RowLabel> last;
+  size_t numbered = 0;
+  bool rises = true;
+  bool lines = true;
+  size_t run = 0;
+  int32_t lastRow = body;
+  for (int32_t row = body; row < static_cast<int32_t>(grid.size()); ++row) {
+    std::optional<RowLabel> label = LabelOf(grid[row][column]);
+    if (!label) continue;
+    if (last && *label <= *last) {
+      rises = false;
+      lines = lines && run >= kFewestValues;
+      run = 0;
+    } else if (last) {
+      const long step = label->size() == 1 && last->size() == 1 ? label->front() - last->front() : 0;
+      const long passed = row - lastRow;
+      lines = lines && step >= passed && step <= 2 * passed + 1;
+    }
+    last = std::move(label);
+    lastRow = row;
+    ++run;
+    ++numbered;
+  }
+  lines = lines && run >= kFewestValues;
+  return (rises || lines) && numbered >= kFewestValues && 4 * numbered >= 3 * filled;
+}
+
 /// The letter that a word is sorted by: its first, without accents and in capitals.
 char16_t InitialOf(std::u16string_view word) {
   const char16_t letter = BaseLetterOf(word.front());
@@ -483,37 +516,8 @@ TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bo
   const auto labels = static_cast<size_t>(
       std::ranges::find_if(measures.columns, [](const ColumnMeasures& column) { return column.filled > 0; }) -
       measures.columns.begin());
-  for (size_t column = 0; column < measures.columns.size() && column <= labels; ++column) {
-    std::optional<RowLabel> last;
-    size_t numbered = 0;
-    bool rises = true;
-    // Or they number lines, as a listing's are, some of them or all: down the rows they rise by one a row, or by a
-    // little more where a blank line, which takes no row, stands between; they start again where the next listing
-    // does, three numbers or more each.
-    bool lines = true;
-    size_t run = 0;
-    int32_t lastRow = body;
-    for (int32_t row = body; row < table.rowCount; ++row) {
-      std::optional<RowLabel> label = LabelOf(grid[row][column]);
-      if (!label) continue;
-      if (last && *label <= *last) {
-        rises = false;
-        lines = lines && run >= kFewestValues;
-        run = 0;
-      } else if (last) {
-        const long step = label->size() == 1 && last->size() == 1 ? label->front() - last->front() : 0;
-        const long passed = row - lastRow;
-        lines = lines && step >= passed && step <= 2 * passed + 1;
-      }
-      last = std::move(label);
-      lastRow = row;
-      ++run;
-      ++numbered;
-    }
-    lines = lines && run >= kFewestValues;
-    ColumnMeasures& measured = measures.columns[column];
-    measured.counts = (rises || lines) && numbered >= kFewestValues && 4 * numbered >= 3 * measured.filled;
-  }
+  for (size_t column = 0; column < measures.columns.size() && column <= labels; ++column)
+    measures.columns[column].counts = CountsRows(grid, body, column, measures.columns[column].filled);
   // Numbers in brackets that rise down the last column that holds text number its rows, as a display numbers its
   // equations: "(1)", "(2a)", "(3.4)".
   const auto numbers = std::ranges::find_if(measures.columns.rbegin(), measures.columns.rend(),
