@@ -1,5 +1,10 @@
 #include "host/siblings/tagwright/table_heads.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "host/pdf/content/characters.h"
 
 namespace host::tagwright {
@@ -20,8 +25,67 @@ RowsSetting SettingOf(const PageContent& content, const FoundTable& table) {
   return setting;
 }
 
-bool IsInBold(const FoundTable& table, const RowsSetting& setting) {
-  return table.rowCount > 1 && setting.first.any && setting.first.bold && !setting.rest.bold;
+/// The letter as an index sorts it: without accents, in lowercase.
+char16_t SortedAs(char16_t letter) {
+  const char16_t base = BaseLetterOf(letter);
+  return base >= u'A' && base <= u'Z' ? static_cast<char16_t>(base - u'A' + u'a') : base;
+}
+
+/// Whether the first row is rather the first of the heads of groups that run down the table: a cell of it is a letter
+/// alone that the entry under it begins with, in its column or, as it may stand over the middle of its column of the
+/// index, in one left of it after the last such letter, as an index heads its groups of entries by their initial, which
+/// says what they begin with, not what a column holds; or, in each column where it holds text, a row further down the
+/// body, not the last, holds words without digits set as it is, as the next group's head is. A head says what its
+/// columns hold and stands once, at the top; a head of a group of rows stands in one column, and a total at the foot.
+bool HeadsGroups(const PageContent& content, const FoundTable& table, const RowsSetting& setting) {
+  std::vector<bool> heads(table.columnCount);
+  std::vector<bool> again(table.columnCount);
+  // Of each column, the letter alone that the first row holds in it, and the letter that the next row's text in it
+  // begins with.
+  std::vector<char16_t> initials(table.columnCount);
+  std::vector<char16_t> entries(table.columnCount);
+  int32_t entryRow = 0;
+  for (const FoundCell& cell : table.cells) {
+    if (cell.IsEmpty() || (cell.row > 0 && cell.row + 1 >= table.rowCount)) continue;
+    HeadSetting cellSetting;
+    std::u16string words;
+    for (const Fragment& fragment : table.TextOf(cell)) {
+      cellSetting.Add(content, fragment);
+      for (uint32_t glyph = fragment.firstGlyph; glyph < fragment.endGlyph; ++glyph) {
+        for (const char16_t character : content.TextOf(content.glyphs[glyph]))
+          if (!IsSpace(character)) words += character;
+      }
+    }
+    if (cell.row == 0) {
+      heads[cell.column] = true;
+      if (words.size() == 1 && IsLetter(words.front())) initials[cell.column] = SortedAs(words.front());
+      continue;
+    }
+    entryRow = entryRow == 0 ? cell.row : entryRow;
+    if (cell.row == entryRow) {
+      const auto letter = std::ranges::find_if(words, IsLetter);
+      if (letter != words.end()) entries[cell.column] = SortedAs(*letter);
+    }
+    const bool asFirst = setting.first.bold ? cellSetting.bold : cellSetting.capitals >= 2 && !cellSetting.lowercase;
+    again[cell.column] = again[cell.column] || (asFirst && std::ranges::none_of(words, IsDigit));
+  }
+  if (std::ranges::none_of(heads, std::identity{})) return false;
+  for (int32_t column = 0, after = 0; column < table.columnCount; ++column) {
+    if (initials[column] == 0) continue;
+    if (std::find(entries.begin() + after, entries.begin() + column + 1, initials[column]) !=
+        entries.begin() + column + 1)
+      return true;
+    after = column + 1;
+  }
+  for (int32_t column = 0; column < table.columnCount; ++column) {
+    if (heads[column] && !again[column]) return false;
+  }
+  return true;
+}
+
+bool IsInBold(const PageContent& content, const FoundTable& table, const RowsSetting& setting) {
+  return table.rowCount > 1 && setting.first.any && setting.first.bold && !setting.rest.bold &&
+         !HeadsGroups(content, table, setting);
 }
 
 }  // namespace
@@ -40,13 +104,13 @@ void HeadSetting::Add(const PageContent& content, const Fragment& fragment) {
 bool IsSetAsHead(const HeadSetting& setting) { return setting.bold || (setting.capitals >= 2 && !setting.lowercase); }
 
 bool IsHeadedInBold(const PageContent& content, const FoundTable& table) {
-  return IsInBold(table, SettingOf(content, table));
+  return IsInBold(content, table, SettingOf(content, table));
 }
 
 bool IsHeadedInBoldOrCapitals(const PageContent& content, const FoundTable& table) {
   const RowsSetting setting = SettingOf(content, table);
-  return IsInBold(table, setting) ||
-         (setting.first.capitals >= 2 && !setting.first.lowercase && setting.rest.lowercase);
+  return IsInBold(content, table, setting) || (setting.first.capitals >= 2 && !setting.first.lowercase &&
+                                               setting.rest.lowercase && !HeadsGroups(content, table, setting));
 }
 
 }  // namespace host::tagwright

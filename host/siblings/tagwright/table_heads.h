@@ -21,12 +21,14 @@ struct HeadSetting {
 /// capitals and two of them at least, as an initial alone is not.
 bool IsSetAsHead(const HeadSetting& setting);
 
-/// Whether the first row of the table, which has more, is in bold, all of it, and the rows under it are not: the
-/// finders take such a row for a header row.
+/// Whether the first row of the table, which has more, is in bold, all of it, and the rows under it are not, and it
+/// is no head of a group of rows: no initial of an index over the entries that begin with it, nor set as rows further
+/// down are in each of its columns. The finders take such a row for a header row.
 bool IsHeadedInBold(const PageContent& content, const FoundTable& table);
 
 /// Whether the first row stands apart from the rows under it as a head does: in bold, or in capitals, all its letters
-/// and two of them at least, over rows that hold lowercase ones; the initial of an index's group is no head.
+/// and two of them at least, over rows that hold lowercase ones; the first of the heads of groups that recur down the
+/// table, or the initials of an index's groups, is no head.
 bool IsHeadedInBoldOrCapitals(const PageContent& content, const FoundTable& table);
 
 }  // namespace host::tagwright

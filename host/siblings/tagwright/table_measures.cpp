@@ -73,6 +73,13 @@ using RowLabel = std::vector<long>;
 std::optional<RowLabel> LabelOf(std::u16string_view text) {
   constexpr size_t kLongest = 9;
   RowLabel parts;
+  // A letter before a bracket, or between two, labels an item as a number does: "b)", "(b)".
+  const std::u16string_view letter = text.substr(text.starts_with(u'(') ? 1 : 0);
+  if (letter.size() >= 2 && letter[1] == u')' && (letter.size() == 2 || IsSpace(letter[2]))) {
+    const char16_t initial = letter[0];
+    if (initial >= u'a' && initial <= u'z') return RowLabel{initial - u'a' + 1};
+    if (initial >= u'A' && initial <= u'Z') return RowLabel{initial - u'A' + 1};
+  }
   size_t at = 0;
   while (at < text.size() && IsDigit(text[at])) {
     const size_t digits =
@@ -87,6 +94,39 @@ std::optional<RowLabel> LabelOf(std::u16string_view text) {
   if (parts.empty() || (KindOf(text) == CellKind::kNumber && std::ranges::any_of(text.substr(at), IsDigit)))
     return std::nullopt;
   return parts;
+}
+
+/// Whether the column of the grid, by row and column, whose body begins at `body` and whose cells hold text in
+/// `filled` rows, begins three quarters of them, three or more, with numbers that label its rows: that rise down them;
+/// or that number lines, as a listing's are, some of them or all: down the rows they rise by one a row, or by a little
+/// more where a blank line, which takes no row, stands between, and they start again where the next listing does, three
+/// numbers or more each.
+bool CountsRows(const std::vector<std::vector<std::u16string>>& grid, int32_t body, size_t column, size_t filled) {
+  std::optional<RowLabel> last;
+  size_t numbered = 0;
+  bool rises = true;
+  bool lines = true;
+  size_t run = 0;
+  int32_t lastRow = body;
+  for (int32_t row = body; row < static_cast<int32_t>(grid.size()); ++row) {
+    std::optional<RowLabel> label = LabelOf(grid[row][column]);
+    if (!label) continue;
+    if (last && *label <= *last) {
+      rises = false;
+      lines = lines && run >= kFewestValues;
+      run = 0;
+    } else if (last) {
+      const long step = label->size() == 1 && last->size() == 1 ? label->front() - last->front() : 0;
+      const long passed = row - lastRow;
+      lines = lines && step >= passed && step <= 2 * passed + 1;
+    }
+    last = std::move(label);
+    lastRow = row;
+    ++run;
+    ++numbered;
+  }
+  lines = lines && run >= kFewestValues;
+  return (rises || lines) && numbered >= kFewestValues && 4 * numbered >= 3 * filled;
 }
 
 /// The letter that a word is sorted by: its first, without accents and in capitals.
@@ -148,6 +188,9 @@ void MeasureLocators(const FoundTable& table, const std::vector<std::vector<std:
   std::vector<std::vector<std::u16string>> entries = read;
   entries.front() = first;
   const bool leaders = HoldsLeaders(entries);
+  // Pages alone in the first column run on from an entry of the row above, as an index's do where they fill its line.
+  measures.columns.front().locates =
+      measures.columns.front().Kind() == CellKind::kNumber && LocatesItsRows(rows, 0, leaders);
   for (size_t column = 1; column < measures.columns.size(); ++column) {
     const bool withFirst =
         (IsLocator(first[column]) || IsPageNumbersAlone(first[column])) && LocatesItsRows(entries, column, leaders);
@@ -309,6 +352,36 @@ bool BreaksWords(const PageContent& content, const FoundTable& table) {
   });
 }
 
+/// Stretches between blanks that hold a letter.
+size_t WordsOf(std::u16string_view text) {
+  return static_cast<size_t>(std::ranges::count_if(
+      WordsIn(text), [](std::u16string_view word) { return std::ranges::any_of(word, IsLetter); }));
+}
+
+/// Marks the last column where the body's text stands in two columns alone, the first of terms, few of them phrases,
+/// and most cells of the second, on their rows, hold two words or more and more than their terms: descriptions, as a
+/// glossary, the choices of a question or the fields of a form set them beside what they tell of.
+void MeasureDescriptions(const FoundTable& table, const std::vector<std::vector<std::u16string>>& grid, int32_t body,
+                         TableMeasures& measures) {
+  std::vector<size_t> filled;
+  for (size_t column = 0; column < measures.columns.size(); ++column) {
+    if (measures.columns[column].filled > 0) filled.push_back(column);
+  }
+  if (filled.size() != 2) return;
+  const ColumnMeasures& terms = measures.columns[filled.front()];
+  if (2 * terms.kinds[static_cast<size_t>(CellKind::kPhrase)] > terms.filled) return;
+  size_t descriptions = 0;
+  size_t described = 0;
+  for (int32_t row = body; row < table.rowCount; ++row) {
+    const std::u16string_view text = grid[row][filled.back()];
+    if (text.empty()) continue;
+    ++descriptions;
+    const size_t words = WordsOf(text);
+    described += words >= 2 && words > WordsOf(grid[row][filled.front()]) ? 1 : 0;
+  }
+  measures.columns[filled.back()].describes = 2 * described > descriptions;
+}
+
 }  // namespace
 
 bool IsLocator(std::u16string_view cell) {
@@ -426,7 +499,8 @@ bool TableMeasures::RelatesValues() const {
 }
 
 bool TableMeasures::Describes() const {
-  return std::ranges::any_of(columns, [](const ColumnMeasures& column) { return column.fills; });
+  return std::ranges::any_of(
+      columns, [&](const ColumnMeasures& column) { return column.fills || (column.describes && !ruledWithin); });
 }
 
 bool TableMeasures::ListsCodeOrDrawing() const {
@@ -464,6 +538,7 @@ std::string TableMeasures::Summary(bool rulesRead) const {
     if (column.code) summary += " listing";
     if (column.drawn) summary += " drawing";
     if (column.fills && column.runsOn) summary += " running on";
+    if (column.describes) summary += " describing";
   }
   return summary;
 }
@@ -528,20 +603,8 @@ TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bo
   const auto labels = static_cast<size_t>(
       std::ranges::find_if(measures.columns, [](const ColumnMeasures& column) { return column.filled > 0; }) -
       measures.columns.begin());
-  for (size_t column = 0; column < measures.columns.size() && column <= labels; ++column) {
-    std::optional<RowLabel> last;
-    size_t numbered = 0;
-    bool rises = true;
-    for (int32_t row = body; row < table.rowCount; ++row) {
-      std::optional<RowLabel> label = LabelOf(grid[row][column]);
-      if (!label) continue;
-      rises = rises && (!last || *label > *last);
-      last = std::move(label);
-      ++numbered;
-    }
-    ColumnMeasures& measured = measures.columns[column];
-    measured.counts = rises && numbered >= kFewestValues && 4 * numbered >= 3 * measured.filled;
-  }
+  for (size_t column = 0; column < measures.columns.size() && column <= labels; ++column)
+    measures.columns[column].counts = CountsRows(grid, body, column, measures.columns[column].filled);
   // Numbers in brackets that rise down the last column that holds text number its rows, as a display numbers its
   // equations: "(1)", "(2a)", "(3.4)".
   const auto numbers = std::ranges::find_if(measures.columns.rbegin(), measures.columns.rend(),
@@ -567,6 +630,7 @@ TableMeasures MeasuresOf(const PageContent& content, const FoundTable& table, bo
   MeasureCodeAndDrawings(content, table, measures);
   MeasureRunOn(content, table, measures);
   measures.breaksWords = BreaksWords(content, table);
+  MeasureDescriptions(table, grid, body, measures);
   // Lines at the top that cross the gaps of the rows below are no head by that alone: a line of running text, code
   // or a question above text set in columns crosses them too. A head is set apart from its body.
   measures.headed = IsHeadedInBoldOrCapitals(content, table);

@@ -26,12 +26,14 @@ struct ColumnMeasures {
   size_t filled = 0;
   std::array<size_t, kCellKinds> kinds{};
   /// It is the first to hold text, and three quarters of its cells, three or more, begin with numbers that rise down
-  /// its rows, as the labels of a list, the numbers of lines and the years of a chronicle do; or it is the last, and
-  /// each of its cells, three or more, is a number in brackets that rises, as the numbers of equations do.
+  /// its rows, as the labels of a list, lettered ones included, the numbers of lines and the years of a chronicle do,
+  /// or with numbers that rise by about one a row and start again, as those of the lines of listings one after another
+  /// do; or it is the last, and each of its cells, three or more, is a number in brackets that rises, as the numbers
+  /// of equations do.
   bool counts = false;
   /// Its cells are the pages on which the things that its rows name stand, as the entries of contents end in: they
   /// say where a row's text is found, not what it measures (`LocatesItsRows`); or they are the entries that leaders
-  /// lead to such pages in the next column.
+  /// lead to such pages in the next column; or, in the first column, pages alone that run on from an entry above.
   bool locates = false;
   /// Most of its lines, its head's included, are too long for a name or a number, as a phrase's are.
   bool mostlyLong = false;
@@ -47,6 +49,11 @@ struct ColumnMeasures {
   /// Most of its long lines that end in no stop go on in lowercase on the row below, as the sentences of running text
   /// do from line to line.
   bool runsOn = false;
+  /// It is the last of two columns that hold text, and most of its cells hold more words than the terms beside them,
+  /// two or more, as descriptions, the choices of a question and the values of a form's fields do
+  /// (`MeasureDescriptions`); where no rule parts their rows or columns, they tell of their terms as lines that fill a
+  /// column do.
+  bool describes = false;
 
   /// Whether at least three quarters of its cells, three or more, are of one kind, as a table's column holds values
   /// alike; which kind that is.
@@ -77,8 +84,8 @@ struct TableMeasures {
   /// columns that has none of these is no table. A frame around entries and the pages that locate them boxes a list, as
   /// contents set apart are boxed; rules between its rows or columns make cells of them. A column whose lines fill it,
   /// as descriptions, a listing's lines or leaders do, is a table's only under a head that says what it holds: without
-  /// one, rules and values beside it set terms apart from what tells of them, or number the lines of a text. A column
-  /// of code's lines or of a drawing's strokes is no table's under any head: what stands beside it is its comments,
+  /// one, rules and values beside it set terms apart from what tells of them, or number the lines of a text. So is a
+  /// column that describes the terms beside it where no rule parts them into cells. A column of code's lines or of a drawing's strokes is no table's under any head: what stands beside it is its comments,
   /// its values or its margin, as beside a program's lines, or more of the drawing. Whatever it has, text whose lines
   /// read as running text's is none (`ReadsAsRunningText`): a head or rules about it do not make cells of sentences set
   /// in columns.

@@ -18,7 +18,6 @@
 #include "host/siblings/tagwright/lines.h"
 #include "host/siblings/tagwright/page_lines.h"
 #include "host/siblings/tagwright/point_index.h"
-#include "host/siblings/tagwright/set_beside.h"
 #include "host/siblings/tagwright/table_heads.h"
 #include "host/siblings/tagwright/table_measures.h"
 #include "host/siblings/tagwright/table_notes.h"
@@ -949,17 +948,14 @@ class TextTableFinder {
   /// producer. It is no table where shapes or lines are drawn among its text, as among the labels of a chart or a
   /// diagram, or where it lacks what tables share (`TableMeasures`). The pages that end the entries of contents and
   /// of an index locate its rows, and relate no values; lines that fill a column relate nothing under no head; names
-  /// set alike, each once, are a list; lines that read as running text's are none, whatever else they have. What these
-  /// take back has some of that and still reads as something else set in columns: code a line in bold above it or a
-  /// column of names, terms a column of one kind; on real documentation the measures alone keep such pages as tables.
+  /// set alike, each once, are a list; a column of code's lines or of a drawing's strokes holds no values; lines that
+  /// read as running text's are none, whatever else they have.
   std::optional<std::string_view> LeftAsTextBecause(const FoundTable& table, const TableMeasures& measures, bool chart,
                                                     const std::vector<uint32_t>& crossing) const {
     if (chart) return "shapes are drawn among its text, as among a chart's labels";
     if (AreDrawnThrough(table, crossing)) return "lines run through its text, as through a diagram's labels";
     if (!measures.HasWhatTablesShare())
       return measures.ReadsAsRunningText() ? "its lines read as running text's" : "it lacks what tables share";
-    // Terms and indexes set beside each other may have a head that a long line makes or a column of one kind.
-    if (IsTextSetBeside(content_, table)) return "it is text set beside text";
     return std::nullopt;
   }
 

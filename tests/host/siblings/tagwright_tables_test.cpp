@@ -746,6 +746,108 @@ TEST_F(TagwrightTables, LeavesTextSetBesideTextAsText) {
   }
 }
 
+TEST_F(TagwrightTables, LeavesIndexesWhoseGroupsHaveBoldHeadsAsText) {
+  // Indexes in two columns whose groups stand under heads in bold, which recur down the columns as the first row is
+  // set: letters, and names of the kinds of their entries.
+  const std::vector<std::vector<std::string>> letters = {
+      {"A", "M"}, {"abline, 812", "mapply, 357"}, {"abs, 96, 1220", "match, 82, 175"}, {"acf, 1420", "max, 386"},
+      {"B", "N"}, {"barplot, 12", "nchar, 77"},   {"boxplot, 40, 41", "ncol, 19, 23"}};
+  const std::vector<std::vector<std::string>> kinds = {
+      {"Commands", "Options"},        {"begin, 12", "draft, 3"}, {"caption, 40, 41", "final, 3, 9"},
+      {"Environments", "twoside, 8"}, {"figure, 7", "Packages"}, {"table, 8, 15", "graphics, 2, 30"},
+      {"verbatim, 22", "keyval, 4"}};
+  // And one whose first column holds the pages of an entry from the page before, run on down its lines.
+  const std::vector<std::vector<std::string>> runOn = {{"302, 303, 307, 309,", "V"},
+                                                       {"314, 322, 323, 327,", "value, 36, 46, 63"},
+                                                       {"336, 340, 349, 350,", "vbox, 152, 158"},
+                                                       {"362, 363, 367, 376,", "vspace, 172, 173"},
+                                                       {"380, 391", "vtop, 12"}};
+  // And a short one, whose initials stand over the entries that begin with them.
+  const std::vector<std::vector<std::string>> initials = {
+      {"C", "N"}, {"cls, 5", "nb, 6"}, {"cmd, 5", "newline, 2"}, {"cs, 7", "numbers, 4"}};
+  for (const auto& rows : {letters, kinds, runOn, initials}) {
+    std::string index;
+    for (size_t row = 0; row < rows.size(); ++row) {
+      const double y = 700 - 12 * static_cast<double>(row);
+      for (size_t column = 0; column < 2; ++column) {
+        const std::string& entry = rows[row][column];
+        index += Text(72 + 248 * static_cast<double>(column), y, entry,
+                      entry.find(',') == std::string::npos ? "/F2" : "/F1");
+      }
+    }
+    SCOPED_TRACE(rows[0][0]);
+    ExpectText(TagPage(index), index);
+  }
+}
+
+TEST_F(TagwrightTables, LeavesListingsWhoseLineNumbersStartAgainAsText) {
+  // Two listings one under the other, a blank line between them, whose numbers start again: each line numbered, and
+  // every fifth line, where a blank line inside the listing takes a number but no row.
+  const std::vector<std::string> code = {
+      "if (x > 0) {", "  y = x * 2;", "  z = y + 1;", "}", "return z;",       "int main() {", "  int n = 4;",
+      "  n += 1;",    "  f(n);",      "  return 0;",  "}", "void f(int m) {", "  g(m);",      "}"};
+  for (const int every : {1, 5}) {
+    std::string listings;
+    double y = 700;
+    int number = 1;
+    for (size_t line = 0; line < code.size(); ++line) {
+      if (line == 5) {
+        number = 1;
+        y -= 12;
+      }
+      if (every == 5 && line == 8) {
+        ++number;
+        y -= 12;
+      }
+      if (number == 1 || number % every == 0) listings += Text(90, y, std::to_string(number), "/F5");
+      listings += Text(130, y, code[line], "/F5");
+      ++number;
+      y -= 12;
+    }
+    SCOPED_TRACE(every);
+    ExpectText(TagPage(listings), listings);
+  }
+}
+
+TEST_F(TagwrightTables, LeavesTermsBesideWhatTellsOfThemAsText) {
+  // Abbreviations beside the names they stand for, a form's fields beside their values, and the choices of a
+  // question beside their letters, which count them: each row says what its own words are, and no head says what a
+  // column holds.
+  const std::vector<std::vector<std::string>> cases = {
+      {"CTAN", "the Comprehensive Archive Network", "HTML", "Hyper Text Markup Language", "IETF",
+       "Internet Engineering Task Force", "SQL", "Structured Query Language"},
+      {"Company:", "Some Company", "Department:", "Some Department", "Location:", "Some City",
+       "Date:", "10th September 2014"},
+      {"(a)", "Martha Stewart", "(b)", "Jacques Derrida", "(c)", "Martin Heidegger", "(d)", "Jacques Cousteau"},
+      {"(a)", "One.", "(b)", "Two.", "(c)", "Three.", "(d)", "Four."}};
+  for (const std::vector<std::string>& pairs : cases) {
+    std::string terms;
+    for (size_t pair = 0; pair < pairs.size(); pair += 2) {
+      const double y = 700 - 12 * static_cast<double>(pair / 2);
+      terms += Text(72, y, pairs[pair], "/F2") + Text(150, y, pairs[pair + 1]);
+    }
+    SCOPED_TRACE(pairs[0]);
+    ExpectText(TagPage(terms), terms);
+  }
+}
+
+TEST_F(TagwrightTables, KeepsAHeadOverABodyWithARowInBold) {
+  // Options beside their descriptions under a head in bold; a row in bold heads a group of them, in one column.
+  const std::vector<std::vector<std::string>> rows = {
+      {"Option", "Meaning"}, {"draft", "marks the boxes that run over"}, {"final", "marks none of them"},
+      {"Output", ""},        {"pdf", "writes a file for the screen"},    {"dvi", "writes a file for a printer"}};
+  std::string table;
+  for (size_t row = 0; row < rows.size(); ++row) {
+    const double y = 700 - 12 * static_cast<double>(row);
+    const std::string font = row == 0 || row == 3 ? "/F2" : "/F1";
+    table += Text(72, y, rows[row][0], font) + (rows[row][1].empty() ? "" : Text(150, y, rows[row][1], font));
+  }
+  EXPECT_THAT(TagPage(table),
+              ElementsAre("TH Option | TH Meaning", "TD draft | TD marks the boxes that run over",
+                          "TD final | TD marks none of them", "TD Output | TD",
+                          "TD pdf | TD writes a file for the screen", "TD dvi | TD writes a file for a printer"));
+}
+
 TEST_F(TagwrightTables, KeepsTheRowsThatAProgramPrintsWithTheirNumbersAsATable) {
   // Courier is 6 points wide at 10 points.
   const std::vector<std::pair<std::string, std::string>> printed = {
