@@ -788,6 +788,40 @@ TEST_F(UntaggedTables, KeepTheHeadsThatStandUprightOverTheirColumns) {
   }
 }
 
+TEST_F(UntaggedTables, KeepAHeadInBoldWhoseCellEndsInTheMarkOfANote) {
+  // Names in fixed pitch that fill their columns are a table's under a head that says what they are: here a head in
+  // bold whose last cell carries the raised mark of a note, set in plain type.
+  const std::vector<std::vector<std::string>> rows = {{"Name of the reader", "Name of the writer", "Short command1"},
+                                                      {"ReadAmountKeystroke", "WriteAmountKeystroke", "\\AmountKey"},
+                                                      {"ReadAmountFormat", "WriteAmountFormat", "\\AmountFormat"},
+                                                      {"ReadDateKeystroke", "WriteDateKeystroke", "\\DateKey"},
+                                                      {"ReadDateFormat", "WriteDateFormat", "\\DateFormat"},
+                                                      {"ReadShareKeystroke", "WriteShareKeystroke", "\\ShareKey"},
+                                                      {"ReadShareFormat", "WriteShareFormat", "\\ShareFormat"}};
+  std::string tabular =
+      "\\begin{tabular}{lll}\n\\textbf{Name of the reader} & \\textbf{Name of the writer} & \\textbf{Short "
+      "command}\\footnotemark \\\\\n";
+  for (size_t row = 1; row < rows.size(); ++row) {
+    for (size_t column = 0; column < rows[row].size(); ++column)
+      tabular += (column == 0 ? "\\texttt{" : " & \\texttt{") +
+                 (column == 2 ? "\\symbol{92}" + rows[row][column].substr(1) : rows[row][column]) + "}";
+    tabular += " \\\\\n";
+  }
+  const std::string pdf = TexPdf(folder, "noted.tex",
+                                 "\\documentclass{article}\\begin{document}\nSome running text before the table, long "
+                                 "enough to fill a line of its own and to run on to the next one.\n\n" +
+                                     tabular +
+                                     "\\end{tabular}\\footnotetext{Each is told of in the next part.}\n\nAnd the "
+                                     "text after it.\n\\end{document}\n");
+  const std::string rtf = Export(pdf, "noted.rtf");
+  // The readers of the RTF keep the mark raised, in a span of its own, which `TextsOf` reads as a word apart.
+  std::vector<std::string> cells = CellsOf(rows);
+  cells[2] = "Short command 1";
+  ExpectCells(rtf, cells);
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "noted.xml")), "Cell"), ElementsAreArray(CellsOf(rows)));
+  EXPECT_THAT(ReadFile(OfficeConvert(folder, rtf, "txt:Text")), HasSubstr("Each is told of in the next part."));
+}
+
 TEST_F(UntaggedTables, ComeBackFromATabularTurnedSidewaysAsItsRowsRead) {
   // A table on a page of its own, turned a quarter, and one turned the other way among upright running text, ruled
   // under its head alone and around every cell.

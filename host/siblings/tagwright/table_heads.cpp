@@ -5,6 +5,14 @@
 namespace host::tagwright {
 namespace {
 
+/// Whether the glyph is set smaller than the fragment's own type and above its baseline, as the mark of a note and
+/// the raised letter of a logo are: how it is set is not how the words it follows are.
+bool IsRaisedScript(const PageContent& content, const Fragment& fragment, const Glyph& glyph) {
+  constexpr double kSmallestRaise = 0.15;  // In the fragment's ems.
+  return content.RunOf(glyph).style.size < fragment.size &&
+         glyph.baseline - fragment.baseline >= kSmallestRaise * fragment.size;
+}
+
 /// Of the table's first row, and of the rows under it.
 struct RowsSetting {
   HeadSetting first;
@@ -28,9 +36,11 @@ bool IsInBold(const FoundTable& table, const RowsSetting& setting) {
 
 void HeadSetting::Add(const PageContent& content, const Fragment& fragment) {
   any = true;
-  bold = bold && fragment.bold;
-  for (uint32_t glyph = fragment.firstGlyph; glyph < fragment.endGlyph; ++glyph) {
-    for (const char16_t character : content.TextOf(content.glyphs[glyph])) {
+  for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph; ++index) {
+    const Glyph& glyph = content.glyphs[index];
+    if (content.IsBlank(glyph) || IsRaisedScript(content, fragment, glyph)) continue;
+    bold = bold && content.RunOf(glyph).style.bold;
+    for (const char16_t character : content.TextOf(glyph)) {
       capitals += IsUppercase(character) ? 1 : 0;
       lowercase = lowercase || IsLowercase(character);
     }

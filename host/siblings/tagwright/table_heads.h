@@ -10,7 +10,7 @@ namespace host::tagwright {
 /// How some text is set, as far as that tells a head from the rows under it.
 struct HeadSetting {
   bool any = false;        ///< It holds text.
-  bool bold = true;        ///< All of it.
+  bool bold = true;        ///< All of it but its raised scripts, as the marks of notes are.
   size_t capitals = 0;     ///< Of its letters.
   bool lowercase = false;  ///< Some of its letters are.
 
