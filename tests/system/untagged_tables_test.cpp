@@ -772,14 +772,21 @@ TEST_F(UntaggedTables, KeepTheHeadsThatStandUprightOverTheirColumns) {
     tabular += " \\\\\n";
     html += "</tr>";
   }
-  const std::string pdfs[] = {
-      TexPdf(
-          folder, "upright.tex",
-          "\\documentclass{article}\\usepackage{graphicx}\\begin{document}\nSome running text before the table, long "
-          "enough to fill a line of its own and to run on to the next one.\n\n" +
-              tabular + "\\end{tabular}\n\nAnd the text after it.\n\\end{document}\n"),
-      BrowserPdf(folder, "upright-heads.html", html + "</table><p>And the text after it.</p></html>",
-                 Tagging::kUntagged)};
+  // Also printed sideways, turned either way, where the heads read across the page or up and down it.
+  const auto tex = [&](const std::string& name, const std::string& before, const std::string& after) {
+    return TexPdf(folder, name,
+                  "\\documentclass{article}\\usepackage{graphicx}\\usepackage{rotating}\\begin{document}\nSome "
+                  "running text before the table, long enough to fill a line of its own and to run on to the next "
+                  "one.\n\n" +
+                      before + tabular + "\\end{tabular}" + after +
+                      "\n\nAnd the text after it, long enough to fill a line of its own and to run on to the next "
+                      "one.\n\\end{document}\n");
+  };
+  const std::string pdfs[] = {tex("upright.tex", "", ""),
+                              tex("sideways-up.tex", "\\begin{sidewaystable}\\centering\n", "\\end{sidewaystable}"),
+                              tex("sideways-down.tex", "\\rotatebox{-90}{", "}"),
+                              BrowserPdf(folder, "upright-heads.html",
+                                         html + "</table><p>And the text after it.</p></html>", Tagging::kUntagged)};
   for (const std::string& pdf : pdfs) {
     SCOPED_TRACE(pdf);
     const std::string name = std::filesystem::path(pdf).stem().string();

@@ -38,6 +38,9 @@ constexpr double kWidestCellPitch = 1.4;
 constexpr double kRowPitchPlay = 0.25;
 /// A rule above or below the table stands within a line of it.
 constexpr double kFarthestRule = 1.5;
+/// In points: how far apart the rounding of text turned through a matrix in single precision sets glyphs that stand
+/// flush with each other: some steps of a single-precision number at the size of a page.
+constexpr double kTurnedRounding = 0x1p-12;
 /// In points: what a line without thickness is drawn as.
 constexpr double kThinnestStroke = 0.1;
 
@@ -138,9 +141,11 @@ class TextTableFinder {
   TextTableFinder(const PageContent& content, std::vector<Fragment>& text) : content_(content), text_(text) {}
 
   std::vector<FoundTable> Find(const Rect& visible, Scope scope, std::vector<bool>& taken,
-                               std::vector<Fragment>& tablesText) {
+                               std::vector<Fragment>& tablesText, const std::vector<Fragment>* across) {
+    // Text turned through a matrix stands where the turning, in single precision, rounds it.
+    rounding_ = across != nullptr ? kTurnedRounding : 0;
     SplitBetweenNumbers();
-    FindLines(visible);
+    FindLines(visible, across != nullptr ? *across : std::vector<Fragment>());
     std::vector<FoundTable> tables;
     for (size_t first = 0; first < lines_.size();) {
       if (lines_[first].fragments.size() < 2) {
@@ -267,10 +272,17 @@ class TextTableFinder {
     return cuts;
   }
 
-  /// The lines of the text that runs to the right, the way in which tables are found.
-  void FindLines(const Rect& visible) {
-    const PageLines lines(content_, text_, visible);
-    if (lines.Direction() && SameDirection(*lines.Direction(), {1, 0})) lines_ = lines.Lines();
+  /// The lines of the text that runs to the right, the way in which tables are found; the text `across` them is in
+  /// none, and which way most text runs is told without it.
+  void FindLines(const Rect& visible, const std::vector<Fragment>& across) {
+    if (const PageLines lines(content_, text_, visible); lines.Direction() && SameDirection(*lines.Direction(), {1, 0}))
+      lines_ = lines.Lines();
+    for (const Fragment& fragment : across) {
+      origins_.push_back(whole_.size());
+      whole_.push_back(fragment);
+      text_.push_back(fragment);
+      leaders_.push_back(false);
+    }
     // The rules that a typewriter sets in characters part rows, as drawn ones do, and are none.
     std::erase_if(lines_, [&](const TextLine& line) {
       const bool rule = std::ranges::all_of(
@@ -701,11 +713,13 @@ class TextTableFinder {
     return edgesAbove_[first].With(edgesBelow_[below]);
   }
 
-  /// Whether a fragment of the line reaches into one of the gaps.
+  /// Whether a fragment of the line reaches into one of the gaps, further than the rounding of where glyphs stand
+  /// moves the ends of lines set flush with each other (`rounding_`).
   bool Crosses(const TextLine& line, const std::vector<Interval>& gaps) const {
     return std::ranges::any_of(line.fragments, [&](size_t index) {
       const Rect& box = text_[index].box;
-      return std::ranges::any_of(gaps, [&](const Interval& gap) { return box.x0 < gap.right && box.x1 > gap.left; });
+      return std::ranges::any_of(
+          gaps, [&](const Interval& gap) { return box.x0 < gap.right - rounding_ && box.x1 > gap.left + rounding_; });
     });
   }
 
@@ -1203,6 +1217,7 @@ class TextTableFinder {
 
   const PageContent& content_;
   std::vector<Fragment>& text_;
+  double rounding_ = 0;                   ///< In points: how far the rounding of where glyphs stand moves them.
   std::vector<Fragment> whole_;           ///< The page's text as it was given.
   std::vector<size_t> origins_;           ///< Of each fragment of `text_`, the one of `whole_` that it was cut from.
   std::vector<TextLine> lines_;           ///< From the top.
@@ -1229,8 +1244,8 @@ class TextTableFinder {
 
 std::vector<FoundTable> FindTextTables(const PageContent& content, const Rect& visible, Scope scope,
                                        std::vector<Fragment>& text, std::vector<bool>& taken,
-                                       std::vector<Fragment>& tablesText) {
-  return TextTableFinder(content, text).Find(visible, scope, taken, tablesText);
+                                       std::vector<Fragment>& tablesText, const std::vector<Fragment>* across) {
+  return TextTableFinder(content, text).Find(visible, scope, taken, tablesText, across);
 }
 
 }  // namespace host::tagwright
