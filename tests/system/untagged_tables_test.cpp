@@ -795,6 +795,44 @@ TEST_F(UntaggedTables, KeepTheHeadsThatStandUprightOverTheirColumns) {
   }
 }
 
+TEST_F(UntaggedTables, KeepThePartOfATableOverAPageBreakUnderTheHeadItRepeats) {
+  // The table begins low on the first page, and its last two rows go on at the top of the next under its head in plain
+  // type, which the part repeats.
+  const std::vector<std::vector<std::string>> rows = {kRainfall[0],
+                                                      kRainfall[1],
+                                                      kRainfall[2],
+                                                      kRainfall[3],
+                                                      kRainfall[4],
+                                                      {"Belumo", "7.1", "22.4", "905"},
+                                                      {"Kiradu", "55.0", "1.2", "3,310"}};
+  const std::vector<std::vector<std::string>> rest = {
+      kRainfall[0], {"Miseko", "8.8", "41.9", "77"}, {"Parosi", "19.3", "6.6", "2,048"}};
+  std::string longtable =
+      "\\begin{longtable}{p{2cm}*{3}{>{\\raggedleft\\arraybackslash}p{1.5cm}}}\nPlace & Spring & Summer & Autumn "
+      "\\\\\n\\endhead\n";
+  for (const auto* part : {&rows, &rest}) {
+    for (size_t row = 1; row < part->size(); ++row) {
+      for (size_t column = 0; column < (*part)[row].size(); ++column)
+        longtable += (column == 0 ? "" : " & ") + (*part)[row][column];
+      longtable += " \\\\\n";
+    }
+  }
+  const std::string text =
+      "Some running text about the table, long enough to fill a line of its own and to run on to the next one.\n\n";
+  const std::string pdf =
+      TexPdf(folder, "continued.tex",
+             "\\documentclass{article}\\usepackage{longtable}\\usepackage{array}\\begin{document}\n" + text +
+                 "\\vspace*{410pt}\n\n" + text + longtable + "\\end{longtable}\n\n" + text + "\\end{document}\n");
+  ASSERT_THAT(RunProgram({"mutool", "draw", "-F", "txt", pdf, "2"}).out, testing::StartsWith("Place"));
+  std::vector<std::string> cells = CellsOf(rows);
+  const std::vector<std::string> restCells = CellsOf(rest);
+  cells.insert(cells.end(), restCells.begin(), restCells.end());
+  ExpectCells(Export(pdf, "continued.rtf"), cells);
+  const std::string workbook = ReadFile(Export(pdf, "continued.xml"));
+  EXPECT_THAT(TextsOf(workbook, "Cell"), ElementsAreArray(cells));
+  EXPECT_EQ(TextsOf(workbook, "Table").size(), 2);
+}
+
 TEST_F(UntaggedTables, KeepAHeadInBoldWhoseCellEndsInTheMarkOfANote) {
   // Names in fixed pitch that fill their columns are a table's under a head that says what they are: here a head in
   // bold whose last cell carries the raised mark of a note, set in plain type.

@@ -1,6 +1,9 @@
 #include "host/siblings/tagwright/table_heads.h"
 
+#include <algorithm>
+
 #include "host/pdf/content/characters.h"
+#include "host/siblings/tagwright/table_measures.h"
 
 namespace host::tagwright {
 namespace {
@@ -26,6 +29,15 @@ RowsSetting SettingOf(const PageContent& content, const FoundTable& table) {
       (cell.row == 0 ? setting.first : setting.rest).Add(content, fragment);
   }
   return setting;
+}
+
+/// The words of each cell of the table's first `rows` rows that holds any, row by row.
+TableHead WordsOfRows(const PageContent& content, const FoundTable& table, int32_t rows) {
+  TableHead words(static_cast<size_t>(std::min(rows, table.rowCount)));
+  for (const FoundCell& cell : table.cells) {
+    if (cell.row < rows && !cell.IsEmpty()) words[cell.row].push_back(WordsOfCell(content, table.TextOf(cell)));
+  }
+  return words;
 }
 
 bool IsInBold(const FoundTable& table, const RowsSetting& setting) {
@@ -57,6 +69,16 @@ bool IsHeadedInBoldOrCapitals(const PageContent& content, const FoundTable& tabl
   const RowsSetting setting = SettingOf(content, table);
   return IsInBold(table, setting) ||
          (setting.first.capitals >= 2 && !setting.first.lowercase && setting.rest.lowercase);
+}
+
+std::optional<TableHead> HeadOf(const PageContent& content, const FoundTable& table) {
+  if (table.headerRows == 0) return std::nullopt;
+  return WordsOfRows(content, table, table.headerRows);
+}
+
+bool RepeatsHead(const PageContent& content, const FoundTable& table, const TableHead& head) {
+  const auto rows = static_cast<int32_t>(head.size());
+  return rows > 0 && rows < table.rowCount && WordsOfRows(content, table, rows) == head;
 }
 
 }  // namespace host::tagwright

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "host/siblings/tagwright/tables.h"
 
@@ -28,5 +29,12 @@ bool IsHeadedInBold(const PageContent& content, const FoundTable& table);
 /// Whether the first row stands apart from the rows under it as a head does: in bold, or in capitals, all its letters
 /// and two of them at least, over rows that hold lowercase ones; the initial of an index's group is no head.
 bool IsHeadedInBoldOrCapitals(const PageContent& content, const FoundTable& table);
+
+/// The head of the table, its header rows' words; none where it has no header rows.
+std::optional<TableHead> HeadOf(const PageContent& content, const FoundTable& table);
+
+/// Whether the first rows of the table hold the words of `head`, cell by cell, as a table's part on the page after its
+/// head repeats it, set as it was or not.
+bool RepeatsHead(const PageContent& content, const FoundTable& table, const TableHead& head);
 
 }  // namespace host::tagwright

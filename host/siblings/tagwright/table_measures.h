@@ -54,6 +54,9 @@ struct TableMeasures {
   bool framed = false;       ///< A box drawn around it.
   bool inOrder = false;      ///< Its body's cells run in the order of their initials, down its columns or across.
   bool listsNames = false;   ///< Its cells are names set alike, each once, as a list set in columns to save room holds.
+  /// Its first rows repeat the head of the table that the page before ends in, as the part of a table that goes on
+  /// over a page break does: the finder tells it, from the page before.
+  bool repeatsHead = false;
 
   /// A head, rules, or columns that each hold values of one kind: of numbers that count no rows and locate none; of
   /// more than one kind, as a table's rows relate things of different kinds; or of one kind in no order, as a list set
@@ -62,7 +65,7 @@ struct TableMeasures {
   /// contents set apart are boxed; rules between its rows or columns make cells of them. A column whose lines fill it,
   /// as descriptions, a listing's lines or leaders do, is a table's only under a head that says what it holds: without
   /// one, rules and values beside it set terms apart from what tells of them, or number the lines of a text.
-  bool HasHead() const { return headed || ruledHead; }
+  bool HasHead() const { return headed || ruledHead || repeatsHead; }
   bool RelatesValues() const;
   bool Locates() const;
   bool Describes() const;

@@ -38,9 +38,10 @@ constexpr double kWidestCellPitch = 1.4;
 constexpr double kRowPitchPlay = 0.25;
 /// A rule above or below the table stands within a line of it.
 constexpr double kFarthestRule = 1.5;
-/// In points: how far apart the rounding of text turned through a matrix in single precision sets glyphs that stand
-/// flush with each other: some steps of a single-precision number at the size of a page.
-constexpr double kTurnedRounding = 0x1p-12;
+/// In points: how far apart the rounding of where glyphs stand, in single precision, sets those that stand flush with
+/// each other, as the ends of numbers set flush right or of text turned through a matrix: a few steps of a
+/// single-precision number at the size of a page.
+constexpr double kRoundedPlace = 0x1p-12;
 /// In points: what a line without thickness is drawn as.
 constexpr double kThinnestStroke = 0.1;
 
@@ -138,12 +139,11 @@ bool IsNumber(std::u16string_view text) {
 
 class TextTableFinder {
  public:
-  TextTableFinder(const PageContent& content, std::vector<Fragment>& text) : content_(content), text_(text) {}
+  TextTableFinder(const PageContent& content, std::vector<Fragment>& text, const std::optional<TableHead>& headBefore)
+      : content_(content), text_(text), headBefore_(headBefore) {}
 
   std::vector<FoundTable> Find(const Rect& visible, Scope scope, std::vector<bool>& taken,
                                std::vector<Fragment>& tablesText, const std::vector<Fragment>* across) {
-    // Text turned through a matrix stands where the turning, in single precision, rounds it.
-    rounding_ = across != nullptr ? kTurnedRounding : 0;
     SplitBetweenNumbers();
     FindLines(visible, across != nullptr ? *across : std::vector<Fragment>());
     std::vector<FoundTable> tables;
@@ -714,12 +714,13 @@ class TextTableFinder {
   }
 
   /// Whether a fragment of the line reaches into one of the gaps, further than the rounding of where glyphs stand
-  /// moves the ends of lines set flush with each other (`rounding_`).
+  /// moves the ends of lines set flush with each other.
   bool Crosses(const TextLine& line, const std::vector<Interval>& gaps) const {
     return std::ranges::any_of(line.fragments, [&](size_t index) {
       const Rect& box = text_[index].box;
-      return std::ranges::any_of(
-          gaps, [&](const Interval& gap) { return box.x0 < gap.right - rounding_ && box.x1 > gap.left + rounding_; });
+      return std::ranges::any_of(gaps, [&](const Interval& gap) {
+        return box.x0 < gap.right - kRoundedPlace && box.x1 > gap.left + kRoundedPlace;
+      });
     });
   }
 
@@ -1018,8 +1019,13 @@ class TextTableFinder {
       tables[index].drawings = std::move(rules[index]);
       if (tables[index].headerRows == 0)
         tables[index].headerRows = IsHeadedInBold(content_, tables[index]) ? 1 : HeaderRowsRuledOff(tables[index]);
+      // The part of a table that goes on from the page before is headed as the table is, by the head it repeats.
+      const bool repeatsHead = headBefore_ && RepeatsHead(content_, tables[index], *headBefore_);
+      if (repeatsHead)
+        tables[index].headerRows = std::max(tables[index].headerRows, static_cast<int32_t>(headBefore_->size()));
       const int32_t ruledOff = HeaderRowsRuledOff(tables[index]);
-      const TableMeasures measures = MeasuresOf(content_, tables[index], ruledOff > 0);
+      TableMeasures measures = MeasuresOf(content_, tables[index], ruledOff > 0);
+      measures.repeatsHead = repeatsHead;
       if (const std::optional<std::string_view> reason =
               LeftAsTextBecause(cuts_[index], tables[index], measures, charts[index], crossing[index])) {
         NoteLeftAsText(tables[index].box, std::string(*reason) + " (" + measures.Summary() + ")");
@@ -1217,8 +1223,8 @@ class TextTableFinder {
 
   const PageContent& content_;
   std::vector<Fragment>& text_;
-  double rounding_ = 0;                   ///< In points: how far the rounding of where glyphs stand moves them.
-  std::vector<Fragment> whole_;           ///< The page's text as it was given.
+  const std::optional<TableHead>& headBefore_;  ///< The head of the table that the page before ends in.
+  std::vector<Fragment> whole_;                 ///< The page's text as it was given.
   std::vector<size_t> origins_;           ///< Of each fragment of `text_`, the one of `whole_` that it was cut from.
   std::vector<TextLine> lines_;           ///< From the top.
   std::vector<bool> leaders_;             ///< Of each fragment of `text_`, whether it is leaders alone.
@@ -1244,8 +1250,9 @@ class TextTableFinder {
 
 std::vector<FoundTable> FindTextTables(const PageContent& content, const Rect& visible, Scope scope,
                                        std::vector<Fragment>& text, std::vector<bool>& taken,
-                                       std::vector<Fragment>& tablesText, const std::vector<Fragment>* across) {
-  return TextTableFinder(content, text).Find(visible, scope, taken, tablesText, across);
+                                       std::vector<Fragment>& tablesText, const std::vector<Fragment>* across,
+                                       const std::optional<TableHead>& headBefore) {
+  return TextTableFinder(content, text, headBefore).Find(visible, scope, taken, tablesText, across);
 }
 
 }  // namespace host::tagwright

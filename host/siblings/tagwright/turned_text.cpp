@@ -168,8 +168,10 @@ class TurnedTableFinder {
 
 std::vector<FoundTable> FindTextTablesEachWay(const PageContent& content, const Rect& visible, Scope scope,
                                               std::vector<Fragment>& text, std::vector<bool>& taken,
-                                              std::vector<Fragment>& tablesText) {
-  std::vector<FoundTable> tables = FindTextTables(content, visible, scope, text, taken, tablesText);
+                                              std::vector<Fragment>& tablesText,
+                                              const std::optional<TableHead>& headBefore) {
+  std::vector<FoundTable> tables =
+      FindTextTables(content, visible, scope, text, taken, tablesText, nullptr, headBefore);
   // What is left, by the way in which it runs, each fragment once.
   std::array<std::vector<Fragment>, kUnturned + 1> byWay;
   const TurnedTableFinder finder(content, visible, scope, text);
