@@ -214,6 +214,27 @@ std::string BrowserRainfall(const std::string& style, const std::string& head) {
          "</tbody></table><p>Words after it.</p></html>";
 }
 
+TEST_F(UntaggedTables, LeaveAShortLineUnderThemThatStandsBesideTheirColumnsOutOfThem) {
+  // An indented table of labels and numbers, and the first line of the text after it, short and left of its columns,
+  // within a line of its last row.
+  const std::vector<std::vector<std::string>> rows = {
+      {"Spring", "12.5"}, {"Summer", "3.1"}, {"Autumn", "417"}, {"Winter", "1662"}};
+  std::string content = Text(72, 700, "Some running text before the table, long enough to fill a line of the page.");
+  double y = 676;
+  for (const std::vector<std::string>& row : rows) {
+    content += Text(250, y, row[0]) + Number(340, y, row[1]);
+    y -= 12;
+  }
+  PdfBuilder builder;
+  builder.AddPage(content + Text(72, y, "Words after it.") +
+                  Text(72, y - 24, "More running text after the table, long enough to fill a line of the page."));
+  const std::string pdf = folder.Write("beside.pdf", builder.Bytes());
+  const std::string rtf = Export(pdf, "beside.rtf");
+  ExpectCells(rtf, CellsOf(rows));
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "beside.xml")), "Cell"), ElementsAreArray(CellsOf(rows)));
+  EXPECT_THAT(ReadFile(OfficeConvert(folder, rtf, "txt:Text")), HasSubstr("Words after it."));
+}
+
 TEST_F(UntaggedTables, TakeTheRowsOfTheirTextWhereTheRulesBetweenTheirColumnsStop) {
   // Rules around the table, under its head and between its columns, none between its body rows; each column as wide
   // as the widest of its values.

@@ -443,12 +443,27 @@ class TextTableFinder {
   }
 
   /// The end of the lines from `first` to `end` without those at their foot that run in one stretch across the gaps
-  /// of the lines above them, as the text after a short table does.
+  /// of the lines above them, or beside all their text, as the text after a short table does.
   size_t WithoutTextBelow(size_t first, size_t end) const {
     while (end - first > kFewestRows && lines_[end - 1].fragments.size() == 1 &&
-           Crosses(lines_[end - 1], GapsOf(first, end - 1)))
+           (Crosses(lines_[end - 1], GapsOf(first, end - 1)) || StandsBeside(lines_[end - 1], first, end - 1)))
       --end;
     return end;
+  }
+
+  /// Whether the text of the line stands wholly left or right of the text of the lines from `first` to `end`, so that
+  /// it shares no column with them.
+  bool StandsBeside(const TextLine& line, size_t first, size_t end) const {
+    double left = std::numeric_limits<double>::max();
+    double right = std::numeric_limits<double>::lowest();
+    for (size_t above = first; above < end; ++above) {
+      for (const size_t index : lines_[above].fragments) {
+        left = std::min(left, text_[index].box.x0);
+        right = std::max(right, text_[index].box.x1);
+      }
+    }
+    return std::ranges::all_of(line.fragments,
+                               [&](size_t index) { return text_[index].box.x1 < left || text_[index].box.x0 > right; });
   }
 
   /// The gaps between the columns of the lines from `first` to `end`, but for the labels across them.
