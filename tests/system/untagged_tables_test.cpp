@@ -214,6 +214,27 @@ std::string BrowserRainfall(const std::string& style, const std::string& head) {
          "</tbody></table><p>Words after it.</p></html>";
 }
 
+TEST_F(UntaggedTables, LeaveAShortLineUnderThemThatStandsBesideTheirColumnsOutOfThem) {
+  // An indented table of labels and numbers, and the first line of the text after it, short and left of its columns,
+  // within a line of its last row.
+  const std::vector<std::vector<std::string>> rows = {
+      {"Spring", "12.5"}, {"Summer", "3.1"}, {"Autumn", "417"}, {"Winter", "1662"}};
+  std::string content = Text(72, 700, "Some running text before the table, long enough to fill a line of the page.");
+  double y = 676;
+  for (const std::vector<std::string>& row : rows) {
+    content += Text(250, y, row[0]) + Number(340, y, row[1]);
+    y -= 12;
+  }
+  PdfBuilder builder;
+  builder.AddPage(content + Text(72, y, "Words after it.") +
+                  Text(72, y - 24, "More running text after the table, long enough to fill a line of the page."));
+  const std::string pdf = folder.Write("beside.pdf", builder.Bytes());
+  const std::string rtf = Export(pdf, "beside.rtf");
+  ExpectCells(rtf, CellsOf(rows));
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "beside.xml")), "Cell"), ElementsAreArray(CellsOf(rows)));
+  EXPECT_THAT(ReadFile(OfficeConvert(folder, rtf, "txt:Text")), HasSubstr("Words after it."));
+}
+
 TEST_F(UntaggedTables, TakeTheRowsOfTheirTextWhereTheRulesBetweenTheirColumnsStop) {
   // Rules around the table, under its head and between its columns, none between its body rows; each column as wide
   // as the widest of its values.
@@ -775,20 +796,99 @@ TEST_F(UntaggedTables, KeepTheHeadsThatStandUprightOverTheirColumns) {
     tabular += " \\\\\n";
     html += "</tr>";
   }
-  const std::string pdfs[] = {
-      TexPdf(
-          folder, "upright.tex",
-          "\\documentclass{article}\\usepackage{graphicx}\\begin{document}\nSome running text before the table, long "
-          "enough to fill a line of its own and to run on to the next one.\n\n" +
-              tabular + "\\end{tabular}\n\nAnd the text after it.\n\\end{document}\n"),
-      BrowserPdf(folder, "upright-heads.html", html + "</table><p>And the text after it.</p></html>",
-                 Tagging::kUntagged)};
+  // Also printed sideways, turned either way, where the heads read across the page or up and down it.
+  const auto tex = [&](const std::string& name, const std::string& before, const std::string& after) {
+    return TexPdf(folder, name,
+                  "\\documentclass{article}\\usepackage{graphicx}\\usepackage{rotating}\\begin{document}\nSome "
+                  "running text before the table, long enough to fill a line of its own and to run on to the next "
+                  "one.\n\n" +
+                      before + tabular + "\\end{tabular}" + after +
+                      "\n\nAnd the text after it, long enough to fill a line of its own and to run on to the next "
+                      "one.\n\\end{document}\n");
+  };
+  const std::string pdfs[] = {tex("upright.tex", "", ""),
+                              tex("sideways-up.tex", "\\begin{sidewaystable}\\centering\n", "\\end{sidewaystable}"),
+                              tex("sideways-down.tex", "\\rotatebox{-90}{", "}"),
+                              BrowserPdf(folder, "upright-heads.html",
+                                         html + "</table><p>And the text after it.</p></html>", Tagging::kUntagged)};
   for (const std::string& pdf : pdfs) {
     SCOPED_TRACE(pdf);
     const std::string name = std::filesystem::path(pdf).stem().string();
     ExpectCells(Export(pdf, name + ".rtf"), CellsOf(rows));
     EXPECT_THAT(TextsOf(ReadFile(Export(pdf, name + ".xml")), "Cell"), ElementsAreArray(CellsOf(rows)));
   }
+}
+
+TEST_F(UntaggedTables, KeepThePartOfATableOverAPageBreakUnderTheHeadItRepeats) {
+  // The table begins low on the first page, and its last two rows go on at the top of the next under its head in plain
+  // type, which the part repeats.
+  const std::vector<std::vector<std::string>> rows = {kRainfall[0],
+                                                      kRainfall[1],
+                                                      kRainfall[2],
+                                                      kRainfall[3],
+                                                      kRainfall[4],
+                                                      {"Belumo", "7.1", "22.4", "905"},
+                                                      {"Kiradu", "55.0", "1.2", "3,310"}};
+  const std::vector<std::vector<std::string>> rest = {
+      kRainfall[0], {"Miseko", "8.8", "41.9", "77"}, {"Parosi", "19.3", "6.6", "2,048"}};
+  std::string longtable =
+      "\\begin{longtable}{p{2cm}*{3}{>{\\raggedleft\\arraybackslash}p{1.5cm}}}\nPlace & Spring & Summer & Autumn "
+      "\\\\\n\\endhead\n";
+  for (const auto* part : {&rows, &rest}) {
+    for (size_t row = 1; row < part->size(); ++row) {
+      for (size_t column = 0; column < (*part)[row].size(); ++column)
+        longtable += (column == 0 ? "" : " & ") + (*part)[row][column];
+      longtable += " \\\\\n";
+    }
+  }
+  const std::string text =
+      "Some running text about the table, long enough to fill a line of its own and to run on to the next one.\n\n";
+  const std::string pdf =
+      TexPdf(folder, "continued.tex",
+             "\\documentclass{article}\\usepackage{longtable}\\usepackage{array}\\begin{document}\n" + text +
+                 "\\vspace*{410pt}\n\n" + text + longtable + "\\end{longtable}\n\n" + text + "\\end{document}\n");
+  ASSERT_THAT(RunProgram({"mutool", "draw", "-F", "txt", pdf, "2"}).out, testing::StartsWith("Place"));
+  std::vector<std::string> cells = CellsOf(rows);
+  const std::vector<std::string> restCells = CellsOf(rest);
+  cells.insert(cells.end(), restCells.begin(), restCells.end());
+  ExpectCells(Export(pdf, "continued.rtf"), cells);
+  const std::string workbook = ReadFile(Export(pdf, "continued.xml"));
+  EXPECT_THAT(TextsOf(workbook, "Cell"), ElementsAreArray(cells));
+  EXPECT_EQ(TextsOf(workbook, "Table").size(), 2);
+}
+
+TEST_F(UntaggedTables, KeepAHeadInBoldWhoseCellEndsInTheMarkOfANote) {
+  // Names in fixed pitch that fill their columns are a table's under a head that says what they are: here a head in
+  // bold whose last cell carries the raised mark of a note, set in plain type.
+  const std::vector<std::vector<std::string>> rows = {{"Name of the reader", "Name of the writer", "Short command1"},
+                                                      {"ReadAmountKeystroke", "WriteAmountKeystroke", "\\AmountKey"},
+                                                      {"ReadAmountFormat", "WriteAmountFormat", "\\AmountFormat"},
+                                                      {"ReadDateKeystroke", "WriteDateKeystroke", "\\DateKey"},
+                                                      {"ReadDateFormat", "WriteDateFormat", "\\DateFormat"},
+                                                      {"ReadShareKeystroke", "WriteShareKeystroke", "\\ShareKey"},
+                                                      {"ReadShareFormat", "WriteShareFormat", "\\ShareFormat"}};
+  std::string tabular =
+      "\\begin{tabular}{lll}\n\\textbf{Name of the reader} & \\textbf{Name of the writer} & \\textbf{Short "
+      "command}\\footnotemark \\\\\n";
+  for (size_t row = 1; row < rows.size(); ++row) {
+    for (size_t column = 0; column < rows[row].size(); ++column)
+      tabular += (column == 0 ? "\\texttt{" : " & \\texttt{") +
+                 (column == 2 ? "\\symbol{92}" + rows[row][column].substr(1) : rows[row][column]) + "}";
+    tabular += " \\\\\n";
+  }
+  const std::string pdf = TexPdf(folder, "noted.tex",
+                                 "\\documentclass{article}\\begin{document}\nSome running text before the table, long "
+                                 "enough to fill a line of its own and to run on to the next one.\n\n" +
+                                     tabular +
+                                     "\\end{tabular}\\footnotetext{Each is told of in the next part.}\n\nAnd the "
+                                     "text after it.\n\\end{document}\n");
+  const std::string rtf = Export(pdf, "noted.rtf");
+  // The readers of the RTF keep the mark raised, in a span of its own, which `TextsOf` reads as a word apart.
+  std::vector<std::string> cells = CellsOf(rows);
+  cells[2] = "Short command 1";
+  ExpectCells(rtf, cells);
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "noted.xml")), "Cell"), ElementsAreArray(CellsOf(rows)));
+  EXPECT_THAT(ReadFile(OfficeConvert(folder, rtf, "txt:Text")), HasSubstr("Each is told of in the next part."));
 }
 
 TEST_F(UntaggedTables, ComeBackFromATabularTurnedSidewaysAsItsRowsRead) {

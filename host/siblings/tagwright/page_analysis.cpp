@@ -15,6 +15,12 @@ struct ListTails {
   std::map<int32_t, std::optional<ListTail>> ofPage;
 };
 
+/// The heads of the tables that the pages analysed so far end in, for the page after each to go on with.
+struct TableTails {
+  explicit TableTails(const Document&) {}
+  std::map<int32_t, std::optional<TableHead>> ofPage;
+};
+
 /// The fragments of all the text that `reading` holds of `page`, found now unless they were found before.
 std::vector<Fragment>& FragmentsOf(const Page& page, PageReading& reading) {
   if (!reading.fragments) reading.fragments = FindFragments(reading.content, page.CropBox(), Scope::kAllContent);
@@ -34,15 +40,18 @@ PageAnalysis AnalyzeInDocument(const Page& page, PageReading& reading, const Con
   Furnishing furnishing{.nearby = nearby};
   std::map<int32_t, std::optional<ListTail>>& listTails = document.Attachment<ListTails>().ofPage;
   const auto listBefore = listTails.find(page.Number() - 1);
+  std::map<int32_t, std::optional<TableHead>>& tableTails = document.Attachment<TableTails>().ofPage;
+  const auto tableBefore = tableTails.find(page.Number() - 1);
   std::vector<Fragment> fragments = std::move(FragmentsOf(page, reading));
   reading.fragments.reset();
   const NotesOfPage notes(page.Number());
-  PageAnalysis analysis{.layout =
-                            AnalyzePage(reading.content, std::move(fragments), page.CropBox(), Scope::kAllContent,
-                                        &furnishing, listBefore == listTails.end() ? std::nullopt : listBefore->second,
-                                        WordBreakingOf(document))};
+  PageAnalysis analysis{
+      .layout = AnalyzePage(reading.content, std::move(fragments), page.CropBox(), Scope::kAllContent, &furnishing,
+                            listBefore == listTails.end() ? std::nullopt : listBefore->second, WordBreakingOf(document),
+                            tableBefore == tableTails.end() ? std::nullopt : tableBefore->second)};
   PlaceFieldWidgets(reading.content, FieldWidgetsOf(page), analysis.layout);
   listTails[page.Number()] = analysis.layout.listTail;
+  tableTails[page.Number()] = analysis.layout.tableTail;
   marginLines.Keep(page.Number(), std::move(furnishing.margins));
   analysis.furniture = std::move(furnishing.furniture);
   return analysis;

@@ -53,15 +53,18 @@ bool Continues(const Block& previous, const Block& next) {
 }
 
 Layout AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furnishing* furnishing,
-                   const std::optional<ListTail>& listBefore, WordBreaking breaking) {
-  return AnalyzePage(content, FindFragments(content, visible, scope), visible, scope, furnishing, listBefore, breaking);
+                   const std::optional<ListTail>& listBefore, WordBreaking breaking,
+                   const std::optional<TableHead>& tableBefore) {
+  return AnalyzePage(content, FindFragments(content, visible, scope), visible, scope, furnishing, listBefore, breaking,
+                     tableBefore);
 }
 
 Layout AnalyzePage(PageContent& content, std::vector<Fragment> fragments, const Rect& visible, Scope scope,
-                   Furnishing* furnishing, const std::optional<ListTail>& listBefore, WordBreaking breaking) {
+                   Furnishing* furnishing, const std::optional<ListTail>& listBefore, WordBreaking breaking,
+                   const std::optional<TableHead>& tableBefore) {
   if (furnishing != nullptr) furnishing->margins = MarginLinesOf(content, fragments, visible);
   // A table's text, a header row repeated at the top of a page too, is no furniture.
-  const Tables tables = FindTables(content, visible, scope, fragments);
+  const Tables tables = FindTables(content, visible, scope, fragments, tableBefore);
   if (furnishing != nullptr)
     furnishing->furniture = TakeFurniture(content, fragments, visible, furnishing->nearby, tables.taken);
   const std::vector<Block> figures = FindFigures(content, visible, scope, fragments, tables.drawings);
@@ -80,6 +83,7 @@ Layout AnalyzePage(PageContent& content, std::vector<Fragment> fragments, const 
   Layout layout;
   for (Flow& flow : flows) AppendBlocks(content, OrderForReading(std::move(flow.fragments)), layout, breaking);
   layout.listTail = FindLists(content, layout, listBefore);
+  layout.tableTail = tables.tail;
   return layout;
 }
 

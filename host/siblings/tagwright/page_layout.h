@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/pdf/content/page_content.h"
@@ -62,12 +63,17 @@ struct Group {
   bool continuesList = false;  ///< A list's at the top of a page: it goes on with the list that ends the one before.
 };
 
+/// The words of each cell of a table's header rows that holds any, row by row: a table that goes on over a page break
+/// repeats them over its part on the next page.
+using TableHead = std::vector<std::vector<std::u16string>>;
+
 /// What a page shows, as the tree of its structure: the groups in the order in which the tree holds them, and the
 /// blocks in reading order, which visits the groups in that order too.
 struct Layout {
   std::vector<Block> blocks;
   std::vector<Group> groups;
-  std::optional<ListTail> listTail;  ///< The list that the page ends in.
+  std::optional<ListTail> listTail;    ///< The list that the page ends in.
+  std::optional<TableHead> tableTail;  ///< The head of the table that the page ends in.
 };
 
 /// Whether `next`, at the top of a column or page, is the rest of the paragraph `previous`. A paragraph in a group
@@ -86,12 +92,15 @@ struct Furnishing;
 
 /// The blocks within `visible`, in reading order, and their groups. Hyphens that the line breaker put where it broke a
 /// word, as `breaking` tells, become soft hyphens in `content`. With `furnishing`, the page's furniture is told apart
-/// and left out of them. `listBefore` is the list that the page before ends in.
+/// and left out of them. `listBefore` is the list that the page before ends in, and `tableBefore` the head of the
+/// table that it ends in.
 Layout AnalyzePage(PageContent& content, const Rect& visible, Scope scope, Furnishing* furnishing = nullptr,
                    const std::optional<ListTail>& listBefore = std::nullopt,
-                   WordBreaking breaking = WordBreaking::kAnyWord);
+                   WordBreaking breaking = WordBreaking::kAnyWord,
+                   const std::optional<TableHead>& tableBefore = std::nullopt);
 /// The same with the `fragments` that `FindFragments` found for them, as the margin lines of a page are read from.
 Layout AnalyzePage(PageContent& content, std::vector<Fragment> fragments, const Rect& visible, Scope scope,
-                   Furnishing* furnishing, const std::optional<ListTail>& listBefore, WordBreaking breaking);
+                   Furnishing* furnishing, const std::optional<ListTail>& listBefore, WordBreaking breaking,
+                   const std::optional<TableHead>& tableBefore = std::nullopt);
 
 }  // namespace host::tagwright

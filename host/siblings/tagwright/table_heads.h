@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "host/siblings/tagwright/tables.h"
 
@@ -10,7 +11,7 @@ namespace host::tagwright {
 /// How some text is set, as far as that tells a head from the rows under it.
 struct HeadSetting {
   bool any = false;        ///< It holds text.
-  bool bold = true;        ///< All of it.
+  bool bold = true;        ///< All of it but its raised scripts, as the marks of notes are.
   size_t capitals = 0;     ///< Of its letters.
   bool lowercase = false;  ///< Some of its letters are.
 
@@ -30,5 +31,12 @@ bool IsHeadedInBold(const PageContent& content, const FoundTable& table);
 /// and two of them at least, over rows that hold lowercase ones; the first of the heads of groups that recur down the
 /// table, or the initials of an index's groups, is no head.
 bool IsHeadedInBoldOrCapitals(const PageContent& content, const FoundTable& table);
+
+/// The head of the table, its header rows' words; none where it has no header rows.
+std::optional<TableHead> HeadOf(const PageContent& content, const FoundTable& table);
+
+/// Whether the first rows of the table hold the words of `head`, cell by cell, as a table's part on the page after its
+/// head repeats it, set as it was or not.
+bool RepeatsHead(const PageContent& content, const FoundTable& table, const TableHead& head);
 
 }  // namespace host::tagwright

@@ -77,6 +77,9 @@ struct TableMeasures {
   /// begins, and its other columns reach past that edge: the names of what code defines, in the margin beside the text
   /// that tells of them. The finder fills it, from the page's lines around the table.
   bool namesInMargin = false;
+  /// Its first rows repeat the head of the table that the page before ends in, as the part of a table that goes on
+  /// over a page break does: the finder tells it, from the page before.
+  bool repeatsHead = false;
 
   /// A head, rules, or columns that each hold values of one kind: of numbers that count no rows and locate none; of
   /// more than one kind, as a table's rows relate things of different kinds; or of one kind in no order, as a list set
@@ -85,11 +88,11 @@ struct TableMeasures {
   /// contents set apart are boxed; rules between its rows or columns make cells of them. A column whose lines fill it,
   /// as descriptions, a listing's lines or leaders do, is a table's only under a head that says what it holds: without
   /// one, rules and values beside it set terms apart from what tells of them, or number the lines of a text. So is a
-  /// column that describes the terms beside it where no rule parts them into cells. A column of code's lines or of a drawing's strokes is no table's under any head: what stands beside it is its comments,
-  /// its values or its margin, as beside a program's lines, or more of the drawing. Whatever it has, text whose lines
-  /// read as running text's is none (`ReadsAsRunningText`): a head or rules about it do not make cells of sentences set
-  /// in columns.
-  bool HasHead() const { return headed || ruledHead; }
+  /// column that describes the terms beside it where no rule parts them into cells. A column of code's lines or of a
+  /// drawing's strokes is no table's under any head: what stands beside it is its comments, its values or its margin,
+  /// as beside a program's lines, or more of the drawing. Whatever it has, text whose lines read as running text's is
+  /// none (`ReadsAsRunningText`): a head or rules about it do not make cells of sentences set in columns.
+  bool HasHead() const { return headed || ruledHead || repeatsHead; }
   bool RelatesValues() const;
   bool Locates() const;
   bool Describes() const;

@@ -138,7 +138,8 @@ void FoundTable::AddCell(FoundCell cell, std::span<const Fragment> cellText) {
   cells.push_back(cell);
 }
 
-Tables FindTables(const PageContent& content, const Rect& visible, Scope scope, std::vector<Fragment>& text) {
+Tables FindTables(const PageContent& content, const Rect& visible, Scope scope, std::vector<Fragment>& text,
+                  const std::optional<TableHead>& headBefore) {
   Tables tables{.drawings = std::vector<bool>(content.drawings.size())};
   const Point mainWay = MainWayOf(content, text);
   // A table of numbers alone reads as the page does.
@@ -148,11 +149,14 @@ Tables FindTables(const PageContent& content, const Rect& visible, Scope scope, 
     const std::optional<Point> way = WayOfText(content, table);
     if (way && !SameDirection(*way, mainWay)) ReadAsItsTextRuns(content, table, *way);
   }
-  std::vector<FoundTable> unruled = FindTextTablesEachWay(content, visible, scope, text, tables.drawings, tables.taken);
+  std::vector<FoundTable> unruled =
+      FindTextTablesEachWay(content, visible, scope, text, tables.drawings, tables.taken, headBefore);
   std::ranges::move(unruled, std::back_inserter(tables.found));
   for (FoundTable& table : tables.found) {
     if (ReadsRightToLeft(content, table.text).value_or(pageReadsRightToLeft)) ReadFromTheRight(table);
   }
+  const auto lowest = std::ranges::min_element(tables.found, {}, [](const FoundTable& table) { return table.box.y0; });
+  if (lowest != tables.found.end()) tables.tail = HeadOf(content, *lowest);
   return tables;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -55,12 +56,15 @@ struct Tables {
   std::vector<bool> drawings;  ///< By drawing: those that draw a table, which are no figures.
   /// The page's fragments that the tables took, as the page had them: a ruled table cuts those that cross its rules.
   std::vector<Fragment> taken;
+  /// The head of the table that the page ends in, the lowest of them, where it has one.
+  std::optional<TableHead> tail;
 };
 
 /// The tables among the text and the drawings within `visible`: ruled ones, from the rules that cross to make their
 /// cells, and others from the columns of text that stay apart down their rows. Their text moves out of `text` into
-/// theirs.
-Tables FindTables(const PageContent& content, const Rect& visible, Scope scope, std::vector<Fragment>& text);
+/// theirs. `headBefore` is the head of the table that the page before ends in, which its part on this page repeats.
+Tables FindTables(const PageContent& content, const Rect& visible, Scope scope, std::vector<Fragment>& text,
+                  const std::optional<TableHead>& headBefore = std::nullopt);
 
 /// Appends the table's groups, in the order of its rows and of their cells, and the blocks of each cell's text, which
 /// the group of its cell holds.

@@ -36,6 +36,10 @@ constexpr double kWidestCellPitch = 1.4;
 constexpr double kRowPitchPlay = 0.25;
 /// A rule above or below the table stands within a line of it.
 constexpr double kFarthestRule = 1.5;
+/// In points: how far apart the rounding of where glyphs stand, in single precision, sets those that stand flush with
+/// each other, as the ends of numbers set flush right or of text turned through a matrix: a few steps of a
+/// single-precision number at the size of a page.
+constexpr double kRoundedPlace = 0x1p-12;
 /// In points: what a line without thickness is drawn as.
 constexpr double kThinnestStroke = 0.1;
 
@@ -124,12 +128,13 @@ bool IsNumber(std::u16string_view text) {
 
 class TextTableFinder {
  public:
-  TextTableFinder(const PageContent& content, std::vector<Fragment>& text) : content_(content), text_(text) {}
+  TextTableFinder(const PageContent& content, std::vector<Fragment>& text, const std::optional<TableHead>& headBefore)
+      : content_(content), text_(text), headBefore_(headBefore) {}
 
   std::vector<FoundTable> Find(const Rect& visible, Scope scope, std::vector<bool>& taken,
-                               std::vector<Fragment>& tablesText) {
+                               std::vector<Fragment>& tablesText, const std::vector<Fragment>* across) {
     SplitBetweenNumbers();
-    FindLines(visible);
+    FindLines(visible, across != nullptr ? *across : std::vector<Fragment>());
     std::vector<FoundTable> tables;
     for (size_t first = 0; first < lines_.size();) {
       if (lines_[first].fragments.size() < 2) {
@@ -255,10 +260,17 @@ class TextTableFinder {
     return cuts;
   }
 
-  /// The lines of the text that runs to the right, the way in which tables are found.
-  void FindLines(const Rect& visible) {
-    const PageLines lines(content_, text_, visible);
-    if (lines.Direction() && SameDirection(*lines.Direction(), {1, 0})) lines_ = lines.Lines();
+  /// The lines of the text that runs to the right, the way in which tables are found; the text `across` them is in
+  /// none, and which way most text runs is told without it.
+  void FindLines(const Rect& visible, const std::vector<Fragment>& across) {
+    if (const PageLines lines(content_, text_, visible); lines.Direction() && SameDirection(*lines.Direction(), {1, 0}))
+      lines_ = lines.Lines();
+    for (const Fragment& fragment : across) {
+      origins_.push_back(whole_.size());
+      whole_.push_back(fragment);
+      text_.push_back(fragment);
+      leaders_.push_back(false);
+    }
     // The rules that a typewriter sets in characters part rows, as drawn ones do, and are none.
     std::erase_if(lines_, [&](const TextLine& line) {
       const bool rule = std::ranges::all_of(
@@ -423,12 +435,27 @@ class TextTableFinder {
   }
 
   /// The end of the lines from `first` to `end` without those at their foot that run in one stretch across the gaps
-  /// of the lines above them, as the text after a short table does.
+  /// of the lines above them, or beside all their text, as the text after a short table does.
   size_t WithoutTextBelow(size_t first, size_t end) const {
     while (end - first > kFewestRows && lines_[end - 1].fragments.size() == 1 &&
-           Crosses(lines_[end - 1], GapsOf(first, end - 1)))
+           (Crosses(lines_[end - 1], GapsOf(first, end - 1)) || StandsBeside(lines_[end - 1], first, end - 1)))
       --end;
     return end;
+  }
+
+  /// Whether the text of the line stands wholly left or right of the text of the lines from `first` to `end`, so that
+  /// it shares no column with them.
+  bool StandsBeside(const TextLine& line, size_t first, size_t end) const {
+    double left = std::numeric_limits<double>::max();
+    double right = std::numeric_limits<double>::lowest();
+    for (size_t above = first; above < end; ++above) {
+      for (const size_t index : lines_[above].fragments) {
+        left = std::min(left, text_[index].box.x0);
+        right = std::max(right, text_[index].box.x1);
+      }
+    }
+    return std::ranges::all_of(line.fragments,
+                               [&](size_t index) { return text_[index].box.x1 < left || text_[index].box.x0 > right; });
   }
 
   /// The gaps between the columns of the lines from `first` to `end`, but for the labels across them.
@@ -693,11 +720,14 @@ class TextTableFinder {
     return edgesAbove_[first].With(edgesBelow_[below]);
   }
 
-  /// Whether a fragment of the line reaches into one of the gaps.
+  /// Whether a fragment of the line reaches into one of the gaps, further than the rounding of where glyphs stand
+  /// moves the ends of lines set flush with each other.
   bool Crosses(const TextLine& line, const std::vector<Interval>& gaps) const {
     return std::ranges::any_of(line.fragments, [&](size_t index) {
       const Rect& box = text_[index].box;
-      return std::ranges::any_of(gaps, [&](const Interval& gap) { return box.x0 < gap.right && box.x1 > gap.left; });
+      return std::ranges::any_of(gaps, [&](const Interval& gap) {
+        return box.x0 < gap.right - kRoundedPlace && box.x1 > gap.left + kRoundedPlace;
+      });
     });
   }
 
@@ -930,9 +960,14 @@ class TextTableFinder {
       tables[index].drawings = std::move(rules[index]);
       if (tables[index].headerRows == 0)
         tables[index].headerRows = IsHeadedInBold(content_, tables[index]) ? 1 : HeaderRowsRuledOff(tables[index]);
+      // The part of a table that goes on from the page before is headed as the table is, by the head it repeats.
+      const bool repeatsHead = headBefore_ && RepeatsHead(content_, tables[index], *headBefore_);
+      if (repeatsHead)
+        tables[index].headerRows = std::max(tables[index].headerRows, static_cast<int32_t>(headBefore_->size()));
       const int32_t ruledOff = HeaderRowsRuledOff(tables[index]);
       TableMeasures measures = MeasuresOf(content_, tables[index], ruledOff > 0);
       measures.namesInMargin = StandsInMargin(index, tables[index]);
+      measures.repeatsHead = repeatsHead;
       if (const std::optional<std::string_view> reason =
               LeftAsTextBecause(tables[index], measures, charts[index], crossing[index])) {
         NoteLeftAsText(tables[index].box, std::string(*reason) + " (" + measures.Summary() + ")");
@@ -1117,7 +1152,8 @@ class TextTableFinder {
 
   const PageContent& content_;
   std::vector<Fragment>& text_;
-  std::vector<Fragment> whole_;           ///< The page's text as it was given.
+  const std::optional<TableHead>& headBefore_;  ///< The head of the table that the page before ends in.
+  std::vector<Fragment> whole_;                 ///< The page's text as it was given.
   std::vector<size_t> origins_;           ///< Of each fragment of `text_`, the one of `whole_` that it was cut from.
   std::vector<TextLine> lines_;           ///< From the top.
   std::vector<size_t> lineOf_;            ///< Of each fragment of `text_`, its line; `kNoFragment` for none.
@@ -1141,8 +1177,9 @@ class TextTableFinder {
 
 std::vector<FoundTable> FindTextTables(const PageContent& content, const Rect& visible, Scope scope,
                                        std::vector<Fragment>& text, std::vector<bool>& taken,
-                                       std::vector<Fragment>& tablesText) {
-  return TextTableFinder(content, text).Find(visible, scope, taken, tablesText);
+                                       std::vector<Fragment>& tablesText, const std::vector<Fragment>* across,
+                                       const std::optional<TableHead>& headBefore) {
+  return TextTableFinder(content, text, headBefore).Find(visible, scope, taken, tablesText, across);
 }
 
 }  // namespace host::tagwright

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 #include <numeric>
+#include <span>
 #include <utility>
 
 #include "host/pdf/content/text_flow.h"
@@ -54,6 +56,23 @@ std::vector<Fragment> InOrderOf(const std::vector<Fragment>& whole, const std::v
   return ordered;
 }
 
+/// The glyphs of some fragments, to tell which fragment is among them.
+class GlyphRanges {
+ public:
+  explicit GlyphRanges(std::span<const Fragment> fragments) {
+    for (const Fragment& fragment : fragments) ranges_.emplace_back(fragment.firstGlyph, fragment.endGlyph);
+    std::ranges::sort(ranges_);
+  }
+
+  bool Holds(uint32_t glyph) const {
+    const auto after = std::ranges::upper_bound(ranges_, std::pair(glyph, std::numeric_limits<uint32_t>::max()));
+    return after != ranges_.begin() && (after - 1)->second > glyph;
+  }
+
+ private:
+  std::vector<std::pair<uint32_t, uint32_t>> ranges_;  ///< From the first glyph to the end, by the first.
+};
+
 bool Holds(const Rect& box, Point point) {
   return point.x >= box.x0 && point.x <= box.x1 && point.y >= box.y0 && point.y <= box.y1;
 }
@@ -65,12 +84,14 @@ class TurnedTableFinder {
   TurnedTableFinder(const PageContent& content, const Rect& visible, Scope scope, const std::vector<Fragment>& text)
       : content_(content), visible_(visible), scope_(scope), centres_(CentresOf(text)) {}
 
-  /// The tables among `text`, which runs the turned way `way`, with their boxes on the page. A table among which
-  /// text of another way stands is none: the page's text between columns of letters turned around it, as a border of
+  /// The tables among `text`, which runs the turned way `way`, with their boxes on the page; the text `across` it,
+  /// which runs a quarter turn from it, may head their columns, as a table printed sideways turns its narrow columns'
+  /// heads once more, and what of it they take leaves `across`. A table among which text of another way stands, but
+  /// for its own heads, is none: the page's text between columns of letters turned around it, as a border of
   /// ornaments is set, is what a table keeps its gaps clear of. The rest is read again without the text of such a
   /// table, which stays text.
-  std::vector<FoundTable> Find(size_t way, std::vector<Fragment>& text, std::vector<bool>& taken,
-                               std::vector<Fragment>& tablesText) const {
+  std::vector<FoundTable> Find(size_t way, std::vector<Fragment>& text, std::vector<Fragment>& across,
+                               std::vector<bool>& taken, std::vector<Fragment>& tablesText) const {
     const Matrix toTurned = ToTextSpace(kTurnedWays[way]);
     const Matrix toPage = ToTextSpace({kTurnedWays[way].x, -kTurnedWays[way].y});
     const NotesInSpace notes(toPage);
@@ -81,15 +102,23 @@ class TurnedTableFinder {
       std::vector<Fragment> left = text;
       std::vector<bool> takenNow = taken;
       std::vector<Fragment> takenText;
-      std::vector<FoundTable> tables = FindTextTables(turned, visible, scope_, left, takenNow, takenText);
+      std::vector<FoundTable> tables = FindTextTables(turned, visible, scope_, left, takenNow, takenText, &across);
       std::vector<Rect> crossed;
       for (FoundTable& table : tables) {
         table.box = toPage.Apply(table.box);
         for (FoundCell& cell : table.cells) cell.box = toPage.Apply(cell.box);
-        if (index_.AnyWithin(table.box, [&](uint32_t point) { return ways_[point] != way; }))
+        const GlyphRanges held(table.text);
+        if (index_.AnyWithin(table.box,
+                             [&](uint32_t point) { return ways_[point] != way && !held.Holds(firsts_[point]); }))
           crossed.push_back(table.box);
       }
       if (crossed.empty()) {
+        // The text across that no table took is left whole, and stays with the text of its own way.
+        const GlyphRanges leftAcross(across);
+        const auto isAcross = [&](const Fragment& fragment) { return leftAcross.Holds(fragment.firstGlyph); };
+        const GlyphRanges stillLeft(left);
+        std::erase_if(across, [&](const Fragment& fragment) { return !stillLeft.Holds(fragment.firstGlyph); });
+        std::erase_if(left, isAcross);
         left.insert(left.end(), aside.begin(), aside.end());
         text = std::move(left);
         taken = std::move(takenNow);
@@ -121,6 +150,7 @@ class TurnedTableFinder {
     for (const Fragment& fragment : text) {
       centres.push_back(CentreOf(content_, fragment));
       ways_.push_back(WayOf(fragment));
+      firsts_.push_back(fragment.firstGlyph);
     }
     return centres;
   }
@@ -128,7 +158,8 @@ class TurnedTableFinder {
   const PageContent& content_;
   Rect visible_;
   Scope scope_;
-  std::vector<size_t> ways_;  ///< Of the page's text, by fragment.
+  std::vector<size_t> ways_;      ///< Of the page's text, by fragment.
+  std::vector<uint32_t> firsts_;  ///< Of the page's text, by fragment: its first glyph.
   std::vector<Point> centres_;
   PointIndex index_{centres_};  ///< Of the centres of the page's text.
 };
@@ -137,8 +168,10 @@ class TurnedTableFinder {
 
 std::vector<FoundTable> FindTextTablesEachWay(const PageContent& content, const Rect& visible, Scope scope,
                                               std::vector<Fragment>& text, std::vector<bool>& taken,
-                                              std::vector<Fragment>& tablesText) {
-  std::vector<FoundTable> tables = FindTextTables(content, visible, scope, text, taken, tablesText);
+                                              std::vector<Fragment>& tablesText,
+                                              const std::optional<TableHead>& headBefore) {
+  std::vector<FoundTable> tables =
+      FindTextTables(content, visible, scope, text, taken, tablesText, nullptr, headBefore);
   // What is left, by the way in which it runs, each fragment once.
   std::array<std::vector<Fragment>, kUnturned + 1> byWay;
   const TurnedTableFinder finder(content, visible, scope, text);
@@ -146,7 +179,15 @@ std::vector<FoundTable> FindTextTablesEachWay(const PageContent& content, const 
   bool found = false;
   for (size_t way = 0; way < kUnturned; ++way) {
     if (byWay[way].size() < kFewestCells) continue;
-    std::vector<FoundTable> turned = finder.Find(way, byWay[way], taken, tablesText);
+    // The ways a quarter turn from it, to the right of it and to its left.
+    const size_t right = way == 0 ? kUnturned : way - 1;
+    const size_t left = way + 1;
+    std::vector<Fragment> across = byWay[right];
+    across.insert(across.end(), byWay[left].begin(), byWay[left].end());
+    std::vector<FoundTable> turned = finder.Find(way, byWay[way], across, taken, tablesText);
+    const GlyphRanges untaken(across);
+    for (const size_t beside : {right, left})
+      std::erase_if(byWay[beside], [&](const Fragment& fragment) { return !untaken.Holds(fragment.firstGlyph); });
     found = found || !turned.empty();
     std::ranges::move(turned, std::back_inserter(tables));
   }
