@@ -259,6 +259,8 @@ class RuledTableFinder {
     std::vector<Point> shapes;
     DrawnBoxes boxes(content_.drawings.size());
     std::vector<uint32_t> lines;  ///< The drawings that are lines, in the order of drawing.
+    std::vector<Piece> levelPieces;
+    std::vector<Piece> uprightPieces;
     for (uint32_t index = 0; index < content_.drawings.size(); ++index) {
       const Drawing& drawing = content_.drawings[index];
       if (drawing.white || !InScope(drawing.marking, scope) || !ContainsCentre(visible_, drawing.box)) continue;
@@ -270,8 +272,11 @@ class RuledTableFinder {
       const double thickness = std::min(box.Width(), box.Height());
       const double length = std::max(box.Width(), box.Height());
       if (thickness <= kThickestLine) {
-        // A rule is longer than it is thick.
-        if (length < 2 * kThickestLine) continue;
+        // A rule is longer than it is thick; a shorter line may be a piece of one.
+        if (length < 2 * kThickestLine) {
+          (box.Width() >= box.Height() ? levelPieces : uprightPieces).push_back({box, index});
+          continue;
+        }
         if (box.Width() >= box.Height()) {
           level.push_back({(box.y0 + box.y1) / 2, box.x0, box.x1, {index}});
         } else {
@@ -287,6 +292,8 @@ class RuledTableFinder {
       }
     }
     AddBoxesDrawnEdgeByEdge(lines, boxes);
+    AddRulesOfPieces(std::move(levelPieces), true, level);
+    AddRulesOfPieces(std::move(uprightPieces), false, upright);
     std::vector<bool> dropped(content_.drawings.size());
     for (const Rule& rule : level) {
       if (boxes.of[rule.drawings.front()] || !CrossesLetters(rule)) continue;
@@ -317,6 +324,48 @@ class RuledTableFinder {
     looseCentres.reserve(loose_.size());
     for (const Loose& marks : loose_) looseCentres.push_back(marks.centre);
     looseIndex_ = PointIndex(std::move(looseCentres));
+  }
+
+  /// A line too short to be a rule by itself, and its drawing.
+  struct Piece {
+    Rect box;
+    uint32_t drawing = 0;
+  };
+
+  /// Adds the rules that lines too short to be rules draw together, each piece meeting the next along one line, as a
+  /// rule set as a row of short strokes that overlap is drawn. Pieces that stand apart, as dashes or dots do, or that
+  /// make no line as long as a rule, add none.
+  static void AddRulesOfPieces(std::vector<Piece> pieces, bool level, std::vector<Rule>& rules) {
+    // Where two pieces touch; more is the rounding of their ends.
+    constexpr double kTouching = 0.01;
+    const auto at = [&](const Piece& piece) {
+      return level ? (piece.box.y0 + piece.box.y1) / 2 : (piece.box.x0 + piece.box.x1) / 2;
+    };
+    const auto from = [&](const Piece& piece) { return level ? piece.box.x0 : piece.box.y0; };
+    const auto to = [&](const Piece& piece) { return level ? piece.box.x1 : piece.box.y1; };
+    const auto thickness = [&](const Piece& piece) { return level ? piece.box.Height() : piece.box.Width(); };
+    std::ranges::sort(pieces, {}, at);
+    for (size_t first = 0; first < pieces.size();) {
+      // Those whose middles stand within each other's thickness stand on one line.
+      size_t end = first + 1;
+      while (end < pieces.size() &&
+             at(pieces[end]) - at(pieces[end - 1]) <= std::min(thickness(pieces[end]), thickness(pieces[end - 1])) / 2 +
+                                                          kTouching)
+        ++end;
+      const std::span line(pieces.begin() + static_cast<ptrdiff_t>(first), pieces.begin() + static_cast<ptrdiff_t>(end));
+      std::ranges::sort(line, {}, from);
+      for (size_t start = 0; start < line.size();) {
+        Rule rule{at(line[start]), from(line[start]), to(line[start]), {line[start].drawing}};
+        size_t next = start + 1;
+        for (; next < line.size() && from(line[next]) <= rule.to + kTouching; ++next) {
+          rule.to = std::max(rule.to, to(line[next]));
+          rule.drawings.push_back(line[next].drawing);
+        }
+        if (rule.to - rule.from >= 2 * kThickestLine) rules.push_back(std::move(rule));
+        start = next;
+      }
+      first = end;
+    }
   }
 
   /// The boxes among the drawings, each drawn as one closed path or as its four edges one after another, and of each

@@ -233,6 +233,29 @@ TEST_F(TagwrightTables, CutsARuledTableIntoTheCellsOfItsRules) {
                                          "TD masonry # | TD 2961 # | TD 73 #", "TD all # | TD 3040 # | TD 72 #"));
 }
 
+TEST_F(TagwrightTables, ReadsTheRulesThatShortStrokesDrawTogether) {
+  // Narrow cells in five rows 15 points high; only the first row is shaded, and each rule across is a row of strokes
+  // 3 points long, each a point on from the last, as a package that draws the borders of cells sets them.
+  const char* words[] = {"ant", "bee", "cod", "doe"};
+  std::string grid = "0.4 w\n0.9 g 72 685 160 15 re f 0 g\n";
+  for (int row = 0; row <= 5; ++row) {
+    const double y = 700 - 15 * row;
+    for (double x = 72; x + 3 <= 232; x += 1) grid += Line(x, y, x + 3, y);
+  }
+  for (int row = 0; row < 5; ++row) {
+    const double top = 700 - 15 * row;
+    for (int column = 0; column <= 4; ++column) grid += Line(72 + 40 * column, top - 15, 72 + 40 * column, top);
+    for (int column = 0; column < 4; ++column)
+      grid += Text(78 + 40 * column, top - 11, std::string(words[column]) + std::to_string(row));
+  }
+  const std::vector<std::string> rows = TagPage(grid);
+  ASSERT_EQ(rows.size(), size_t{5}) << testing::PrintToString(rows);
+  for (int row = 0; row < 5; ++row) {
+    const std::string n = std::to_string(row);
+    EXPECT_EQ(rows[row], "TD ant" + n + " # | TD bee" + n + " # | TD cod" + n + " # | TD doe" + n + " #");
+  }
+}
+
 /// Rows of a label and four numbers set right, 18 points high from y 700 down in a frame from x 72 to 472, the first
 /// in bold; `ruledRows` tells, of each rule between two rows from the top, whether it is drawn, and `ruledColumns`,
 /// of each row, whether rules part its columns.
