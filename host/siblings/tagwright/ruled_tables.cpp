@@ -307,7 +307,10 @@ class RuledTableFinder {
           ruled.push_back({rules == &level, rule.at, rule.from, rule.to, boxes.of[rule.drawings.front()]});
       }
     }
-    const std::vector<bool> withinCells = StandWithinCells(boxes.boxes, ruled, kLeeway);
+    std::vector<bool> holdsText;
+    holdsText.reserve(boxes.boxes.size());
+    for (const Rect& box : boxes.boxes) holdsText.push_back(index_.AnyWithin(box));
+    const std::vector<bool> withinCells = StandWithinCells(boxes.boxes, holdsText, ruled, kLeeway);
     for (uint32_t box = 0; box < boxes.boxes.size(); ++box) {
       if (!withinCells[box]) continue;
       for (const uint32_t index : boxes.drawings[box]) dropped[index] = true;
@@ -348,11 +351,11 @@ class RuledTableFinder {
     for (size_t first = 0; first < pieces.size();) {
       // Those whose middles stand within each other's thickness stand on one line.
       size_t end = first + 1;
-      while (end < pieces.size() &&
-             at(pieces[end]) - at(pieces[end - 1]) <= std::min(thickness(pieces[end]), thickness(pieces[end - 1])) / 2 +
-                                                          kTouching)
+      while (end < pieces.size() && at(pieces[end]) - at(pieces[end - 1]) <=
+                                        std::min(thickness(pieces[end]), thickness(pieces[end - 1])) / 2 + kTouching)
         ++end;
-      const std::span line(pieces.begin() + static_cast<ptrdiff_t>(first), pieces.begin() + static_cast<ptrdiff_t>(end));
+      const std::span line(pieces.begin() + static_cast<ptrdiff_t>(first),
+                           pieces.begin() + static_cast<ptrdiff_t>(end));
       std::ranges::sort(line, {}, from);
       for (size_t start = 0; start < line.size();) {
         Rule rule{at(line[start]), from(line[start]), to(line[start]), {line[start].drawing}};

@@ -256,6 +256,24 @@ TEST_F(TagwrightTables, ReadsTheRulesThatShortStrokesDrawTogether) {
   }
 }
 
+TEST_F(TagwrightTables, KeepsTheBoxesThatACellHoldsOutOfItsRules) {
+  // A ruled table of three rows and three columns; in the last cell of its middle row stand boxes that meet each
+  // other: one that holds another, at the cell's left edge, or two side by side, on the rule under them.
+  std::string grid = "0.5 w\n";
+  for (const int y : {700, 670, 640, 610}) grid += Line(72, y, 372, y);
+  for (const int x : {72, 172, 272, 372}) grid += Line(x, 610, x, 700);
+  const char* words[][3] = {{"Name", "Kind", "Note"}, {"apple", "fruit", "red"}, {"leek", "root", "green"}};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) grid += Text(76 + 100 * column, 682 - 30 * row, words[row][column]);
+  }
+  for (const char* boxes : {"272 645 40 20 re S 277 650 20 10 re S\n", "290 640 25 20 re S 315 640 25 20 re S\n"}) {
+    EXPECT_THAT(TagPage(grid + boxes),
+                ElementsAre("TD Name # | TD Kind # | TD Note #", "TD apple # | TD fruit # | TD red #",
+                            "TD leek # | TD root # | TD green #"))
+        << boxes;
+  }
+}
+
 /// Rows of a label and four numbers set right, 18 points high from y 700 down in a frame from x 72 to 472, the first
 /// in bold; `ruledRows` tells, of each rule between two rows from the top, whether it is drawn, and `ruledColumns`,
 /// of each row, whether rules part its columns.
