@@ -20,6 +20,7 @@
 #include "host/siblings/tagwright/point_index.h"
 #include "host/siblings/tagwright/sweep.h"
 #include "host/siblings/tagwright/table_heads.h"
+#include "host/siblings/tagwright/table_measures.h"
 #include "host/siblings/tagwright/table_notes.h"
 
 namespace host::tagwright {
@@ -783,14 +784,23 @@ class RuledTableFinder {
           count += piece == 0 || line.byColumn[piece].first != line.byColumn[piece - 1].first ? 1 : 0;
         return count;
       };
-      // Whether the text of `upper` in the column had no room for the first word of the piece, which it wraps into.
+      const auto isNumber = [&](size_t index) {
+        return KindOf(WordsOfCell(content_, std::span(&text_[fragments[index]], 1))) == CellKind::kNumber;
+      };
+      // Whether the text of `upper` in the column had no room for the first word of the piece, which it wraps into. A
+      // number under numbers goes on from none of them: a figure is whole on its line, and a column sized to its
+      // widest figure has room beside it for no other.
       const auto wrapsInto = [&](const TextLine& upper, size_t column, size_t index) {
         std::optional<Rect> above;
+        bool numbersAbove = true;
         for (const auto& [other, at] : upper.byColumn) {
-          if (other == column) Extend(above, boxes[at]);
+          if (other != column) continue;
+          Extend(above, boxes[at]);
+          numbersAbove = numbersAbove && isNumber(at);
         }
         const double room = xs[column + 1] - xs[column] - 2 * std::max(margins[column], 0.0);
-        return above && above->Width() + FirstWordOf(text_[fragments[index]]) > room;
+        return above && above->Width() + FirstWordOf(text_[fragments[index]]) > room &&
+               !(numbersAbove && isNumber(index));
       };
       // The lines at which the rows begin. The text of a cell may wrap past lines of the other columns, as a label of
       // two lines does around values set between them: the rows between join the row that it wraps from, and a line

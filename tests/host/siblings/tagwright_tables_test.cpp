@@ -274,6 +274,26 @@ TEST_F(TagwrightTables, KeepsTheBoxesThatACellHoldsOutOfItsRules) {
   }
 }
 
+TEST_F(TagwrightTables, KeepsTheRowsOfNumbersInColumnsAsNarrowAsTheirWidestNumber) {
+  // A frame with rules between three columns and under the head alone; each column is as wide as its widest number
+  // and a little room on each side, so that no number would fit beside another on its line.
+  const std::vector<std::vector<std::string>> rows = {
+      {"1200", "3500", "7000"}, {"4500", "4210", "1200"}, {"3000", "1800", "9950"}, {"6100", "7000", "8800"}};
+  const double lefts[] = {72, 100.24, 128.48, 156.72};
+  const double bottom = 688 - 12 * static_cast<double>(rows.size()) - 2;
+  std::string content = Line(72, 702, 156.72, 702) + Line(72, 688, 156.72, 688) + Line(72, bottom, 156.72, bottom);
+  for (const double x : lefts) content += Line(x, bottom, x, 702);
+  const char* heads[] = {"A", "B", "C"};
+  for (int column = 0; column < 3; ++column) {
+    content += Text(lefts[column] + 3, 692, heads[column], "/F2");
+    for (size_t row = 0; row < rows.size(); ++row)
+      content += Number(lefts[column + 1] - 3, 678 - 12 * static_cast<double>(row), rows[row][column]);
+  }
+  std::vector<std::string> expected = {"TH A # | TH B # | TH C #"};
+  for (const auto& row : rows) expected.push_back("TD " + row[0] + " # | TD " + row[1] + " # | TD " + row[2] + " #");
+  EXPECT_EQ(TagPage(content), expected);
+}
+
 /// Rows of a label and four numbers set right, 18 points high from y 700 down in a frame from x 72 to 472, the first
 /// in bold; `ruledRows` tells, of each rule between two rows from the top, whether it is drawn, and `ruledColumns`,
 /// of each row, whether rules part its columns.
