@@ -523,6 +523,9 @@ class RuledTableFinder {
     auto [below, above] = uprightRuling.OpenEnds(ys.front(), ys.back());
     if (below && !index_.AnyWithin({xs.front(), *below, xs.back(), ys.front()})) below.reset();
     if (above && !index_.AnyWithin({xs.front(), ys.back(), xs.back(), *above})) above.reset();
+    if ((!openLeft && RowsGoOnPast(level, xs, ys, inTable, true)) ||
+        (!openRight && RowsGoOnPast(level, xs, ys, inTable, false)))
+      return LeftAsText({xs.front(), ys.front(), xs.back(), ys.back()}, "its rows go on past its rules as text");
     if (openLeft) xs.insert(xs.begin(), *left);
     if (openRight) xs.push_back(*right);
     const auto [grownBelow, grownAbove] = RowsBeyondShading(rules, xs, ys, inTable);
@@ -641,6 +644,43 @@ class RuledTableFinder {
     for (size_t cell = 0; cell < cells.size(); ++cell) table.AddCell(cells[cell], text[cell]);
     table.headerRows = IsHeadedInBold(content_, table) ? 1 : 0;
     return table;
+  }
+
+  /// Whether the lines of text in the grid go on past its outermost upright rules, before them or after them, under a
+  /// level rule of it that runs on over them, in as many lines as a table of text holds its rows from: the rules stand
+  /// in some of the columns of a table of text, as the borders of an invoice's prices do, and the table is read from
+  /// its text, with the rules where they stand.
+  bool RowsGoOnPast(const std::vector<const Rule*>& level, const std::vector<double>& xs, const std::vector<double>& ys,
+                    const std::vector<bool>& inTable, bool before) const {
+    std::optional<double> reach;  ///< The farthest end of a rule that runs on past the grid.
+    for (const Rule* rule : level) {
+      if (before && rule->from < xs.front() - kLeeway) reach = std::min(reach.value_or(rule->from), rule->from);
+      if (!before && rule->to > xs.back() + kLeeway) reach = std::max(reach.value_or(rule->to), rule->to);
+    }
+    if (!reach) return false;
+    // The text in the grid, by the middle of its line.
+    std::vector<std::pair<double, double>> inside;  ///< Of each fragment, the middle of its line and its size.
+    for (const uint32_t index : index_.Within({xs.front(), ys.front(), xs.back(), ys.back()})) {
+      if (!inTable[index]) inside.emplace_back(centres_[index].y, text_[index].size);
+    }
+    std::ranges::sort(inside);
+    double largest = 0;
+    for (const auto& [middle, size] : inside) largest = std::max(largest, size);
+    const Rect beside =
+        before ? Rect{*reach, ys.front(), xs.front(), ys.back()} : Rect{xs.back(), ys.front(), *reach, ys.back()};
+    std::vector<double> lines;  ///< The middles of the lines beside it that go on from a line in it.
+    for (const uint32_t index : index_.Within(beside)) {
+      const Rect box = TextBoxOf(text_[index]);
+      if (inTable[index] || (before ? box.x1 > xs.front() + kLeeway : box.x0 < xs.back() - kLeeway)) continue;
+      const double middle = centres_[index].y;
+      const auto near = std::ranges::lower_bound(inside, std::pair(middle - largest / 2, 0.0));
+      if (near != inside.end() && near->first - middle <= std::max(near->second, text_[index].size) / 2)
+        lines.push_back(middle);
+    }
+    std::ranges::sort(lines);
+    size_t count = 0;
+    for (size_t at = 0; at < lines.size(); ++at) count += at == 0 || lines[at] - lines[at - 1] > largest / 2 ? 1 : 0;
+    return count >= kFewestRowsOfText;
   }
 
   /// Where the rows of text that go on from a grid of shading alone end, under it and over it: where the shading
