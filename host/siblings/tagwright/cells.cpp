@@ -157,7 +157,23 @@ struct Joins {
   std::vector<bool> stacked;     ///< Of each box, whether it touches one above or below it.
   std::vector<bool> sideBySide;  ///< Whether it touches one to its left or right.
   std::vector<bool> holds;       ///< Whether it holds one.
+
+  /// That `box` touches `other`, along a level line or an upright one, or holds it.
+  void Add(uint32_t box, uint32_t other, bool touches, bool level) {
+    pairs.emplace_back(box, other);
+    if (!touches) {
+      holds[box] = true;
+      return;
+    }
+    for (const uint32_t each : {box, other}) (level ? stacked : sideBySide)[each] = true;
+  }
 };
+
+/// Whether the box `outer` holds the box `inner`, with the leeway.
+bool Holds(const Rect& outer, const Rect& inner, double leeway) {
+  return outer.x0 - leeway <= inner.x0 && outer.y0 - leeway <= inner.y0 && outer.x1 + leeway >= inner.x1 &&
+         outer.y1 + leeway >= inner.y1;
+}
 
 /// Of each of the boxes asked about, how its sides stand among the level lines, or the upright ones: in a sweep along
 /// them that keeps those it meets by where they stand across it, the two sides across the lines. The lines are the
@@ -174,10 +190,7 @@ std::vector<std::pair<Side, Side>> SidesAmong(std::span<const Rect> asked, std::
   const auto along = [&](const Rect& box) { return level ? (box.x0 + box.x1) / 2 : (box.y0 + box.y1) / 2; };
   for (uint32_t index = 0; index < asked.size(); ++index) sweep.AddPoint(along(asked[index]), index);
 
-  const auto holds = [&](const Rect& outer, const Rect& inner) {
-    return outer.x0 - leeway <= inner.x0 && outer.y0 - leeway <= inner.y0 && outer.x1 + leeway >= inner.x1 &&
-           outer.y1 + leeway >= inner.y1;
-  };
+  const auto holds = [&](const Rect& outer, const Rect& inner) { return Holds(outer, inner, leeway); };
   using Meeting = std::set<std::pair<double, size_t>>;  ///< The lines that reach the sweep, by where they stand.
   Meeting meeting;
   std::vector<std::pair<Side, Side>> sides(asked.size());
@@ -194,14 +207,7 @@ std::vector<std::pair<Side, Side>> SidesAmong(std::span<const Rect> asked, std::
     const double low = level ? box.y0 : box.x0;
     const double high = level ? box.y1 : box.x1;
     const auto join = [&](uint32_t other, bool touches) {
-      if (joins == nullptr) return;
-      joins->pairs.emplace_back(stop.index, other);
-      if (!touches) {
-        joins->holds[stop.index] = true;
-        return;
-      }
-      for (const uint32_t each : {static_cast<uint32_t>(stop.index), other})
-        (level ? joins->stacked : joins->sideBySide)[each] = true;
+      if (joins != nullptr) joins->Add(static_cast<uint32_t>(stop.index), other, touches, level);
     };
     // From the middle outwards, `outwards` the way to the edge at `edge`.
     const auto walls = [&](const RuledLine& line) { return !line.edgeOf || holds(boxes[*line.edgeOf], box); };

@@ -301,22 +301,7 @@ class RuledTableFinder {
       dropped[rule.drawings.front()] = true;
       loose_.push_back({{(rule.from + rule.to) / 2, rule.at}, rule.drawings});
     }
-    std::vector<RuledLine> ruled;
-    for (const std::vector<Rule>* rules : {&level, &upright}) {
-      for (const Rule& rule : *rules) {
-        if (!dropped[rule.drawings.front()])
-          ruled.push_back({rules == &level, rule.at, rule.from, rule.to, boxes.of[rule.drawings.front()]});
-      }
-    }
-    std::vector<bool> holdsText;
-    holdsText.reserve(boxes.boxes.size());
-    for (const Rect& box : boxes.boxes) holdsText.push_back(index_.AnyWithin(box));
-    const std::vector<bool> withinCells = StandWithinCells(boxes.boxes, holdsText, ruled, kLeeway);
-    for (uint32_t box = 0; box < boxes.boxes.size(); ++box) {
-      if (!withinCells[box]) continue;
-      for (const uint32_t index : boxes.drawings[box]) dropped[index] = true;
-      loose_.push_back({CentreOf(boxes.boxes[box]), boxes.drawings[box]});
-    }
+    DropBoxesWithinCells(level, upright, boxes, dropped);
     const auto kept = [&](std::vector<Rule>& rules) {
       std::erase_if(rules, [&](const Rule& rule) { return dropped[rule.drawings.front()]; });
       return Joined(std::move(rules));
@@ -439,6 +424,28 @@ class RuledTableFinder {
       const std::span edges(lines.begin() + static_cast<ptrdiff_t>(first), kEdges);
       if (std::ranges::all_of(edges, [&](uint32_t index) { return runsThrough[index] == 1; }))
         boxes.Add(box, {edges.begin(), edges.end()});
+    }
+  }
+
+  /// Drops the boxes that stand within the cells that the rules not dropped yet rule, and keeps them as what the
+  /// cells hold.
+  void DropBoxesWithinCells(const std::vector<Rule>& level, const std::vector<Rule>& upright, const DrawnBoxes& boxes,
+                            std::vector<bool>& dropped) {
+    std::vector<RuledLine> ruled;
+    for (const std::vector<Rule>* rules : {&level, &upright}) {
+      for (const Rule& rule : *rules) {
+        if (!dropped[rule.drawings.front()])
+          ruled.push_back({rules == &level, rule.at, rule.from, rule.to, boxes.of[rule.drawings.front()]});
+      }
+    }
+    std::vector<bool> holdsText;
+    holdsText.reserve(boxes.boxes.size());
+    for (const Rect& box : boxes.boxes) holdsText.push_back(index_.AnyWithin(box));
+    const std::vector<bool> withinCells = StandWithinCells(boxes.boxes, holdsText, ruled, kLeeway);
+    for (uint32_t box = 0; box < boxes.boxes.size(); ++box) {
+      if (!withinCells[box]) continue;
+      for (const uint32_t index : boxes.drawings[box]) dropped[index] = true;
+      loose_.push_back({CentreOf(boxes.boxes[box]), boxes.drawings[box]});
     }
   }
 
