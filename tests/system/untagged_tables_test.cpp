@@ -251,6 +251,37 @@ TEST_F(UntaggedTables, TakeTheRowsOfTheirTextWhereTheRulesBetweenTheirColumnsSto
                                 "Sadeti 94.2 5.8 43", "Tavuro 3.4 0 13,802"}));
 }
 
+TEST_F(UntaggedTables, KeepEveryColumnOfAnInvoiceWhoseBordersStandOnSomeOfItsCells) {
+  // A rule under the head; borders on each side of the prices and of the amounts alone, and around the total.
+  const std::vector<std::vector<std::string>> rows = {{"Description", "Qty", "Unit price", "Tax", "Amount"},
+                                                      {"Design of the front page", "1", "450.00", "20%", "540.00"},
+                                                      {"Printing, two colours", "1200", "0.35", "20%", "504.00"},
+                                                      {"Paper, 120 g", "30", "4.20", "10%", "138.60"},
+                                                      {"Delivery to the shop", "1", "25.00", "20%", "30.00"}};
+  std::string table = "<tr><th>Description</th><th>Qty</th><th>Unit price</th><th>Tax</th><th>Amount</th></tr>";
+  for (size_t row = 1; row < rows.size(); ++row) {
+    table += "<tr>";
+    for (const std::string& cell : rows[row]) table += "<td>" + cell + "</td>";
+    table += "</tr>";
+  }
+  table += "<tr class=\"total\"><td>Total</td><td></td><td></td><td></td><td>1212.00</td></tr>";
+  const std::string pdf = BrowserPdf(
+      folder, "invoice.html",
+      "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><style>body { font: 11pt sans-serif } table {"
+      " border-collapse: collapse } th, td { padding: 3px 8px } td + td { text-align: right } th { border-bottom: 1px"
+      " solid #333 } td:nth-child(3), td:nth-child(5) { border-left: 1px solid #bbb; border-right: 1px solid #bbb }"
+      " .total td:last-child { border: 1px solid #333 }</style><p>Invoice 114, to the corner shop.</p><table>" +
+          table + "</table><p>Payment within thirty days.</p></html>",
+      Tagging::kUntagged);
+  std::vector<std::string> cells = CellsOf(rows);
+  cells.insert(cells.end(), {"Total", "", "", "", "1212.00"});
+  ExpectCells(Export(pdf, "invoice.rtf"), cells);
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "invoice.xml")), "Row"),
+              ElementsAreArray({"Description Qty Unit price Tax Amount", "Design of the front page 1 450.00 20% 540.00",
+                                "Printing, two colours 1200 0.35 20% 504.00", "Paper, 120 g 30 4.20 10% 138.60",
+                                "Delivery to the shop 1 25.00 20% 30.00", "Total 1212.00"}));
+}
+
 TEST_F(UntaggedTables, GoOnFromTheirShadingIntoTheRowsOfTheirText) {
   struct Case {
     std::string name;

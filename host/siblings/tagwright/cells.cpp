@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <numeric>
 #include <optional>
 #include <queue>
 #include <set>
@@ -149,24 +151,49 @@ enum class Side {
   kRoomy,    ///< The nearest stands beyond its edge.
 };
 
-/// Of each box, how its sides stand among the level lines, or the upright ones: in a sweep along them that keeps those
-/// it meets by where they stand across it, the two sides across the lines.
-std::vector<std::pair<Side, Side>> SidesAmong(std::span<const Rect> boxes, std::span<const RuledLine> lines, bool level,
-                                              double leeway) {
+/// Boxes that meet as one mark does: one touches the other at an edge, or holds it.
+struct Joins {
+  std::vector<std::pair<uint32_t, uint32_t>> pairs;
+  std::vector<bool> stacked;     ///< Of each box, whether it touches one above or below it.
+  std::vector<bool> sideBySide;  ///< Whether it touches one to its left or right.
+  std::vector<bool> holds;       ///< Whether it holds one.
+
+  /// That `box` touches `other`, along a level line or an upright one, or holds it.
+  void Add(uint32_t box, uint32_t other, bool touches, bool level) {
+    pairs.emplace_back(box, other);
+    if (!touches) {
+      holds[box] = true;
+      return;
+    }
+    for (const uint32_t each : {box, other}) (level ? stacked : sideBySide)[each] = true;
+  }
+};
+
+/// Whether the box `outer` holds the box `inner`, with the leeway.
+bool Holds(const Rect& outer, const Rect& inner, double leeway) {
+  return outer.x0 - leeway <= inner.x0 && outer.y0 - leeway <= inner.y0 && outer.x1 + leeway >= inner.x1 &&
+         outer.y1 + leeway >= inner.y1;
+}
+
+/// Of each of the boxes asked about, how its sides stand among the level lines, or the upright ones: in a sweep along
+/// them that keeps those it meets by where they stand across it, the two sides across the lines. The lines are the
+/// edges of `boxes` or rules; `ownerOf` tells of each of `boxes` the box asked about whose own it is, and its edges are
+/// none that its sides meet, nor are those of a box that it holds. With `joins`, notes the boxes that each touches or
+/// holds.
+std::vector<std::pair<Side, Side>> SidesAmong(std::span<const Rect> asked, std::span<const Rect> boxes,
+                                              std::span<const uint32_t> ownerOf, std::span<const RuledLine> lines,
+                                              bool level, double leeway, Joins* joins) {
   Sweep sweep;
   for (uint32_t index = 0; index < lines.size(); ++index) {
     if (lines[index].level == level) sweep.AddStretch(lines[index].from, lines[index].to, index);
   }
   const auto along = [&](const Rect& box) { return level ? (box.x0 + box.x1) / 2 : (box.y0 + box.y1) / 2; };
-  for (uint32_t index = 0; index < boxes.size(); ++index) sweep.AddPoint(along(boxes[index]), index);
+  for (uint32_t index = 0; index < asked.size(); ++index) sweep.AddPoint(along(asked[index]), index);
 
-  const auto holds = [&](const Rect& outer, const Rect& inner) {
-    return outer.x0 - leeway <= inner.x0 && outer.y0 - leeway <= inner.y0 && outer.x1 + leeway >= inner.x1 &&
-           outer.y1 + leeway >= inner.y1;
-  };
+  const auto holds = [&](const Rect& outer, const Rect& inner) { return Holds(outer, inner, leeway); };
   using Meeting = std::set<std::pair<double, size_t>>;  ///< The lines that reach the sweep, by where they stand.
   Meeting meeting;
-  std::vector<std::pair<Side, Side>> sides(boxes.size());
+  std::vector<std::pair<Side, Side>> sides(asked.size());
   for (const SweepStop& stop : std::move(sweep).InOrder()) {
     if (stop.step == SweepStep::kEnter) {
       meeting.insert({lines[stop.index].at, stop.index});
@@ -176,21 +203,30 @@ std::vector<std::pair<Side, Side>> SidesAmong(std::span<const Rect> boxes, std::
       meeting.erase({lines[stop.index].at, stop.index});
       continue;
     }
-    const Rect& box = boxes[stop.index];
+    const Rect& box = asked[stop.index];
     const double low = level ? box.y0 : box.x0;
     const double high = level ? box.y1 : box.x1;
+    const auto join = [&](uint32_t other, bool touches) {
+      if (joins != nullptr) joins->Add(static_cast<uint32_t>(stop.index), other, touches, level);
+    };
     // From the middle outwards, `outwards` the way to the edge at `edge`.
     const auto walls = [&](const RuledLine& line) { return !line.edgeOf || holds(boxes[*line.edgeOf], box); };
     const auto sideAt = [&](auto from, auto end, double edge, double outwards) {
       bool atEdge = false;
       for (auto at = from; at != end; ++at) {
         const RuledLine& line = lines[at->second];
-        if (line.edgeOf == stop.index) continue;  // Its own, and where it is drawn in pieces, those between them.
+        // Its own, and where it is drawn in pieces, those between them; and what it holds.
+        if (line.edgeOf && ownerOf[*line.edgeOf] == stop.index) continue;
+        if (line.edgeOf && holds(box, boxes[*line.edgeOf]) && !holds(boxes[*line.edgeOf], box)) {
+          join(*line.edgeOf, false);
+          continue;
+        }
         const double beyond = outwards * (line.at - edge);
         if (beyond < -leeway) return Side::kCrossed;
         if (beyond <= leeway) {
           atEdge = true;
           if (walls(line)) return Side::kAtEdge;
+          join(*line.edgeOf, true);
           continue;
         }
         if (atEdge) return Side::kBeside;
@@ -207,6 +243,33 @@ std::vector<std::pair<Side, Side>> SidesAmong(std::span<const Rect> boxes, std::
                          sideAt(middle, meeting.end(), high, 1)};
   }
   return sides;
+}
+
+/// Of each of the boxes asked about, whether it stands within a cell: see `StandWithinCells`. With `acrossParts`, one
+/// that reaches from the left edge of its cell to the right one parts it, as the shading of a row drawn a box for
+/// each of its cells does.
+std::vector<bool> WithinCells(std::span<const Rect> asked, std::span<const Rect> boxes,
+                              std::span<const uint32_t> ownerOf, std::span<const RuledLine> lines, double leeway,
+                              Joins* joins, bool acrossParts) {
+  const std::vector<std::pair<Side, Side>> across = SidesAmong(asked, boxes, ownerOf, lines, false, leeway, joins);
+  const std::vector<std::pair<Side, Side>> up = SidesAmong(asked, boxes, ownerOf, lines, true, leeway, joins);
+  std::vector<bool> within(asked.size());
+  for (size_t index = 0; index < asked.size(); ++index) {
+    const Side sides[] = {across[index].first, across[index].second, up[index].first, up[index].second};
+    // One that reaches across its cell from edge to edge parts it, as a band at the top of a card does.
+    const bool apartFromTwoEdges = (sides[0] == Side::kRoomy && sides[1] == Side::kRoomy) ||
+                                   (sides[2] == Side::kRoomy && sides[3] == Side::kRoomy);
+    const bool reachesAcross = sides[0] == Side::kAtEdge && sides[1] == Side::kAtEdge;
+    within[index] =
+        std::ranges::all_of(sides, [](Side side) { return side == Side::kAtEdge || side == Side::kRoomy; }) &&
+        apartFromTwoEdges && !(acrossParts && reachesAcross);
+  }
+  return within;
+}
+
+uint32_t RootOf(std::vector<uint32_t>& parents, uint32_t index) {
+  while (parents[index] != index) index = parents[index] = parents[parents[index]];
+  return index;
 }
 
 }  // namespace
@@ -234,18 +297,47 @@ bool AreInCells(std::span<const Rect> boxes, std::span<const Point> points) {
   return true;
 }
 
-std::vector<bool> StandWithinCells(std::span<const Rect> boxes, std::span<const RuledLine> lines, double leeway) {
-  const std::vector<std::pair<Side, Side>> across = SidesAmong(boxes, lines, false, leeway);
-  const std::vector<std::pair<Side, Side>> up = SidesAmong(boxes, lines, true, leeway);
-  std::vector<bool> within(boxes.size());
-  for (size_t index = 0; index < boxes.size(); ++index) {
-    const Side sides[] = {across[index].first, across[index].second, up[index].first, up[index].second};
-    // One that reaches across its cell from edge to edge parts it, as a band at the top of a card does.
-    const bool apartFromTwoEdges = (sides[0] == Side::kRoomy && sides[1] == Side::kRoomy) ||
-                                   (sides[2] == Side::kRoomy && sides[3] == Side::kRoomy);
-    within[index] =
-        std::ranges::all_of(sides, [](Side side) { return side == Side::kAtEdge || side == Side::kRoomy; }) &&
-        apartFromTwoEdges;
+std::vector<bool> StandWithinCells(std::span<const Rect> boxes, const std::vector<bool>& holdsText,
+                                   std::span<const RuledLine> lines, double leeway) {
+  const auto count = static_cast<uint32_t>(boxes.size());
+  std::vector<uint32_t> own(count);
+  std::iota(own.begin(), own.end(), 0);
+  Joins joins{
+      .stacked = std::vector<bool>(count), .sideBySide = std::vector<bool>(count), .holds = std::vector<bool>(count)};
+  std::vector<bool> within = WithinCells(boxes, boxes, own, lines, leeway, &joins, false);
+
+  // Boxes that touch or hold each other stand within a cell together, as one mark: as a box framed twice, a box
+  // within a box, or swatches drawn side by side do. Those that touch both across and up make a grid of cells of
+  // their own, as a table drawn a box for each cell does, and so do those of which two that hold no other hold text,
+  // as the shaded cells of a row or a frame around a table's cells do: they stand as the boxes they are. Those that
+  // reach across the cell from its left edge to its right one part it, as the shading of a row does.
+  std::vector<uint32_t> parents = own;
+  for (const auto& [one, other] : joins.pairs) parents[RootOf(parents, one)] = RootOf(parents, other);
+  std::vector<std::optional<Rect>> unions(count);
+  std::vector<uint32_t> sizes(count);
+  std::vector<uint32_t> texts(count);  ///< Of the boxes that hold no other, those that hold text.
+  std::vector<bool> stacked(count);
+  std::vector<bool> sideBySide(count);
+  for (uint32_t box = 0; box < count; ++box) {
+    const uint32_t root = RootOf(parents, box);
+    unions[root] = unions[root] ? Union(*unions[root], boxes[box]) : boxes[box];
+    ++sizes[root];
+    texts[root] += holdsText[box] && !joins.holds[box] ? 1 : 0;
+    stacked[root] = stacked[root] || joins.stacked[box];
+    sideBySide[root] = sideBySide[root] || joins.sideBySide[box];
+  }
+  std::vector<Rect> marks;
+  std::vector<uint32_t> markOf(count, std::numeric_limits<uint32_t>::max());
+  for (uint32_t root = 0; root < count; ++root) {
+    if (sizes[root] < 2 || (stacked[root] && sideBySide[root]) || texts[root] >= 2) continue;
+    markOf[root] = static_cast<uint32_t>(marks.size());
+    marks.push_back(*unions[root]);
+  }
+  if (marks.empty()) return within;
+  for (uint32_t box = 0; box < count; ++box) markOf[box] = markOf[RootOf(parents, box)];
+  const std::vector<bool> marksWithin = WithinCells(marks, boxes, markOf, lines, leeway, nullptr, true);
+  for (uint32_t box = 0; box < count; ++box) {
+    if (markOf[box] < marks.size() && marksWithin[markOf[box]]) within[box] = true;
   }
   return within;
 }

@@ -29,7 +29,12 @@ struct RuledLine {
 /// stands at its edge or beyond it, beyond it by more than `leeway` on two opposite sides at least, and is a rule or
 /// the edge of a box that holds it. A box that reaches across its cell from edge to edge parts the cell, as a rule
 /// does. The edge of a box beside it, as of the next cell where cells each draw their own edges or of the next shaded
-/// glyph of a chart, makes it none, and so does a line inside it, as of a box that it holds.
-std::vector<bool> StandWithinCells(std::span<const Rect> boxes, std::span<const RuledLine> lines, double leeway);
+/// glyph of a chart, makes it none, and so does a line inside it that is no edge of a box that it holds. Boxes that
+/// touch or hold each other are also asked about as one, the box around them, so long as they do not touch both
+/// across and up, as the cells of a grid drawn a box for each do, nor reach from the left edge of the cell to its right
+/// one, as the shading of a row does, nor hold text (`holdsText`, of each box) in two of them that hold no other, as
+/// the shaded cells of a row do: each stands within a cell where they all do.
+std::vector<bool> StandWithinCells(std::span<const Rect> boxes, const std::vector<bool>& holdsText,
+                                   std::span<const RuledLine> lines, double leeway);
 
 }  // namespace host::tagwright

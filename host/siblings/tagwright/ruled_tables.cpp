@@ -20,6 +20,7 @@
 #include "host/siblings/tagwright/point_index.h"
 #include "host/siblings/tagwright/sweep.h"
 #include "host/siblings/tagwright/table_heads.h"
+#include "host/siblings/tagwright/table_measures.h"
 #include "host/siblings/tagwright/table_notes.h"
 
 namespace host::tagwright {
@@ -259,6 +260,8 @@ class RuledTableFinder {
     std::vector<Point> shapes;
     DrawnBoxes boxes(content_.drawings.size());
     std::vector<uint32_t> lines;  ///< The drawings that are lines, in the order of drawing.
+    std::vector<Piece> levelPieces;
+    std::vector<Piece> uprightPieces;
     for (uint32_t index = 0; index < content_.drawings.size(); ++index) {
       const Drawing& drawing = content_.drawings[index];
       if (drawing.white || !InScope(drawing.marking, scope) || !ContainsCentre(visible_, drawing.box)) continue;
@@ -270,8 +273,11 @@ class RuledTableFinder {
       const double thickness = std::min(box.Width(), box.Height());
       const double length = std::max(box.Width(), box.Height());
       if (thickness <= kThickestLine) {
-        // A rule is longer than it is thick.
-        if (length < 2 * kThickestLine) continue;
+        // A rule is longer than it is thick; a shorter line may be a piece of one.
+        if (length < 2 * kThickestLine) {
+          (box.Width() >= box.Height() ? levelPieces : uprightPieces).push_back({box, index});
+          continue;
+        }
         if (box.Width() >= box.Height()) {
           level.push_back({(box.y0 + box.y1) / 2, box.x0, box.x1, {index}});
         } else {
@@ -287,25 +293,15 @@ class RuledTableFinder {
       }
     }
     AddBoxesDrawnEdgeByEdge(lines, boxes);
+    AddRulesOfPieces(std::move(levelPieces), true, level);
+    AddRulesOfPieces(std::move(uprightPieces), false, upright);
     std::vector<bool> dropped(content_.drawings.size());
     for (const Rule& rule : level) {
       if (boxes.of[rule.drawings.front()] || !CrossesLetters(rule)) continue;
       dropped[rule.drawings.front()] = true;
       loose_.push_back({{(rule.from + rule.to) / 2, rule.at}, rule.drawings});
     }
-    std::vector<RuledLine> ruled;
-    for (const std::vector<Rule>* rules : {&level, &upright}) {
-      for (const Rule& rule : *rules) {
-        if (!dropped[rule.drawings.front()])
-          ruled.push_back({rules == &level, rule.at, rule.from, rule.to, boxes.of[rule.drawings.front()]});
-      }
-    }
-    const std::vector<bool> withinCells = StandWithinCells(boxes.boxes, ruled, kLeeway);
-    for (uint32_t box = 0; box < boxes.boxes.size(); ++box) {
-      if (!withinCells[box]) continue;
-      for (const uint32_t index : boxes.drawings[box]) dropped[index] = true;
-      loose_.push_back({CentreOf(boxes.boxes[box]), boxes.drawings[box]});
-    }
+    DropBoxesWithinCells(level, upright, boxes, dropped);
     const auto kept = [&](std::vector<Rule>& rules) {
       std::erase_if(rules, [&](const Rule& rule) { return dropped[rule.drawings.front()]; });
       return Joined(std::move(rules));
@@ -317,6 +313,48 @@ class RuledTableFinder {
     looseCentres.reserve(loose_.size());
     for (const Loose& marks : loose_) looseCentres.push_back(marks.centre);
     looseIndex_ = PointIndex(std::move(looseCentres));
+  }
+
+  /// A line too short to be a rule by itself, and its drawing.
+  struct Piece {
+    Rect box;
+    uint32_t drawing = 0;
+  };
+
+  /// Adds the rules that lines too short to be rules draw together, each piece meeting the next along one line, as a
+  /// rule set as a row of short strokes that overlap is drawn. Pieces that stand apart, as dashes or dots do, or that
+  /// make no line as long as a rule, add none.
+  static void AddRulesOfPieces(std::vector<Piece> pieces, bool level, std::vector<Rule>& rules) {
+    // Where two pieces touch; more is the rounding of their ends.
+    constexpr double kTouching = 0.01;
+    const auto at = [&](const Piece& piece) {
+      return level ? (piece.box.y0 + piece.box.y1) / 2 : (piece.box.x0 + piece.box.x1) / 2;
+    };
+    const auto from = [&](const Piece& piece) { return level ? piece.box.x0 : piece.box.y0; };
+    const auto to = [&](const Piece& piece) { return level ? piece.box.x1 : piece.box.y1; };
+    const auto thickness = [&](const Piece& piece) { return level ? piece.box.Height() : piece.box.Width(); };
+    std::ranges::sort(pieces, {}, at);
+    for (size_t first = 0; first < pieces.size();) {
+      // Those whose middles stand within each other's thickness stand on one line.
+      size_t end = first + 1;
+      while (end < pieces.size() && at(pieces[end]) - at(pieces[end - 1]) <=
+                                        std::min(thickness(pieces[end]), thickness(pieces[end - 1])) / 2 + kTouching)
+        ++end;
+      const std::span line(pieces.begin() + static_cast<ptrdiff_t>(first),
+                           pieces.begin() + static_cast<ptrdiff_t>(end));
+      std::ranges::sort(line, {}, from);
+      for (size_t start = 0; start < line.size();) {
+        Rule rule{at(line[start]), from(line[start]), to(line[start]), {line[start].drawing}};
+        size_t next = start + 1;
+        for (; next < line.size() && from(line[next]) <= rule.to + kTouching; ++next) {
+          rule.to = std::max(rule.to, to(line[next]));
+          rule.drawings.push_back(line[next].drawing);
+        }
+        if (rule.to - rule.from >= 2 * kThickestLine) rules.push_back(std::move(rule));
+        start = next;
+      }
+      first = end;
+    }
   }
 
   /// The boxes among the drawings, each drawn as one closed path or as its four edges one after another, and of each
@@ -386,6 +424,28 @@ class RuledTableFinder {
       const std::span edges(lines.begin() + static_cast<ptrdiff_t>(first), kEdges);
       if (std::ranges::all_of(edges, [&](uint32_t index) { return runsThrough[index] == 1; }))
         boxes.Add(box, {edges.begin(), edges.end()});
+    }
+  }
+
+  /// Drops the boxes that stand within the cells that the rules not dropped yet rule, and keeps them as what the
+  /// cells hold.
+  void DropBoxesWithinCells(const std::vector<Rule>& level, const std::vector<Rule>& upright, const DrawnBoxes& boxes,
+                            std::vector<bool>& dropped) {
+    std::vector<RuledLine> ruled;
+    for (const std::vector<Rule>* rules : {&level, &upright}) {
+      for (const Rule& rule : *rules) {
+        if (!dropped[rule.drawings.front()])
+          ruled.push_back({rules == &level, rule.at, rule.from, rule.to, boxes.of[rule.drawings.front()]});
+      }
+    }
+    std::vector<bool> holdsText;
+    holdsText.reserve(boxes.boxes.size());
+    for (const Rect& box : boxes.boxes) holdsText.push_back(index_.AnyWithin(box));
+    const std::vector<bool> withinCells = StandWithinCells(boxes.boxes, holdsText, ruled, kLeeway);
+    for (uint32_t box = 0; box < boxes.boxes.size(); ++box) {
+      if (!withinCells[box]) continue;
+      for (const uint32_t index : boxes.drawings[box]) dropped[index] = true;
+      loose_.push_back({CentreOf(boxes.boxes[box]), boxes.drawings[box]});
     }
   }
 
@@ -470,6 +530,9 @@ class RuledTableFinder {
     auto [below, above] = uprightRuling.OpenEnds(ys.front(), ys.back());
     if (below && !index_.AnyWithin({xs.front(), *below, xs.back(), ys.front()})) below.reset();
     if (above && !index_.AnyWithin({xs.front(), ys.back(), xs.back(), *above})) above.reset();
+    if ((!openLeft && RowsGoOnPast(level, xs, ys, inTable, true)) ||
+        (!openRight && RowsGoOnPast(level, xs, ys, inTable, false)))
+      return LeftAsText({xs.front(), ys.front(), xs.back(), ys.back()}, "its rows go on past its rules as text");
     if (openLeft) xs.insert(xs.begin(), *left);
     if (openRight) xs.push_back(*right);
     const auto [grownBelow, grownAbove] = RowsBeyondShading(rules, xs, ys, inTable);
@@ -588,6 +651,43 @@ class RuledTableFinder {
     for (size_t cell = 0; cell < cells.size(); ++cell) table.AddCell(cells[cell], text[cell]);
     table.headerRows = IsHeadedInBold(content_, table) ? 1 : 0;
     return table;
+  }
+
+  /// Whether the lines of text in the grid go on past its outermost upright rules, before them or after them, under a
+  /// level rule of it that runs on over them, in as many lines as a table of text holds its rows from: the rules stand
+  /// in some of the columns of a table of text, as the borders of an invoice's prices do, and the table is read from
+  /// its text, with the rules where they stand.
+  bool RowsGoOnPast(const std::vector<const Rule*>& level, const std::vector<double>& xs, const std::vector<double>& ys,
+                    const std::vector<bool>& inTable, bool before) const {
+    std::optional<double> reach;  ///< The farthest end of a rule that runs on past the grid.
+    for (const Rule* rule : level) {
+      if (before && rule->from < xs.front() - kLeeway) reach = std::min(reach.value_or(rule->from), rule->from);
+      if (!before && rule->to > xs.back() + kLeeway) reach = std::max(reach.value_or(rule->to), rule->to);
+    }
+    if (!reach) return false;
+    // The text in the grid, by the middle of its line.
+    std::vector<std::pair<double, double>> inside;  ///< Of each fragment, the middle of its line and its size.
+    for (const uint32_t index : index_.Within({xs.front(), ys.front(), xs.back(), ys.back()})) {
+      if (!inTable[index]) inside.emplace_back(centres_[index].y, text_[index].size);
+    }
+    std::ranges::sort(inside);
+    double largest = 0;
+    for (const auto& [middle, size] : inside) largest = std::max(largest, size);
+    const Rect beside =
+        before ? Rect{*reach, ys.front(), xs.front(), ys.back()} : Rect{xs.back(), ys.front(), *reach, ys.back()};
+    std::vector<double> lines;  ///< The middles of the lines beside it that go on from a line in it.
+    for (const uint32_t index : index_.Within(beside)) {
+      const Rect box = TextBoxOf(text_[index]);
+      if (inTable[index] || (before ? box.x1 > xs.front() + kLeeway : box.x0 < xs.back() - kLeeway)) continue;
+      const double middle = centres_[index].y;
+      const auto near = std::ranges::lower_bound(inside, std::pair(middle - largest / 2, 0.0));
+      if (near != inside.end() && near->first - middle <= std::max(near->second, text_[index].size) / 2)
+        lines.push_back(middle);
+    }
+    std::ranges::sort(lines);
+    size_t count = 0;
+    for (size_t at = 0; at < lines.size(); ++at) count += at == 0 || lines[at] - lines[at - 1] > largest / 2 ? 1 : 0;
+    return count >= kFewestRowsOfText;
   }
 
   /// Where the rows of text that go on from a grid of shading alone end, under it and over it: where the shading
@@ -731,14 +831,23 @@ class RuledTableFinder {
           count += piece == 0 || line.byColumn[piece].first != line.byColumn[piece - 1].first ? 1 : 0;
         return count;
       };
-      // Whether the text of `upper` in the column had no room for the first word of the piece, which it wraps into.
+      const auto isNumber = [&](size_t index) {
+        return KindOf(WordsOfCell(content_, std::span(&text_[fragments[index]], 1))) == CellKind::kNumber;
+      };
+      // Whether the text of `upper` in the column had no room for the first word of the piece, which it wraps into. A
+      // number under numbers goes on from none of them: a figure is whole on its line, and a column sized to its
+      // widest figure has room beside it for no other.
       const auto wrapsInto = [&](const TextLine& upper, size_t column, size_t index) {
         std::optional<Rect> above;
+        bool numbersAbove = true;
         for (const auto& [other, at] : upper.byColumn) {
-          if (other == column) Extend(above, boxes[at]);
+          if (other != column) continue;
+          Extend(above, boxes[at]);
+          numbersAbove = numbersAbove && isNumber(at);
         }
         const double room = xs[column + 1] - xs[column] - 2 * std::max(margins[column], 0.0);
-        return above && above->Width() + FirstWordOf(text_[fragments[index]]) > room;
+        return above && above->Width() + FirstWordOf(text_[fragments[index]]) > room &&
+               !(numbersAbove && isNumber(index));
       };
       // The lines at which the rows begin. The text of a cell may wrap past lines of the other columns, as a label of
       // two lines does around values set between them: the rows between join the row that it wraps from, and a line

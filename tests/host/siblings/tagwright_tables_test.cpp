@@ -233,6 +233,67 @@ TEST_F(TagwrightTables, CutsARuledTableIntoTheCellsOfItsRules) {
                                          "TD masonry # | TD 2961 # | TD 73 #", "TD all # | TD 3040 # | TD 72 #"));
 }
 
+TEST_F(TagwrightTables, ReadsTheRulesThatShortStrokesDrawTogether) {
+  // Narrow cells in five rows 15 points high; only the first row is shaded, and each rule across is a row of strokes
+  // 3 points long, each a point on from the last, as a package that draws the borders of cells sets them.
+  const char* words[] = {"ant", "bee", "cod", "doe"};
+  std::string grid = "0.4 w\n0.9 g 72 685 160 15 re f 0 g\n";
+  for (int row = 0; row <= 5; ++row) {
+    const double y = 700 - 15 * row;
+    for (double x = 72; x + 3 <= 232; x += 1) grid += Line(x, y, x + 3, y);
+  }
+  for (int row = 0; row < 5; ++row) {
+    const double top = 700 - 15 * row;
+    for (int column = 0; column <= 4; ++column) grid += Line(72 + 40 * column, top - 15, 72 + 40 * column, top);
+    for (int column = 0; column < 4; ++column)
+      grid += Text(78 + 40 * column, top - 11, std::string(words[column]) + std::to_string(row));
+  }
+  const std::vector<std::string> rows = TagPage(grid);
+  ASSERT_EQ(rows.size(), size_t{5}) << testing::PrintToString(rows);
+  for (int row = 0; row < 5; ++row) {
+    const std::string n = std::to_string(row);
+    EXPECT_EQ(rows[row], "TD ant" + n + " # | TD bee" + n + " # | TD cod" + n + " # | TD doe" + n + " #");
+  }
+}
+
+TEST_F(TagwrightTables, KeepsTheBoxesThatACellHoldsOutOfItsRules) {
+  // A ruled table of three rows and three columns; in the last cell of its middle row stand boxes that meet each
+  // other: one that holds another, at the cell's left edge, or two side by side, on the rule under them.
+  std::string grid = "0.5 w\n";
+  for (const int y : {700, 670, 640, 610}) grid += Line(72, y, 372, y);
+  for (const int x : {72, 172, 272, 372}) grid += Line(x, 610, x, 700);
+  const char* words[][3] = {{"Name", "Kind", "Note"}, {"apple", "fruit", "red"}, {"leek", "root", "green"}};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) grid += Text(76 + 100 * column, 682 - 30 * row, words[row][column]);
+  }
+  for (const char* boxes : {"272 645 40 20 re S 277 650 20 10 re S\n", "290 640 25 20 re S 315 640 25 20 re S\n"}) {
+    EXPECT_THAT(TagPage(grid + boxes),
+                ElementsAre("TD Name # | TD Kind # | TD Note #", "TD apple # | TD fruit # | TD red #",
+                            "TD leek # | TD root # | TD green #"))
+        << boxes;
+  }
+}
+
+TEST_F(TagwrightTables, KeepsTheRowsOfNumbersInColumnsAsNarrowAsTheirWidestNumber) {
+  // A frame with rules between three columns and under the head alone; each column is as wide as its widest number
+  // and a little room on each side, so that no number would fit beside another on its line.
+  const std::vector<std::vector<std::string>> rows = {
+      {"1200", "3500", "7000"}, {"4500", "4210", "1200"}, {"3000", "1800", "9950"}, {"6100", "7000", "8800"}};
+  const double lefts[] = {72, 100.24, 128.48, 156.72};
+  const double bottom = 688 - 12 * static_cast<double>(rows.size()) - 2;
+  std::string content = Line(72, 702, 156.72, 702) + Line(72, 688, 156.72, 688) + Line(72, bottom, 156.72, bottom);
+  for (const double x : lefts) content += Line(x, bottom, x, 702);
+  const char* heads[] = {"A", "B", "C"};
+  for (int column = 0; column < 3; ++column) {
+    content += Text(lefts[column] + 3, 692, heads[column], "/F2");
+    for (size_t row = 0; row < rows.size(); ++row)
+      content += Number(lefts[column + 1] - 3, 678 - 12 * static_cast<double>(row), rows[row][column]);
+  }
+  std::vector<std::string> expected = {"TH A # | TH B # | TH C #"};
+  for (const auto& row : rows) expected.push_back("TD " + row[0] + " # | TD " + row[1] + " # | TD " + row[2] + " #");
+  EXPECT_EQ(TagPage(content), expected);
+}
+
 /// Rows of a label and four numbers set right, 18 points high from y 700 down in a frame from x 72 to 472, the first
 /// in bold; `ruledRows` tells, of each rule between two rows from the top, whether it is drawn, and `ruledColumns`,
 /// of each row, whether rules part its columns.
