@@ -588,6 +588,44 @@ TEST_F(UntaggedTables, ComeBackFromTheTabularsOfAnArticle) {
   EXPECT_THAT(workbook, ContainsRegex(R"(MergeAcross="1"[^>]*><Data[^>]*>Rain)"));
 }
 
+TEST_F(UntaggedTables, ComeBackFromNamesWhoseUnderscoresTheTypeDrawsAsRules) {
+  // TeX's typewriter type in its default encoding draws an underscore as a rule in the room that the name leaves for
+  // it, between two letters or after the last, which is no line drawn through the text.
+  const std::vector<std::vector<std::string>> rows = {{"Setting", "Default", "Meaning"},
+                                                      {"max_width", "80", "widest line"},
+                                                      {"tab_stop", "8", "columns of a tab"},
+                                                      {"line_count_limit", "4000", "lines read"},
+                                                      {"wrap_", "1", "whether lines wrap"}};
+  const auto tabular = [&](const std::string& top, const std::string& head, const std::string& bottom) {
+    std::string tex = "\\begin{tabular}{lrl}\n" + top + "Setting & Default & Meaning \\\\ " + head + "\n";
+    for (size_t row = 1; row < rows.size(); ++row) {
+      tex += "\\texttt{" + std::regex_replace(rows[row][0], std::regex("_"), "\\_") + "} & " + rows[row][1] + " & " +
+             rows[row][2] + " \\\\\n";
+    }
+    return tex + bottom + "\\end{tabular}\n\n";
+  };
+  const std::string before =
+      "Some running text before the table, long enough to fill a line of its own and to run on to the next one.\n\n";
+  const std::string pdf =
+      TexPdf(folder, "names.tex",
+             "\\documentclass{article}\\usepackage{booktabs}\\begin{document}\n" + before + tabular("", "\\hline", "") +
+                 before + tabular("\\toprule\n", "\\midrule", "\\bottomrule\n") +
+                 "A paragraph that names \\texttt{max\\_width} and \\texttt{tab\\_stop} among its words.\n"
+                 "\\end{document}\n");
+
+  // The rule is no glyph, and the text reads the room it stands in as a gap between words.
+  std::vector<std::string> cells;
+  for (int table = 0; table < 2; ++table) {
+    for (const std::string& cell : CellsOf(rows))
+      cells.push_back(std::regex_replace(std::regex_replace(cell, std::regex("_$"), ""), std::regex("_"), " "));
+  }
+  const std::string rtf = Export(pdf, "names.rtf");
+  EXPECT_THAT(ReadFile(rtf), Not(HasSubstr("\\pict")));
+  ExpectCells(rtf, cells);
+  EXPECT_THAT(ReadFile(OfficeConvert(folder, rtf, "txt")), HasSubstr("names max width and tab stop among its words"));
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "names.xml")), "Cell"), ElementsAreArray(cells));
+}
+
 TEST_F(UntaggedTables, ComeBackFromTheTablesOfATypesetter) {
   // A boxed table whose head a rule sets off, and one without rules.
   std::string source;

@@ -15,6 +15,7 @@
 #include "host/siblings/tagwright/box_overlaps.h"
 #include "host/siblings/tagwright/character_rules.h"
 #include "host/siblings/tagwright/drawing_measures.h"
+#include "host/siblings/tagwright/drawn_characters.h"
 #include "host/siblings/tagwright/lines.h"
 #include "host/siblings/tagwright/page_lines.h"
 #include "host/siblings/tagwright/point_index.h"
@@ -1026,6 +1027,8 @@ class TextTableFinder {
       }
       return false;
     };
+    // A stroke that the text draws as one of its characters is none of the lines through it.
+    const DrawnCharacters characters(content_, table.text);
     std::vector<Rect> lines;
     std::vector<Rect> ends;  ///< Of the level lines.
     std::vector<Rect> edges;
@@ -1034,6 +1037,7 @@ class TextTableFinder {
       const Rect& box = drawing.box;
       const double y = (box.y0 + box.y1) / 2;
       const bool level = box.Height() <= kThickestLine && box.Width() > box.Height();
+      if (level && characters.Holds(box)) continue;
       if (level && (meetsUpright(box.x0, y) || meetsUpright(box.x1, y))) {
         edges.push_back(box);
       } else if (std::min(box.Width(), box.Height()) <= kThickestLine) {
