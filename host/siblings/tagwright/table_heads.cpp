@@ -44,11 +44,14 @@ char16_t SortedAs(char16_t letter) {
 /// alone that the entry under it begins with, in its column or, as it may stand over the middle of its column of the
 /// index, in one left of it after the last such letter, as an index heads its groups of entries by their initial, which
 /// says what they begin with, not what a column holds; or, in each column where it holds text, a row further down the
-/// body, not the last, holds words without digits set as it is, as the next group's head is. A head says what its
-/// columns hold and stands once, at the top; a head of a group of rows stands in one column, and a total at the foot.
+/// body, not the last, holds words set as it is, without digits, or the number of the next group where its own cell
+/// there numbers the first, as the next group's head is. A head says what its columns hold and stands once, at the
+/// top; a head of a group of rows stands in one column, a row of values in bold holds numbers, and a total stands at
+/// the foot.
 bool HeadsGroups(const PageContent& content, const FoundTable& table, const RowsSetting& setting) {
   std::vector<bool> heads(table.columnCount);
   std::vector<bool> again(table.columnCount);
+  std::vector<std::u16string> firstWords(table.columnCount);
   // Of each column, the letter alone that the first row holds in it, and the letter that the next row's text in it
   // begins with.
   std::vector<char16_t> initials(table.columnCount);
@@ -67,6 +70,7 @@ bool HeadsGroups(const PageContent& content, const FoundTable& table, const Rows
     }
     if (cell.row == 0) {
       heads[cell.column] = true;
+      firstWords[cell.column] = words;
       if (words.size() == 1 && IsLetter(words.front())) initials[cell.column] = SortedAs(words.front());
       continue;
     }
@@ -76,7 +80,9 @@ bool HeadsGroups(const PageContent& content, const FoundTable& table, const Rows
       if (letter != words.end()) entries[cell.column] = SortedAs(*letter);
     }
     const bool asFirst = setting.first.bold ? cellSetting.bold : cellSetting.capitals >= 2 && !cellSetting.lowercase;
-    again[cell.column] = again[cell.column] || (asFirst && std::ranges::none_of(words, IsDigit));
+    again[cell.column] =
+        again[cell.column] ||
+        (asFirst && (std::ranges::none_of(words, IsDigit) || LabelsNextGroup(firstWords[cell.column], words)));
   }
   if (std::ranges::none_of(heads, std::identity{})) return false;
   for (int32_t column = 0, after = 0; column < table.columnCount; ++column) {

@@ -384,6 +384,13 @@ void MeasureDescriptions(const FoundTable& table, const std::vector<std::vector<
 
 }  // namespace
 
+bool LabelsNextGroup(std::u16string_view first, std::u16string_view next) {
+  const std::optional<RowLabel> from = LabelOf(first);
+  const std::optional<RowLabel> to = LabelOf(next);
+  return from && to && from->size() == to->size() && std::equal(from->begin(), from->end() - 1, to->begin()) &&
+         to->back() == from->back() + 1;
+}
+
 bool IsLocator(std::u16string_view cell) {
   // An index lists an entry's pages after a comma and a blank, and ends those that run on to the next line in one.
   if (EndsInLeadersAndPageNumber(cell) ||

@@ -121,6 +121,10 @@ CellKind KindOf(std::u16string_view words);
 /// that runs on to the next line leaves a row of one cell under it, before the last row.
 bool RunsInOrder(std::vector<std::vector<std::u16string>> grid);
 
+/// Whether `next` labels the group after the one that `first` labels, as a section's number does: their numbers are
+/// alike but for the last, which is one more, as "3.6." is after "3.5.".
+bool LabelsNextGroup(std::u16string_view first, std::u16string_view next);
+
 /// Whether the text of a cell says on which page something stands: it ends in leaders and the number of a page, is
 /// words or a number that end in the pages they refer to, after a comma or not, pages that run on after a comma, or
 /// such a number alone. A number that begins with a zero is a code.

@@ -841,6 +841,24 @@ TEST_F(TagwrightTables, LeavesIndexesWhoseGroupsHaveBoldHeadsAsText) {
   }
 }
 
+TEST_F(TagwrightTables, LeavesSectionsWhoseNumberedHeadsInBoldRecurAsText) {
+  // Sections of a manual: a heading in bold, its number beside it, over short lines of text and code, and the next
+  // heading set and numbered alike further down: the first heading heads its section, not the columns.
+  const std::vector<std::vector<std::string>> rows = {
+      {"3.5.", "Input and output sides"}, {"", "The input side reads bytes."}, {"", "mubyte A B endmubyte"},
+      {"", "The output side writes them."}, {"3.6.", "Virtual characters"},  {"", "A byte may stand for a name."},
+      {"", "mubyte C D endmubyte"},     {"", "Names are read as bytes."},   {"3.7.", "Options"},
+      {"", "The options are set once."}};
+  std::string sections;
+  for (size_t row = 0; row < rows.size(); ++row) {
+    const double y = 700 - 12 * static_cast<double>(row);
+    const bool heading = !rows[row][0].empty();
+    if (heading) sections += Text(72, y, rows[row][0], "/F2");
+    sections += Text(100, y, rows[row][1], heading ? "/F2" : "/F1");
+  }
+  ExpectText(TagPage(sections), sections);
+}
+
 TEST_F(TagwrightTables, LeavesListingsWhoseLineNumbersStartAgainAsText) {
   // Two listings one under the other, a blank line between them, whose numbers start again: each line numbered, and
   // every fifth line, where a blank line inside the listing takes a number but no row.
