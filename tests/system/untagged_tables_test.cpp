@@ -726,6 +726,37 @@ TEST_F(UntaggedTables, KeepHeadsThatWrapAsOneRowAndTablesOneUnderTheOtherApart) 
   EXPECT_THAT(TextsOf(workbook, "Table"), testing::SizeIs(3));
 }
 
+TEST_F(UntaggedTables, KeepATabularApartFromTheListingOfItsSourceAbove) {
+  // The listing's last lines stand in columns just above and left of the small table that it sets, which is ruled at
+  // its top, under its head and at its foot: the listing stays text, the table is a table of its own.
+  const std::string tabular =
+      "\\begin{tabular}{ll}\n\\hline\n\\itshape Place & \\itshape Rainfall (mm) \\\\\n\\hline\nNolava & 12.5 "
+      "\\\\\nRukimo & 86.7 \\\\\n\\hline\n\\end{tabular}\n";
+  const std::string pdf = TexPdf(folder, "listing.tex",
+                                 "\\documentclass{article}\\begin{document}\nSome running text before the example, "
+                                 "long enough to fill a line of its own and to run on to the next one.\n"
+                                 R"(\begin{verbatim}
+\begin{tabular}{ll}
+  \hline
+  \itshape Place &
+  \itshape Rainfall (mm) \\
+  \hline
+  Nolava       & $12.5$ \\
+  Rukimo       & $86.7$ \\
+  \hline
+\end{tabular}
+\end{verbatim}
+\begin{center}
+)" + tabular + "\\end{center}\nAnd the text after it.\n\\end{document}\n");
+  const std::vector<std::string> cells = {"Place", "Rainfall (mm)", "Nolava", "12.5", "Rukimo", "86.7"};
+  const std::string rtf = Export(pdf, "listing.rtf");
+  ExpectCells(rtf, cells);
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "listing.xml")), "Cell"), ElementsAreArray(cells));
+  const std::string text = ReadFile(OfficeConvert(folder, rtf, "txt:Text"));
+  for (const std::string line : {"\\begin{tabular}{ll}", "& $12.5$ \\\\", "& $86.7$ \\\\", "\\end{tabular}"})
+    EXPECT_THAT(text, HasSubstr(line));
+}
+
 TEST_F(UntaggedTables, ComeBackFromTheirTextOverAPictureBehindThem) {
   std::string content = "q 480 0 0 200 60 560 cm BI /W 2 /H 2 /CS /G /BPC 8 /F /AHx ID 80C0A0E0> EI Q\n" +
                         Text(72, 780, "Words before the table.") + Text(72, 700, "Region") + Text(200, 700, "Spring") +
