@@ -757,6 +757,48 @@ TEST_F(UntaggedTables, KeepATabularApartFromTheListingOfItsSourceAbove) {
     EXPECT_THAT(text, HasSubstr(line));
 }
 
+TEST_F(UntaggedTables, ReadDatesAsValuesAndTheNumbersOfATablesPartsAsLabels) {
+  // A chronicle whose rows begin with the month that each period ends in relates values, those dates and names; a
+  // list of tables, whose first column numbers its rows, the number of a table in two parts standing over each part,
+  // and whose last column says where each is found, relates none and stays text.
+  const std::vector<std::vector<std::string>> chronicle = {{"Period ends", "Winner", "Sent"},
+                                                           {"2004/10", "Mira Tolvek", "287 entries"},
+                                                           {"2005/04", "Rina Dorn", "11 entries"},
+                                                           {"2005/10", "Ansel Varo", "13 entries"},
+                                                           {"2006/04", "Toma Keld", "2 entries"}};
+  std::string content;
+  double y = 700;
+  for (const std::vector<std::string>& row : chronicle) {
+    content += Text(72, y, row[0]) + Text(160, y, row[1]) + Text(320, y, row[2]);
+    y -= 14;
+  }
+  PdfBuilder tables;
+  tables.AddPage(Text(72, 730, "The winners of each period, and how many entries they sent.") + content +
+                 Text(72, y - 16, "Words after it."));
+  const std::string chroniclePdf = folder.Write("chronicle.pdf", tables.Bytes());
+  EXPECT_THAT(TextsOf(ReadFile(Export(chroniclePdf, "chronicle.xml")), "Cell"), ElementsAreArray(CellsOf(chronicle)));
+
+  const std::vector<std::vector<std::string>> entries = {{"1", "Rainfall by region", "14"},
+                                                         {"2", "Sunshine by month, part one", "15"},
+                                                         {"2", "Sunshine by month, part two", "16"},
+                                                         {"3", "Wind at the coast", "16"},
+                                                         {"4", "Days of frost", "19"},
+                                                         {"5", "Snow in the hills", "20"}};
+  content = Text(72, 730, "List of Tables");
+  y = 700;
+  for (const std::vector<std::string>& entry : entries) {
+    content += Text(72, y, entry[0]) + Text(96, y, entry[1]) + Number(540, y, entry[2]);
+    y -= 14;
+  }
+  PdfBuilder list;
+  list.AddPage(content);
+  const std::string listPdf = folder.Write("list.pdf", list.Bytes());
+  const ProgramResult workbook = RunProgram({ProgramPath("kxhost"), "export", listPdf, folder / "list.xml"});
+  EXPECT_EQ(workbook.status, 1) << "no table is found";
+  const std::string text = ReadFile(Export(listPdf, "list.txt"));
+  for (const std::vector<std::string>& entry : entries) EXPECT_THAT(text, HasSubstr(entry[1]));
+}
+
 TEST_F(UntaggedTables, ComeBackFromTheirTextOverAPictureBehindThem) {
   std::string content = "q 480 0 0 200 60 560 cm BI /W 2 /H 2 /CS /G /BPC 8 /F /AHx ID 80C0A0E0> EI Q\n" +
                         Text(72, 780, "Words before the table.") + Text(72, 700, "Region") + Text(200, 700, "Spring") +
