@@ -764,6 +764,79 @@ TEST_F(UntaggedTables, KeepHeadsThatWrapAsOneRowAndTablesOneUnderTheOtherApart) 
   EXPECT_THAT(TextsOf(workbook, "Table"), testing::SizeIs(3));
 }
 
+TEST_F(UntaggedTables, KeepATabularApartFromTheListingOfItsSourceAbove) {
+  // The listing's last lines stand in columns just above and left of the small table that it sets, which is ruled at
+  // its top, under its head and at its foot: the listing stays text, the table is a table of its own.
+  const std::string tabular =
+      "\\begin{tabular}{ll}\n\\hline\n\\itshape Place & \\itshape Rainfall (mm) \\\\\n\\hline\nNolava & 12.5 "
+      "\\\\\nRukimo & 86.7 \\\\\n\\hline\n\\end{tabular}\n";
+  const std::string pdf = TexPdf(folder, "listing.tex",
+                                 "\\documentclass{article}\\begin{document}\nSome running text before the example, "
+                                 "long enough to fill a line of its own and to run on to the next one.\n"
+                                 R"(\begin{verbatim}
+\begin{tabular}{ll}
+  \hline
+  \itshape Place &
+  \itshape Rainfall (mm) \\
+  \hline
+  Nolava       & $12.5$ \\
+  Rukimo       & $86.7$ \\
+  \hline
+\end{tabular}
+\end{verbatim}
+\begin{center}
+)" + tabular + "\\end{center}\nAnd the text after it.\n\\end{document}\n");
+  const std::vector<std::string> cells = {"Place", "Rainfall (mm)", "Nolava", "12.5", "Rukimo", "86.7"};
+  const std::string rtf = Export(pdf, "listing.rtf");
+  ExpectCells(rtf, cells);
+  EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "listing.xml")), "Cell"), ElementsAreArray(cells));
+  const std::string text = ReadFile(OfficeConvert(folder, rtf, "txt:Text"));
+  for (const std::string line : {"\\begin{tabular}{ll}", "& $12.5$ \\\\", "& $86.7$ \\\\", "\\end{tabular}"})
+    EXPECT_THAT(text, HasSubstr(line));
+}
+
+TEST_F(UntaggedTables, ReadDatesAsValuesAndTheNumbersOfATablesPartsAsLabels) {
+  // A chronicle whose rows begin with the month that each period ends in relates values, those dates and names; a
+  // list of tables, whose first column numbers its rows, the number of a table in two parts standing over each part,
+  // and whose last column says where each is found, relates none and stays text.
+  const std::vector<std::vector<std::string>> chronicle = {{"Period ends", "Winner", "Sent"},
+                                                           {"2004/10", "Mira Tolvek", "287 entries"},
+                                                           {"2005/04", "Rina Dorn", "11 entries"},
+                                                           {"2005/10", "Ansel Varo", "13 entries"},
+                                                           {"2006/04", "Toma Keld", "2 entries"}};
+  std::string content;
+  double y = 700;
+  for (const std::vector<std::string>& row : chronicle) {
+    content += Text(72, y, row[0]) + Text(160, y, row[1]) + Text(320, y, row[2]);
+    y -= 14;
+  }
+  PdfBuilder tables;
+  tables.AddPage(Text(72, 730, "The winners of each period, and how many entries they sent.") + content +
+                 Text(72, y - 16, "Words after it."));
+  const std::string chroniclePdf = folder.Write("chronicle.pdf", tables.Bytes());
+  EXPECT_THAT(TextsOf(ReadFile(Export(chroniclePdf, "chronicle.xml")), "Cell"), ElementsAreArray(CellsOf(chronicle)));
+
+  const std::vector<std::vector<std::string>> entries = {{"1", "Rainfall by region", "14"},
+                                                         {"2", "Sunshine by month, part one", "15"},
+                                                         {"2", "Sunshine by month, part two", "16"},
+                                                         {"3", "Wind at the coast", "16"},
+                                                         {"4", "Days of frost", "19"},
+                                                         {"5", "Snow in the hills", "20"}};
+  content = Text(72, 730, "List of Tables");
+  y = 700;
+  for (const std::vector<std::string>& entry : entries) {
+    content += Text(72, y, entry[0]) + Text(96, y, entry[1]) + Number(540, y, entry[2]);
+    y -= 14;
+  }
+  PdfBuilder list;
+  list.AddPage(content);
+  const std::string listPdf = folder.Write("list.pdf", list.Bytes());
+  const ProgramResult workbook = RunProgram({ProgramPath("kxhost"), "export", listPdf, folder / "list.xml"});
+  EXPECT_EQ(workbook.status, 1) << "no table is found";
+  const std::string text = ReadFile(Export(listPdf, "list.txt"));
+  for (const std::vector<std::string>& entry : entries) EXPECT_THAT(text, HasSubstr(entry[1]));
+}
+
 TEST_F(UntaggedTables, ComeBackFromTheirTextOverAPictureBehindThem) {
   std::string content = "q 480 0 0 200 60 560 cm BI /W 2 /H 2 /CS /G /BPC 8 /F /AHx ID 80C0A0E0> EI Q\n" +
                         Text(72, 780, "Words before the table.") + Text(72, 700, "Region") + Text(200, 700, "Spring") +

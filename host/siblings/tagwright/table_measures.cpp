@@ -91,16 +91,19 @@ std::optional<RowLabel> LabelOf(std::u16string_view text) {
     at += digits;
     if (at < text.size() && text[at] == u'.') ++at;
   }
-  if (parts.empty() || (KindOf(text) == CellKind::kNumber && std::ranges::any_of(text.substr(at), IsDigit)))
+  // A number joined to the next by a mark, as "2004/10", "10:30" and "1/2" are, is one value, a date, a time or a
+  // ratio, which the row holds and which numbers it no more than a measure does.
+  const bool joined = at + 1 < text.size() && !IsSpace(text[at]) && IsDigit(text[at + 1]);
+  if (parts.empty() || joined || (KindOf(text) == CellKind::kNumber && std::ranges::any_of(text.substr(at), IsDigit)))
     return std::nullopt;
   return parts;
 }
 
 /// Whether the column of the grid, by row and column, whose body begins at `body` and whose cells hold text in
-/// `filled` rows, begins three quarters of them, three or more, with numbers that label its rows: that rise down them;
-/// or that number lines, as a listing's are, some of them or all: down the rows they rise by one a row, or by a little
-/// more where a blank line, which takes no row, stands between, and they start again where the next listing does, three
-/// numbers or more each.
+/// `filled` rows, begins three quarters of them, three or more, with numbers that label its rows: that never fall down
+/// them, as the number of a table in parts stands over each of its parts; or that number lines, as a listing's are,
+/// some of them or all: down the rows they rise by one a row, or by a little more where a blank line, which takes no
+/// row, stands between, and they start again where the next listing does, three numbers or more each.
 bool CountsRows(const std::vector<std::vector<std::u16string>>& grid, int32_t body, size_t column, size_t filled) {
   std::optional<RowLabel> last;
   size_t numbered = 0;
@@ -111,7 +114,7 @@ bool CountsRows(const std::vector<std::vector<std::u16string>>& grid, int32_t bo
   for (int32_t row = body; row < static_cast<int32_t>(grid.size()); ++row) {
     std::optional<RowLabel> label = LabelOf(grid[row][column]);
     if (!label) continue;
-    if (last && *label <= *last) {
+    if (last && *label < *last) {
       rises = false;
       lines = lines && run >= kFewestValues;
       run = 0;

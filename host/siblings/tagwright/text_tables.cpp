@@ -136,6 +136,7 @@ class TextTableFinder {
                                std::vector<Fragment>& tablesText, const std::vector<Fragment>* across) {
     SplitBetweenNumbers();
     FindLines(visible, across != nullptr ? *across : std::vector<Fragment>());
+    FindTopRules(visible, scope);
     std::vector<FoundTable> tables;
     for (size_t first = 0; first < lines_.size();) {
       if (lines_[first].fragments.size() < 2) {
@@ -310,6 +311,39 @@ class TextTableFinder {
       edgesBelow_[line - 1] = edgesBelow_[line].With(EdgeOf(lines_[line - 1]));
   }
 
+  /// Of each line, whether a level rule drawn between it and the line above runs across it, over the text of each of
+  /// its cells, and under none of the text above: the top rule of a table that begins there, which the text above it,
+  /// standing beyond it, is no row of, as a listing of the table's source set beside it is not.
+  void FindTopRules(const Rect& visible, Scope scope) {
+    toppedByRule_.assign(lines_.size(), false);
+    std::vector<Rect> rules;
+    for (const Drawing& drawing : content_.drawings) {
+      if (drawing.kind == Drawing::Kind::kPath && drawing.rectilinear && !drawing.white &&
+          drawing.box.Width() > drawing.box.Height() && InScope(drawing.marking, scope) &&
+          ContainsCentre(visible, drawing.box))
+        rules.push_back(drawing.box);
+    }
+    const auto middle = [](const Rect& box) { return (box.y0 + box.y1) / 2; };
+    std::ranges::sort(rules, {}, middle);
+    for (size_t line = 1; line < lines_.size(); ++line) {
+      const TextLine& upper = lines_[line - 1];
+      const TextLine& lower = lines_[line];
+      if (lower.fragments.size() < 2) continue;
+      // Over the letters of the lower line, under the baseline of the upper one.
+      const auto from = std::ranges::lower_bound(rules, lower.baseline + kLetterBody * lower.size, {}, middle);
+      const auto to = std::ranges::upper_bound(rules, upper.baseline, {}, middle);
+      const double width = text_[lower.fragments.back()].box.x1 - text_[lower.fragments.front()].box.x0;
+      for (auto rule = from; rule < to && !toppedByRule_[line]; ++rule) {
+        if (rule->Width() < kFilledShare * width) continue;
+        const auto under = [&](size_t index) {
+          return text_[index].box.x1 > rule->x0 && text_[index].box.x0 < rule->x1;
+        };
+        toppedByRule_[line] =
+            std::ranges::all_of(lower.fragments, under) && std::ranges::none_of(upper.fragments, under);
+      }
+    }
+  }
+
   /// The edges at which the running text of the line begins and ends, and how many of its stretches are running text:
   /// those too long for a cell, and not set in fixed pitch, as code is.
   TextEdge EdgeOf(const TextLine& line) const {
@@ -366,7 +400,7 @@ class TextTableFinder {
       const TextLine& upper = lines_[end - 1];
       const TextLine& lower = lines_[end];
       if (upper.bottom - lower.top > kRunningHeadDistance * std::min(upper.size, lower.size)) break;
-      if (BeginsAnotherTable(first, end)) break;
+      if (BeginsAnotherTable(first, end) || toppedByRule_[end]) break;
       Coverage grown = coverage;
       AddTo(grown, lower);
       const size_t count = GapsOf(grown, first).size();
@@ -1169,6 +1203,8 @@ class TextTableFinder {
   };
   std::vector<Upright> upright_;  ///< The fragments whose text runs up or down the page, by the foot of their boxes.
   std::vector<bool> across_;      ///< Of each line, whether it is a label across the table whose rows it stands in.
+
+  std::vector<bool> toppedByRule_;  ///< Of each line, whether a table's top rule parts it from the text above.
   /// The fragments of the text that the table last made holds, and those that each table holds, by their index.
   std::vector<size_t> held_;
   std::vector<std::vector<size_t>> holds_;
