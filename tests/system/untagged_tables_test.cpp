@@ -359,6 +359,25 @@ TEST_F(UntaggedTables, KeepTheCellsOfAnInvoiceThatWrapInTheirColumns) {
     ExpectCells(Export(pdf, "items.rtf"), CellsOf(items));
     EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "items.xml")), "Cell"), ElementsAreArray(CellsOf(items)));
   }
+  {
+    // Rows in groups, closer within a group than between groups, most of them filling two cells of four: each line
+    // is a row of its own, however short the words beside it.
+    const std::vector<std::vector<std::string>> grouped = {
+        {"Code", "Alias", "Name", "Width"}, {"alpha", "", "Alpha", ""}, {"beta", "", "Beta", ""},
+        {"gamma", "gam", "Gamma", "12"},    {"delta", "", "Delta", ""}, {"omega", "", "Omega", ""},
+        {"sigma", "", "Sigma", "7"}};
+    const double ys[] = {700, 682, 670, 652, 640, 622, 610};
+    std::string content = Text(72, 730, "Some running text before the table, long enough to fill a line of the page.");
+    for (size_t row = 0; row < grouped.size(); ++row) {
+      content += Text(72, ys[row], grouped[row][0]) + Text(150, ys[row], grouped[row][1]) +
+                 Text(230, ys[row], grouped[row][2]) + Number(340, ys[row], grouped[row][3]);
+    }
+    PdfBuilder builder;
+    builder.AddPage(content + Text(72, 580, "More running text after the table, long enough to fill a line of it."));
+    const std::string pdf = folder.Write("grouped.pdf", builder.Bytes());
+    ExpectCells(Export(pdf, "grouped.rtf"), CellsOf(grouped));
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "grouped.xml")), "Cell"), ElementsAreArray(CellsOf(grouped)));
+  }
 }
 
 TEST_F(UntaggedTables, GoOnFromTheirShadingIntoTheRowsOfTheirText) {

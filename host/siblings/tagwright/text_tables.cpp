@@ -575,8 +575,8 @@ class TextTableFinder {
       return rows;
     };
     JoinWrappedLabels(rows);
-    const std::optional<double> pitch = RowPitchOf(first, end);
-    JoinWrappedCells(rows, pitch);
+    const std::optional<double> pitch = RowPitchOf(rows);
+    JoinWrappedCells(rows, columns, pitch);
     if (first > freeFrom_ && !rows.empty()) TakeWrappedHeadAbove(lines_[first - 1], rows.front(), columns, pitch);
     rows = withoutNotesBelow(std::move(rows));
     if (std::ranges::count_if(rows, [](const FoundRow& row) { return row.FilledCells() >= 2; }) <
@@ -834,6 +834,21 @@ class TextTableFinder {
     return pitch;
   }
 
+  /// The least distance between the baselines of one of the rows and the next, of those that fill half as many cells
+  /// as the fullest of them or more: the lines of a cell that wraps stand closer. None where fewer than two do.
+  static std::optional<double> RowPitchOf(const std::vector<FoundRow>& rows) {
+    size_t fullest = 0;
+    for (const FoundRow& row : rows) fullest = std::max(fullest, row.FilledCells());
+    std::optional<double> pitch;
+    std::optional<double> previous;
+    for (const FoundRow& row : rows) {
+      if (row.across || 2 * row.FilledCells() < fullest) continue;
+      if (previous) pitch = std::min(pitch.value_or(*previous - row.baseline), *previous - row.baseline);
+      previous = row.baseline;
+    }
+    return pitch;
+  }
+
   /// Whether a line whose baseline stands `distance` under another's is closer to it than the next row would stand,
   /// by the rows' `pitch` less its play: so stand the lines of one cell.
   static bool CloserThanRows(double distance, std::optional<double> pitch) {
@@ -882,12 +897,16 @@ class TextTableFinder {
 
   /// Joins to a row the lines under it that hold nothing but the further lines of its cells, in any column: a line of
   /// a cell that wraps stands under the cell's first line, within its column, closer than the rows follow each other,
-  /// with no other column holding text on it but other cells' further lines. A head's lines join its head.
-  void JoinWrappedCells(std::vector<FoundRow>& rows, std::optional<double> pitch) const {
+  /// those of the table and the row over it the row before, with no other column holding text on it but other cells'
+  /// further lines. A head's lines join its head.
+  void JoinWrappedCells(std::vector<FoundRow>& rows, const std::vector<Interval>& columns,
+                        std::optional<double> pitch) const {
     std::vector<FoundRow> joined;
+    std::optional<double> lastPitch;  ///< From the row before the last joined to that row's first line.
     for (size_t at = 0; at < rows.size(); ++at) {
       FoundRow& row = rows[at];
-      if (!joined.empty() && GoesOnInItsCells(joined.back(), row, pitch) &&
+      if (!joined.empty() && GoesOnInItsCells(joined.back(), row, columns, pitch) &&
+          (!lastPitch || CloserThanRows(joined.back().baseline - row.baseline, lastPitch)) &&
           StandsApartFromTheNextRow(rows, at, joined.back())) {
         FoundRow& above = joined.back();
         if (row.header) {
@@ -901,6 +920,7 @@ class TextTableFinder {
         above.baseline = row.baseline;
         continue;
       }
+      if (!joined.empty()) lastPitch = joined.back().baseline - row.baseline;
       joined.push_back(std::move(row));
     }
     rows = std::move(joined);
@@ -922,7 +942,8 @@ class TextTableFinder {
   }
 
   /// Whether the line of `row` holds nothing but further lines of the cells of `above`, the row over it.
-  bool GoesOnInItsCells(const FoundRow& above, const FoundRow& row, std::optional<double> pitch) const {
+  bool GoesOnInItsCells(const FoundRow& above, const FoundRow& row, const std::vector<Interval>& columns,
+                        std::optional<double> pitch) const {
     if (above.across || row.across || above.header != row.header || row.FilledCells() == 0 ||
         !CloserThanRows(above.baseline - row.baseline, pitch))
       return false;
@@ -939,15 +960,46 @@ class TextTableFinder {
       for (const size_t index : row.columns[column]) {
         if (text_[index].box.x1 <= left || text_[index].box.x0 >= right) return false;
       }
+      // The cell's last line above had no room in its column for the first word of this one.
+      const size_t lastLine = lineOf_[over.back()];
+      double lastLeft = std::numeric_limits<double>::max();
+      double lastRight = std::numeric_limits<double>::lowest();
+      for (const size_t index : over) {
+        if (lineOf_[index] != lastLine) continue;
+        lastLeft = std::min(lastLeft, text_[index].box.x0);
+        lastRight = std::max(lastRight, text_[index].box.x1);
+      }
+      if (lastRight - lastLeft + FirstWordOf(text_[row.columns[column].front()]) <=
+          columns[column].right - columns[column].left)
+        return false;
     }
     return true;
   }
 
+  /// The width of the fragment's first word, with the blank that would set it after another.
+  double FirstWordOf(const Fragment& fragment) const {
+    constexpr double kBlank = 0.25;  // In ems.
+    std::optional<double> start;
+    double end = 0;
+    for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph; ++index) {
+      const Glyph& glyph = content_.glyphs[index];
+      if (content_.IsBlank(glyph)) {
+        if (start) break;
+        continue;
+      }
+      if (!start) start = glyph.start;
+      end = glyph.end;
+    }
+    return std::abs(end - start.value_or(end)) + kBlank * fragment.size;
+  }
+
   /// Takes into the table's first row the line above it whose text is the first lines of its cells that wrap, as a
-  /// head centred on its row or set at its foot stands over the row's other heads: each fragment within a column, over
+  /// head centred on its row stands over the row's other heads, and beside them: each fragment within a column, over
   /// the first line of the row's cell in it, closer than the next row.
   void TakeWrappedHeadAbove(const TextLine& line, FoundRow& row, const std::vector<Interval>& columns,
                             std::optional<double> pitch) const {
+    // It reaches down beside the heads of the row's first line, as no line of text over the table does.
+    if (line.bottom >= row.top) return;
     std::vector<std::pair<int32_t, size_t>> taken;
     for (const size_t index : line.fragments) {
       const Rect& box = text_[index].box;
