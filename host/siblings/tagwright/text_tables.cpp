@@ -903,11 +903,12 @@ class TextTableFinder {
                         std::optional<double> pitch) const {
     std::vector<FoundRow> joined;
     std::optional<double> lastPitch;  ///< From the row before the last joined to that row's first line.
+    Run run;
     for (size_t at = 0; at < rows.size(); ++at) {
       FoundRow& row = rows[at];
       if (!joined.empty() && GoesOnInItsCells(joined.back(), row, columns, pitch) &&
           (!lastPitch || CloserThanRows(joined.back().baseline - row.baseline, lastPitch)) &&
-          StandsApartFromTheNextRow(rows, at, joined.back())) {
+          StandsApartFromTheNextRow(rows, at, joined.back(), run)) {
         FoundRow& above = joined.back();
         if (row.header) {
           JoinHeadLine(above, std::move(row));
@@ -929,16 +930,26 @@ class TextTableFinder {
   /// Whether the row after the line `rows[at]`, and after the lines that go on with its cells at its distance from
   /// `above`, stands farther from them than that distance by the rows' play, as the next row stands from a cell's last
   /// line: lines that follow each other at one pitch are rows, however few cells they fill.
-  static bool StandsApartFromTheNextRow(const std::vector<FoundRow>& rows, size_t at, const FoundRow& above) {
+  /// The lines that go on with a cell's at one pitch, up to the row after them, and whether that row stands apart.
+  struct Run {
+    size_t end = 0;
+    bool apart = false;
+  };
+
+  /// The further lines of one run share its answer, so that a cell of many lines is read once.
+  static bool StandsApartFromTheNextRow(const std::vector<FoundRow>& rows, size_t at, const FoundRow& above, Run& run) {
+    if (at < run.end) return run.apart;
     const double distance = above.baseline - rows[at].baseline;
-    size_t next = at + 1;
-    for (; next < rows.size() && (1 - kRowPitchPlay) * (rows[next - 1].baseline - rows[next].baseline) <= distance;
-         ++next) {
+    run = {at + 1, true};
+    for (; run.end < rows.size() &&
+           (1 - kRowPitchPlay) * (rows[run.end - 1].baseline - rows[run.end].baseline) <= distance;
+         ++run.end) {
       for (size_t column = 0; column < above.columns.size(); ++column) {
-        if (!rows[next].columns[column].empty() && rows[at].columns[column].empty()) return false;
+        if (!rows[run.end].columns[column].empty() && rows[at].columns[column].empty()) run.apart = false;
       }
+      if (!run.apart) break;
     }
-    return true;
+    return run.apart;
   }
 
   /// Whether the line of `row` holds nothing but further lines of the cells of `above`, the row over it.
@@ -951,23 +962,16 @@ class TextTableFinder {
       if (row.columns[column].empty()) continue;
       const std::vector<size_t>& over = above.columns[column];
       if (over.empty() || !MayGoOnFrom(over.back(), row.columns[column].front())) return false;
-      double left = std::numeric_limits<double>::max();
-      double right = std::numeric_limits<double>::lowest();
-      for (const size_t index : over) {
-        left = std::min(left, text_[index].box.x0);
-        right = std::max(right, text_[index].box.x1);
-      }
-      for (const size_t index : row.columns[column]) {
-        if (text_[index].box.x1 <= left || text_[index].box.x0 >= right) return false;
-      }
-      // The cell's last line above had no room in its column for the first word of this one.
+      // The cell's last line above, under which this one stands, had no room in its column for its first word.
       const size_t lastLine = lineOf_[over.back()];
       double lastLeft = std::numeric_limits<double>::max();
       double lastRight = std::numeric_limits<double>::lowest();
-      for (const size_t index : over) {
-        if (lineOf_[index] != lastLine) continue;
-        lastLeft = std::min(lastLeft, text_[index].box.x0);
-        lastRight = std::max(lastRight, text_[index].box.x1);
+      for (auto index = over.rbegin(); index != over.rend() && lineOf_[*index] == lastLine; ++index) {
+        lastLeft = std::min(lastLeft, text_[*index].box.x0);
+        lastRight = std::max(lastRight, text_[*index].box.x1);
+      }
+      for (const size_t index : row.columns[column]) {
+        if (text_[index].box.x1 <= lastLeft || text_[index].box.x0 >= lastRight) return false;
       }
       if (lastRight - lastLeft + FirstWordOf(text_[row.columns[column].front()]) <=
           columns[column].right - columns[column].left)
