@@ -818,15 +818,15 @@ class TextTableFinder {
   }
 
   /// The least distance between the baselines of one row of the lines from `first` to `end` and the next, of the
-  /// lines that hold more than half as many pieces of text as the fullest of them: the lines of a cell that wraps stand
-  /// closer. None where fewer than two lines are so full.
+  /// lines that hold half as many pieces of text as the fullest of them or more, as `RowPitchOf` the rows measures it
+  /// before the table's columns are known. None where fewer than two lines are so full.
   std::optional<double> RowPitchOf(size_t first, size_t end) const {
     size_t fullest = 0;
     for (size_t line = first; line < end; ++line) fullest = std::max(fullest, lines_[line].fragments.size());
     std::optional<double> pitch;
     std::optional<double> previous;
     for (size_t line = first; line < end; ++line) {
-      if (across_[line] || 2 * lines_[line].fragments.size() <= fullest) continue;
+      if (across_[line] || 2 * lines_[line].fragments.size() < fullest) continue;
       if (previous)
         pitch = std::min(pitch.value_or(*previous - lines_[line].baseline), *previous - lines_[line].baseline);
       previous = lines_[line].baseline;
