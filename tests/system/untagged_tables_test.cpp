@@ -282,6 +282,104 @@ TEST_F(UntaggedTables, KeepEveryColumnOfAnInvoiceWhoseBordersStandOnSomeOfItsCel
                                 "Delivery to the shop 1 25.00 20% 30.00", "Total 1212.00"}));
 }
 
+TEST_F(UntaggedTables, KeepTheCellsOfAnInvoiceThatWrapInTheirColumns) {
+  const std::vector<std::vector<std::string>> rows = {{"Description", "Qty", "Unit price", "Tax", "Amount"},
+                                                      {"Design of the front page", "1", "450.00", "20%", "540.00"},
+                                                      {"Printing, two colours", "1200", "0.35", "20%", "504.00"},
+                                                      {"Paper, 120 g", "30", "4.20", "10%", "138.60"},
+                                                      {"Delivery to the shop", "1", "25.00", "20%", "30.00"}};
+  {
+    // As wide as the page, its columns of prices narrow: a head wraps over one line of the others.
+    std::string table;
+    for (size_t row = 0; row < rows.size(); ++row) {
+      table += "<tr>";
+      for (const std::string& cell : rows[row])
+        table += (row == 0 ? "<th>" : "<td>") + cell + (row == 0 ? "</th>" : "</td>");
+      table += "</tr>";
+    }
+    const std::string pdf = BrowserPdf(
+        folder, "wide.html",
+        "<!doctype html><html lang=\"en\"><meta charset=\"utf-8\"><style>body { font: 11pt sans-serif } table {"
+        " width: 100%; border-collapse: collapse } th, td { padding: 3px 8px } th { text-align: left; border-bottom:"
+        " 1px solid #333 } th + th, td + td { width: 3.5em; text-align: right }</style><p>Invoice 114, to the corner"
+        " shop.</p><table>" +
+            table + "</table><p>Payment within thirty days.</p></html>",
+        Tagging::kUntagged);
+    ExpectCells(Export(pdf, "wide.rtf"), CellsOf(rows));
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "wide.xml")), "Cell"), ElementsAreArray(CellsOf(rows)));
+  }
+  {
+    // No rules between the columns, one under the head and one over the total; the descriptions wrap in the second
+    // column, beside the values on their first lines, one onto a word in capitals; the first row holds the widest
+    // figures.
+    const std::vector<std::vector<std::string>> items = {
+        {"Item", "Description", "Qty", "Unit price", "Tax", "Amount"},
+        {"A-101", "Design of the front page and of the two Spring catalogues", "1", "450.00", "20%", "540.00"},
+        {"B-220", "Printing, two colours", "1200", "0.35", "20%", "504.00"},
+        {"C-035", "Paper, 120 g, white, in reams of five hundred sheets", "30", "4.20", "10%", "138.60"},
+        {"D-001", "Delivery to the shop", "1", "25.00", "20%", "30.00"},
+        {"", "Total", "", "", "", "1212.70"}};
+    std::string body =
+        "<text:p text:style-name=\"Body\">Invoice 114, to the corner shop.</text:p><table:table"
+        " table:style-name=\"Invoice\"><table:table-column table:style-name=\"Code\"/><table:table-column"
+        " table:style-name=\"Wide\"/><table:table-column table:style-name=\"Narrow\""
+        " table:number-columns-repeated=\"4\"/>";
+    for (size_t row = 0; row < items.size(); ++row) {
+      body += "<table:table-row>";
+      for (size_t column = 0; column < items[row].size(); ++column) {
+        const std::string cell = row == 0 ? "Head" : row + 1 == items.size() ? "Total" : "Cell";
+        body += "<table:table-cell table:style-name=\"" + cell + "\"><text:p text:style-name=\"" +
+                (column < 2 ? "Left" : "Right") + "\">" + items[row][column] + "</text:p></table:table-cell>";
+      }
+      body += "</table:table-row>";
+    }
+    body += "</table:table><text:p text:style-name=\"Body\">Payment within thirty days.</text:p>";
+    const std::string styles =
+        R"(<style:style style:name="Invoice" style:family="table"><style:table-properties style:width="17cm")"
+        R"( table:align="left"/></style:style>)"
+        R"(<style:style style:name="Code" style:family="table-column"><style:table-column-properties)"
+        R"( style:column-width="2cm"/></style:style>)"
+        R"(<style:style style:name="Wide" style:family="table-column"><style:table-column-properties)"
+        R"( style:column-width="7cm"/></style:style>)"
+        R"(<style:style style:name="Narrow" style:family="table-column"><style:table-column-properties)"
+        R"( style:column-width="2cm"/></style:style>)"
+        R"(<style:style style:name="Cell" style:family="table-cell"><style:table-cell-properties)"
+        R"( fo:padding="0.1cm" fo:border="none"/></style:style>)"
+        R"(<style:style style:name="Head" style:family="table-cell"><style:table-cell-properties fo:padding="0.1cm")"
+        R"( fo:border-bottom="0.5pt solid #000000" fo:border-top="none" fo:border-left="none")"
+        R"( fo:border-right="none"/></style:style>)"
+        R"(<style:style style:name="Total" style:family="table-cell"><style:table-cell-properties fo:padding="0.1cm")"
+        R"( fo:border-top="0.5pt solid #000000" fo:border-bottom="none" fo:border-left="none")"
+        R"( fo:border-right="none"/></style:style>)"
+        R"(<style:style style:name="Left" style:family="paragraph" style:parent-style-name="Body">)"
+        R"(<style:paragraph-properties fo:margin-bottom="0cm"/></style:style>)"
+        R"(<style:style style:name="Right" style:family="paragraph" style:parent-style-name="Body">)"
+        R"(<style:paragraph-properties fo:text-align="end" fo:margin-bottom="0cm"/></style:style>)";
+    const std::string pdf = OfficePdf(folder, "items.fodt", FlatText(body, 1, styles), Tagging::kUntagged);
+    ExpectCells(Export(pdf, "items.rtf"), CellsOf(items));
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "items.xml")), "Cell"), ElementsAreArray(CellsOf(items)));
+  }
+  {
+    // Rows in groups, closer within a group than between groups, most of them filling two cells of four: each line
+    // is a row of its own, however short the words beside it.
+    const std::vector<std::vector<std::string>> grouped = {
+        {"Code", "Alias", "Name", "Width"}, {"alpha", "", "Alpha", ""}, {"beta", "", "Beta", ""},
+        {"gamma", "gam", "Gamma", "12"},    {"delta", "", "Delta", ""}, {"omega", "", "Omega", ""},
+        {"sigma", "", "Sigma", "7"}};
+    const double ys[] = {700, 682, 670, 652, 640, 622, 610};
+    std::string content = Text(72, 730, "Some running text before the table, long enough to fill a line of the page.");
+    for (size_t row = 0; row < grouped.size(); ++row) {
+      content += Text(72, ys[row], grouped[row][0]) + Text(150, ys[row], grouped[row][1]) +
+                 Text(230, ys[row], grouped[row][2]) + Number(340, ys[row], grouped[row][3]);
+    }
+    PdfBuilder builder;
+    builder.AddPage(content + Text(72, 580, "More running text after the table, long enough to fill a line of it."));
+    const std::string pdf = folder.Write("grouped.pdf", builder.Bytes());
+    ExpectCells(Export(pdf, "grouped.rtf"), CellsOf(grouped));
+    EXPECT_THAT(TextsOf(ReadFile(Export(pdf, "grouped.xml")), "Cell"), ElementsAreArray(CellsOf(grouped)));
+  }
+}
+
 TEST_F(UntaggedTables, GoOnFromTheirShadingIntoTheRowsOfTheirText) {
   struct Case {
     std::string name;

@@ -153,6 +153,7 @@ class TextTableFinder {
         holds_.push_back(std::move(held_));
       }
       first = end;
+      freeFrom_ = end;
     }
     KeepThoseOfText(visible, scope, tables, taken);
     TakeText(tables, tablesText);
@@ -609,6 +610,9 @@ class TextTableFinder {
       return rows;
     };
     JoinWrappedLabels(rows);
+    const std::optional<double> pitch = RowPitchOf(rows);
+    JoinWrappedCells(rows, columns, pitch);
+    if (first > freeFrom_ && !rows.empty()) TakeWrappedHeadAbove(lines_[first - 1], rows.front(), columns, pitch);
     rows = withoutNotesBelow(std::move(rows));
     if (std::ranges::count_if(rows, [](const FoundRow& row) { return row.FilledCells() >= 2; }) <
         static_cast<ptrdiff_t>(kFewestRows))
@@ -632,9 +636,12 @@ class TextTableFinder {
       return {headEnd - first, true};
     const size_t body = std::min(first + kMostHeaderLines, end - kFewestRows);
     const std::vector<Interval> bodyGaps = GapsOf(body, end);
+    // A line under the first is a head where what tells a head from a row reaches into a gap.
+    const std::optional<double> pitch = RowPitchOf(first, end);
     size_t headerLines = 0;
     while (headEnd == first && first + headerLines < body && !across_[first + headerLines] &&
-           Crosses(lines_[first + headerLines], bodyGaps))
+           Crosses(headerLines == 0 ? lines_[first] : WithoutValuesAndCellsThatWrap(first + headerLines, end, pitch),
+                   bodyGaps))
       ++headerLines;
     std::vector<Interval> gaps = GapsOf(first + headerLines, end);
     while (headerLines > 0 && first + headerLines < body && !across_[first + headerLines] && !gaps.empty() &&
@@ -843,6 +850,213 @@ class TextTableFinder {
     const std::u16string_view end = Trimmed(last);
     const std::u16string_view start = Trimmed(next);
     return (!end.empty() && IsHyphen(end.back())) || (!start.empty() && IsLowercase(start.front()));
+  }
+
+  /// The least distance between the baselines of one row of the lines from `first` to `end` and the next, of the
+  /// lines that hold half as many pieces of text as the fullest of them or more, as `RowPitchOf` the rows measures it
+  /// before the table's columns are known. None where fewer than two lines are so full.
+  std::optional<double> RowPitchOf(size_t first, size_t end) const {
+    size_t fullest = 0;
+    for (size_t line = first; line < end; ++line) fullest = std::max(fullest, lines_[line].fragments.size());
+    std::optional<double> pitch;
+    std::optional<double> previous;
+    for (size_t line = first; line < end; ++line) {
+      if (across_[line] || 2 * lines_[line].fragments.size() < fullest) continue;
+      if (previous)
+        pitch = std::min(pitch.value_or(*previous - lines_[line].baseline), *previous - lines_[line].baseline);
+      previous = lines_[line].baseline;
+    }
+    return pitch;
+  }
+
+  /// The least distance between the baselines of one of the rows and the next, of those that fill half as many cells
+  /// as the fullest of them or more: the lines of a cell that wraps stand closer. None where fewer than two do.
+  static std::optional<double> RowPitchOf(const std::vector<FoundRow>& rows) {
+    size_t fullest = 0;
+    for (const FoundRow& row : rows) fullest = std::max(fullest, row.FilledCells());
+    std::optional<double> pitch;
+    std::optional<double> previous;
+    for (const FoundRow& row : rows) {
+      if (row.across || 2 * row.FilledCells() < fullest) continue;
+      if (previous) pitch = std::min(pitch.value_or(*previous - row.baseline), *previous - row.baseline);
+      previous = row.baseline;
+    }
+    return pitch;
+  }
+
+  /// Whether a line whose baseline stands `distance` under another's is closer to it than the next row would stand,
+  /// by the rows' `pitch` less its play: so stand the lines of one cell.
+  static bool CloserThanRows(double distance, std::optional<double> pitch) {
+    return pitch && distance < (1 - kRowPitchPlay) * *pitch;
+  }
+
+  /// Whether the text of `lower` may go on with that of `upper` in one cell: it is no number under a number, as each
+  /// figure stands whole on its line, nor a line of code, each of which stands alone.
+  bool MayGoOnFrom(size_t upper, size_t lower) const {
+    return !text_[lower].monospace &&
+           !(IsNumber(TextOf(content_, text_[upper])) && IsNumber(TextOf(content_, text_[lower])));
+  }
+
+  /// The one fragment of the line that stands over or under the fragment `index`, sharing some of its width; none
+  /// where none or several do.
+  std::optional<size_t> OnlyOneBeside(const TextLine& line, size_t index) const {
+    std::optional<size_t> found;
+    for (const size_t other : line.fragments) {
+      if (text_[other].box.x1 <= text_[index].box.x0 || text_[other].box.x0 >= text_[index].box.x1) continue;
+      if (found) return std::nullopt;
+      found = other;
+    }
+    return found;
+  }
+
+  /// The text of the line `line` that may tell a head from a row: not its numbers, since a figure wider than those
+  /// under it is a value all the same, nor the cells that wrap onto the line under it, where that line holds nothing
+  /// but their further lines (each of its fragments under one of the line's alone, closer than the next row), since a
+  /// cell that wraps is as wide as its column, which the lines below need not fill.
+  TextLine WithoutValuesAndCellsThatWrap(size_t line, size_t end, std::optional<double> pitch) const {
+    TextLine telling = lines_[line];
+    std::erase_if(telling.fragments, [&](size_t index) { return IsNumber(TextOf(content_, text_[index])); });
+    if (line + 1 >= end || across_[line + 1] ||
+        !CloserThanRows(lines_[line].baseline - lines_[line + 1].baseline, pitch))
+      return telling;
+    std::vector<size_t> wrapping;
+    for (const size_t index : lines_[line + 1].fragments) {
+      const std::optional<size_t> above = OnlyOneBeside(lines_[line], index);
+      if (!above || !MayGoOnFrom(*above, index)) return telling;
+      wrapping.push_back(*above);
+    }
+    std::erase_if(telling.fragments,
+                  [&](size_t index) { return std::ranges::find(wrapping, index) != wrapping.end(); });
+    return telling;
+  }
+
+  /// Joins to a row the lines under it that hold nothing but the further lines of its cells, in any column: a line of
+  /// a cell that wraps stands under the cell's first line, within its column, closer than the rows follow each other,
+  /// those of the table and the row over it the row before, with no other column holding text on it but other cells'
+  /// further lines. A head's lines join its head.
+  void JoinWrappedCells(std::vector<FoundRow>& rows, const std::vector<Interval>& columns,
+                        std::optional<double> pitch) const {
+    std::vector<FoundRow> joined;
+    std::optional<double> lastPitch;  ///< From the row before the last joined to that row's first line.
+    Run run;
+    for (size_t at = 0; at < rows.size(); ++at) {
+      FoundRow& row = rows[at];
+      if (!joined.empty() && GoesOnInItsCells(joined.back(), row, columns, pitch) &&
+          (!lastPitch || CloserThanRows(joined.back().baseline - row.baseline, lastPitch)) &&
+          StandsApartFromTheNextRow(rows, at, joined.back(), run)) {
+        FoundRow& above = joined.back();
+        if (row.header) {
+          JoinHeadLine(above, std::move(row));
+          continue;
+        }
+        for (size_t column = 0; column < row.columns.size(); ++column)
+          above.columns[column].insert(above.columns[column].end(), row.columns[column].begin(),
+                                       row.columns[column].end());
+        above.bottom = row.bottom;
+        above.baseline = row.baseline;
+        continue;
+      }
+      if (!joined.empty()) lastPitch = joined.back().baseline - row.baseline;
+      joined.push_back(std::move(row));
+    }
+    rows = std::move(joined);
+  }
+
+  /// Whether the row after the line `rows[at]`, and after the lines that go on with its cells at its distance from
+  /// `above`, stands farther from them than that distance by the rows' play, as the next row stands from a cell's last
+  /// line: lines that follow each other at one pitch are rows, however few cells they fill.
+  /// The lines that go on with a cell's at one pitch, up to the row after them, and whether that row stands apart.
+  struct Run {
+    size_t end = 0;
+    bool apart = false;
+  };
+
+  /// The further lines of one run share its answer, so that a cell of many lines is read once.
+  static bool StandsApartFromTheNextRow(const std::vector<FoundRow>& rows, size_t at, const FoundRow& above, Run& run) {
+    if (at < run.end) return run.apart;
+    const double distance = above.baseline - rows[at].baseline;
+    run = {at + 1, true};
+    for (; run.end < rows.size() &&
+           (1 - kRowPitchPlay) * (rows[run.end - 1].baseline - rows[run.end].baseline) <= distance;
+         ++run.end) {
+      for (size_t column = 0; column < above.columns.size(); ++column) {
+        if (!rows[run.end].columns[column].empty() && rows[at].columns[column].empty()) run.apart = false;
+      }
+      if (!run.apart) break;
+    }
+    return run.apart;
+  }
+
+  /// Whether the line of `row` holds nothing but further lines of the cells of `above`, the row over it.
+  bool GoesOnInItsCells(const FoundRow& above, const FoundRow& row, const std::vector<Interval>& columns,
+                        std::optional<double> pitch) const {
+    if (above.across || row.across || above.header != row.header || row.FilledCells() == 0 ||
+        !CloserThanRows(above.baseline - row.baseline, pitch))
+      return false;
+    for (size_t column = 0; column < row.columns.size(); ++column) {
+      if (row.columns[column].empty()) continue;
+      const std::vector<size_t>& over = above.columns[column];
+      if (over.empty() || !MayGoOnFrom(over.back(), row.columns[column].front())) return false;
+      // The cell's last line above, under which this one stands, had no room in its column for its first word.
+      const size_t lastLine = lineOf_[over.back()];
+      double lastLeft = std::numeric_limits<double>::max();
+      double lastRight = std::numeric_limits<double>::lowest();
+      for (auto index = over.rbegin(); index != over.rend() && lineOf_[*index] == lastLine; ++index) {
+        lastLeft = std::min(lastLeft, text_[*index].box.x0);
+        lastRight = std::max(lastRight, text_[*index].box.x1);
+      }
+      for (const size_t index : row.columns[column]) {
+        if (text_[index].box.x1 <= lastLeft || text_[index].box.x0 >= lastRight) return false;
+      }
+      if (lastRight - lastLeft + FirstWordOf(text_[row.columns[column].front()]) <=
+          columns[column].right - columns[column].left)
+        return false;
+    }
+    return true;
+  }
+
+  /// The width of the fragment's first word, with the blank that would set it after another.
+  double FirstWordOf(const Fragment& fragment) const {
+    constexpr double kBlank = 0.25;  // In ems.
+    std::optional<double> start;
+    double end = 0;
+    for (uint32_t index = fragment.firstGlyph; index < fragment.endGlyph; ++index) {
+      const Glyph& glyph = content_.glyphs[index];
+      if (content_.IsBlank(glyph)) {
+        if (start) break;
+        continue;
+      }
+      if (!start) start = glyph.start;
+      end = glyph.end;
+    }
+    return std::abs(end - start.value_or(end)) + kBlank * fragment.size;
+  }
+
+  /// Takes into the table's first row the line above it whose text is the first lines of its cells that wrap, as a
+  /// head centred on its row stands over the row's other heads, and beside them: each fragment within a column, over
+  /// the first line of the row's cell in it, closer than the next row.
+  void TakeWrappedHeadAbove(const TextLine& line, FoundRow& row, const std::vector<Interval>& columns,
+                            std::optional<double> pitch) const {
+    // It reaches down beside the heads of the row's first line, as no line of text over the table does.
+    if (line.bottom >= row.top) return;
+    std::vector<std::pair<int32_t, size_t>> taken;
+    for (const size_t index : line.fragments) {
+      const Rect& box = text_[index].box;
+      const auto [from, to] = ColumnsCovered(columns, box.x0, box.x1);
+      const std::vector<size_t>& cell = row.columns[from];
+      if (from != to || cell.empty()) return;
+      const size_t below =
+          *std::ranges::max_element(cell, {}, [&](size_t fragment) { return text_[fragment].baseline; });
+      if (text_[below].box.x1 <= box.x0 || text_[below].box.x0 >= box.x1 ||
+          !CloserThanRows(text_[index].baseline - text_[below].baseline, pitch) || !MayGoOnFrom(index, below))
+        return;
+      taken.emplace_back(from, index);
+    }
+    for (auto at = taken.rbegin(); at != taken.rend(); ++at) {
+      std::vector<size_t>& cell = row.columns[at->first];
+      cell.insert(cell.begin(), at->second);
+    }
+    row.top = std::max(row.top, line.top);
   }
 
   /// Joins the lines of a row's label that its column wraps into one row, with the values beside any of them: at the
@@ -1208,6 +1422,7 @@ class TextTableFinder {
   /// The fragments of the text that the table last made holds, and those that each table holds, by their index.
   std::vector<size_t> held_;
   std::vector<std::vector<size_t>> holds_;
+  size_t freeFrom_ = 0;  ///< The first line that no block found so far holds.
   /// Of the lines before each, and of those from each on.
   std::vector<TextEdge> edgesAbove_;
   std::vector<TextEdge> edgesBelow_;
