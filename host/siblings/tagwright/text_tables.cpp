@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/pdf/content/characters.h"
 #include "host/pdf/content/text_flow.h"
@@ -852,36 +853,36 @@ class TextTableFinder {
     return (!end.empty() && IsHyphen(end.back())) || (!start.empty() && IsLowercase(start.front()));
   }
 
-  /// The least distance between the baselines of one row of the lines from `first` to `end` and the next, of the
-  /// lines that hold half as many pieces of text as the fullest of them or more, as `RowPitchOf` the rows measures it
-  /// before the table's columns are known. None where fewer than two lines are so full.
-  std::optional<double> RowPitchOf(size_t first, size_t end) const {
+  /// The least distance between the baselines of one row and the next, of the rows that fill half as many cells as the
+  /// fullest of them or more: the lines of a cell that wraps stand closer. Each row is given by its baseline and the
+  /// cells that it fills, none for a label across the table. None where fewer than two rows are so full.
+  static std::optional<double> LeastPitchOf(const std::vector<std::pair<double, size_t>>& rows) {
     size_t fullest = 0;
-    for (size_t line = first; line < end; ++line) fullest = std::max(fullest, lines_[line].fragments.size());
+    for (const auto& [baseline, filled] : rows) fullest = std::max(fullest, filled);
     std::optional<double> pitch;
     std::optional<double> previous;
-    for (size_t line = first; line < end; ++line) {
-      if (across_[line] || 2 * lines_[line].fragments.size() < fullest) continue;
-      if (previous)
-        pitch = std::min(pitch.value_or(*previous - lines_[line].baseline), *previous - lines_[line].baseline);
-      previous = lines_[line].baseline;
+    for (const auto& [baseline, filled] : rows) {
+      if (filled == 0 || 2 * filled < fullest) continue;
+      if (previous) pitch = std::min(pitch.value_or(*previous - baseline), *previous - baseline);
+      previous = baseline;
     }
     return pitch;
   }
 
-  /// The least distance between the baselines of one of the rows and the next, of those that fill half as many cells
-  /// as the fullest of them or more: the lines of a cell that wraps stand closer. None where fewer than two do.
+  /// The rows' pitch (`LeastPitchOf`) of the lines from `first` to `end`, by the pieces of text that each holds, before
+  /// the table's columns are known.
+  std::optional<double> RowPitchOf(size_t first, size_t end) const {
+    std::vector<std::pair<double, size_t>> rows;
+    for (size_t line = first; line < end; ++line)
+      rows.emplace_back(lines_[line].baseline, across_[line] ? 0 : lines_[line].fragments.size());
+    return LeastPitchOf(rows);
+  }
+
+  /// The rows' pitch (`LeastPitchOf`) of the rows, by the cells that each fills.
   static std::optional<double> RowPitchOf(const std::vector<FoundRow>& rows) {
-    size_t fullest = 0;
-    for (const FoundRow& row : rows) fullest = std::max(fullest, row.FilledCells());
-    std::optional<double> pitch;
-    std::optional<double> previous;
-    for (const FoundRow& row : rows) {
-      if (row.across || 2 * row.FilledCells() < fullest) continue;
-      if (previous) pitch = std::min(pitch.value_or(*previous - row.baseline), *previous - row.baseline);
-      previous = row.baseline;
-    }
-    return pitch;
+    std::vector<std::pair<double, size_t>> filled;
+    for (const FoundRow& row : rows) filled.emplace_back(row.baseline, row.across ? 0 : row.FilledCells());
+    return LeastPitchOf(filled);
   }
 
   /// Whether a line whose baseline stands `distance` under another's is closer to it than the next row would stand,
