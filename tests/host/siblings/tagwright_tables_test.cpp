@@ -845,9 +845,9 @@ TEST_F(TagwrightTables, LeavesSectionsWhoseNumberedHeadsInBoldRecurAsText) {
   // Sections of a manual: a heading in bold, its number beside it, over short lines of text and code, and the next
   // heading set and numbered alike further down: the first heading heads its section, not the columns.
   const std::vector<std::vector<std::string>> rows = {
-      {"3.5.", "Input and output sides"}, {"", "The input side reads bytes."}, {"", "mubyte A B endmubyte"},
-      {"", "The output side writes them."}, {"3.6.", "Virtual characters"},  {"", "A byte may stand for a name."},
-      {"", "mubyte C D endmubyte"},     {"", "Names are read as bytes."},   {"3.7.", "Options"},
+      {"3.5.", "Input and output sides"},   {"", "The input side reads bytes."}, {"", "mubyte A B endmubyte"},
+      {"", "The output side writes them."}, {"3.6.", "Virtual characters"},      {"", "A byte may stand for a name."},
+      {"", "mubyte C D endmubyte"},         {"", "Names are read as bytes."},    {"3.7.", "Options"},
       {"", "The options are set once."}};
   std::string sections;
   for (size_t row = 0; row < rows.size(); ++row) {
